@@ -30,25 +30,11 @@ QCoro::Task<> CashControlCubit::onPreviewReport()
 {
     if (!state().selectedStore)
         co_return;
-    const auto alive = lifeGuard();
-    const QString storeUid = state().selectedStore->storeUid;
-    const QDateTime day = state().selectedDate;
-    CashControlState next = state();
-    next.previewReportState = AsyncState<Base64EncodedFile>::inProgress();
-    emitState(next);
-    AsyncState<Base64EncodedFile> answer;
-    try {
-        answer = AsyncState<Base64EncodedFile>::complete(
-            co_await m_reports.getCashControlPerTillAndPaymentmethodAsFile(
-                day, storeUid, m_tenantUid));
-    } catch (...) {
-        answer = AsyncState<Base64EncodedFile>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    next = state();
-    next.previewReportState = std::move(answer);
-    emitState(std::move(next));
+    auto read = [reports = &m_reports, day = state().selectedDate,
+                    storeUid = state().selectedStore->storeUid, tenant = m_tenantUid] {
+        return reports->getCashControlPerTillAndPaymentmethodAsFile(day, storeUid, tenant);
+    };
+    co_await run(&CashControlState::previewReportState, std::move(read));
 }
 
 ZReportCubit::ZReportCubit(ReportsRepository &reports, QString tenantUid, QObject *parent)
@@ -86,23 +72,9 @@ QCoro::Task<> ZReportCubit::onPreviewReport()
 {
     if (!state().selectedStore || !state().selectedTill)
         co_return;
-    const auto alive = lifeGuard();
-    const QString storeUid = state().selectedStore->storeUid;
-    const QString tillUid = state().selectedTill->tillUid;
-    const QDateTime day = state().selectedDate;
-    ZReportState next = state();
-    next.previewReportState = AsyncState<Base64EncodedFile>::inProgress();
-    emitState(next);
-    AsyncState<Base64EncodedFile> answer;
-    try {
-        answer = AsyncState<Base64EncodedFile>::complete(
-            co_await m_reports.getZReport(day, storeUid, m_tenantUid, tillUid));
-    } catch (...) {
-        answer = AsyncState<Base64EncodedFile>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    next = state();
-    next.previewReportState = std::move(answer);
-    emitState(std::move(next));
+    auto read
+        = [reports = &m_reports, day = state().selectedDate,
+              storeUid = state().selectedStore->storeUid, tillUid = state().selectedTill->tillUid,
+              tenant = m_tenantUid] { return reports->getZReport(day, storeUid, tenant, tillUid); };
+    co_await run(&ZReportState::previewReportState, std::move(read));
 }

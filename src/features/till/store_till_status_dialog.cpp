@@ -35,47 +35,44 @@ StoreTillStatusCubit::StoreTillStatusCubit(TillRepository &repository, QObject *
 
 QCoro::Task<> StoreTillStatusCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState({ .items = AsyncData<QList<StoreTillStatusItem>>::inProgress() });
+    using Items = QList<StoreTillStatusItem>;
     const DeviceInfo info = shared_device::info();
-    const QString storeUid = info.storeUid();
-    const QString tenantUid = info.tenant.tenantUid;
-    std::exception_ptr failure;
-    QList<StoreTillStatusItem> items;
-    try {
-        auto list = m_repository.listTills(storeUid, tenantUid);
-        const TillListResponse tills = co_await std::move(list);
+    // The statuses are asked only while the dialog is still there.
+    auto read = [alive = lifeGuard(), tills = &m_repository, storeUid = info.storeUid(),
+                    tenantUid = info.tenant.tenantUid]() -> QCoro::Task<Items> {
+        const TillListResponse all = co_await tills->listTills(storeUid, tenantUid);
         if (!alive)
-            co_return;
-        // Every status request goes out before the first answer is awaited.
+            co_return Items {};
+        // Every status request goes out before the first answer is awaited;
+        // the first failure is the read's, once all have ended.
         std::vector<QCoro::Task<TillCashReport>> reads;
-        reads.reserve(tills.items.size());
-        for (const Till &till : tills.items)
-            reads.push_back(m_repository.getTillStatus(storeUid, tenantUid, till.tillUid));
-        for (qsizetype i = 0; i < tills.items.size(); ++i) {
+        reads.reserve(all.items.size());
+        for (const Till &till : all.items)
+            reads.push_back(tills->getTillStatus(storeUid, tenantUid, till.tillUid));
+        std::exception_ptr failure;
+        Items items;
+        for (qsizetype i = 0; i < all.items.size(); ++i) {
             try {
                 TillCashReport report = co_await std::move(reads[std::size_t(i)]);
-                items << StoreTillStatusItem { tills.items[i], std::move(report) };
+                items << StoreTillStatusItem { all.items[i], std::move(report) };
             } catch (...) {
                 if (!failure)
                     failure = std::current_exception();
             }
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(
-            { .items = AsyncData<QList<StoreTillStatusItem>>::failed(exceptionMessage(failure)) });
-        co_return;
-    }
-    std::stable_sort(
-        items.begin(), items.end(), [](const StoreTillStatusItem &a, const StoreTillStatusItem &b) {
-            return a.till.tillNumber < b.till.tillNumber;
-        });
-    emitState({ .items = AsyncData<QList<StoreTillStatusItem>>::complete(std::move(items)) });
+        if (failure)
+            std::rethrow_exception(failure);
+        std::stable_sort(items.begin(), items.end(),
+            [](const StoreTillStatusItem &a, const StoreTillStatusItem &b) {
+                return a.till.tillNumber < b.till.tillNumber;
+            });
+        co_return items;
+    };
+    co_await run<AsyncData<Items>>(
+        [](const StoreTillStatusState &, AsyncData<Items> items) {
+            return StoreTillStatusState { .items = std::move(items) };
+        },
+        std::move(read));
 }
 
 // The dialog ------------------------------------------------------------------

@@ -45,11 +45,6 @@ bool isTillNotFound(const std::exception_ptr &failure)
     }
 }
 
-QString failureText(const std::exception_ptr &failure)
-{
-    return exceptionMessage(failure);
-}
-
 // The failure of a read that needed the till, for an operation without one.
 std::exception_ptr noTillHeld()
 {
@@ -166,7 +161,7 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
         return;
     }
     reportReadFailure(read.failure);
-    keep.tillData = AsyncData<TillData>::failed(failureText(read.failure));
+    keep.tillData = AsyncData<TillData>::failed(exceptionMessage(read.failure));
     emitChanges(std::move(keep));
 }
 
@@ -195,7 +190,7 @@ QCoro::Task<TillCubit::Held> TillCubit::heldOrRead(TillStateChanges keep)
     applyRead(read, writesAtStart, std::move(keep));
     if (state().tillData.isComplete() && state().tillData.data)
         co_return Held { state().tillData.data, {} };
-    co_return Held { std::nullopt, failureText(read.failure ? read.failure : noTillHeld()) };
+    co_return Held { std::nullopt, exceptionMessage(read.failure ? read.failure : noTillHeld()) };
 }
 
 QCoro::Task<TillCubit::Check> TillCubit::checkStatusChange(QString sentForReport, bool opening)
@@ -247,7 +242,7 @@ QCoro::Task<TillCubit::Settled> TillCubit::settleFailure(bool TillCubit::*unveri
     if (!check.known)
         co_return Settled { std::nullopt, t().tillChangeUnverifiedText() };
     co_return Settled { std::nullopt,
-        isUnansweredFailure(failure) ? std::move(notMade) : failureText(failure) };
+        isUnansweredFailure(failure) ? std::move(notMade) : exceptionMessage(failure) };
 }
 
 QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
@@ -375,7 +370,7 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
     if (!alive)
         co_return;
     if (failure) {
-        emitChanges({ .closeTillState = AsyncState<>::failed(failureText(failure)) });
+        emitChanges({ .closeTillState = AsyncState<>::failed(exceptionMessage(failure)) });
         co_return;
     }
     emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(*report)),
@@ -392,36 +387,29 @@ QCoro::Task<> TillCubit::onUpdateCashReport(QString comment)
     if (state().updateCashReportState.isInProgress() || m_running.update)
         co_return;
     const TillRunningMark running(this, &TillRunningOperations::update);
-    const auto alive = lifeGuard();
-    emitChanges({ .updateCashReportState = AsyncState<>::inProgress() });
     const auto &held = state().tillData;
     if (!held.isComplete() || !held.data) {
-        emitChanges({ .updateCashReportState = AsyncState<>::failed(failureText(noTillHeld())) });
+        emitChanges({ .updateCashReportState = AsyncState<>::inProgress() });
+        emitChanges(
+            { .updateCashReportState = AsyncState<>::failed(exceptionMessage(noTillHeld())) });
         co_return;
     }
     const TillData data = *held.data;
     qsizetype end = comment.size();
     while (end > 0 && comment.at(end - 1).isSpace())
         --end;
-    CashReportUpdate update { comment.left(end) };
-    const VivoDudu who = user();
-    std::optional<TillCashReport> answer;
-    std::exception_ptr failure;
-    try {
-        auto send = m_repository.updateTillCashReport(
-            update, data.cashReport.cashreportUid, who.storeUid, who.tenantUid, data.till.tillUid);
-        answer = co_await std::move(send);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitChanges({ .updateCashReportState = AsyncState<>::failed(failureText(failure)) });
-        co_return;
-    }
-    emitWrite({ .tillData = AsyncData<TillData>::complete(data.copyWith(*answer)),
-        .updateCashReportState = AsyncState<>::complete() });
+    auto send = [repository = &m_repository, update = CashReportUpdate { comment.left(end) },
+                    reportUid = data.cashReport.cashreportUid, who = user(),
+                    tillUid = data.till.tillUid] {
+        return repository->updateTillCashReport(
+            update, reportUid, who.storeUid, who.tenantUid, tillUid);
+    };
+    co_await run(&TillStateChanges::updateCashReportState, std::move(send),
+        [this, data](TillState &next, TillCashReport &answer) {
+            // A write: a read that started before it is older than this.
+            ++m_writes;
+            next.tillData = AsyncData<TillData>::complete(data.copyWith(answer));
+        });
 }
 
 QCoro::Task<> TillCubit::onOpenCashdrawer()
@@ -429,27 +417,15 @@ QCoro::Task<> TillCubit::onOpenCashdrawer()
     if (state().openCashdrawerState.isInProgress() || m_running.drawer)
         co_return;
     const TillRunningMark running(this, &TillRunningOperations::drawer);
-    const auto alive = lifeGuard();
-    emitChanges({ .openCashdrawerState = AsyncState<>::inProgress() });
     const auto &held = state().tillData;
     if (!held.isComplete() || !held.data) {
-        emitChanges({ .openCashdrawerState = AsyncState<>::failed(failureText(noTillHeld())) });
+        emitChanges({ .openCashdrawerState = AsyncState<>::inProgress() });
+        emitChanges(
+            { .openCashdrawerState = AsyncState<>::failed(exceptionMessage(noTillHeld())) });
         co_return;
     }
-    const QString tillUid = held.data->till.tillUid;
-    const VivoDudu who = user();
-    std::exception_ptr failure;
-    try {
-        auto send = m_repository.openCashdrawer(who.storeUid, who.tenantUid, tillUid);
-        co_await std::move(send);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitChanges({ .openCashdrawerState = AsyncState<>::failed(failureText(failure)) });
-        co_return;
-    }
-    emitChanges({ .openCashdrawerState = AsyncState<>::complete() });
+    auto send = [repository = &m_repository, who = user(), tillUid = held.data->till.tillUid] {
+        return repository->openCashdrawer(who.storeUid, who.tenantUid, tillUid);
+    };
+    co_await run(&TillStateChanges::openCashdrawerState, std::move(send));
 }

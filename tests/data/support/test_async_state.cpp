@@ -73,6 +73,47 @@ public:
     void pulse(LoadState s) { pulseEmit(std::move(s)); }
 };
 
+// A state with a change set: every operation field not given goes back to
+// idle, and run() through the change set keeps that rule at each step.
+struct SaveState {
+    AsyncState<> saving = {};
+    AsyncState<> deleting = {};
+    int saved = 0;
+    bool operator==(const SaveState &) const = default;
+
+    struct Changes {
+        AsyncState<> saving = {};
+        std::optional<AsyncState<>> deleting = {};
+    };
+    SaveState copyWith(Changes c) const
+    {
+        return { c.saving, c.deleting.value_or(AsyncState<> {}), saved };
+    }
+};
+
+class SaveCubit : public Cubit<SaveState> {
+public:
+    SaveCubit()
+        : Cubit<SaveState>({})
+    {
+    }
+
+    QCoro::Task<bool> save(QAction *gate, bool fail)
+    {
+        auto answer = [gate = QPointer<QAction>(gate), fail]() -> QCoro::Task<int> {
+            co_await qCoro(gate.data(), &QAction::triggered);
+            if (fail)
+                throw VadiVoruDovAviviruvi(
+                    ApiException(400, R"({"code":"ErrTillNotFound","message":"No till"})"));
+            co_return 7;
+        };
+        co_return co_await run(&SaveState::Changes::saving, std::move(answer),
+            [](SaveState &next, int value) { next.saved = value; });
+    }
+
+    void set(SaveState s) { emitState(std::move(s)); }
+};
+
 template <class T> T wait(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
@@ -311,6 +352,35 @@ private Q_SLOTS:
         delete cubit;
         gate.trigger();
         QCOMPARE(wait(std::move(task)), false);
+    }
+
+    void runThroughTheChangeSetMakesEachStepACopyWith_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("complete, with the rest of the state") << false << 7;
+        QTest::newRow("failed, the rest kept") << true << 3;
+    }
+    void runThroughTheChangeSetMakesEachStepACopyWith()
+    {
+        QFETCH(bool, fail);
+        QFETCH(int, saved);
+        SaveCubit cubit;
+        cubit.set({ .deleting = AsyncState<>::complete(), .saved = 3 });
+        QAction gate;
+        QList<SaveState> shown;
+        cubit.listen(
+            this, [&shown](const SaveState &, const SaveState &current) { shown << current; });
+        auto task = cubit.save(&gate, fail);
+        QCOMPARE(shown.size(), 1);
+        // The earlier operation's outcome is one-shot: gone with the next step.
+        QVERIFY(shown.first() == (SaveState { AsyncState<>::inProgress(), {}, 3 }));
+        gate.trigger();
+        QCOMPARE(wait(std::move(task)), !fail);
+        QCOMPARE(shown.size(), 2);
+        const AsyncState<> outcome
+            = fail ? AsyncState<>::failed(QStringLiteral("No till")) : AsyncState<>::complete();
+        QVERIFY(shown.last() == (SaveState { outcome, {}, saved }));
     }
 
     void completedOperationIsEmitted()

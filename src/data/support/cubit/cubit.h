@@ -30,6 +30,12 @@
 //       startFlow(this, loadStock());
 //   }
 //
+// A holder whose State has a change set (copyWith(Changes), where every
+// operation field not given goes back to idle) names the field in the change
+// set instead, so that each step of the operation is a copyWith as by hand:
+//
+//   co_await run(&PricelistOpenState::Changes::deletePricelistState, std::move(remove));
+//
 // A coroutine member that awaits anything else reads what it needs from the
 // holder before the first co_await and checks its guard after each one:
 //
@@ -94,6 +100,15 @@ struct KeepState {
     template <class... Args> void operator()(Args &&...) const { }
 };
 
+// The async type a field of a change set holds: itself, or the value of
+// an optional.
+template <class Field> struct ChangeField {
+    using type = Field;
+};
+template <class Field> struct ChangeField<std::optional<Field>> {
+    using type = Field;
+};
+
 } // namespace cubit_detail
 
 template <class State> class Cubit : public CubitBase {
@@ -135,12 +150,53 @@ protected:
     template <class Field, class Operation, class Complete = cubit_detail::KeepState>
     QCoro::Task<bool> run(Field State::*field, Operation operation, Complete complete = {})
     {
+        return run<Field>(
+            [field](const State &now, Field value) {
+                State next = now;
+                next.*field = std::move(value);
+                return next;
+            },
+            std::move(operation), std::move(complete));
+    }
+
+    // As above, the field named in State's change set: each step is
+    // state().copyWith(changes) with only that field given, and complete
+    // then adds to the state so made.
+    template <class Changes, class Member, class Operation,
+        class Complete = cubit_detail::KeepState>
+        requires(!std::is_same_v<Changes, State>)
+    QCoro::Task<bool> run(Member Changes::*field, Operation operation, Complete complete = {})
+    {
+        using Field = typename cubit_detail::ChangeField<Member>::type;
+        return run<Field>(
+            [field](const State &now, Field value) {
+                Changes changes {};
+                changes.*field = std::move(value);
+                if constexpr (requires { now.copyWith(std::move(changes)); })
+                    return State(now.copyWith(std::move(changes)));
+                else
+                    return State(copyWith(now, std::move(changes)));
+            },
+            std::move(operation), std::move(complete));
+    }
+
+    // The general form, for a state that has no change set but its own rule
+    // for a step (each emission names the fields it keeps, say):
+    // step(now, value) answers the next state with the field at value.
+    //
+    //   co_await run<AsyncState<>>(
+    //       [](const GroupState &now, AsyncState<> deleting) {
+    //           return GroupState { .data = now.data, .deleteState = std::move(deleting) };
+    //       },
+    //       std::move(remove));
+    template <class Field, class Step, class Operation, class Complete = cubit_detail::KeepState>
+        requires std::is_invocable_r_v<State, Step &, const State &, Field>
+    QCoro::Task<bool> run(Step step, Operation operation, Complete complete = {})
+    {
         using Result = typename async_detail::TaskResult<std::invoke_result_t<Operation &>>::type;
         using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
         const auto alive = lifeGuard();
-        State loading = m_state;
-        loading.*field = Field::inProgress();
-        emitState(std::move(loading));
+        emitState(step(m_state, Field::inProgress()));
         std::optional<Value> value;
         std::optional<QString> failure;
         try {
@@ -155,21 +211,22 @@ protected:
         }
         if (!alive)
             co_return false;
-        State next = m_state;
         if (failure) {
-            next.*field = Field::failed(std::move(*failure));
+            emitState(step(m_state, Field::failed(std::move(*failure))));
         } else {
-            if constexpr (!std::is_void_v<Result>
-                && requires(Value &held) { Field::complete(held); })
-                next.*field = Field::complete(*value);
-            else
-                next.*field = Field::complete();
+            State next = [&] {
+                if constexpr (!std::is_void_v<Result>
+                    && requires(Value &held) { Field::complete(held); })
+                    return step(m_state, Field::complete(*value));
+                else
+                    return step(m_state, Field::complete());
+            }();
             if constexpr (std::is_invocable_v<Complete &, State &, Value &>)
                 complete(next, *value);
             else
                 complete(next);
+            emitState(std::move(next));
         }
-        emitState(std::move(next));
         // A listener of the emission may have closed or freed the holder.
         co_return !failure && static_cast<bool>(alive);
     }

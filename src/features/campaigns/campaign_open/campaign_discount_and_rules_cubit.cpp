@@ -146,23 +146,9 @@ void CampaignDiscountAndRulesCubit::onCanCombineWithOtherCampaignsToggled()
 
 QCoro::Task<> CampaignDiscountAndRulesCubit::onSubmitted()
 {
-    const auto alive = lifeGuard();
-    auto busy = state();
-    busy.saveState = AsyncState<Campaign>::inProgress();
-    emitState(busy);
-    try {
-        Campaign saved = co_await m_repository.updateCampaign(
-            state().campaign.campaignUid, shared_device::tenantUid(), state().toCampaignUpdate());
-        if (!alive)
-            co_return;
-        auto done = state();
-        done.saveState = AsyncState<Campaign>::complete(saved);
-        emitState(done);
-    } catch (...) {
-        if (!alive)
-            co_return;
-        auto failed = state();
-        failed.saveState = AsyncState<Campaign>::failed(exceptionMessage(std::current_exception()));
-        emitState(failed);
-    }
+    auto save = [campaigns = &m_repository, uid = state().campaign.campaignUid,
+                    tenant = shared_device::tenantUid(), update = state().toCampaignUpdate()] {
+        return campaigns->updateCampaign(uid, tenant, update);
+    };
+    co_await run(&CampaignDiscountAndRulesState::saveState, std::move(save));
 }

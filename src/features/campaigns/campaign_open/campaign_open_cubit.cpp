@@ -205,59 +205,77 @@ CampaignOpenCubit::CampaignOpenCubit(CampaignRepository &campaigns, QString camp
         startFlow(this, onInit());
 }
 
+namespace {
+
+// What the campaign screen reads as it opens.
+struct CampaignOpenStart {
+    Campaign campaign;
+    QList<ProductGroup> groups;
+    QList<Store> stores;
+};
+
+} // namespace
+
+std::function<QCoro::Task<Campaign>()> CampaignOpenCubit::campaignUpdate(
+    CampaignUpdate update) const
+{
+    return [campaigns = &m_campaigns, uid = m_campaignUid, tenant = shared_device::tenantUid(),
+               update] { return campaigns->updateCampaign(uid, tenant, update); };
+}
+
+std::function<QCoro::Task<Campaign>()> CampaignOpenCubit::selectionChange(
+    CampaignSetSelectionRequest request) const
+{
+    return [campaigns = &m_campaigns, uid = m_campaignUid, request,
+               tenant = shared_device::tenantUid()] {
+        return campaigns->setSelectionsOnCampaign(uid, request, tenant);
+    };
+}
+
 QCoro::Task<> CampaignOpenCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::inProgress() }));
-    try {
-        const QString tenant = shared_device::tenantUid();
-        Campaign campaign = co_await m_campaigns.getCampaign(m_campaignUid, tenant);
-        if (!alive)
-            co_return;
-        QList<ProductGroup> groups = co_await m_productGroups.listAllProductGroups(tenant);
-        if (!alive)
-            co_return;
-        StoreListResponse stores = co_await m_stores.listStores(
-            tenant, std::nullopt, std::nullopt, QStringLiteral("name"));
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(campaign),
-            .productGroupsData = AsyncData<QList<ProductGroup>>::complete(groups),
-            .storesData = AsyncData<QList<Store>>::complete(stores.items) }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignData
-            = AsyncData<Campaign>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    auto read = [campaigns = &m_campaigns, productGroups = &m_productGroups, stores = &m_stores,
+                    uid = m_campaignUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<CampaignOpenStart> {
+        CampaignOpenStart start;
+        start.campaign = co_await campaigns->getCampaign(uid, tenant);
+        start.groups = co_await productGroups->listAllProductGroups(tenant);
+        start.stores = (co_await stores->listStores(
+                            tenant, std::nullopt, std::nullopt, QStringLiteral("name")))
+                           .items;
+        co_return start;
+    };
+    co_await run<AsyncState<>>(
+        [](const CampaignOpenState &now, AsyncState<> read) {
+            if (read.isComplete())
+                return now.copyWith({});
+            return now.copyWith(
+                { .campaignData = read.isError() ? AsyncData<Campaign>::failed(*read.error)
+                                                 : AsyncData<Campaign>::inProgress() });
+        },
+        std::move(read),
+        [](CampaignOpenState &next, CampaignOpenStart &start) {
+            next.campaignData = AsyncData<Campaign>::complete(std::move(start.campaign));
+            next.productGroupsData
+                = AsyncData<QList<ProductGroup>>::complete(std::move(start.groups));
+            next.storesData = AsyncData<QList<Store>>::complete(std::move(start.stores));
+        });
 }
 
 QCoro::Task<> CampaignOpenCubit::updateStatus(
     CampaignStatusENUM status, std::optional<QDateTime> validFrom, std::optional<QDateTime> validTo)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith(
-        { .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::inProgress() }));
-    try {
-        CampaignUpdate update;
-        update.status = status;
-        if (validFrom)
-            update.validFrom = validFrom->toUTC();
-        if (validTo)
-            update.validTo = validTo->toUTC();
-        Campaign changed = co_await m_campaigns.updateCampaign(
-            m_campaignUid, shared_device::tenantUid(), update);
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(changed),
-            .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::complete(status) }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(
-            state().copyWith({ .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::failed(
-                                   exceptionMessage(std::current_exception())) }));
-    }
+    CampaignUpdate update;
+    update.status = status;
+    if (validFrom)
+        update.validFrom = validFrom->toUTC();
+    if (validTo)
+        update.validTo = validTo->toUTC();
+    co_await run(&CampaignOpenState::Changes::campaignUpdateStatusState, campaignUpdate(update),
+        [status](CampaignOpenState &next, Campaign &changed) {
+            next.campaignData = AsyncData<Campaign>::complete(std::move(changed));
+            next.campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::complete(status);
+        });
 }
 
 QCoro::Task<> CampaignOpenCubit::onCampaignActivated(
@@ -288,21 +306,10 @@ QCoro::Task<> CampaignOpenCubit::onCampaignClosed()
 
 QCoro::Task<> CampaignOpenCubit::updateDetails(CampaignUpdate update)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .campaignDetailsUpdateState = AsyncState<>::inProgress() }));
-    try {
-        Campaign changed = co_await m_campaigns.updateCampaign(
-            m_campaignUid, shared_device::tenantUid(), update);
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(changed),
-            .campaignDetailsUpdateState = AsyncState<>::complete() }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignDetailsUpdateState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    co_await run(&CampaignOpenState::Changes::campaignDetailsUpdateState, campaignUpdate(update),
+        [](CampaignOpenState &next, Campaign &changed) {
+            next.campaignData = AsyncData<Campaign>::complete(std::move(changed));
+        });
 }
 
 QCoro::Task<> CampaignOpenCubit::onCampaignNameUpdated(QString displayName, QString name)
@@ -330,19 +337,11 @@ QCoro::Task<> CampaignOpenCubit::onStoreUidsChanged(QList<QString> storeUids)
 
 QCoro::Task<> CampaignOpenCubit::onCampaignDeleted()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .campaignDeleteState = AsyncState<>::inProgress() }));
-    try {
-        co_await m_campaigns.deleteCampaign(m_campaignUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignDeleteState = AsyncState<>::complete() }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignDeleteState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    auto remove
+        = [campaigns = &m_campaigns, uid = m_campaignUid, tenant = shared_device::tenantUid()] {
+              return campaigns->deleteCampaign(uid, tenant);
+          };
+    co_await run(&CampaignOpenState::Changes::campaignDeleteState, std::move(remove));
 }
 
 void CampaignOpenCubit::onCampaignUpdated(Campaign campaign)
@@ -375,50 +374,25 @@ QCoro::Task<bool> CampaignOpenCubit::updateSelectionCreate(
     std::optional<CampaignProductSelectionRequest> exclude,
     std::optional<CampaignProductSelectionRequest> include)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .productCreateSelectionState = AsyncState<>::inProgress() }));
-    try {
-        CampaignSetSelectionRequest request;
-        request.create = CampaignSelectionRequest { std::move(include), std::move(exclude) };
-        Campaign changed = co_await m_campaigns.setSelectionsOnCampaign(
-            m_campaignUid, request, shared_device::tenantUid());
-        if (!alive)
-            co_return false;
-        emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(changed),
-            .productCreateSelectionState = AsyncState<>::complete() }));
-        co_return true;
-    } catch (...) {
-        if (!alive)
-            co_return false;
-        emitState(state().copyWith({ .productCreateSelectionState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
-    co_return false;
+    CampaignSetSelectionRequest request;
+    request.create = CampaignSelectionRequest { std::move(include), std::move(exclude) };
+    co_return co_await run(&CampaignOpenState::Changes::productCreateSelectionState,
+        selectionChange(request), [](CampaignOpenState &next, Campaign &changed) {
+            next.campaignData = AsyncData<Campaign>::complete(std::move(changed));
+        });
 }
 
 QCoro::Task<> CampaignOpenCubit::updateSelectionDelete(
     std::optional<CampaignProductSelectionRequest> exclude,
     std::optional<CampaignProductSelectionRequest> include)
 {
-    const auto alive = lifeGuard();
-    emitState(
-        state().copyWith({ .productDeleteIncludeSelectionState = AsyncState<>::inProgress() }));
-    try {
-        CampaignSetSelectionRequest request;
-        request.delete_ = CampaignSelectionRequest { std::move(include), std::move(exclude) };
-        Campaign changed = co_await m_campaigns.setSelectionsOnCampaign(
-            m_campaignUid, request, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(changed),
-            .productDeleteIncludeSelectionState = AsyncState<>::complete(),
-            .selectedCampaignSelectionItems = QList<CampaignSelectionItemModel> {} }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .productDeleteIncludeSelectionState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    CampaignSetSelectionRequest request;
+    request.delete_ = CampaignSelectionRequest { std::move(include), std::move(exclude) };
+    co_await run(&CampaignOpenState::Changes::productDeleteIncludeSelectionState,
+        selectionChange(request), [](CampaignOpenState &next, Campaign &changed) {
+            next.campaignData = AsyncData<Campaign>::complete(std::move(changed));
+            next.selectedCampaignSelectionItems = {};
+        });
 }
 
 QCoro::Task<> CampaignOpenCubit::onAddItemsToCampaignSelection(

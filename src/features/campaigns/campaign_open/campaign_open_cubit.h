@@ -19,6 +19,7 @@
 #include <QCoroTask>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class CampaignRepository;
@@ -142,6 +143,11 @@ private:
         std::optional<CampaignProductSelectionRequest> include);
     QCoro::Task<> updateSelectionDelete(std::optional<CampaignProductSelectionRequest> exclude,
         std::optional<CampaignProductSelectionRequest> include);
+
+    // The writes of the campaign, as values-only operations for run().
+    std::function<QCoro::Task<Campaign>()> campaignUpdate(CampaignUpdate update) const;
+    std::function<QCoro::Task<Campaign>()> selectionChange(
+        CampaignSetSelectionRequest request) const;
 
     CampaignRepository &m_campaigns;
     ProductGroupRepository &m_productGroups;

@@ -175,7 +175,6 @@ void CampaignCreateCubit::onValidToTimeOfDayChanged(QTime time)
 
 QCoro::Task<> CampaignCreateCubit::onSubmitted()
 {
-    const auto alive = lifeGuard();
     auto form = state().formData;
     // Untouched defaults and typed values alike: the UTC instant of the
     // local time.
@@ -188,22 +187,8 @@ QCoro::Task<> CampaignCreateCubit::onSubmitted()
         emitState(refused);
         co_return;
     }
-    auto busy = state();
-    busy.createCampaignState = AsyncState<Campaign>::inProgress();
-    emitState(busy);
-    try {
-        Campaign created = co_await m_campaigns.createCampaign(*create, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        auto done = state();
-        done.createCampaignState = AsyncState<Campaign>::complete(created);
-        emitState(done);
-    } catch (...) {
-        if (!alive)
-            co_return;
-        auto failed = state();
-        failed.createCampaignState
-            = AsyncState<Campaign>::failed(exceptionMessage(std::current_exception()));
-        emitState(failed);
-    }
+    auto send = [campaigns = &m_campaigns, create = *create, tenant = shared_device::tenantUid()] {
+        return campaigns->createCampaign(create, tenant);
+    };
+    co_await run(&CampaignCreateState::createCampaignState, std::move(send));
 }

@@ -81,24 +81,16 @@ QCoro::Task<> CustomerAddressFormCubit::onFormSubmitted(AddressFormData formData
 {
     if (state().save.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    emitState({ AsyncData<CustomerAddress>::inProgress() });
-    const QString tenant = shared_device::tenantUid();
-    try {
-        CustomerAddress saved = m_customerAddressUid
-            ? co_await m_customers.updateCustomerAddress(
-                formData.toCustomerAddressUpdate(), *m_customerAddressUid, m_customerUid, tenant)
-            : co_await m_customers.createCustomerAddress(
-                formData.toCustomerAddressCreate(m_type), m_customerUid, tenant);
-        if (!alive)
-            co_return;
-        emitState({ AsyncData<CustomerAddress>::complete(std::move(saved)) });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(
-            { AsyncData<CustomerAddress>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto save = [customers = &m_customers, customerUid = m_customerUid, type = m_type,
+                    addressUid = m_customerAddressUid, formData = std::move(formData),
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<CustomerAddress> {
+        if (addressUid)
+            co_return co_await customers->updateCustomerAddress(
+                formData.toCustomerAddressUpdate(), *addressUid, customerUid, tenant);
+        co_return co_await customers->createCustomerAddress(
+            formData.toCustomerAddressCreate(type), customerUid, tenant);
+    };
+    co_await run(&CustomerAddressFormState::save, std::move(save));
 }
 
 QString CustomerAddressFormDialog::titleFor(bool creates, CustomerAddressTypeENUM type)

@@ -79,62 +79,60 @@ CustomerGroupOpenCubit::CustomerGroupOpenCubit(CustomerGroupRepository &reposito
         startFlow(this, onInit());
 }
 
-QCoro::Task<QList<Customer>> CustomerGroupOpenCubit::fetchCustomersInGroup()
+QCoro::Task<QList<Customer>> CustomerGroupOpenCubit::fetchCustomersInGroup(
+    CustomerGroupRepository *repository, QString customerGroupUid, QString tenant)
 {
-    const auto page = co_await m_repository.listCustomerGroupCustomers(
-        m_customerGroupUid, 9999, shared_device::tenantUid());
+    const auto page
+        = co_await repository->listCustomerGroupCustomers(customerGroupUid, 9999, tenant);
     co_return page.items;
 }
 
+namespace {
+
+// Each step of a group operation keeps the data and names its own
+// operation; the other one-shot operations go back to idle.
+auto groupOperationStep(AsyncState<> CustomerGroupOpenState::*operation)
+{
+    return [operation](const CustomerGroupOpenState &now, AsyncState<> value) {
+        CustomerGroupOpenState next { .data = now.data };
+        next.*operation = std::move(value);
+        return next;
+    };
+}
+
+} // namespace
+
 QCoro::Task<> CustomerGroupOpenCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState({ .data = AsyncData<CustomerGroupOpenData>::inProgress() });
-    try {
-        const QString tenant = shared_device::tenantUid();
-        CustomerGroup group = co_await m_repository.getCustomerGroup(m_customerGroupUid, tenant);
-        if (!alive)
-            co_return;
-        const auto groups = co_await m_repository.listCustomerGroups(tenant, std::nullopt, 9999);
-        if (!alive)
-            co_return;
-        QList<Customer> members = co_await fetchCustomersInGroup();
-        if (!alive)
-            co_return;
-        emitState({ .data = AsyncData<CustomerGroupOpenData>::complete(CustomerGroupOpenData::of(
-                        std::move(group), groups.items, std::move(members))) });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState({ .data = AsyncData<CustomerGroupOpenData>::failed(
-                        exceptionMessage(std::current_exception())) });
-    }
+    auto read = [repository = &m_repository, uid = m_customerGroupUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<CustomerGroupOpenData> {
+        CustomerGroup group = co_await repository->getCustomerGroup(uid, tenant);
+        const auto groups = co_await repository->listCustomerGroups(tenant, std::nullopt, 9999);
+        QList<Customer> members = co_await fetchCustomersInGroup(repository, uid, tenant);
+        co_return CustomerGroupOpenData::of(std::move(group), groups.items, std::move(members));
+    };
+    co_await run<AsyncData<CustomerGroupOpenData>>(
+        [](const CustomerGroupOpenState &, AsyncData<CustomerGroupOpenData> data) {
+            return CustomerGroupOpenState { .data = std::move(data) };
+        },
+        std::move(read));
 }
 
 QCoro::Task<> CustomerGroupOpenCubit::onCustomerGroupNameChanged(QString name)
 {
-    const auto alive = lifeGuard();
-    emitState({ .data = state().data, .customerGroupNameSaveState = AsyncState<>::inProgress() });
-    try {
-        CustomerGroupUpdate update;
-        update.name = name;
-        CustomerGroup renamed = co_await m_repository.updateCustomerGroup(
-            m_customerGroupUid, update, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        auto data = state().data;
-        if (data.data)
-            data = AsyncData<CustomerGroupOpenData>::complete(
-                data.data->copyWith(std::move(renamed)));
-        emitState(
-            { .data = std::move(data), .customerGroupNameSaveState = AsyncState<>::complete() });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState({ .data = state().data,
-            .customerGroupNameSaveState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    CustomerGroupUpdate update;
+    update.name = name;
+    auto rename = [repository = &m_repository, uid = m_customerGroupUid, update,
+                      tenant = shared_device::tenantUid()] {
+        return repository->updateCustomerGroup(uid, update, tenant);
+    };
+    co_await run<AsyncState<>>(
+        groupOperationStep(&CustomerGroupOpenState::customerGroupNameSaveState), std::move(rename),
+        [](CustomerGroupOpenState &next, CustomerGroup &renamed) {
+            if (next.data.data)
+                next.data = AsyncData<CustomerGroupOpenData>::complete(
+                    next.data.data->copyWith(std::move(renamed)));
+        });
 }
 
 QCoro::Task<> CustomerGroupOpenCubit::onCustomersAdded(QList<QString> customerUids)
@@ -149,51 +147,31 @@ QCoro::Task<> CustomerGroupOpenCubit::onCustomersRemoved(QList<QString> customer
 
 QCoro::Task<> CustomerGroupOpenCubit::changeMembers(QList<QString> customerUids, bool add)
 {
-    const auto alive = lifeGuard();
-    const auto step = [this, add](AsyncState<> operation, AsyncData<CustomerGroupOpenData> data) {
-        CustomerGroupOpenState next { .data = std::move(data) };
-        (add ? next.addCustomersState : next.removeCustomersState) = std::move(operation);
-        emitState(next);
+    CustomerGroupCustomersUpdate update;
+    (add ? update.addCustomerUids : update.removeCustomerUids) = customerUids;
+    auto change = [repository = &m_repository, uid = m_customerGroupUid, update,
+                      tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Customer>> {
+        co_await repository->updateCustomerGroupCustomers(update, uid, tenant);
+        co_return co_await fetchCustomersInGroup(repository, uid, tenant);
     };
-    step(AsyncState<>::inProgress(), state().data);
-    try {
-        CustomerGroupCustomersUpdate update;
-        (add ? update.addCustomerUids : update.removeCustomerUids) = customerUids;
-        co_await m_repository.updateCustomerGroupCustomers(
-            update, m_customerGroupUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        QList<Customer> members = co_await fetchCustomersInGroup();
-        if (!alive)
-            co_return;
-        auto data = state().data;
-        if (data.data)
-            data = AsyncData<CustomerGroupOpenData>::complete(
-                data.data->copyWith(std::nullopt, std::move(members)));
-        step(AsyncState<>::complete(), std::move(data));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        step(AsyncState<>::failed(exceptionMessage(std::current_exception())), state().data);
-    }
+    co_await run<AsyncState<>>(
+        groupOperationStep(add ? &CustomerGroupOpenState::addCustomersState
+                               : &CustomerGroupOpenState::removeCustomersState),
+        std::move(change), [](CustomerGroupOpenState &next, QList<Customer> &members) {
+            if (next.data.data)
+                next.data = AsyncData<CustomerGroupOpenData>::complete(
+                    next.data.data->copyWith(std::nullopt, std::move(members)));
+        });
 }
 
 QCoro::Task<> CustomerGroupOpenCubit::onCustomerGroupDeleted()
 {
-    const auto alive = lifeGuard();
-    emitState({ .data = state().data, .deleteCustomerGroupState = AsyncState<>::inProgress() });
-    try {
-        co_await m_repository.deleteCustomerGroup(m_customerGroupUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        emitState({ .data = state().data, .deleteCustomerGroupState = AsyncState<>::complete() });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState({ .data = state().data,
-            .deleteCustomerGroupState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto remove = [repository = &m_repository, uid = m_customerGroupUid,
+                      tenant = shared_device::tenantUid()] {
+        return repository->deleteCustomerGroup(uid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        groupOperationStep(&CustomerGroupOpenState::deleteCustomerGroupState), std::move(remove));
 }
 
 CustomerGroupCustomersInfinitePaginationCubit::CustomerGroupCustomersInfinitePaginationCubit(

@@ -83,7 +83,8 @@ private:
     // Adding and removing differ only in the request's uid list and the
     // operation state that reports them.
     QCoro::Task<> changeMembers(QList<QString> customerUids, bool add);
-    QCoro::Task<QList<Customer>> fetchCustomersInGroup();
+    static QCoro::Task<QList<Customer>> fetchCustomersInGroup(
+        CustomerGroupRepository *repository, QString customerGroupUid, QString tenant);
 
     CustomerGroupRepository &m_repository;
     QString m_customerGroupUid;

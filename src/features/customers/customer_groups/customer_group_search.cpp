@@ -177,21 +177,16 @@ CustomerGroupCreateCubit::CustomerGroupCreateCubit(
 
 QCoro::Task<> CustomerGroupCreateCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState({ AsyncState<QList<CustomerGroup>>::inProgress(), state().name, {} });
-    try {
-        const auto all = co_await m_repository.listCustomerGroups(
-            shared_device::tenantUid(), std::nullopt, 9999);
-        if (!alive)
-            co_return;
-        emitState({ AsyncState<QList<CustomerGroup>>::complete(all.items), state().name, {} });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(
-            { AsyncState<QList<CustomerGroup>>::failed(exceptionMessage(std::current_exception())),
-                state().name, {} });
-    }
+    auto list = [repository = &m_repository,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<CustomerGroup>> {
+        co_return (co_await repository->listCustomerGroups(tenant, std::nullopt, 9999)).items;
+    };
+    // Loading the groups puts a finished create back to idle.
+    co_await run<AsyncState<QList<CustomerGroup>>>(
+        [](const CustomerGroupCreateState &now, AsyncState<QList<CustomerGroup>> groups) {
+            return CustomerGroupCreateState { std::move(groups), now.name, {} };
+        },
+        std::move(list));
 }
 
 void CustomerGroupCreateCubit::onNameChanged(const QString &name)
@@ -207,24 +202,14 @@ QCoro::Task<> CustomerGroupCreateCubit::onCreateCustomerGroup()
         co_return;
     m_creating = true;
     const auto alive = lifeGuard();
-    emitState({ state().initState, state().name, AsyncState<CustomerGroup>::inProgress() });
-    try {
-        CustomerGroupCreate create;
-        create.name = state().name;
-        CustomerGroup created
-            = co_await m_repository.createCustomerGroup(create, shared_device::tenantUid());
-        if (!alive)
-            co_return;
+    CustomerGroupCreate create;
+    create.name = state().name;
+    auto send = [repository = &m_repository, create, tenant = shared_device::tenantUid()] {
+        return repository->createCustomerGroup(create, tenant);
+    };
+    co_await run(&CustomerGroupCreateState::createCustomerGroupState, std::move(send));
+    if (alive)
         m_creating = false;
-        emitState(
-            { state().initState, state().name, AsyncState<CustomerGroup>::complete(created) });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        m_creating = false;
-        emitState({ state().initState, state().name,
-            AsyncState<CustomerGroup>::failed(exceptionMessage(std::current_exception())) });
-    }
 }
 
 CustomerGroupCreateDialog::CustomerGroupCreateDialog(CustomerScreens screens, QWidget *parent)

@@ -127,26 +127,24 @@ QCoro::Task<> CustomerInfoCubit::onInit()
     }
 }
 
-QCoro::Task<> CustomerInfoCubit::loadParentName(QString parentUid, int run)
+QCoro::Task<> CustomerInfoCubit::loadParentName(QString parentUid, int serial)
 {
-    const auto alive = lifeGuard();
     if (parentUid.isEmpty()) {
         change({ .parentCustomerName = AsyncData<QString>::idle() });
         co_return;
     }
-    change({ .parentCustomerName = AsyncData<QString>::inProgress() });
-    try {
-        const Customer parent
-            = co_await m_repositories.customers.getCustomer(parentUid, shared_device::tenantUid());
-        if (!alive || !isCurrent(run))
-            co_return;
-        change({ .parentCustomerName = AsyncData<QString>::complete(parent.displayName) });
-    } catch (...) {
-        if (!alive || !isCurrent(run))
-            co_return;
-        change({ .parentCustomerName
-            = AsyncData<QString>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto read = [customers = &m_repositories.customers, parentUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QString> {
+        co_return (co_await customers->getCustomer(parentUid, tenant)).displayName;
+    };
+    // The outcome of a load that a later one overtook is dropped.
+    co_await run<AsyncData<QString>>(
+        [this, serial](const CustomerInfoState &now, AsyncData<QString> name) {
+            if (!name.isInProgress() && !isCurrent(serial))
+                return now;
+            return copyWith(now, { .parentCustomerName = std::move(name) });
+        },
+        std::move(read));
 }
 
 QCoro::Task<> CustomerInfoCubit::onRefresh()
@@ -177,66 +175,46 @@ QCoro::Task<> CustomerInfoCubit::onRefresh()
 
 QCoro::Task<> CustomerInfoCubit::onActivateExtension(CustomerExtensionCodeENUM code)
 {
-    const auto alive = lifeGuard();
-    change({ .customerExtensionAddState = AsyncState<CustomerExtensionCodeENUM>::inProgress() });
-    try {
-        Customer updated = co_await m_repositories.customers.createCustomerExtension(
-            { shared_device::store().storeUid }, m_customerUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        // The answer is newer than any reload still under way.
-        ++m_run;
-        change({ .customer = AsyncData<Customer>::complete(std::move(updated)),
-            .customerExtensionAddState = AsyncState<CustomerExtensionCodeENUM>::complete(code),
-            .hasUpdatedCustomer = true });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        change({ .customerExtensionAddState = AsyncState<CustomerExtensionCodeENUM>::failed(
-                     exceptionMessage(std::current_exception())) });
-    }
+    auto activate = [customers = &m_repositories.customers, store = shared_device::store().storeUid,
+                        uid = m_customerUid, tenant = shared_device::tenantUid()] {
+        return customers->createCustomerExtension({ store }, uid, tenant);
+    };
+    co_await run(&CustomerInfoChange::customerExtensionAddState, std::move(activate),
+        [this, code](CustomerInfoState &next, Customer &updated) {
+            // The answer is newer than any reload still under way.
+            ++m_run;
+            next.customer = AsyncData<Customer>::complete(std::move(updated));
+            next.customerExtensionAddState = AsyncState<CustomerExtensionCodeENUM>::complete(code);
+            next.hasUpdatedCustomer = true;
+        });
 }
 
 QCoro::Task<> CustomerInfoCubit::onDeleteCustomer()
 {
-    const auto alive = lifeGuard();
     const Customer *c = state().loaded();
     const QString name = c ? c->displayName : QString();
-    change({ .customerDeleteState = AsyncState<QString>::inProgress() });
-    try {
-        co_await m_repositories.customers.deleteCustomer(m_customerUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        change({ .customerDeleteState = AsyncState<QString>::complete(name) });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        change({ .customerDeleteState
-            = AsyncState<QString>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto remove = [customers = &m_repositories.customers, uid = m_customerUid,
+                      tenant = shared_device::tenantUid()] {
+        return customers->deleteCustomer(uid, tenant);
+    };
+    co_await run(&CustomerInfoChange::customerDeleteState, std::move(remove),
+        [name](CustomerInfoState &next) {
+            next.customerDeleteState = AsyncState<QString>::complete(name);
+        });
 }
 
 QCoro::Task<> CustomerInfoCubit::onPrintMembershipLabel()
 {
-    const auto alive = lifeGuard();
     if (!shared_device::info().hasLabelPrinter()) {
         change({ .customerMembershipLabelPrintState
             = AsyncState<>::failed(t().noPrinterAvailable()) });
         co_return;
     }
-    change({ .customerMembershipLabelPrintState = AsyncState<>::inProgress() });
-    try {
-        co_await m_repositories.customers.printCustomerMembershipCard(
-            m_customerUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        change({ .customerMembershipLabelPrintState = AsyncState<>::complete() });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        change({ .customerMembershipLabelPrintState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto print = [customers = &m_repositories.customers, uid = m_customerUid,
+                     tenant = shared_device::tenantUid()] {
+        return customers->printCustomerMembershipCard(uid, tenant);
+    };
+    co_await run(&CustomerInfoChange::customerMembershipLabelPrintState, std::move(print));
 }
 
 QCoro::Task<> CustomerInfoCubit::onDeleteAddress(CustomerAddress address)
@@ -312,21 +290,16 @@ QCoro::Task<> CustomerInfoCubit::reloadAfter(
 
 QCoro::Task<> CustomerInfoCubit::onRemoveChildCustomer(Customer child)
 {
-    const auto alive = lifeGuard();
-    change({ .childCustomerRemoveState = AsyncState<QString>::inProgress() });
-    try {
-        // The child's own stored values with an empty parent.
-        co_await m_repositories.customers.updateCustomer(
-            CustomerUpdate::fromCustomer(child), child.customerUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        change({ .childCustomerRemoveState = AsyncState<QString>::complete(child.displayName) });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        change({ .childCustomerRemoveState
-            = AsyncState<QString>::failed(exceptionMessage(std::current_exception())) });
-    }
+    // The child's own stored values with an empty parent.
+    auto detach
+        = [customers = &m_repositories.customers, update = CustomerUpdate::fromCustomer(child),
+              uid = child.customerUid, tenant = shared_device::tenantUid()] {
+              return customers->updateCustomer(update, uid, tenant);
+          };
+    co_await run(&CustomerInfoChange::childCustomerRemoveState, std::move(detach),
+        [name = child.displayName](CustomerInfoState &next) {
+            next.childCustomerRemoveState = AsyncState<QString>::complete(name);
+        });
 }
 
 QCoro::Task<> CustomerInfoCubit::onRefreshCustomerLoyaltyPoints()
@@ -363,26 +336,18 @@ QCoro::Task<> CustomerInfoCubit::changeMembership(CustomerGroup group,
     QList<QString> CustomerGroupCustomersUpdate::*uids,
     std::optional<AsyncState<CustomerGroup>> CustomerInfoChange::*operation)
 {
-    const auto alive = lifeGuard();
-    const auto step = [operation](AsyncState<CustomerGroup> value) {
-        CustomerInfoChange c;
-        c.*operation = std::move(value);
-        return c;
-    };
-    change(step(AsyncState<CustomerGroup>::inProgress()));
     CustomerGroupCustomersUpdate update;
     update.*uids = QList<QString> { m_customerUid };
-    try {
-        co_await m_repositories.customerGroups.updateCustomerGroupCustomers(
-            update, group.customerGroupUid, shared_device::tenantUid());
-    } catch (...) {
-        if (alive)
-            change(step(
-                AsyncState<CustomerGroup>::failed(exceptionMessage(std::current_exception()))));
-        co_return;
-    }
-    if (!alive)
-        co_return;
-    change(step(AsyncState<CustomerGroup>::complete(group)));
-    startFlow(this, onRefresh());
+    auto send = [groups = &m_repositories.customerGroups, update, uid = group.customerGroupUid,
+                    tenant = shared_device::tenantUid()] {
+        return groups->updateCustomerGroupCustomers(update, uid, tenant);
+    };
+    const bool done
+        = co_await run(operation, std::move(send), [operation, group](CustomerInfoState &next) {
+              CustomerInfoChange c;
+              c.*operation = AsyncState<CustomerGroup>::complete(group);
+              next = copyWith(next, c);
+          });
+    if (done)
+        startFlow(this, onRefresh());
 }

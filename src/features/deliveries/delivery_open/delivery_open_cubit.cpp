@@ -127,28 +127,19 @@ QCoro::Task<> DeliveryOpenCubit::updateDelivery(
 {
     if (!state().data.isComplete())
         co_return;
-    const auto alive = lifeGuard();
-    DeliveryOpenState::Changes working;
-    working.*field = AsyncState<>::inProgress();
-    emitState(state().copyWith(std::move(working)));
     const DeliveryOpenData &data = *state().data.data;
-    DeliveryOpenState::Changes outcome;
-    try {
-        auto put = m_orders.updateOrderDelivery(std::move(update), data.delivery.deliveryUid,
-            data.order.orderUid, data.order.storeUid, shared_device::tenantUid());
-        OrderDelivery saved = co_await std::move(put);
-        if (!alive)
-            co_return;
-        DeliveryOpenData next = *state().data.data;
-        next.delivery = std::move(saved);
-        outcome.data = AsyncData<DeliveryOpenData>::complete(std::move(next));
-        outcome.*field = AsyncState<>::complete();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        outcome.*field = AsyncState<>::failed(exceptionMessage(std::current_exception()));
-    }
-    emitState(state().copyWith(std::move(outcome)));
+    auto put = [orders = &m_orders, update = std::move(update),
+                   deliveryUid = data.delivery.deliveryUid, orderUid = data.order.orderUid,
+                   storeUid = data.order.storeUid, tenant = shared_device::tenantUid()] {
+        return orders->updateOrderDelivery(update, deliveryUid, orderUid, storeUid, tenant);
+    };
+    co_await run(field, std::move(put), [](DeliveryOpenState &next, OrderDelivery &saved) {
+        if (!next.data.data)
+            return;
+        DeliveryOpenData shown = *next.data.data;
+        shown.delivery = std::move(saved);
+        next.data = AsyncData<DeliveryOpenData>::complete(std::move(shown));
+    });
 }
 
 QCoro::Task<> DeliveryOpenCubit::onChangeDeliveryState(DeliveryStateENUM deliveryState)
@@ -186,36 +177,21 @@ QCoro::Task<> DeliveryOpenCubit::onDeliveryAddressChanged(AddressFormData form)
 
 QCoro::Task<> DeliveryOpenCubit::onDeliveryDeleted()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .deleteDeliveryState = AsyncState<>::inProgress() }));
-    AsyncState<> outcome;
-    try {
-        auto remove = m_orders.deleteOrderDelivery(
-            m_deliveryUid, m_orderUid, m_storeUid, shared_device::tenantUid());
-        co_await std::move(remove);
-        outcome = AsyncState<>::complete();
-    } catch (...) {
-        outcome = AsyncState<>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (alive)
-        emitState(state().copyWith({ .deleteDeliveryState = std::move(outcome) }));
+    auto remove = [orders = &m_orders, deliveryUid = m_deliveryUid, orderUid = m_orderUid,
+                      storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return orders->deleteOrderDelivery(deliveryUid, orderUid, storeUid, tenant);
+    };
+    co_await run(&DeliveryOpenState::Changes::deleteDeliveryState, std::move(remove));
 }
 
 QCoro::Task<> DeliveryOpenCubit::onDownloadDeliveryPackingList()
 {
-    const auto alive = lifeGuard();
-    using File = AsyncState<Base64EncodedFile>;
-    emitState(state().copyWith({ .downloadDeliveryPackingListState = File::inProgress() }));
-    File outcome;
-    try {
-        auto download = m_deliveries.downloadDeliveryPackingListPdf(
-            m_deliveryUid, m_orderUid, m_storeUid, shared_device::tenantUid());
-        outcome = File::complete(co_await std::move(download));
-    } catch (...) {
-        outcome = File::failed(exceptionMessage(std::current_exception()));
-    }
-    if (alive)
-        emitState(state().copyWith({ .downloadDeliveryPackingListState = std::move(outcome) }));
+    auto download = [deliveries = &m_deliveries, deliveryUid = m_deliveryUid, orderUid = m_orderUid,
+                        storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return deliveries->downloadDeliveryPackingListPdf(deliveryUid, orderUid, storeUid, tenant);
+    };
+    co_await run(
+        &DeliveryOpenState::Changes::downloadDeliveryPackingListState, std::move(download));
 }
 
 QCoro::Task<> DeliveryOpenCubit::onOrderNoteUpdated(
@@ -223,30 +199,22 @@ QCoro::Task<> DeliveryOpenCubit::onOrderNoteUpdated(
 {
     if ((!internalNote && !note) || !state().data.isComplete())
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateOrderNoteState = AsyncState<>::inProgress() }));
     const Order &order = state().order();
     OrderCreate request;
     request.note = std::move(note);
     request.internalNote = std::move(internalNote);
-    DeliveryOpenState::Changes outcome;
-    try {
-        auto put = m_orders.updateOrder(
-            std::move(request), order.orderUid, order.storeUid, shared_device::tenantUid());
-        Order saved = co_await std::move(put);
-        if (!alive)
-            co_return;
-        DeliveryOpenData next = *state().data.data;
-        next.order = std::move(saved);
-        outcome.data = AsyncData<DeliveryOpenData>::complete(std::move(next));
-        outcome.updateOrderNoteState = AsyncState<>::complete();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        outcome.updateOrderNoteState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception()));
-    }
-    emitState(state().copyWith(std::move(outcome)));
+    auto put = [orders = &m_orders, request = std::move(request), orderUid = order.orderUid,
+                   storeUid = order.storeUid, tenant = shared_device::tenantUid()] {
+        return orders->updateOrder(request, orderUid, storeUid, tenant);
+    };
+    co_await run(&DeliveryOpenState::Changes::updateOrderNoteState, std::move(put),
+        [](DeliveryOpenState &next, Order &saved) {
+            if (!next.data.data)
+                return;
+            DeliveryOpenData shown = *next.data.data;
+            shown.order = std::move(saved);
+            next.data = AsyncData<DeliveryOpenData>::complete(std::move(shown));
+        });
 }
 
 QCoro::Task<> DeliveryOpenCubit::onRefreshDelivery()

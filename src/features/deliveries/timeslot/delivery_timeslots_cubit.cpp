@@ -31,49 +31,35 @@ QCoro::Task<> DeliveryTimeslotsCubit::listTimeslotsForDeliveryProviderMethod()
 {
     if (m_method.isEmpty() || m_provider.isEmpty())
         co_return;
-    const auto alive = lifeGuard();
-    auto next = state();
-    next.providerTimeslots = AsyncData<Timeslots>::inProgress();
-    emitState(next);
-    AsyncData<Timeslots> answer;
-    try {
-        auto list = m_repository.listDeliveryProviderMethodTimeslots(
-            m_method, m_provider, shared_device::tenantUid());
-        answer = AsyncData<Timeslots>::complete((co_await std::move(list)).items);
-    } catch (...) {
-        answer = AsyncData<Timeslots>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    next = state();
-    next.providerTimeslots = std::move(answer);
-    emitState(std::move(next));
+    auto list = [timeslots = &m_repository, method = m_method, provider = m_provider,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
+        co_return (
+            co_await timeslots->listDeliveryProviderMethodTimeslots(method, provider, tenant))
+            .items;
+    };
+    co_await run(&DeliveryTimeslotsState::providerTimeslots, std::move(list));
 }
 
 QCoro::Task<> DeliveryTimeslotsCubit::loadAvailableTimeslots(
     QDate date, QString methodUid, QString providerUid)
 {
-    const auto alive = lifeGuard();
     const quint64 serial = ++m_availableRequest;
-    auto next = state();
-    next.availableTimeslots = AsyncData<Timeslots>::inProgress();
-    emitState(next);
-    AsyncData<Timeslots> answer;
-    try {
-        const QDateTime day(date, QTime(0, 0));
-        auto list = m_repository.listAvailableDeliveryProviderMethodTimeslots(
-            *startOfDate(day), *endOfDate(day), methodUid, providerUid, shared_device::tenantUid());
-        const auto days = co_await std::move(list);
-        answer = AsyncData<Timeslots>::complete(
-            days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots);
-    } catch (...) {
-        answer = AsyncData<Timeslots>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive || serial != m_availableRequest)
-        co_return;
-    next = state();
-    next.availableTimeslots = std::move(answer);
-    emitState(std::move(next));
+    auto list = [timeslots = &m_repository, day = QDateTime(date, QTime(0, 0)), methodUid,
+                    providerUid, tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
+        const auto days = co_await timeslots->listAvailableDeliveryProviderMethodTimeslots(
+            *startOfDate(day), *endOfDate(day), methodUid, providerUid, tenant);
+        co_return days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots;
+    };
+    // A later request's answer is the newer one: this one's is dropped.
+    co_await run<AsyncData<Timeslots>>(
+        [this, serial](const DeliveryTimeslotsState &now, AsyncData<Timeslots> available) {
+            if (!available.isInProgress() && serial != m_availableRequest)
+                return now;
+            DeliveryTimeslotsState next = now;
+            next.availableTimeslots = std::move(available);
+            return next;
+        },
+        std::move(list));
 }
 
 QCoro::Task<> DeliveryTimeslotsCubit::onDateChanged(QDate date)

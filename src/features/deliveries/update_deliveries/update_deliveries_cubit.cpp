@@ -137,19 +137,11 @@ UpdateDeliveriesCubit::UpdateDeliveriesCubit(DeliveryRepository &deliveries,
 
 QCoro::Task<> UpdateDeliveriesCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    using Providers = AsyncData<QList<DeliveryProviderWithMethod>>;
-    emitState(state().copyWith({ .deliveryProvidersWithMethod = Providers::inProgress() }));
-    Providers loaded;
-    try {
-        auto list = m_deliveries.listDeliveryMethodsWithProvider(shared_device::tenantUid());
-        loaded = Providers::complete((co_await std::move(list)).items);
-    } catch (...) {
-        loaded = Providers::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    emitState(state().copyWith({ .deliveryProvidersWithMethod = std::move(loaded) }));
+    auto list = [deliveries = &m_deliveries, tenant = shared_device::tenantUid()]()
+        -> QCoro::Task<QList<DeliveryProviderWithMethod>> {
+        co_return (co_await deliveries->listDeliveryMethodsWithProvider(tenant)).items;
+    };
+    co_await run(&UpdateDeliveriesState::Changes::deliveryProvidersWithMethod, std::move(list));
 }
 
 QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(

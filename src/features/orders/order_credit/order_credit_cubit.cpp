@@ -63,6 +63,17 @@ OrderCreditCubit::OrderCreditCubit(OrderCreditState shown, OrderRepository &orde
     }
 }
 
+namespace {
+
+// What the credit screen reads as it opens.
+struct OrderCreditStart {
+    Order order;
+    QList<Reason> reasons;
+    QList<WarehouseAccess> warehouses;
+};
+
+} // namespace
+
 std::optional<WarehouseAccess> OrderCreditCubit::defaultReturnWarehouse(
     const QList<WarehouseAccess> &all, const QString &defaultReturnWarehouseUid,
     const QString &defaultWarehouseUid)
@@ -78,54 +89,46 @@ std::optional<WarehouseAccess> OrderCreditCubit::defaultReturnWarehouse(
 
 QCoro::Task<> OrderCreditCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    OrderCreditState loading = state();
-    loading.initStatus = AsyncState<>::inProgress();
-    loading.order = AsyncData<Order>::inProgress();
-    loading.creditReasons = AsyncData<QList<Reason>>::inProgress();
-    emitState(loading);
-    const QString tenant = shared_device::tenantUid();
     const Store store = shared_device::store();
-    Order order;
-    QList<Reason> reasons;
-    QList<WarehouseAccess> warehouses;
-    std::optional<QString> failure;
-    // Read before the first request: the holder may be gone after it.
-    ReasonsRepository &reasonRepository = m_reasons;
-    WarehouseRepository &warehouseRepository = m_warehouses;
-    try {
-        order = co_await m_orders.getOrder(m_orderUid, m_storeUid, tenant);
-        const ReasonListResponse listed
-            = co_await reasonRepository.listReasons(ReasonTypeENUM::return_, tenant);
-        reasons = listed.items;
+    auto read = [orders = &m_orders, reasons = &m_reasons, warehouses = &m_warehouses,
+                    orderUid = m_orderUid, storeUid = m_storeUid, store,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<OrderCreditStart> {
+        OrderCreditStart start;
+        start.order = co_await orders->getOrder(orderUid, storeUid, tenant);
+        start.reasons = (co_await reasons->listReasons(ReasonTypeENUM::return_, tenant)).items;
         // Goods go back into the device's own store, whichever store sold them.
-        const WarehouseAccessListResponse accesses
-            = co_await warehouseRepository.listWarehouseAccess(
-                store.storeUid, tenant, WarehouseAccessRoleENUM::return_);
-        warehouses = accesses.items;
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        OrderCreditState failed = state();
-        failed.initStatus = AsyncState<>::failed(*failure);
-        emitState(std::move(failed));
-        co_return;
-    }
-    OrderCreditState next = state();
-    next.order = AsyncData<Order>::complete(order);
-    next.allItems.clear();
-    for (const OrderItem &line : order.items)
-        next.allItems << OrderCreditActionItem { { line, {} } };
-    next.warehouses = warehouses;
-    next.selectedWarehouse = defaultReturnWarehouse(
-        warehouses, store.defaultReturnWarehouseUid, store.defaultWarehouseUid);
-    next.creditReasons = AsyncData<QList<Reason>>::complete(reasons);
-    next.initStatus = AsyncState<>::complete();
-    emitState(std::move(next));
-    startFlow(this, loadAlreadyCreditedOrders(order));
+        start.warehouses = (co_await warehouses->listWarehouseAccess(
+                                store.storeUid, tenant, WarehouseAccessRoleENUM::return_))
+                               .items;
+        co_return start;
+    };
+    std::optional<Order> loaded;
+    // The order and the reasons show progress with the start; a failed
+    // start leaves them so.
+    const bool done = co_await run<AsyncState<>>(
+        [](const OrderCreditState &now, AsyncState<> status) {
+            OrderCreditState next = now;
+            if (status.isInProgress()) {
+                next.order = AsyncData<Order>::inProgress();
+                next.creditReasons = AsyncData<QList<Reason>>::inProgress();
+            }
+            next.initStatus = std::move(status);
+            return next;
+        },
+        std::move(read),
+        [&loaded, store](OrderCreditState &next, OrderCreditStart &start) {
+            next.order = AsyncData<Order>::complete(start.order);
+            next.allItems.clear();
+            for (const OrderItem &line : start.order.items)
+                next.allItems << OrderCreditActionItem { { line, {} } };
+            next.warehouses = start.warehouses;
+            next.selectedWarehouse = defaultReturnWarehouse(
+                start.warehouses, store.defaultReturnWarehouseUid, store.defaultWarehouseUid);
+            next.creditReasons = AsyncData<QList<Reason>>::complete(start.reasons);
+            loaded = start.order;
+        });
+    if (done)
+        startFlow(this, loadAlreadyCreditedOrders(*loaded));
 }
 
 QCoro::Task<> OrderCreditCubit::loadAlreadyCreditedOrders(Order order)

@@ -50,47 +50,50 @@ OrderDeliverCubit::OrderDeliverCubit(
     }
 }
 
-QCoro::Task<> OrderDeliverCubit::onInit()
-{
-    const auto alive = lifeGuard();
-    OrderDeliverState loading = state();
-    loading.initStatus = AsyncState<>::inProgress();
-    loading.order = AsyncData<Order>::inProgress();
-    emitState(loading);
-    const QString tenant = shared_device::tenantUid();
+namespace {
+
+// What the deliver screen reads as it opens.
+struct OrderDeliverStart {
     Order order;
     QList<OrderDeliverActionItem> rows;
     QMap<QString, QList<WarehouseStockDetails>> stock;
-    std::optional<QString> failure;
-    // Read before the first request: the holder may be gone after it.
-    StockRepository &stockRepository = m_stock;
-    const QString deviceStoreUid = shared_device::store().storeUid;
-    try {
-        order = co_await m_orders.getOrder(m_orderUid, m_storeUid, tenant);
+};
+
+} // namespace
+
+QCoro::Task<> OrderDeliverCubit::onInit()
+{
+    auto read = [orders = &m_orders, stock = &m_stock, orderUid = m_orderUid, storeUid = m_storeUid,
+                    deviceStoreUid = shared_device::store().storeUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<OrderDeliverStart> {
+        OrderDeliverStart start;
+        start.order = co_await orders->getOrder(orderUid, storeUid, tenant);
         QList<QString> products;
-        for (const OrderItem &line : order.items) {
-            rows << OrderDeliverActionItem::fresh(line);
-            if (!rows.last().isFinished() && !products.contains(line.productUid))
+        for (const OrderItem &line : start.order.items) {
+            start.rows << OrderDeliverActionItem::fresh(line);
+            if (!start.rows.last().isFinished() && !products.contains(line.productUid))
                 products << line.productUid;
         }
         if (!products.isEmpty())
-            stock = co_await stockRepository.getWarehouseStockDetailsForProducts(
+            start.stock = co_await stock->getWarehouseStockDetailsForProducts(
                 WarehouseAccessRoleENUM::deliver, products, deviceStoreUid, tenant);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderDeliverState next = state();
-    if (failure) {
-        next.initStatus = AsyncState<>::failed(*failure);
-    } else {
-        next.initStatus = AsyncState<>::complete();
-        next.order = AsyncData<Order>::complete(order);
-        next.allItems = rows;
-        next.warehouseStockDetails = stock;
-    }
-    emitState(std::move(next));
+        co_return start;
+    };
+    // The order shows progress with the start; a failed start leaves it so.
+    co_await run<AsyncState<>>(
+        [](const OrderDeliverState &now, AsyncState<> status) {
+            OrderDeliverState next = now;
+            if (status.isInProgress())
+                next.order = AsyncData<Order>::inProgress();
+            next.initStatus = std::move(status);
+            return next;
+        },
+        std::move(read),
+        [](OrderDeliverState &next, OrderDeliverStart &start) {
+            next.order = AsyncData<Order>::complete(start.order);
+            next.allItems = start.rows;
+            next.warehouseStockDetails = start.stock;
+        });
 }
 
 QCoro::Task<std::optional<OrderDeliverActionItem>> OrderDeliverCubit::updateItem(
@@ -162,50 +165,39 @@ QList<OrderDeliverActionItem> OrderDeliverCubit::rebuiltRows(const Order &order)
     return rows;
 }
 
-QCoro::Task<Order> OrderDeliverCubit::saveWarehouseChanges()
+QCoro::Task<Order> OrderDeliverCubit::saveWarehouseChanges(OrderRepository *orders,
+    QList<OrderDeliverActionItem> rows, QString orderUid, QString storeUid, QString tenant)
 {
-    const QString tenant = shared_device::tenantUid();
-    for (const OrderDeliverActionItem &row : state().allItems) {
+    for (const OrderDeliverActionItem &row : rows) {
         const QString target = row.inputDetails.warehouseInfo.warehouseUid;
         if (!row.isWarehouseChanged() || target.isEmpty())
             continue;
         OrderItemsReservationUpdate move;
         move.uid = target;
         move.reservationType = OrderItemsReservationUpdateReservationTypeENUM::warehouse;
-        move.orders = { { m_orderUid, row.item.orderItemUid } };
-        co_await m_orders.updateSalesOrderReservations(move, tenant);
+        move.orders = { { orderUid, row.item.orderItemUid } };
+        co_await orders->updateSalesOrderReservations(move, tenant);
     }
-    co_return co_await m_orders.getOrder(m_orderUid, m_storeUid, tenant);
+    co_return co_await orders->getOrder(orderUid, storeUid, tenant);
 }
 
 QCoro::Task<> OrderDeliverCubit::onSaveWarehouseChanges()
 {
-    const auto alive = lifeGuard();
     if (m_running)
         co_return;
     m_running = true;
-    OrderDeliverState running = state();
-    running.saveWarehouseChangesState = AsyncState<>::inProgress();
-    emitState(std::move(running));
-    std::optional<Order> saved;
-    std::optional<QString> failure;
-    try {
-        saved = co_await saveWarehouseChanges();
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    m_running = false;
-    OrderDeliverState next = state();
-    if (failure) {
-        next.saveWarehouseChangesState = AsyncState<>::failed(*failure);
-    } else {
-        next.order = AsyncData<Order>::complete(*saved);
-        next.allItems = rebuiltRows(*saved);
-        next.saveWarehouseChangesState = AsyncState<>::complete();
-    }
-    emitState(std::move(next));
+    const auto alive = lifeGuard();
+    auto save = [orders = &m_orders, rows = state().allItems, orderUid = m_orderUid,
+                    storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return saveWarehouseChanges(orders, rows, orderUid, storeUid, tenant);
+    };
+    co_await run(&OrderDeliverState::saveWarehouseChangesState, std::move(save),
+        [this](OrderDeliverState &next, Order &saved) {
+            next.order = AsyncData<Order>::complete(saved);
+            next.allItems = rebuiltRows(saved);
+        });
+    if (alive)
+        m_running = false;
 }
 
 QCoro::Task<> OrderDeliverCubit::onSubmitted()
@@ -229,7 +221,8 @@ QCoro::Task<> OrderDeliverCubit::onSubmitted()
         const bool anyMove = std::any_of(state().allItems.begin(), state().allItems.end(),
             [](const OrderDeliverActionItem &row) { return row.isWarehouseChanged(); });
         if (anyMove)
-            last = co_await saveWarehouseChanges();
+            last = co_await saveWarehouseChanges(
+                &m_orders, state().allItems, m_orderUid, m_storeUid, tenant);
         for (const OrderDeliverActionItem &row : picked) {
             QString delivery = row.item.deliveryUid;
             if (delivery.isEmpty()) {

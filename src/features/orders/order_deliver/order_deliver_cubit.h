@@ -97,7 +97,10 @@ public:
     QCoro::Task<> onSaveWarehouseChanges();
 
 private:
-    QCoro::Task<Order> saveWarehouseChanges();
+    // Moves the rows whose warehouse changed and answers the order read
+    // again; reads values only, so it may run on after the holder is gone.
+    static QCoro::Task<Order> saveWarehouseChanges(OrderRepository *orders,
+        QList<OrderDeliverActionItem> rows, QString orderUid, QString storeUid, QString tenant);
     // The rows over the order the backend holds now: a row whose line did
     // not change keeps its choices, the others start afresh.
     QList<OrderDeliverActionItem> rebuiltRows(const Order &order) const;

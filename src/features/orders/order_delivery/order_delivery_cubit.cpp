@@ -380,7 +380,6 @@ QCoro::Task<> OrderDeliveryCubit::onItemChanged(
 QCoro::Task<> OrderDeliveryCubit::listTimeslotsForDeliveryProviderMethod(
     std::optional<QString> providerUid, std::optional<QString> methodUid)
 {
-    const auto alive = lifeGuard();
     const QString provider
         = providerUid.value_or(state().formData.deliveryProviderUid.value_or(QString()));
     const QString method
@@ -388,36 +387,33 @@ QCoro::Task<> OrderDeliveryCubit::listTimeslotsForDeliveryProviderMethod(
     const quint64 serial = ++m_providerRequest;
     if (provider.isEmpty() || method.isEmpty())
         co_return;
-    OrderDeliveryState loading = edited();
-    loading.providerTimeslots = AsyncData<Timeslots>::inProgress();
-    emitState(std::move(loading));
-    std::optional<Timeslots> answer;
-    std::optional<QString> failure;
-    try {
-        answer = (co_await m_repositories.timeslots.listDeliveryProviderMethodTimeslots(
-                      method, provider, shared_device::tenantUid()))
-                     .items;
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive || serial != m_providerRequest)
-        co_return;
-    OrderDeliveryState next = edited();
-    const bool current = state().formData.deliveryProviderUid == provider
-        && state().formData.deliveryProviderMethodUid == method;
-    // Asked for a method the form has left: the list of the current one is not this.
-    if (!current)
-        next.providerTimeslots = {};
-    else if (failure)
-        next.providerTimeslots = AsyncData<Timeslots>::failed(*failure);
-    else
-        next.providerTimeslots = AsyncData<Timeslots>::complete(*answer);
-    emitState(std::move(next));
+    auto list = [timeslots = &m_repositories.timeslots, method, provider,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
+        co_return (
+            co_await timeslots->listDeliveryProviderMethodTimeslots(method, provider, tenant))
+            .items;
+    };
+    // A later request's answer is the newer one; asked for a method the
+    // form has left, the list of the current one is not this.
+    co_await run<AsyncData<Timeslots>>(
+        [this, serial, provider, method](
+            const OrderDeliveryState &now, AsyncData<Timeslots> found) {
+            const bool done = !found.isInProgress();
+            if (done && serial != m_providerRequest)
+                return now;
+            OrderDeliveryState next = now;
+            next.deliverySubmissionState = AsyncState<>::idle();
+            next.deliveryDeletionState = AsyncState<>::idle();
+            const bool current = now.formData.deliveryProviderUid == provider
+                && now.formData.deliveryProviderMethodUid == method;
+            next.providerTimeslots = done && !current ? AsyncData<Timeslots> {} : std::move(found);
+            return next;
+        },
+        std::move(list));
 }
 
 QCoro::Task<> OrderDeliveryCubit::listAvailableTimeslotsForDeliveryProviderMethod()
 {
-    const auto alive = lifeGuard();
     const std::optional<AvailableTag> tag = availableTagOf(state().formData);
     const quint64 serial = ++m_availableRequest;
     if (!tag) {
@@ -429,62 +425,53 @@ QCoro::Task<> OrderDeliveryCubit::listAvailableTimeslotsForDeliveryProviderMetho
         }
         co_return;
     }
-    const auto &[provider, method, date] = *tag;
-    OrderDeliveryState loading = edited();
-    loading.availableTimeslots = AsyncData<Timeslots>::inProgress();
-    emitState(std::move(loading));
-    std::optional<Timeslots> answer;
-    std::optional<QString> failure;
-    try {
-        const auto days
-            = co_await m_repositories.timeslots.listAvailableDeliveryProviderMethodTimeslots(
-                *startOfDate(date), *endOfDate(date), method, provider, shared_device::tenantUid());
-        answer = days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots;
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive || serial != m_availableRequest)
-        co_return;
-    OrderDeliveryState next = edited();
-    if (availableTagOf(state().formData) != tag)
-        next.availableTimeslots = {};
-    else if (failure)
-        next.availableTimeslots = AsyncData<Timeslots>::failed(*failure);
-    else
-        next.availableTimeslots = AsyncData<Timeslots>::complete(*answer);
-    emitState(std::move(next));
+    auto list = [timeslots = &m_repositories.timeslots, provider = std::get<0>(*tag),
+                    method = std::get<1>(*tag), date = std::get<2>(*tag),
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
+        const auto days = co_await timeslots->listAvailableDeliveryProviderMethodTimeslots(
+            *startOfDate(date), *endOfDate(date), method, provider, tenant);
+        co_return days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots;
+    };
+    // A later request's answer is the newer one; asked for form values
+    // that have changed since, it is not the list of the current ones.
+    co_await run<AsyncData<Timeslots>>(
+        [this, serial, tag](const OrderDeliveryState &now, AsyncData<Timeslots> found) {
+            const bool done = !found.isInProgress();
+            if (done && serial != m_availableRequest)
+                return now;
+            OrderDeliveryState next = now;
+            next.deliverySubmissionState = AsyncState<>::idle();
+            next.deliveryDeletionState = AsyncState<>::idle();
+            next.availableTimeslots = done && availableTagOf(now.formData) != tag
+                ? AsyncData<Timeslots> {}
+                : std::move(found);
+            return next;
+        },
+        std::move(list));
 }
 
 QCoro::Task<> OrderDeliveryCubit::onDelete()
 {
-    const auto alive = lifeGuard();
     if (state().deliveryDeletionState.isInProgress() || m_submitting)
         co_return;
-    OrderDeliveryState running = edited();
-    running.deliveryDeletionState = AsyncState<>::inProgress();
-    emitState(std::move(running));
-    std::optional<Order> reread;
-    std::optional<QString> failure;
-    try {
-        const auto &delivery = state().delivery.data;
-        const auto &order = state().order.data;
+    auto remove = [orders = &m_repositories.orders, delivery = state().delivery.data,
+                      order = state().order.data,
+                      tenant = shared_device::tenantUid()]() -> QCoro::Task<Order> {
         if (!delivery || !order)
             throw std::runtime_error("no delivery to delete");
-        const QString tenant = shared_device::tenantUid();
-        co_await m_repositories.orders.deleteOrderDelivery(
+        co_await orders->deleteOrderDelivery(
             delivery->deliveryUid, order->orderUid, order->storeUid, tenant);
-        reread = co_await m_repositories.orders.getOrder(order->orderUid, order->storeUid, tenant);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderDeliveryState next = edited();
-    if (failure) {
-        next.deliveryDeletionState = AsyncState<>::failed(*failure);
-    } else {
-        next.deliveryDeletionState = AsyncState<>::complete();
-        next.order = AsyncData<Order>::complete(*reread);
-    }
-    emitState(std::move(next));
+        co_return co_await orders->getOrder(order->orderUid, order->storeUid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        [](const OrderDeliveryState &now, AsyncState<> deletion) {
+            OrderDeliveryState next = now;
+            next.deliverySubmissionState = AsyncState<>::idle();
+            next.deliveryDeletionState = std::move(deletion);
+            return next;
+        },
+        std::move(remove),
+        [](OrderDeliveryState &next, Order &reread) {
+            next.order = AsyncData<Order>::complete(std::move(reread));
+        });
 }

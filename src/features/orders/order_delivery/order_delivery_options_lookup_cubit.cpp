@@ -132,40 +132,29 @@ QCoro::Task<> OrderDeliveryOptionsLookupCubit::onInit()
 
 QCoro::Task<> OrderDeliveryOptionsLookupCubit::fetchProductsWithServices()
 {
-    const auto alive = lifeGuard();
-    OrderDeliveryOptionsLookupState loading = state();
-    loading.productsWithServices = AsyncData<OrderDeliveryServiceListResponse>::inProgress();
-    emitState(std::move(loading));
     OrderDeliveryServiceRequest request;
     request.postalCode = m_args.postalCode;
     for (const OrderItem &line : m_args.orderItems)
         request.productUids << line.productUid;
-    std::optional<OrderDeliveryServiceListResponse> answer;
-    std::optional<QString> failure;
-    try {
-        answer = co_await m_orders.fetchDeliveryServices(
-            request, m_args.orderUid, shared_device::store().storeUid, shared_device::tenantUid());
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderDeliveryOptionsLookupState next = state();
-    if (failure) {
-        next.productsWithServices = AsyncData<OrderDeliveryServiceListResponse>::failed(*failure);
-    } else {
-        QList<ServiceProduct> kept;
-        for (const ServiceProduct &service : m_args.selectedServiceProducts) {
-            for (const OrderDeliveryServiceProduct &entry : answer->items) {
-                if (entry.productUid == service.productUid && entry.isServiceProductPartOf(service)
-                    && !kept.contains(service))
-                    kept << service;
+    auto fetch
+        = [orders = &m_orders, request, orderUid = m_args.orderUid,
+              storeUid = shared_device::store().storeUid, tenant = shared_device::tenantUid()] {
+              return orders->fetchDeliveryServices(request, orderUid, storeUid, tenant);
+          };
+    // The services chosen before stay chosen while the answer still offers them.
+    co_await run(&OrderDeliveryOptionsLookupState::productsWithServices, std::move(fetch),
+        [chosen = m_args.selectedServiceProducts](
+            OrderDeliveryOptionsLookupState &next, OrderDeliveryServiceListResponse &answer) {
+            QList<ServiceProduct> kept;
+            for (const ServiceProduct &service : chosen) {
+                for (const OrderDeliveryServiceProduct &entry : answer.items) {
+                    if (entry.productUid == service.productUid
+                        && entry.isServiceProductPartOf(service) && !kept.contains(service))
+                        kept << service;
+                }
             }
-        }
-        next.productsWithServices = AsyncData<OrderDeliveryServiceListResponse>::complete(*answer);
-        next.selectedServiceProducts = kept;
-    }
-    emitState(std::move(next));
+            next.selectedServiceProducts = kept;
+        });
 }
 
 OrderDeliveryOptionsRequest
@@ -197,63 +186,62 @@ OrderDeliveryOptionsLookupCubit::buildOrderDeliveryOptionsRequest() const
 
 QCoro::Task<> OrderDeliveryOptionsLookupCubit::onFetchDeliveryOptions()
 {
-    const auto alive = lifeGuard();
+    using Options = AsyncData<OrderDeliveryOptions>;
     const auto &range = state().lookupDateRange;
     if (!range || !range->start || !range->end)
         co_return;
     const quint64 request = ++m_request;
     // What the answer is for: dropped when the period or the services moved on.
     const auto askedFor = std::tuple(*range, state().selectedServiceProducts);
-    OrderDeliveryOptionsLookupState loading = state();
-    loading.deliveryOptions = AsyncData<OrderDeliveryOptions>::inProgress();
-    emitState(std::move(loading));
-    std::optional<OrderDeliveryOptions> answer;
-    std::optional<QString> failure;
-    try {
-        const OrderDeliveryOptionsRequest body = buildOrderDeliveryOptionsRequest();
-        answer = co_await m_orders.fetchDeliveryOptions(
-            body, m_args.orderUid, shared_device::store().storeUid, shared_device::tenantUid());
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive || request != m_request || !state().lookupDateRange
-        || std::tuple(*state().lookupDateRange, state().selectedServiceProducts) != askedFor)
-        co_return;
-    OrderDeliveryOptionsLookupState next = state();
-    if (failure) {
-        next.deliveryOptions = AsyncData<OrderDeliveryOptions>::failed(*failure);
-        emitState(std::move(next));
-        co_return;
-    }
-    std::optional<OrderDeliveryOption> option;
-    std::optional<DeliveryOptionAddress> address;
-    std::optional<DeliveryOptionPickupPoint> point;
-    std::optional<DeliveryOptionParcel> parcel;
-    if (const auto &selected = state().selectedDeliveryOption) {
-        for (const OrderDeliveryOption &candidate : answer->deliveryOptions) {
-            if (candidate.freightProductUid == selected->freightProductUid) {
-                option = candidate;
-                break;
+    auto fetch = [orders = &m_orders, body = buildOrderDeliveryOptionsRequest(),
+                     orderUid = m_args.orderUid, storeUid = shared_device::store().storeUid,
+                     tenant = shared_device::tenantUid()] {
+        return orders->fetchDeliveryOptions(body, orderUid, storeUid, tenant);
+    };
+    const auto stillAsked = [this, request, askedFor](const OrderDeliveryOptionsLookupState &now) {
+        return request == m_request && now.lookupDateRange
+            && std::tuple(*now.lookupDateRange, now.selectedServiceProducts) == askedFor;
+    };
+    co_await run<Options>(
+        [stillAsked](const OrderDeliveryOptionsLookupState &now, Options options) {
+            if (!options.isInProgress() && !stillAsked(now))
+                return now;
+            OrderDeliveryOptionsLookupState next = now;
+            next.deliveryOptions = std::move(options);
+            return next;
+        },
+        std::move(fetch),
+        [stillAsked](OrderDeliveryOptionsLookupState &next, OrderDeliveryOptions &answer) {
+            if (!stillAsked(next))
+                return;
+            std::optional<OrderDeliveryOption> option;
+            std::optional<DeliveryOptionAddress> address;
+            std::optional<DeliveryOptionPickupPoint> point;
+            std::optional<DeliveryOptionParcel> parcel;
+            if (const auto &selected = next.selectedDeliveryOption) {
+                for (const OrderDeliveryOption &candidate : answer.deliveryOptions) {
+                    if (candidate.freightProductUid == selected->freightProductUid) {
+                        option = candidate;
+                        break;
+                    }
+                }
             }
-        }
-    }
-    if (option) {
-        auto keep = [](const auto &list, const auto &chosen) {
-            using T = std::decay_t<decltype(list.first())>;
-            if (chosen && list.contains(*chosen))
-                return std::optional<T>(*chosen);
-            return std::optional<T>();
-        };
-        address = keep(option->addressDelivery, state().selectedDeliveryOptionAddress);
-        point = keep(option->pickupDelivery, state().selectedDeliveryOptionPickupPoint);
-        parcel = keep(option->parcelDelivery, state().selectedDeliveryOptionParcel);
-    }
-    next.deliveryOptions = AsyncData<OrderDeliveryOptions>::complete(*answer);
-    next.selectedDeliveryOption = option;
-    next.selectedDeliveryOptionAddress = address;
-    next.selectedDeliveryOptionPickupPoint = point;
-    next.selectedDeliveryOptionParcel = parcel;
-    emitState(std::move(next));
+            if (option) {
+                auto keep = [](const auto &list, const auto &chosen) {
+                    using T = std::decay_t<decltype(list.first())>;
+                    if (chosen && list.contains(*chosen))
+                        return std::optional<T>(*chosen);
+                    return std::optional<T>();
+                };
+                address = keep(option->addressDelivery, next.selectedDeliveryOptionAddress);
+                point = keep(option->pickupDelivery, next.selectedDeliveryOptionPickupPoint);
+                parcel = keep(option->parcelDelivery, next.selectedDeliveryOptionParcel);
+            }
+            next.selectedDeliveryOption = option;
+            next.selectedDeliveryOptionAddress = address;
+            next.selectedDeliveryOptionPickupPoint = point;
+            next.selectedDeliveryOptionParcel = parcel;
+        });
 }
 
 void OrderDeliveryOptionsLookupCubit::onDateRangeChanged(const std::optional<DateRange> &range)

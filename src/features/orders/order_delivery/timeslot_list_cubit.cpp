@@ -39,38 +39,41 @@ QCoro::Task<> ListTimeslotsCubit::loadTimeslotsForWeek(
 {
     if (m_frozen)
         co_return;
-    const auto alive = lifeGuard();
     const quint64 request = ++m_request;
-    emitState({ AsyncData<TimeslotsByDay>::inProgress(), weekStart });
-    const QString tenant = shared_device::tenantUid();
-    // All seven go out before the first answer is awaited.
-    QList<QDateTime> days;
-    std::vector<QCoro::Task<DayList>> pending;
-    for (int i = 0; i < 7; ++i) {
-        days << weekStart.addDays(i);
-        pending.push_back(dayOf(
-            &m_repository, days.last(), deliveryProviderMethodUid, deliveryProviderUid, tenant));
-    }
-    TimeslotsByDay week;
-    std::optional<QString> failure;
-    for (int i = 0; i < 7; ++i) {
-        try {
-            const DayList answer = co_await std::move(pending[std::size_t(i)]);
-            week.insert(days[i],
-                answer.items.isEmpty() ? QList<DeliveryProviderMethodTimeslotResponseSchema> {}
-                                       : answer.items.first().timeslots);
-        } catch (...) {
-            if (!failure)
-                failure = exceptionMessage(std::current_exception());
+    auto read = [repository = &m_repository, method = deliveryProviderMethodUid,
+                    provider = deliveryProviderUid, weekStart,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<TimeslotsByDay> {
+        // All seven go out before the first answer is awaited; the first
+        // failure is the week's, once all have ended.
+        QList<QDateTime> days;
+        std::vector<QCoro::Task<DayList>> pending;
+        for (int i = 0; i < 7; ++i) {
+            days << weekStart.addDays(i);
+            pending.push_back(dayOf(repository, days.last(), method, provider, tenant));
         }
-        if (!alive)
-            co_return;
-    }
+        TimeslotsByDay week;
+        std::exception_ptr failure;
+        for (int i = 0; i < 7; ++i) {
+            try {
+                const DayList answer = co_await std::move(pending[std::size_t(i)]);
+                week.insert(days[i],
+                    answer.items.isEmpty() ? QList<DeliveryProviderMethodTimeslotResponseSchema> {}
+                                           : answer.items.first().timeslots);
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return week;
+    };
     // A week asked for since: its answer is the one to show.
-    if (request != m_request)
-        co_return;
-    if (failure)
-        emitState({ AsyncData<TimeslotsByDay>::failed(*failure), weekStart });
-    else
-        emitState({ AsyncData<TimeslotsByDay>::complete(week), weekStart });
+    co_await run<AsyncData<TimeslotsByDay>>(
+        [this, request, weekStart](const ListTimeslotsState &now, AsyncData<TimeslotsByDay> week) {
+            if (!week.isInProgress() && request != m_request)
+                return now;
+            return ListTimeslotsState { std::move(week), weekStart };
+        },
+        std::move(read));
 }

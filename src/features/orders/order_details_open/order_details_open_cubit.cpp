@@ -16,11 +16,6 @@
 
 namespace {
 
-template <class T> AsyncData<T> failedWith(const std::exception_ptr &error)
-{
-    return AsyncData<T>::failed(exceptionMessage(error));
-}
-
 QCoro::Task<std::optional<Order>> orderOrNone(
     OrderRepository *orders, QString orderUid, QString storeUid, QString tenantUid)
 {
@@ -198,7 +193,8 @@ QCoro::Task<> OrderDetailsOpenCubit::reload(bool showLoading)
     if (!alive || run != m_orderRun)
         co_return;
     if (failure) {
-        emitChanges({ .orderData = failedWith<OrderDetailsOpenData>(failure) });
+        emitChanges(
+            { .orderData = AsyncData<OrderDetailsOpenData>::failed(exceptionMessage(failure)) });
         co_return;
     }
     emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete(data) });
@@ -250,8 +246,8 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
         }
     } catch (...) {
         if (alive && run == m_stockRun)
-            emitChanges(
-                { .stockInfo = failedWith<QList<ItemStockInfo>>(std::current_exception()) });
+            emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::failed(
+                              exceptionMessage(std::current_exception())) });
         co_return;
     }
     if (alive && run == m_stockRun)
@@ -261,31 +257,29 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
 QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
 {
     using Data = AsyncData<QList<OrderDeliveryWithDetails>>;
-    const auto alive = lifeGuard();
-    const int run = ++m_deliveriesRun;
+    const int serial = ++m_deliveriesRun;
     if (!order.hasDeliveries()) {
         emitChanges({ .deliveries = Data::complete({}) });
         co_return;
     }
-    emitChanges({ .deliveries = Data::inProgress() });
-    const QString tenant = shared_device::tenantUid();
-    // Read before the first request: the holder may be gone after it.
-    auto &deliveryRepository = m_repositories.deliveries;
-    Data result;
-    try {
-        auto list = m_repositories.orders.listDeliveriesForAnOrder(m_orderUid, m_storeUid, tenant);
-        const auto deliveries = co_await std::move(list);
-        auto methods = deliveryRepository.listDeliveryMethodsWithProvider(tenant);
-        const auto providers = co_await std::move(methods);
+    auto read =
+        [orders = &m_repositories.orders, deliveries = &m_repositories.deliveries,
+            orderUid = m_orderUid, storeUid = m_storeUid,
+            tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<OrderDeliveryWithDetails>> {
+        const auto listed = co_await orders->listDeliveriesForAnOrder(orderUid, storeUid, tenant);
+        const auto providers = co_await deliveries->listDeliveryMethodsWithProvider(tenant);
         QList<OrderDeliveryWithDetails> out;
-        for (const OrderDelivery &d : deliveries.items)
+        for (const OrderDelivery &d : listed.items)
             out << OrderDeliveryWithDetails::fromDelivery(d, providers.items);
-        result = Data::complete(out);
-    } catch (...) {
-        result = failedWith<QList<OrderDeliveryWithDetails>>(std::current_exception());
-    }
-    if (alive && run == m_deliveriesRun)
-        emitChanges({ .deliveries = std::move(result) });
+        co_return out;
+    };
+    // A later load's answer is the newer one: this one's is dropped.
+    co_await run<Data>(
+        [this, serial](const OrderDetailsOpenState &now, Data found) {
+            return serial == m_deliveriesRun ? now.copyWith({ .deliveries = std::move(found) })
+                                             : now;
+        },
+        std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
@@ -322,42 +316,40 @@ QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
 QCoro::Task<> OrderDetailsOpenCubit::loadNotes(Order order)
 {
     using Data = AsyncData<QList<OrderAdditionalNote>>;
-    const auto alive = lifeGuard();
-    const int run = ++m_notesRun;
-    emitChanges({ .additionalNotes = Data::inProgress() });
-    Data result;
-    try {
-        auto read = m_repositories.orders.listOrderAdditionalNotes(
-            order.orderUid, order.storeUid, shared_device::tenantUid());
-        result = Data::complete((co_await std::move(read)).items);
-    } catch (...) {
-        result = failedWith<QList<OrderAdditionalNote>>(std::current_exception());
-    }
-    if (alive && run == m_notesRun)
-        emitChanges({ .additionalNotes = std::move(result) });
+    const int serial = ++m_notesRun;
+    auto read
+        = [orders = &m_repositories.orders, orderUid = order.orderUid, storeUid = order.storeUid,
+              tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<OrderAdditionalNote>> {
+        co_return (co_await orders->listOrderAdditionalNotes(orderUid, storeUid, tenant)).items;
+    };
+    // A later load's answer is the newer one: this one's is dropped.
+    co_await run<Data>(
+        [this, serial](const OrderDetailsOpenState &now, Data notes) {
+            return serial == m_notesRun ? now.copyWith({ .additionalNotes = std::move(notes) })
+                                        : now;
+        },
+        std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadEhfStatus(Order order, std::optional<Customer> customer)
 {
     using Data = AsyncData<EhfInvoiceResponse>;
-    const auto alive = lifeGuard();
-    const int run = ++m_ehfRun;
+    const int serial = ++m_ehfRun;
     const auto invoice = order.invoiceSettlement();
     if (!customer || !invoice || !customer->ehf.enabled) {
         emitChanges({ .ehfInvoice = Data::idle() });
         co_return;
     }
-    emitChanges({ .ehfInvoice = Data::inProgress() });
-    Data result;
-    try {
-        auto read = m_repositories.ehf.getEhfInvoiceStatus(
-            invoice->orderReceiptUid, m_storeUid, shared_device::tenantUid());
-        result = Data::complete(co_await std::move(read));
-    } catch (...) {
-        result = failedWith<EhfInvoiceResponse>(std::current_exception());
-    }
-    if (alive && run == m_ehfRun)
-        emitChanges({ .ehfInvoice = std::move(result) });
+    auto read = [ehf = &m_repositories.ehf, receiptUid = invoice->orderReceiptUid,
+                    storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return ehf->getEhfInvoiceStatus(receiptUid, storeUid, tenant);
+    };
+    // A later load's answer is the newer one: this one's is dropped.
+    co_await run<Data>(
+        [this, serial](const OrderDetailsOpenState &now, Data status) {
+            return serial == m_ehfRun ? now.copyWith({ .ehfInvoice = std::move(status) }) : now;
+        },
+        std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onOrderUpdated(Order order)
@@ -373,28 +365,22 @@ QCoro::Task<> OrderDetailsOpenCubit::onOrderNoteUpdated(
 {
     if (!note && !internalNote)
         co_return;
-    const auto alive = lifeGuard();
-    emitChanges({ .updateOrderNoteState = AsyncState<>::inProgress() });
     OrderCreate request;
     request.note = note;
     request.internalNote = internalNote;
-    try {
-        auto update = m_repositories.orders.updateOrder(
-            std::move(request), m_orderUid, m_storeUid, shared_device::tenantUid());
-        Order updated = co_await std::move(update);
-        if (!alive)
-            co_return;
-        // The saved order is the newest: an older reload still under way is dropped.
-        ++m_orderRun;
-        const auto customer
-            = state().orderData.data ? state().orderData.data->customer : std::nullopt;
-        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ updated, customer }),
-            .updateOrderNoteState = AsyncState<>::complete() });
-    } catch (...) {
-        if (alive)
-            emitChanges({ .updateOrderNoteState
-                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto update
+        = [orders = &m_repositories.orders, request = std::move(request), orderUid = m_orderUid,
+              storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+              return orders->updateOrder(request, orderUid, storeUid, tenant);
+          };
+    co_await run(&OrderDetailsOpenState::Changes::updateOrderNoteState, std::move(update),
+        [this](OrderDetailsOpenState &next, Order &updated) {
+            // The saved order is the newest: an older reload still under way is dropped.
+            ++m_orderRun;
+            const auto customer
+                = next.orderData.data ? next.orderData.data->customer : std::nullopt;
+            next.orderData = AsyncData<OrderDetailsOpenData>::complete({ updated, customer });
+        });
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onSettlementDueDateUpdated(
@@ -439,26 +425,21 @@ QCoro::Task<> OrderDetailsOpenCubit::onSendEhfInvoice()
 {
     if (!state().orderData.data)
         co_return;
-    const auto alive = lifeGuard();
-    emitChanges({ .sendEhfInvoiceState = AsyncState<>::inProgress() });
     const auto invoices = state().orderData.data->order.completedInvoiceSettlements();
     if (invoices.isEmpty()) {
+        emitChanges({ .sendEhfInvoiceState = AsyncState<>::inProgress() });
         emitChanges({ .sendEhfInvoiceState = AsyncState<>::failed(QString()) });
         co_return;
     }
-    try {
-        auto send = m_repositories.ehf.sendEhfInvoice(
-            invoices.first().orderReceiptUid, m_storeUid, shared_device::tenantUid());
-        const EhfInvoiceResponse answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        ++m_ehfRun;
-        emitChanges({ .ehfInvoice = AsyncData<EhfInvoiceResponse>::complete(answer),
-            .sendEhfInvoiceState
-            = answer.statusOk ? AsyncState<>::complete() : AsyncState<>::failed(QString()) });
-    } catch (...) {
-        if (alive)
-            emitChanges({ .sendEhfInvoiceState
-                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto send = [ehf = &m_repositories.ehf, receiptUid = invoices.first().orderReceiptUid,
+                    storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return ehf->sendEhfInvoice(receiptUid, storeUid, tenant);
+    };
+    co_await run(&OrderDetailsOpenState::Changes::sendEhfInvoiceState, std::move(send),
+        [this](OrderDetailsOpenState &next, EhfInvoiceResponse &answer) {
+            ++m_ehfRun;
+            next.ehfInvoice = AsyncData<EhfInvoiceResponse>::complete(answer);
+            if (!answer.statusOk)
+                next.sendEhfInvoiceState = AsyncState<>::failed(QString());
+        });
 }

@@ -225,38 +225,32 @@ QCoro::Task<> OrderHandlingOpenCubit::onOrderItemWarehouseChanged(
 
 QCoro::Task<> OrderHandlingOpenCubit::onUpdateOrderHandlingStatus(HandlingStateENUM status)
 {
-    const auto alive = lifeGuard();
     if (m_updatingStatus)
         co_return;
     m_updatingStatus = true;
-    {
-        OrderHandlingOpenState running = state().carried();
-        running.updateOrderHandlingStatusState = AsyncState<>::inProgress();
-        emitState(std::move(running));
-    }
-    const QString tenant = shared_device::tenantUid();
-    std::optional<Order> order;
-    std::optional<QString> failure;
-    try {
-        OrderHandlingUpdateRequest request;
-        request.state = status;
-        co_await m_repositories.orderHandlings.updateOrderHandling(
-            request, m_orderHandlingUid, m_orderUid, m_storeUid, tenant);
-        order = co_await m_repositories.orders.getOrder(m_orderUid, m_storeUid, tenant);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    m_updatingStatus = false;
-    OrderHandlingOpenState next = state().carried();
-    if (failure) {
-        next.updateOrderHandlingStatusState = AsyncState<>::failed(*failure);
-    } else {
-        next = withOrder(std::move(next), *order);
-        next.updateOrderHandlingStatusState = AsyncState<>::complete();
-    }
-    emitState(std::move(next));
+    const auto alive = lifeGuard();
+    OrderHandlingUpdateRequest request;
+    request.state = status;
+    auto update
+        = [handlings = &m_repositories.orderHandlings, orders = &m_repositories.orders, request,
+              handlingUid = m_orderHandlingUid, orderUid = m_orderUid, storeUid = m_storeUid,
+              tenant = shared_device::tenantUid()]() -> QCoro::Task<Order> {
+        co_await handlings->updateOrderHandling(request, handlingUid, orderUid, storeUid, tenant);
+        co_return co_await orders->getOrder(orderUid, storeUid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        [](const OrderHandlingOpenState &now, AsyncState<> value) {
+            OrderHandlingOpenState next = now.carried();
+            next.updateOrderHandlingStatusState = std::move(value);
+            return next;
+        },
+        std::move(update),
+        [this](OrderHandlingOpenState &next, Order &order) {
+            next = withOrder(std::move(next), order);
+            next.updateOrderHandlingStatusState = AsyncState<>::complete();
+        });
+    if (alive)
+        m_updatingStatus = false;
 }
 
 QCoro::Task<std::optional<Order>> OrderHandlingOpenCubit::saveItemChanges()

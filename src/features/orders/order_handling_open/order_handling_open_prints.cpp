@@ -22,38 +22,35 @@ bool containsDelivery(const QList<OrderDelivery> &deliveries, const QString &uid
         [&uid](const OrderDelivery &delivery) { return delivery.deliveryUid == uid; });
 }
 
+// A print's step: what the screen carries, with the print's own state.
+auto handlingPrintStep(AsyncState<> OrderHandlingOpenState::*print)
+{
+    return [print](const OrderHandlingOpenState &now, AsyncState<> value) {
+        OrderHandlingOpenState next = now.carried();
+        next.*print = std::move(value);
+        return next;
+    };
+}
+
 } // namespace
 
 QCoro::Task<> OrderHandlingOpenCubit::printNote(
     std::optional<BasicPrinter> printer, std::optional<QList<QString>> lines, bool shortage)
 {
-    const auto alive = lifeGuard();
     if (!printer)
         co_return;
-    auto field = [shortage](OrderHandlingOpenState &s) -> AsyncState<> & {
-        return shortage ? s.printShortageNoteState : s.printPickupNoteState;
-    };
-    {
-        OrderHandlingOpenState running = state().carried();
-        field(running) = AsyncState<>::inProgress();
-        emitState(std::move(running));
-    }
     OrderPrintRequest request;
     request.type = OrderPrintTypeENUM::pickup;
     request.printerUid = printer->printerUid;
     request.orderItemUids = std::move(lines);
-    std::optional<QString> failure;
-    try {
-        co_await m_repositories.orders.printOrder(
-            request, m_orderUid, m_storeUid, shared_device::tenantUid());
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderHandlingOpenState next = state().carried();
-    field(next) = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete();
-    emitState(std::move(next));
+    auto print = [orders = &m_repositories.orders, request, orderUid = m_orderUid,
+                     storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return orders->printOrder(request, orderUid, storeUid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        handlingPrintStep(shortage ? &OrderHandlingOpenState::printShortageNoteState
+                                   : &OrderHandlingOpenState::printPickupNoteState),
+        std::move(print));
 }
 
 QCoro::Task<> OrderHandlingOpenCubit::onPrintPickNote()
@@ -74,38 +71,33 @@ QCoro::Task<> OrderHandlingOpenCubit::onPrintPickupNote()
 
 QCoro::Task<> OrderHandlingOpenCubit::onPrintProfraktShippingLabels(QString deliveryUid)
 {
-    const auto alive = lifeGuard();
     if (state().printProfraktShippingLabelState.isInProgress())
         co_return;
-    {
-        OrderHandlingOpenState running = state().carried();
-        running.printProfraktShippingLabelState = AsyncState<>::inProgress();
-        emitState(std::move(running));
-    }
-    const QString tenant = shared_device::tenantUid();
-    std::optional<OrderDelivery> booked;
-    std::optional<QString> failure;
-    try {
-        if (containsDelivery(state().alreadyCreatedProfraktDeliveries(), deliveryUid)) {
-            co_await m_repositories.orders.printProfraktLabelForOrder(
-                deliveryUid, m_orderUid, m_storeUid, tenant);
-        } else if (containsDelivery(state().notCreatedProfraktDeliveries(), deliveryUid)) {
-            booked = co_await m_repositories.orders.createProfraktDeliveryForOrder(
-                deliveryUid, m_orderUid, m_storeUid, tenant);
-        }
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderHandlingOpenState next = state().carried();
-    if (booked) {
-        next.deliveries.removeIf([&deliveryUid](const OrderDelivery &delivery) {
-            return delivery.deliveryUid == deliveryUid;
+    // Read as the print starts: a delivery already booked prints its
+    // label, one not yet booked is booked (and the backend prints it).
+    const bool created = containsDelivery(state().alreadyCreatedProfraktDeliveries(), deliveryUid);
+    const bool bookable
+        = !created && containsDelivery(state().notCreatedProfraktDeliveries(), deliveryUid);
+    auto print
+        = [orders = &m_repositories.orders, created, bookable, deliveryUid, orderUid = m_orderUid,
+              storeUid = m_storeUid,
+              tenant = shared_device::tenantUid()]() -> QCoro::Task<std::optional<OrderDelivery>> {
+        if (created)
+            co_await orders->printProfraktLabelForOrder(deliveryUid, orderUid, storeUid, tenant);
+        else if (bookable)
+            co_return co_await orders->createProfraktDeliveryForOrder(
+                deliveryUid, orderUid, storeUid, tenant);
+        co_return std::nullopt;
+    };
+    co_await run<AsyncState<>>(
+        handlingPrintStep(&OrderHandlingOpenState::printProfraktShippingLabelState),
+        std::move(print),
+        [deliveryUid](OrderHandlingOpenState &next, std::optional<OrderDelivery> &booked) {
+            if (!booked)
+                return;
+            next.deliveries.removeIf([&deliveryUid](const OrderDelivery &delivery) {
+                return delivery.deliveryUid == deliveryUid;
+            });
+            next.deliveries << *booked;
         });
-        next.deliveries << *booked;
-    }
-    next.printProfraktShippingLabelState
-        = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete();
-    emitState(std::move(next));
 }

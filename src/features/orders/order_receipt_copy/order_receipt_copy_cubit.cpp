@@ -93,28 +93,17 @@ OrderReceiptCopyCubit::OrderReceiptCopyCubit(Order order, OrderReceiptCopyReposi
 
 QCoro::Task<> OrderReceiptCopyCubit::onPrintOrder(OrderPrintTypeENUM type)
 {
-    const auto alive = lifeGuard();
-    emitChanges({ .printState = AsyncState<>::inProgress() });
-    const Order order = state().order;
     OrderPrintRequest request;
     request.type = type;
-    const QString tenant = shared_device::tenantUid();
-    try {
-        if (!m_receiptUid || m_receiptUid->trimmed().isEmpty()) {
-            co_await m_repositories.orders.printOrder(
-                request, order.orderUid, order.storeUid, tenant);
-        } else {
-            co_await m_repositories.receipts.printReceipt(
-                request, *m_receiptUid, order.storeUid, tenant);
-        }
-    } catch (...) {
-        if (alive)
-            emitChanges(
-                { .printState = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-        co_return;
-    }
-    if (alive)
-        emitChanges({ .printState = AsyncState<>::complete() });
+    auto print = [orders = &m_repositories.orders, receipts = &m_repositories.receipts,
+                     receiptUid = m_receiptUid, order = state().order, request,
+                     tenant = shared_device::tenantUid()]() -> QCoro::Task<> {
+        if (!receiptUid || receiptUid->trimmed().isEmpty())
+            co_await orders->printOrder(request, order.orderUid, order.storeUid, tenant);
+        else
+            co_await receipts->printReceipt(request, *receiptUid, order.storeUid, tenant);
+    };
+    co_await run(&OrderReceiptCopyState::Changes::printState, std::move(print));
 }
 
 QCoro::Task<> OrderReceiptCopyCubit::onPrintOrderAsPdf()

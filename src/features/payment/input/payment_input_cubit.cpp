@@ -325,41 +325,48 @@ QCoro::Task<> PaymentInputCubit::onPaymentParameterChanged(
 
 QCoro::Task<> PaymentInputCubit::getGiftcard(QString number)
 {
-    const auto alive = lifeGuard();
     const quint64 lookup = ++m_lookups;
-    PaymentInputState started = state();
-    started.giftcardDetails = AsyncData<GiftcardDetails>::inProgress();
-    emitState(std::move(started));
     const OrderPaymentMethod method = state().paymentMethod;
     const std::optional<QString> cvc = state().giftcardCvcInputValue();
-    std::optional<GiftcardDetails> found;
-    try {
-        if (!m_repositories.giftcards)
-            throw std::runtime_error("no gift card repository");
-        found = co_await m_repositories.giftcards->getGiftcardDetails(
-            cvc && !cvc->isEmpty() ? cvc : std::nullopt, giftcardKindOf(method.paymentCode), number,
-            shared_device::store().storeUid, shared_device::tenantUid());
-    } catch (...) {
-        found.reset();
-    }
-    // A later lookup or clearing owns the state now.
-    if (!alive || lookup != m_lookups)
-        co_return;
-    PaymentInputState next = state();
-    if (!found) {
-        next.giftcardDetails = AsyncData<GiftcardDetails>::failed(method.isStoreCredit()
-                ? t().paymentParamInputStoreCreditNotFoundValidationErrorText()
-                : t().noGiftcardFoundErrorText());
-        emitState(std::move(next));
-        co_return;
-    }
-    for (auto &[parameter, text] : next.paramKeyInputs) {
-        if (parameter.key.toUpper() == u"CVC")
-            parameter = parameter.copyWithRequired(found->cvcRequired);
-    }
-    next.amountToSettle = std::min(next.remainingAmountToSettle(), found->balance);
-    next.giftcardDetails = AsyncData<GiftcardDetails>::complete(*found);
-    emitState(std::move(next));
+    // Any failure of the lookup is "not found".
+    auto find =
+        [giftcards = m_repositories.giftcards, cvc = cvc && !cvc->isEmpty() ? cvc : std::nullopt,
+            kind = giftcardKindOf(method.paymentCode), number,
+            storeUid = shared_device::store().storeUid,
+            tenant = shared_device::tenantUid()]() -> QCoro::Task<std::optional<GiftcardDetails>> {
+        try {
+            if (!giftcards)
+                throw std::runtime_error("no gift card repository");
+            co_return co_await giftcards->getGiftcardDetails(cvc, kind, number, storeUid, tenant);
+        } catch (...) {
+        }
+        co_return std::nullopt;
+    };
+    co_await run<AsyncState<>>(
+        [](const PaymentInputState &now, AsyncState<> looking) {
+            PaymentInputState next = now;
+            if (looking.isInProgress())
+                next.giftcardDetails = AsyncData<GiftcardDetails>::inProgress();
+            return next;
+        },
+        std::move(find),
+        [this, lookup, method](PaymentInputState &next, std::optional<GiftcardDetails> &found) {
+            // A later lookup or clearing owns the state now.
+            if (lookup != m_lookups)
+                return;
+            if (!found) {
+                next.giftcardDetails = AsyncData<GiftcardDetails>::failed(method.isStoreCredit()
+                        ? t().paymentParamInputStoreCreditNotFoundValidationErrorText()
+                        : t().noGiftcardFoundErrorText());
+                return;
+            }
+            for (auto &[parameter, text] : next.paramKeyInputs) {
+                if (parameter.key.toUpper() == u"CVC")
+                    parameter = parameter.copyWithRequired(found->cvcRequired);
+            }
+            next.amountToSettle = std::min(next.remainingAmountToSettle(), found->balance);
+            next.giftcardDetails = AsyncData<GiftcardDetails>::complete(*found);
+        });
 }
 
 void PaymentInputCubit::clearGiftcardDetails()
@@ -387,21 +394,18 @@ void PaymentInputCubit::onAmountInputChanged(const QString &text)
 
 QCoro::Task<> PaymentInputCubit::onGetCurrencies()
 {
-    const auto alive = lifeGuard();
-    PaymentInputState started = state();
-    started.currenciesWithName = AsyncData<QList<CurrencyWithName>>::inProgress();
-    emitState(std::move(started));
-    AsyncData<QList<CurrencyWithName>> result;
-    try {
-        if (!m_repositories.currencies || !m_repositories.config)
+    using Currencies = QList<CurrencyWithName>;
+    // The names are asked only while the payment is still there.
+    auto read = [alive = lifeGuard(), currencies = m_repositories.currencies,
+                    config = m_repositories.config,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Currencies> {
+        if (!currencies || !config)
             throw std::runtime_error("no currency repository");
-        const QString tenant = shared_device::tenantUid();
-        const CurrencyListResponse rates
-            = co_await m_repositories.currencies->listCurrencies(tenant);
+        const CurrencyListResponse rates = co_await currencies->listCurrencies(tenant);
         if (!alive)
-            co_return;
-        const CurrencyListResponse names = co_await m_repositories.config->listCurrencies(tenant);
-        QList<CurrencyWithName> out;
+            co_return Currencies {};
+        const CurrencyListResponse names = co_await config->listCurrencies(tenant);
+        Currencies out;
         for (const CurrencyDetails &currency : rates.items) {
             const auto named = std::find_if(
                 names.items.cbegin(), names.items.cend(), [&](const CurrencyDetails &each) {
@@ -411,14 +415,7 @@ QCoro::Task<> PaymentInputCubit::onGetCurrencies()
                 throw std::runtime_error("a currency without a name");
             out << CurrencyWithName { currency, named->currencyCode };
         }
-        result = AsyncData<QList<CurrencyWithName>>::complete(std::move(out));
-    } catch (...) {
-        result = AsyncData<QList<CurrencyWithName>>::failed(
-            exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    PaymentInputState next = state();
-    next.currenciesWithName = std::move(result);
-    emitState(std::move(next));
+        co_return out;
+    };
+    co_await run(&PaymentInputState::currenciesWithName, std::move(read));
 }

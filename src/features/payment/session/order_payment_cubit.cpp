@@ -152,49 +152,31 @@ QCoro::Task<> OrderPaymentCubit::onInit()
 
 QCoro::Task<> OrderPaymentCubit::onDeleteSettlement(Settlement settlement)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .deleteSettlementState = AsyncState<>::inProgress() }));
-    try {
-        co_await m_session.deleteOrderSettlement(settlement);
+    // The order is read again only while the payment is still open.
+    auto remove = [alive = lifeGuard(), session = &m_session, settlement]() -> QCoro::Task<> {
+        co_await session->deleteOrderSettlement(settlement);
         if (!alive)
             co_return;
-        co_await m_session.getOrder();
+        co_await session->getOrder();
         if (!alive)
             co_return;
-        co_await m_session.getOrderPaymentMethods();
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .paymentData = m_session.paymentData(),
-            .deleteSettlementState = AsyncState<>::complete() }));
-    } catch (...) {
-        const auto failure = std::current_exception();
-        if (alive)
-            emitState(state().copyWith(
-                { .deleteSettlementState = AsyncState<>::failed(exceptionMessage(failure)) }));
-    }
+        co_await session->getOrderPaymentMethods();
+    };
+    co_await run(&OrderPaymentStateChanges::deleteSettlementState, std::move(remove),
+        [session = &m_session](
+            OrderPaymentState &next) { next.paymentData = session->paymentData(); });
 }
 
 QCoro::Task<> OrderPaymentCubit::onCustomerAdded(Customer customer)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .addCustomerState = AsyncState<>::inProgress() }));
-    try {
-        co_await m_session.updateOrderCustomer(customer);
-        if (!alive)
-            co_return;
-        if (m_session.paymentData().hasLoyaltyPointsProgram()) {
-            co_await m_session.getLoyaltyBalanceForCustomerForOrder();
-            if (!alive)
-                co_return;
-        }
-        emitState(state().copyWith({ .paymentData = m_session.paymentData(),
-            .addCustomerState = AsyncState<>::complete() }));
-    } catch (...) {
-        const auto failure = std::current_exception();
-        if (alive)
-            emitState(state().copyWith(
-                { .addCustomerState = AsyncState<>::failed(exceptionMessage(failure)) }));
-    }
+    auto add = [alive = lifeGuard(), session = &m_session, customer]() -> QCoro::Task<> {
+        co_await session->updateOrderCustomer(customer);
+        if (alive && session->paymentData().hasLoyaltyPointsProgram())
+            co_await session->getLoyaltyBalanceForCustomerForOrder();
+    };
+    co_await run(&OrderPaymentStateChanges::addCustomerState, std::move(add),
+        [session = &m_session](
+            OrderPaymentState &next) { next.paymentData = session->paymentData(); });
 }
 
 QCoro::Task<> OrderPaymentCubit::onRefreshOrderCustomer()
@@ -220,18 +202,9 @@ QCoro::Task<> OrderPaymentCubit::onRefreshOrderCustomer()
 
 QCoro::Task<> OrderPaymentCubit::onCustomerContactAdded(CustomerContact contact)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .addCustomerContactState = AsyncState<>::inProgress() }));
-    try {
-        co_await m_session.updateOrderCustomerContact(contact);
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .paymentData = m_session.paymentData(),
-            .addCustomerContactState = AsyncState<>::complete() }));
-    } catch (...) {
-        const auto failure = std::current_exception();
-        if (alive)
-            emitState(state().copyWith(
-                { .addCustomerContactState = AsyncState<>::failed(exceptionMessage(failure)) }));
-    }
+    auto add
+        = [session = &m_session, contact] { return session->updateOrderCustomerContact(contact); };
+    co_await run(&OrderPaymentStateChanges::addCustomerContactState, std::move(add),
+        [session = &m_session](
+            OrderPaymentState &next) { next.paymentData = session->paymentData(); });
 }

@@ -32,6 +32,29 @@ QString failuresText(const QList<PriceBatchFailure> &failures, const PricelistOp
     return lines.join(QLatin1Char('\n'));
 }
 
+// What a save of the edits answers: the backend's refusals, and when
+// there are any, the list read again or why it could not be.
+struct PricelistSaveAnswer {
+    PriceBatchResult result;
+    std::optional<AsyncData<PricelistOpenData>> reloaded = {};
+    std::optional<QString> reloadError = {};
+};
+
+// What a delete of prices answers: the backend's refusals and the list
+// read again.
+struct PricelistDeleteAnswer {
+    PriceBatchResult result;
+    PricelistOpenData loaded;
+};
+
+// What an added price answers: the price, and the list read again or why
+// it could not be.
+struct PricelistAddAnswer {
+    PricelistPrice created;
+    std::optional<AsyncData<PricelistOpenData>> reloaded = {};
+    std::optional<QString> reloadError = {};
+};
+
 } // namespace
 
 PricelistOpenData PricelistOpenData::of(Pricelist pricelist, QList<PricelistPrice> prices)
@@ -192,30 +215,20 @@ PricelistOpenCubit::PricelistOpenCubit(PriceRepository &prices, QString pricelis
         startFlow(this, onInit());
 }
 
-QCoro::Task<PricelistOpenData> PricelistOpenCubit::load()
+QCoro::Task<PricelistOpenData> PricelistOpenCubit::load(
+    PriceRepository *prices, QString pricelistUid, QString tenant)
 {
-    const QString tenant = shared_device::tenantUid();
-    Pricelist pricelist = co_await m_prices.getPricelist(m_pricelistUid, tenant);
-    PricelistPriceListResponse prices = co_await m_prices.listPrices(m_pricelistUid, tenant);
-    co_return PricelistOpenData::of(std::move(pricelist), std::move(prices.items));
+    Pricelist pricelist = co_await prices->getPricelist(pricelistUid, tenant);
+    PricelistPriceListResponse list = co_await prices->listPrices(pricelistUid, tenant);
+    co_return PricelistOpenData::of(std::move(pricelist), std::move(list.items));
 }
 
 QCoro::Task<> PricelistOpenCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .data = AsyncData<PricelistOpenData>::inProgress() }));
-    try {
-        PricelistOpenData loaded = co_await load();
-        if (!alive)
-            co_return;
-        emitState(state().copyWith(
-            { .data = AsyncData<PricelistOpenData>::complete(std::move(loaded)) }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .data
-            = AsyncData<PricelistOpenData>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    auto read = [prices = &m_prices, uid = m_pricelistUid, tenant = shared_device::tenantUid()] {
+        return load(prices, uid, tenant);
+    };
+    co_await run(&PricelistOpenState::Changes::data, std::move(read));
 }
 
 void PricelistOpenCubit::record(const PricelistPrice &price, const PricelistPriceFormData &fresh,
@@ -280,161 +293,119 @@ QList<PriceUpdateBatch> PricelistOpenCubit::pendingUpdates() const
 
 QCoro::Task<> PricelistOpenCubit::onSavePricesSubmitted()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .savePricesState = AsyncState<>::inProgress() }));
-    try {
-        PriceBatchCreate batch;
-        batch.update = pendingUpdates();
-        PriceBatchResult result = co_await m_prices.batchCreatePrices(
-            batch, m_pricelistUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        if (result.updateFailures.isEmpty()) {
-            emitState(state().copyWith({ .savePricesState = AsyncState<>::complete() }));
-            co_return;
-        }
-        // Only the refused edits stay pending; the saved ones are now the
-        // stored prices, read again so that they compare as unchanged.
-        PricelistPricesFormData kept;
-        for (const PriceBatchFailure &f : std::as_const(result.updateFailures)) {
-            if (const auto *e = state().pricesFormData.find(f.priceUid))
-                kept.put(f.priceUid, *e);
-        }
-        const QString why = failuresText(
-            result.updateFailures, state().data.data ? &*state().data.data : nullptr);
-        std::optional<AsyncData<PricelistOpenData>> reloaded;
-        std::optional<QString> reloadError;
+    PriceBatchCreate batch;
+    batch.update = pendingUpdates();
+    auto save = [prices = &m_prices, uid = m_pricelistUid, tenant = shared_device::tenantUid(),
+                    batch]() -> QCoro::Task<PricelistSaveAnswer> {
+        PricelistSaveAnswer answer { co_await prices->batchCreatePrices(batch, uid, tenant) };
+        if (answer.result.updateFailures.isEmpty())
+            co_return answer;
+        // The saved ones are now the stored prices, read again so that
+        // they compare as unchanged.
         try {
-            reloaded = AsyncData<PricelistOpenData>::complete(co_await load());
+            answer.reloaded
+                = AsyncData<PricelistOpenData>::complete(co_await load(prices, uid, tenant));
         } catch (...) {
-            reloadError = exceptionMessage(std::current_exception());
+            answer.reloadError = exceptionMessage(std::current_exception());
         }
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .data = std::move(reloaded),
-            .pricesFormData = std::move(kept),
-            .savePricesState = AsyncState<>::failed(why),
-            .reloadError = std::move(reloadError) }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .savePricesState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+        co_return answer;
+    };
+    co_await run(&PricelistOpenState::Changes::savePricesState, std::move(save),
+        [](PricelistOpenState &next, PricelistSaveAnswer &answer) {
+            const QList<PriceBatchFailure> &refusals = answer.result.updateFailures;
+            if (refusals.isEmpty())
+                return;
+            // Only the refused edits stay pending, and the save reports them.
+            PricelistPricesFormData kept;
+            for (const PriceBatchFailure &f : refusals) {
+                if (const auto *e = next.pricesFormData.find(f.priceUid))
+                    kept.put(f.priceUid, *e);
+            }
+            next.savePricesState = AsyncState<>::failed(
+                failuresText(refusals, next.data.data ? &*next.data.data : nullptr));
+            next.pricesFormData = std::move(kept);
+            if (answer.reloaded)
+                next.data = std::move(*answer.reloaded);
+            next.reloadError = std::move(answer.reloadError);
+        });
 }
 
 QCoro::Task<> PricelistOpenCubit::onPricesDeleted(QList<QString> priceUids)
 {
     if (priceUids.isEmpty())
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .priceDeleteState = AsyncState<>::inProgress() }));
-    try {
-        PriceBatchCreate batch;
-        QList<PriceDeleteBatch> deletes;
-        for (const QString &uid : std::as_const(priceUids))
-            deletes << PriceDeleteBatch { uid };
-        batch.delete_ = deletes;
-        PriceBatchResult result = co_await m_prices.batchCreatePrices(
-            batch, m_pricelistUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        PricelistPricesFormData map = state().pricesFormData;
-        for (const QString &uid : std::as_const(priceUids)) {
-            const bool refused
-                = std::any_of(result.deleteFailures.cbegin(), result.deleteFailures.cend(),
+    PriceBatchCreate batch;
+    QList<PriceDeleteBatch> deletes;
+    for (const QString &uid : std::as_const(priceUids))
+        deletes << PriceDeleteBatch { uid };
+    batch.delete_ = deletes;
+    auto remove = [prices = &m_prices, uid = m_pricelistUid, tenant = shared_device::tenantUid(),
+                      batch]() -> QCoro::Task<PricelistDeleteAnswer> {
+        PriceBatchResult result = co_await prices->batchCreatePrices(batch, uid, tenant);
+        co_return PricelistDeleteAnswer { std::move(result), co_await load(prices, uid, tenant) };
+    };
+    // The backend may refuse some of the deletes: those stay, and the
+    // delete reports them as its error.
+    co_await run(&PricelistOpenState::Changes::priceDeleteState, std::move(remove),
+        [priceUids](PricelistOpenState &next, PricelistDeleteAnswer &answer) {
+            const QList<PriceBatchFailure> &refusals = answer.result.deleteFailures;
+            for (const QString &uid : std::as_const(priceUids)) {
+                const bool refused = std::any_of(refusals.cbegin(), refusals.cend(),
                     [&uid](const PriceBatchFailure &f) { return f.priceUid == uid; });
-            if (!refused)
-                map.remove(uid);
-        }
-        const QString why = failuresText(
-            result.deleteFailures, state().data.data ? &*state().data.data : nullptr);
-        PricelistOpenData loaded = co_await load();
-        if (!alive)
-            co_return;
-        emitState(
-            state().copyWith({ .data = AsyncData<PricelistOpenData>::complete(std::move(loaded)),
-                .pricesFormData = std::move(map),
-                .priceDeleteState = result.deleteFailures.isEmpty() ? AsyncState<>::complete()
-                                                                    : AsyncState<>::failed(why) }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .priceDeleteState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+                if (!refused)
+                    next.pricesFormData.remove(uid);
+            }
+            if (!refusals.isEmpty())
+                next.priceDeleteState = AsyncState<>::failed(
+                    failuresText(refusals, next.data.data ? &*next.data.data : nullptr));
+            next.data = AsyncData<PricelistOpenData>::complete(std::move(answer.loaded));
+        });
 }
 
 QCoro::Task<> PricelistOpenCubit::onProductAdded(PricelistPriceCreate create)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .productAddState = AsyncState<PricelistPrice>::inProgress() }));
-    PricelistPrice created;
-    try {
-        created = co_await m_prices.createPricelistPrice(
-            create, m_pricelistUid, shared_device::tenantUid());
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .productAddState
-            = AsyncState<PricelistPrice>::failed(exceptionMessage(std::current_exception())) }));
-        co_return;
-    }
-    if (!alive)
-        co_return;
-    // The price exists from here on: a failing read afterwards must not
-    // report the add as failed, or a second submit would create it twice.
-    std::optional<AsyncData<PricelistOpenData>> reloaded;
-    std::optional<QString> reloadError;
-    try {
-        reloaded = AsyncData<PricelistOpenData>::complete(co_await load());
-    } catch (...) {
-        reloadError = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    emitState(state().copyWith({ .data = std::move(reloaded),
-        .productAddState = AsyncState<PricelistPrice>::complete(created),
-        .lastPriceAddedInSession = created,
-        .reloadError = std::move(reloadError) }));
+    // The price exists once the create answers: a failing read afterwards
+    // must not report the add as failed, or a second submit would create
+    // it twice.
+    auto add = [prices = &m_prices, uid = m_pricelistUid, tenant = shared_device::tenantUid(),
+                   create]() -> QCoro::Task<PricelistAddAnswer> {
+        PricelistAddAnswer answer { co_await prices->createPricelistPrice(create, uid, tenant) };
+        try {
+            answer.reloaded
+                = AsyncData<PricelistOpenData>::complete(co_await load(prices, uid, tenant));
+        } catch (...) {
+            answer.reloadError = exceptionMessage(std::current_exception());
+        }
+        co_return answer;
+    };
+    co_await run(&PricelistOpenState::Changes::productAddState, std::move(add),
+        [](PricelistOpenState &next, PricelistAddAnswer &answer) {
+            if (answer.reloaded)
+                next.data = std::move(*answer.reloaded);
+            next.productAddState = AsyncState<PricelistPrice>::complete(answer.created);
+            next.lastPriceAddedInSession = answer.created;
+            next.reloadError = std::move(answer.reloadError);
+        });
 }
 
 QCoro::Task<> PricelistOpenCubit::onPricelistNameSaved(QString name)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .pricelistNameSaveState = AsyncState<>::inProgress() }));
-    try {
-        PricelistUpdate update { std::move(name) };
-        co_await m_prices.updatePricelist(m_pricelistUid, update, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        PricelistOpenData loaded = co_await load();
-        if (!alive)
-            co_return;
-        emitState(
-            state().copyWith({ .data = AsyncData<PricelistOpenData>::complete(std::move(loaded)),
-                .pricelistNameSaveState = AsyncState<>::complete() }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .pricelistNameSaveState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    auto save
+        = [prices = &m_prices, uid = m_pricelistUid, tenant = shared_device::tenantUid(),
+              update = PricelistUpdate { std::move(name) }]() -> QCoro::Task<PricelistOpenData> {
+        co_await prices->updatePricelist(uid, update, tenant);
+        co_return co_await load(prices, uid, tenant);
+    };
+    co_await run(&PricelistOpenState::Changes::pricelistNameSaveState, std::move(save),
+        [](PricelistOpenState &next, PricelistOpenData &loaded) {
+            next.data = AsyncData<PricelistOpenData>::complete(std::move(loaded));
+        });
 }
 
 QCoro::Task<> PricelistOpenCubit::onDeletePricelist()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .deletePricelistState = AsyncState<>::inProgress() }));
-    try {
-        co_await m_prices.deletePricelist(m_pricelistUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .deletePricelistState = AsyncState<>::complete() }));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(state().copyWith({ .deletePricelistState
-            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
-    }
+    auto remove = [prices = &m_prices, uid = m_pricelistUid, tenant = shared_device::tenantUid()] {
+        return prices->deletePricelist(uid, tenant);
+    };
+    co_await run(&PricelistOpenState::Changes::deletePricelistState, std::move(remove));
 }

@@ -147,7 +147,9 @@ public:
     QList<PriceUpdateBatch> pendingUpdates() const;
 
 private:
-    QCoro::Task<PricelistOpenData> load();
+    // Reads values only: it runs on after the holder is gone.
+    static QCoro::Task<PricelistOpenData> load(
+        PriceRepository *prices, QString pricelistUid, QString tenant);
     void record(const PricelistPrice &price, const PricelistPriceFormData &fresh,
         const std::function<PricelistPriceFormData(const PricelistPriceFormData &)> &edit);
 

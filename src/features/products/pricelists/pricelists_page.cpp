@@ -52,21 +52,16 @@ PricelistCreateCubit::PricelistCreateCubit(
 
 QCoro::Task<> PricelistCreateCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState({ AsyncState<QList<Pricelist>>::inProgress(), state().formData, {} });
-    try {
-        const auto all
-            = co_await m_repository.listPricelists(shared_device::tenantUid(), std::nullopt, 9999);
-        if (!alive)
-            co_return;
-        emitState({ AsyncState<QList<Pricelist>>::complete(all.items), state().formData, {} });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        emitState(
-            { AsyncState<QList<Pricelist>>::failed(exceptionMessage(std::current_exception())),
-                state().formData, {} });
-    }
+    auto list = [prices = &m_repository,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Pricelist>> {
+        co_return (co_await prices->listPricelists(tenant, std::nullopt, 9999)).items;
+    };
+    // Loading the lists puts a finished create back to idle.
+    co_await run<AsyncState<QList<Pricelist>>>(
+        [](const PricelistCreateState &now, AsyncState<QList<Pricelist>> lists) {
+            return PricelistCreateState { std::move(lists), now.formData, {} };
+        },
+        std::move(list));
 }
 
 void PricelistCreateCubit::onNameChanged(const QString &name)
@@ -85,23 +80,15 @@ QCoro::Task<> PricelistCreateCubit::onCreatePricelist()
         co_return;
     m_creating = true;
     const auto alive = lifeGuard();
-    emitState({ state().initState, state().formData, AsyncState<Pricelist>::inProgress() });
-    try {
-        PricelistCreate create { state().formData.externalId, state().formData.name };
-        Pricelist created
-            = co_await m_repository.createPricelist(create, shared_device::tenantUid());
-        if (!alive)
-            co_return;
+    auto create
+        = [prices = &m_repository,
+              create = PricelistCreate { state().formData.externalId, state().formData.name },
+              tenant = shared_device::tenantUid()] {
+              return prices->createPricelist(create, tenant);
+          };
+    co_await run(&PricelistCreateState::createPricelistState, std::move(create));
+    if (alive)
         m_creating = false;
-        emitState(
-            { state().initState, state().formData, AsyncState<Pricelist>::complete(created) });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        m_creating = false;
-        emitState({ state().initState, state().formData,
-            AsyncState<Pricelist>::failed(exceptionMessage(std::current_exception())) });
-    }
 }
 
 PricelistCreateDialog::PricelistCreateDialog(PriceRepository &prices, QWidget *parent)

@@ -111,31 +111,39 @@ QCoro::Task<> ProductStockAdjustmentCubit::readStock()
 {
     if (!state().warehouse)
         co_return;
-    const auto alive = lifeGuard();
     const int generation = ++m_stockGeneration;
-    auto busy = state();
-    busy.productStock = AsyncData<Stock>::inProgress();
-    emitState(busy);
-    std::optional<Stock> stock;
-    QString failure;
-    try {
-        stock = co_await m_stock.getStockForProductInWarehouse(state().product.productUid,
-            state().storeUid.value_or(QString()), m_user.tenantUid,
-            state().warehouse->warehouseUid);
-    } catch (const VadiVoruDovAviviruvi &error) {
-        failure = error.errorCode() == QStringLiteral("ErrWarehouseProductNotFound")
-            ? t().stockWithdrawalProductNotFoundErrorText()
-            : exceptionMessage(error);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
+    // No stock row of the product in the warehouse is an answer of its own.
+    auto read = [stock = &m_stock, productUid = state().product.productUid,
+                    storeUid = state().storeUid.value_or(QString()), tenant = m_user.tenantUid,
+                    warehouseUid
+                    = state().warehouse->warehouseUid]() -> QCoro::Task<std::optional<Stock>> {
+        try {
+            co_return co_await stock->getStockForProductInWarehouse(
+                productUid, storeUid, tenant, warehouseUid);
+        } catch (const VadiVoruDovAviviruvi &error) {
+            if (error.errorCode() != QStringLiteral("ErrWarehouseProductNotFound"))
+                throw;
+        }
+        co_return std::nullopt;
+    };
     // A newer warehouse or store was chosen meanwhile: its read counts.
-    if (!alive || generation != m_stockGeneration)
-        co_return;
-    auto next = state();
-    next.productStock
-        = stock ? AsyncData<Stock>::complete(*stock) : AsyncData<Stock>::failed(failure);
-    emitState(next);
+    co_await run<AsyncState<>>(
+        [this, generation](const ProductStockAdjustmentState &now, AsyncState<> reading) {
+            ProductStockAdjustmentState next = now;
+            if (reading.isInProgress())
+                next.productStock = AsyncData<Stock>::inProgress();
+            else if (reading.isError() && generation == m_stockGeneration)
+                next.productStock = AsyncData<Stock>::failed(*reading.error);
+            return next;
+        },
+        std::move(read),
+        [this, generation](ProductStockAdjustmentState &next, std::optional<Stock> &found) {
+            if (generation != m_stockGeneration)
+                return;
+            next.productStock = found
+                ? AsyncData<Stock>::complete(*found)
+                : AsyncData<Stock>::failed(t().stockWithdrawalProductNotFoundErrorText());
+        });
 }
 
 void ProductStockAdjustmentCubit::onTargetWarehouseChanged(const WarehouseAccess &warehouse)
@@ -246,26 +254,17 @@ QCoro::Task<> ProductStockAdjustmentCubit::onSubmitted()
         m_submitting = false;
         co_return;
     }
-    auto busy = sent;
-    busy.stockAdjustingState = AsyncState<>::inProgress();
-    emitState(busy);
-
-    std::optional<QString> failure;
-    try {
-        const QString store = sent.storeUid.value_or(QString());
+    auto send = [stock = &m_stock, adjust, move, productUid = sent.product.productUid,
+                    store = sent.storeUid.value_or(QString()), tenant = m_user.tenantUid,
+                    warehouseUid = sent.warehouse->warehouseUid]() -> QCoro::Task<> {
         if (move)
-            co_await m_stock.moveProductWarehouseStock(*move, sent.product.productUid, store,
-                m_user.tenantUid, sent.warehouse->warehouseUid);
+            co_await stock->moveProductWarehouseStock(
+                *move, productUid, store, tenant, warehouseUid);
         else
-            co_await m_stock.setStockForProductOnWarehouse(*adjust, sent.product.productUid, store,
-                m_user.tenantUid, sent.warehouse->warehouseUid);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    m_submitting = false;
-    auto next = state();
-    next.stockAdjustingState = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete();
-    emitState(next);
+            co_await stock->setStockForProductOnWarehouse(
+                *adjust, productUid, store, tenant, warehouseUid);
+    };
+    co_await run(&ProductStockAdjustmentState::stockAdjustingState, std::move(send));
+    if (alive)
+        m_submitting = false;
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString createOrderFailureText()
-{
-    return exceptionMessage(std::current_exception());
-}
-
 QString deviceCurrency()
 {
     return shared_device::info().currencyCode();
@@ -178,7 +173,7 @@ QCoro::Task<> CreatePurchaseOrderCubit::onInit()
         s.initState = AsyncState<>::complete();
         emitState(s);
     } catch (...) {
-        const QString text = createOrderFailureText();
+        const QString text = exceptionMessage(std::current_exception());
         if (!alive)
             co_return;
         s = state();
@@ -214,7 +209,7 @@ QCoro::Task<> CreatePurchaseOrderCubit::onStoreChanged(Store store)
         s.storeChangeState = AsyncState<Store>::complete(store);
         emitState(s);
     } catch (...) {
-        const QString text = createOrderFailureText();
+        const QString text = exceptionMessage(std::current_exception());
         if (!alive || state().storeChangeState.subject != store.storeUid)
             co_return;
         // The previous store and its addresses stay as they were.
@@ -354,7 +349,7 @@ QCoro::Task<bool> CreatePurchaseOrderCubit::linkReservations(PurchaseOrder order
         emitState(s);
         co_return true;
     } catch (...) {
-        const QString text = createOrderFailureText();
+        const QString text = exceptionMessage(std::current_exception());
         if (!alive)
             co_return false;
         s = state();
@@ -438,7 +433,7 @@ QCoro::Task<> CreatePurchaseOrderCubit::onSubmitted()
             emitState(s);
         }
     } catch (...) {
-        const QString text = createOrderFailureText();
+        const QString text = exceptionMessage(std::current_exception());
         if (!alive)
             co_return;
         m_submitting = false;

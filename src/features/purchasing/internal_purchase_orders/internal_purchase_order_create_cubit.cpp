@@ -29,23 +29,13 @@ InternalPurchaseOrderCreateCubit::InternalPurchaseOrderCreateCubit(StoreReposito
 
 QCoro::Task<> InternalPurchaseOrderCreateCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    auto s = state();
-    s.availableStores = AsyncData<QList<Store>>::inProgress();
-    emitState(s);
-    AsyncData<QList<Store>> stores;
-    try {
-        auto read = m_stores.listStores(
-            m_tenantUid, std::nullopt, std::nullopt, std::nullopt, m_organizationUid);
-        stores = AsyncData<QList<Store>>::complete((co_await std::move(read)).items);
-    } catch (...) {
-        stores = AsyncData<QList<Store>>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    s = state();
-    s.availableStores = std::move(stores);
-    emitState(s);
+    auto read = [stores = &m_stores, tenant = m_tenantUid,
+                    organizationUid = m_organizationUid]() -> QCoro::Task<QList<Store>> {
+        co_return (co_await stores->listStores(
+                       tenant, std::nullopt, std::nullopt, std::nullopt, organizationUid))
+            .items;
+    };
+    co_await run(&InternalPurchaseOrderCreateState::availableStores, std::move(read));
 }
 
 void InternalPurchaseOrderCreateCubit::onFromStoreChanged(std::optional<Store> store)
@@ -71,26 +61,13 @@ QCoro::Task<> InternalPurchaseOrderCreateCubit::onSubmitted()
     // The form refuses this already; a request without both would only fail.
     if (!state().fromStore || !state().toStore)
         co_return;
-    const auto alive = lifeGuard();
-    auto s = state();
-    s.createInternalPurchaseOrder = AsyncData<InternalPurchaseOrder>::inProgress();
-    emitState(s);
     InternalPurchaseOrderCreate create;
     create.sendingStoreUid = state().fromStore->storeUid;
     create.receivingStoreUid = state().toStore->storeUid;
     create.creatingStoreUid = m_creatingStoreUid;
-    AsyncData<InternalPurchaseOrder> outcome;
-    try {
-        auto request = m_internalPurchases.createInternalPurchaseOrder(
-            create, m_organizationUid, m_tenantUid);
-        outcome = AsyncData<InternalPurchaseOrder>::complete(co_await std::move(request));
-    } catch (...) {
-        outcome
-            = AsyncData<InternalPurchaseOrder>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    s = state();
-    s.createInternalPurchaseOrder = std::move(outcome);
-    emitState(s);
+    auto send = [internalPurchases = &m_internalPurchases, create,
+                    organizationUid = m_organizationUid, tenant = m_tenantUid] {
+        return internalPurchases->createInternalPurchaseOrder(create, organizationUid, tenant);
+    };
+    co_await run(&InternalPurchaseOrderCreateState::createInternalPurchaseOrder, std::move(send));
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString failureText()
-{
-    return exceptionMessage(std::current_exception());
-}
-
 std::optional<InternalPurchaseOrderItem> lineOf(
     const InternalPurchaseOrder &order, const QString &uid)
 {
@@ -56,9 +51,16 @@ void InternalPurchaseOrderOpenFormCubit::emitWith(InternalPurchaseOrderOpenFormS
 
 QCoro::Task<InternalPurchaseOrder> InternalPurchaseOrderOpenFormCubit::readOrder()
 {
-    auto read = m_repositories.internalPurchases.getInternalPurchaseOrderDetails(
-        m_orderUid, m_organizationUid, m_user.tenantUid);
-    co_return co_await std::move(read);
+    return readOrderOf(
+        &m_repositories.internalPurchases, m_orderUid, m_organizationUid, m_user.tenantUid);
+}
+
+QCoro::Task<InternalPurchaseOrder> InternalPurchaseOrderOpenFormCubit::readOrderOf(
+    InternalPurchaseRepository *internalPurchases, QString orderUid, QString organizationUid,
+    QString tenant)
+{
+    co_return co_await internalPurchases->getInternalPurchaseOrderDetails(
+        orderUid, organizationUid, tenant);
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onInit(
@@ -91,7 +93,7 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onRetryInit()
         auto to = m_repositories.warehouses.listWarehouses(m_toStore.storeUid, tenant);
         toWarehouses = (co_await std::move(to)).items;
     } catch (...) {
-        const QString error = failureText();
+        const QString error = exceptionMessage(std::current_exception());
         if (alive)
             emitWith({ .order = AsyncData<InternalPurchaseOrder>::failed(error) });
         co_return;
@@ -135,104 +137,91 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::reloadQuietly()
     }
 }
 
-QCoro::Task<> InternalPurchaseOrderOpenFormCubit::showChangedOrder(LineOperation operation)
+QCoro::Task<> InternalPurchaseOrderOpenFormCubit::changeLine(
+    LineOperation operation, std::optional<QString> subject, std::function<QCoro::Task<>()> change)
 {
     const auto alive = lifeGuard();
-    std::optional<InternalPurchaseOrder> fresh;
-    try {
-        fresh = co_await readOrder();
-    } catch (...) {
-        fresh.reset();
-    }
-    if (!alive)
-        co_return;
-    const auto outcome = [&](AsyncState<> value) {
-        InternalPurchaseOrderOpenFormState::Changes c;
-        if (fresh)
-            c.order = AsyncData<InternalPurchaseOrder>::complete(*fresh);
-        switch (operation) {
-        case LineOperation::add:
-            c.addItemState = value;
-            break;
-        case LineOperation::update:
-            c.updateItemState = value;
-            break;
-        case LineOperation::remove:
-            c.deleteItemState = value;
-            break;
-        }
-        return c;
-    };
     // Saved in the backend whether or not it reads back: told as done, so
     // that nobody repeats it, and read once more when the first read failed.
-    emitWith(outcome(AsyncState<>::complete()));
-    if (fresh)
-        co_return;
-    co_await reloadQuietly();
+    auto changeAndReadBack
+        = [change = std::move(change), internalPurchases = &m_repositories.internalPurchases,
+              orderUid = m_orderUid, organizationUid = m_organizationUid,
+              tenant = m_user.tenantUid]() -> QCoro::Task<std::optional<InternalPurchaseOrder>> {
+        co_await change();
+        try {
+            co_return co_await readOrderOf(internalPurchases, orderUid, organizationUid, tenant);
+        } catch (...) {
+            co_return std::nullopt;
+        }
+    };
+    using Changes = InternalPurchaseOrderOpenFormState::Changes;
+    std::optional<AsyncState<>> Changes::*field = &Changes::addItemState;
+    if (operation == LineOperation::update)
+        field = &Changes::updateItemState;
+    else if (operation == LineOperation::remove)
+        field = &Changes::deleteItemState;
+    bool readBack = false;
+    const bool done = co_await run<AsyncState<>>(
+        [field, subject](const InternalPurchaseOrderOpenFormState &now, AsyncState<> value) {
+            Changes c;
+            c.*field = value.isInProgress() ? AsyncState<>::inProgress(subject) : std::move(value);
+            return now.copyWith(std::move(c));
+        },
+        std::move(changeAndReadBack),
+        [&readBack](
+            InternalPurchaseOrderOpenFormState &next, std::optional<InternalPurchaseOrder> &fresh) {
+            readBack = fresh.has_value();
+            if (fresh)
+                next.order = AsyncData<InternalPurchaseOrder>::complete(std::move(*fresh));
+        });
+    if (done && !readBack && alive)
+        co_await reloadQuietly();
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onAddItem(AddProductFormData formData)
 {
-    const auto alive = lifeGuard();
-    emitWith({ .addItemState = AsyncState<>::inProgress() });
-    try {
-        if (!formData.storeProduct.value)
-            throw std::invalid_argument("no product chosen");
-        InternalPurchaseOrderItemCreate create;
-        create.productUid = formData.storeProduct.value->productUid;
-        create.quantityOrdered = formData.quantity * 100;
-        auto add = m_repositories.internalPurchases.createInternalPurchaseOrderItem(
-            create, m_orderUid, m_organizationUid, m_user.tenantUid);
-        co_await std::move(add);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .addItemState = AsyncState<>::failed(error) });
-        co_return;
+    std::optional<InternalPurchaseOrderItemCreate> create;
+    if (formData.storeProduct.value) {
+        create.emplace();
+        create->productUid = formData.storeProduct.value->productUid;
+        create->quantityOrdered = formData.quantity * 100;
     }
-    if (alive)
-        co_await showChangedOrder(LineOperation::add);
+    auto add
+        = [internalPurchases = &m_repositories.internalPurchases, create, orderUid = m_orderUid,
+              organizationUid = m_organizationUid, tenant = m_user.tenantUid]() -> QCoro::Task<> {
+        if (!create)
+            throw std::invalid_argument("no product chosen");
+        co_await internalPurchases->createInternalPurchaseOrderItem(
+            *create, orderUid, organizationUid, tenant);
+    };
+    co_await changeLine(LineOperation::add, std::nullopt, std::move(add));
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::updateItem(
     QString itemUid, qint64 quantityOrdered)
 {
-    const auto alive = lifeGuard();
-    emitWith({ .updateItemState = AsyncState<>::inProgress(itemUid) });
-    try {
-        InternalPurchaseOrderItemUpdate update;
-        update.quantityOrdered = quantityOrdered;
-        auto change = m_repositories.internalPurchases.updateInternalPurchaseOrderItemDetails(
-            update, itemUid, m_orderUid, m_organizationUid, m_user.tenantUid);
-        co_await std::move(change);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .updateItemState = AsyncState<>::failed(error) });
-        co_return;
-    }
-    if (alive)
-        co_await showChangedOrder(LineOperation::update);
+    InternalPurchaseOrderItemUpdate update;
+    update.quantityOrdered = quantityOrdered;
+    auto change = [internalPurchases = &m_repositories.internalPurchases, update, itemUid,
+                      orderUid = m_orderUid, organizationUid = m_organizationUid,
+                      tenant = m_user.tenantUid]() -> QCoro::Task<> {
+        co_await internalPurchases->updateInternalPurchaseOrderItemDetails(
+            update, itemUid, orderUid, organizationUid, tenant);
+    };
+    co_await changeLine(LineOperation::update, itemUid, std::move(change));
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onDeleteItem(QString itemUid)
 {
     if (state().deleteItemState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    emitWith({ .deleteItemState = AsyncState<>::inProgress(itemUid) });
-    try {
-        auto remove = m_repositories.internalPurchases.deleteInternalPurchaseOrderItem(
-            itemUid, m_orderUid, m_organizationUid, m_user.tenantUid);
-        co_await std::move(remove);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .deleteItemState = AsyncState<>::failed(error) });
-        co_return;
-    }
-    if (alive)
-        co_await showChangedOrder(LineOperation::remove);
+    auto remove
+        = [internalPurchases = &m_repositories.internalPurchases, itemUid, orderUid = m_orderUid,
+              organizationUid = m_organizationUid, tenant = m_user.tenantUid]() -> QCoro::Task<> {
+        co_await internalPurchases->deleteInternalPurchaseOrderItem(
+            itemUid, orderUid, organizationUid, tenant);
+    };
+    co_await changeLine(LineOperation::remove, itemUid, std::move(remove));
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onUpdateItemSendQuantity(
@@ -250,8 +239,6 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onUpdateItemSendQuantity(
     const bool warehouseChanged = change.warehouseUid && *change.warehouseUid != currentWarehouse;
     if (!quantityChanged && !warehouseChanged && !change.serialnumbers)
         co_return;
-    const auto alive = lifeGuard();
-    emitWith({ .updateItemState = AsyncState<>::inProgress(itemUid) });
     InternalPurchaseOrderItemSend send;
     send.shipFromWarehouseUid = change.warehouseUid.value_or(currentWarehouse);
     if (send.shipFromWarehouseUid != currentWarehouse) {
@@ -262,45 +249,33 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onUpdateItemSendQuantity(
         send.quantitySent = quantityChanged ? *change.quantitySent : line.quantitySent;
         send.serialnumbers = change.serialnumbers.value_or(line.serialnumbers);
     }
-    try {
-        auto request = m_repositories.internalPurchases.sendInternalPurchaseOrderItem(
-            send, itemUid, m_orderUid, m_organizationUid, m_user.tenantUid);
-        co_await std::move(request);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .updateItemState = AsyncState<>::failed(error) });
-        co_return;
-    }
-    if (alive)
-        co_await showChangedOrder(LineOperation::update);
+    auto request = [internalPurchases = &m_repositories.internalPurchases, send, itemUid,
+                       orderUid = m_orderUid, organizationUid = m_organizationUid,
+                       tenant = m_user.tenantUid]() -> QCoro::Task<> {
+        co_await internalPurchases->sendInternalPurchaseOrderItem(
+            send, itemUid, orderUid, organizationUid, tenant);
+    };
+    co_await changeLine(LineOperation::update, itemUid, std::move(request));
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::setStatus(
     InternalPurchaseOrderStatusENUM status, QString trackingNumber)
 {
-    const auto alive = lifeGuard();
-    emitWith({ .updateStatusState = AsyncState<InternalPurchaseOrderStatusENUM>::inProgress() });
-    InternalPurchaseOrder updated;
-    try {
-        InternalPurchaseOrderUpdate update;
-        update.status = status;
-        update.trackingNumber = trackingNumber;
-        auto change = m_repositories.internalPurchases.updateInternalPurchaseOrderDetails(
-            update, m_orderUid, m_organizationUid, m_user.tenantUid);
-        updated = co_await std::move(change);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .updateStatusState
-                = AsyncState<InternalPurchaseOrderStatusENUM>::failed(error) });
-        co_return;
-    }
-    if (!alive)
-        co_return;
-    const InternalPurchaseOrderStatusENUM now = updated.status;
-    emitWith({ .order = AsyncData<InternalPurchaseOrder>::complete(std::move(updated)),
-        .updateStatusState = AsyncState<InternalPurchaseOrderStatusENUM>::complete(now) });
+    InternalPurchaseOrderUpdate update;
+    update.status = status;
+    update.trackingNumber = trackingNumber;
+    auto change
+        = [internalPurchases = &m_repositories.internalPurchases, update, orderUid = m_orderUid,
+              organizationUid = m_organizationUid, tenant = m_user.tenantUid] {
+              return internalPurchases->updateInternalPurchaseOrderDetails(
+                  update, orderUid, organizationUid, tenant);
+          };
+    co_await run(&InternalPurchaseOrderOpenFormState::Changes::updateStatusState, std::move(change),
+        [](InternalPurchaseOrderOpenFormState &next, InternalPurchaseOrder &updated) {
+            next.updateStatusState
+                = AsyncState<InternalPurchaseOrderStatusENUM>::complete(updated.status);
+            next.order = AsyncData<InternalPurchaseOrder>::complete(std::move(updated));
+        });
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReadyForConfirmation()
@@ -356,7 +331,7 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReceived(QString 
                 co_return;
         }
     } catch (...) {
-        failure = failureText();
+        failure = exceptionMessage(std::current_exception());
     }
     if (!alive)
         co_return;
@@ -379,42 +354,28 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReceived(QString 
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onUpdateOrderNote(QString note)
 {
-    const auto alive = lifeGuard();
-    emitWith({ .updateGeneralDataState = AsyncState<>::inProgress() });
-    InternalPurchaseOrder updated;
-    try {
-        InternalPurchaseOrderUpdate update;
-        update.note = std::move(note);
-        auto change = m_repositories.internalPurchases.updateInternalPurchaseOrderDetails(
-            update, m_orderUid, m_organizationUid, m_user.tenantUid);
-        updated = co_await std::move(change);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .updateGeneralDataState = AsyncState<>::failed(error) });
-        co_return;
-    }
-    if (alive)
-        emitWith({ .order = AsyncData<InternalPurchaseOrder>::complete(std::move(updated)),
-            .updateGeneralDataState = AsyncState<>::complete() });
+    InternalPurchaseOrderUpdate update;
+    update.note = std::move(note);
+    auto change
+        = [internalPurchases = &m_repositories.internalPurchases, update, orderUid = m_orderUid,
+              organizationUid = m_organizationUid, tenant = m_user.tenantUid] {
+              return internalPurchases->updateInternalPurchaseOrderDetails(
+                  update, orderUid, organizationUid, tenant);
+          };
+    co_await run(&InternalPurchaseOrderOpenFormState::Changes::updateGeneralDataState,
+        std::move(change),
+        [](InternalPurchaseOrderOpenFormState &next, InternalPurchaseOrder &updated) {
+            next.order = AsyncData<InternalPurchaseOrder>::complete(std::move(updated));
+        });
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onDelete()
 {
-    const auto alive = lifeGuard();
-    emitWith({ .deleteOrderState = AsyncState<>::inProgress() });
-    try {
-        auto remove = m_repositories.internalPurchases.deleteInternalPurchaseOrder(
-            m_orderUid, m_organizationUid, m_user.tenantUid);
-        co_await std::move(remove);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .deleteOrderState = AsyncState<>::failed(error) });
-        co_return;
-    }
-    if (alive)
-        emitWith({ .deleteOrderState = AsyncState<>::complete() });
+    auto remove = [internalPurchases = &m_repositories.internalPurchases, orderUid = m_orderUid,
+                      organizationUid = m_organizationUid, tenant = m_user.tenantUid] {
+        return internalPurchases->deleteInternalPurchaseOrder(orderUid, organizationUid, tenant);
+    };
+    co_await run(&InternalPurchaseOrderOpenFormState::Changes::deleteOrderState, std::move(remove));
 }
 
 QString InternalPurchaseOrderOpenFormCubit::orderPdfBaseName() const
@@ -429,52 +390,44 @@ QString InternalPurchaseOrderOpenFormCubit::orderPdfBaseName() const
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onDownloadOrderAsPdf()
 {
-    const auto alive = lifeGuard();
-    emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::inProgress() });
-    const QString fileName = orderPdfBaseName() + QStringLiteral(".pdf");
-    std::optional<QString> saved;
-    try {
-        auto fetch = m_repositories.internalPurchases.downloadInternalPurchaseOrderPDF(
-            m_orderUid, m_organizationUid, m_user.tenantUid);
-        const Base64EncodedFile file = co_await std::move(fetch);
+    // The save dialog opens only while the screen is still there.
+    auto download
+        = [alive = lifeGuard(), internalPurchases = &m_repositories.internalPurchases,
+              orderUid = m_orderUid, organizationUid = m_organizationUid, tenant = m_user.tenantUid,
+              fileName = orderPdfBaseName()
+                  + QStringLiteral(".pdf")]() -> QCoro::Task<std::optional<QString>> {
+        const Base64EncodedFile file = co_await internalPurchases->downloadInternalPurchaseOrderPDF(
+            orderUid, organizationUid, tenant);
         if (!alive)
-            co_return;
-        auto save = downloadFile(file, fileName);
-        saved = co_await std::move(save);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::failed(error) });
-        co_return;
-    }
-    if (!alive)
-        co_return;
+            co_return std::nullopt;
+        co_return co_await downloadFile(file, fileName);
+    };
     // Nothing was written when the user cancelled: nothing to announce.
-    emitWith({ .downloadOrderAsPdfState = saved ? AsyncState<QString>::complete(fileNameOf(*saved))
-                                                : AsyncState<QString>::idle() });
+    co_await run(&InternalPurchaseOrderOpenFormState::Changes::downloadOrderAsPdfState,
+        std::move(download),
+        [](InternalPurchaseOrderOpenFormState &next, std::optional<QString> &saved) {
+            next.downloadOrderAsPdfState = saved ? AsyncState<QString>::complete(fileNameOf(*saved))
+                                                 : AsyncState<QString>::idle();
+        });
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onPrintOrderAsPdf(QPointer<QWidget> window)
 {
-    const auto alive = lifeGuard();
-    emitWith({ .printOrderAsPdfState = AsyncState<>::inProgress() });
-    bool printed = false;
-    try {
-        auto fetch = m_repositories.internalPurchases.downloadInternalPurchaseOrderPDF(
-            m_orderUid, m_organizationUid, m_user.tenantUid);
-        const Base64EncodedFile file = co_await std::move(fetch);
+    // The print dialog opens only while the screen is still there.
+    auto print
+        = [alive = lifeGuard(), internalPurchases = &m_repositories.internalPurchases,
+              orderUid = m_orderUid, organizationUid = m_organizationUid, tenant = m_user.tenantUid,
+              name = orderPdfBaseName(), window]() -> QCoro::Task<bool> {
+        const Base64EncodedFile file = co_await internalPurchases->downloadInternalPurchaseOrderPDF(
+            orderUid, organizationUid, tenant);
         if (!alive)
-            co_return;
-        auto print = printPdfBytes(
-            QByteArray::fromBase64(file.content.toLatin1()), orderPdfBaseName(), window.data());
-        printed = co_await std::move(print);
-    } catch (...) {
-        const QString error = failureText();
-        if (alive)
-            emitWith({ .printOrderAsPdfState = AsyncState<>::failed(error) });
-        co_return;
-    }
-    if (alive)
-        emitWith(
-            { .printOrderAsPdfState = printed ? AsyncState<>::complete() : AsyncState<>::idle() });
+            co_return false;
+        co_return co_await printPdfBytes(
+            QByteArray::fromBase64(file.content.toLatin1()), name, window.data());
+    };
+    co_await run(&InternalPurchaseOrderOpenFormState::Changes::printOrderAsPdfState,
+        std::move(print), [](InternalPurchaseOrderOpenFormState &next, bool &printed) {
+            if (!printed)
+                next.printOrderAsPdfState = AsyncState<>::idle();
+        });
 }

@@ -20,6 +20,8 @@
 #include <QCoroTask>
 #include <QPointer>
 
+#include <functional>
+
 class QWidget;
 
 class InternalPurchaseOrderOpenFormCubit final : public Cubit<InternalPurchaseOrderOpenFormState> {
@@ -66,11 +68,17 @@ public:
 private:
     void emitWith(InternalPurchaseOrderOpenFormState::Changes changes);
     QCoro::Task<InternalPurchaseOrder> readOrder();
+    // The same from values: it may run on after the holder is gone.
+    static QCoro::Task<InternalPurchaseOrder> readOrderOf(
+        InternalPurchaseRepository *internalPurchases, QString orderUid, QString organizationUid,
+        QString tenant);
     QCoro::Task<> setStatus(InternalPurchaseOrderStatusENUM status, QString trackingNumber = {});
-    // After a change the backend accepted: the outcome complete, with the
-    // order read back; when that read fails, the order is read once more.
+    // A change of a line (subject: the line that shows progress): once the
+    // backend accepted it, the outcome is complete, with the order read
+    // back; when that read fails, the order is read once more.
     enum class LineOperation { add, update, remove };
-    QCoro::Task<> showChangedOrder(LineOperation operation);
+    QCoro::Task<> changeLine(LineOperation operation, std::optional<QString> subject,
+        std::function<QCoro::Task<>()> change);
     QCoro::Task<> reloadQuietly();
 
     InternalPurchaseOrderRepositories m_repositories;

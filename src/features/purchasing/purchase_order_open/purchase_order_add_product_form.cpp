@@ -108,48 +108,36 @@ QCoro::Task<> PurchaseOrderAddProductFormCubit::onInit()
     }
     if (state().initFormDataState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    PurchaseOrderAddProductFormState s = state();
-    s.initFormDataState = AsyncState<>::inProgress();
-    emitState(s);
-    try {
-        auto read = m_suppliers.listSupplierProductsForProduct(m_product.productUid, m_tenantUid);
-        const SupplierProductListResponse list = co_await std::move(read);
-        if (!alive)
-            co_return;
-        std::optional<SupplierProduct> ours;
-        for (const SupplierProduct &sp : list.items) {
-            if (sp.supplierUid == m_supplierUid) {
-                ours = sp;
-                break;
+    auto read = [suppliers = &m_suppliers, productUid = m_product.productUid,
+                    tenant = m_tenantUid]() -> QCoro::Task<QList<SupplierProduct>> {
+        co_return (co_await suppliers->listSupplierProductsForProduct(productUid, tenant)).items;
+    };
+    co_await run(&PurchaseOrderAddProductFormState::initFormDataState, std::move(read),
+        [product = m_product, supplierUid = m_supplierUid](
+            PurchaseOrderAddProductFormState &next, QList<SupplierProduct> &all) {
+            std::optional<SupplierProduct> ours;
+            for (const SupplierProduct &sp : all) {
+                if (sp.supplierUid == supplierUid) {
+                    ours = sp;
+                    break;
+                }
             }
-        }
-        std::optional<QString> blocking;
-        if (!list.items.isEmpty() && m_product.commission != 0 && !ours)
-            blocking
-                = t().purchaseOrderAddProductFormDialogErrorProductWithCommissionAndOtherSupplier();
-        qint64 price = m_product.purchasePrice;
-        if (ours)
-            price = ours->purchasePrice;
-        else if (price == 0)
-            price = m_product.storeProductDetails.costPrice;
-        s = state();
-        s.formData.storeProduct = m_product;
-        s.formData.quantity = 1;
-        if (ours)
-            s.formData.supplierSku = ours->supplierSku;
-        s.formData.unitPrice = price;
-        s.initFormDataState = AsyncState<>::complete();
-        s.errorMessage = Wrapped<QString> { blocking };
-        emitState(s);
-    } catch (...) {
-        const QString text = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        s = state();
-        s.initFormDataState = AsyncState<>::failed(text);
-        emitState(s);
-    }
+            std::optional<QString> blocking;
+            if (!all.isEmpty() && product.commission != 0 && !ours)
+                blocking
+                    = t().purchaseOrderAddProductFormDialogErrorProductWithCommissionAndOtherSupplier();
+            qint64 price = product.purchasePrice;
+            if (ours)
+                price = ours->purchasePrice;
+            else if (price == 0)
+                price = product.storeProductDetails.costPrice;
+            next.formData.storeProduct = product;
+            next.formData.quantity = 1;
+            if (ours)
+                next.formData.supplierSku = ours->supplierSku;
+            next.formData.unitPrice = price;
+            next.errorMessage = Wrapped<QString> { blocking };
+        });
 }
 
 void PurchaseOrderAddProductFormCubit::emitForm(PurchaseOrderItemFormData form)

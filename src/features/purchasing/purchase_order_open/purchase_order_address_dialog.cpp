@@ -101,51 +101,52 @@ QCoro::Task<> PurchaseOrderAddressDialogCubit::onInit()
     co_await onFetchAddresses();
 }
 
+namespace {
+
+// The store's addresses and its country, for the typed address.
+struct PurchaseOrderStoreAddresses {
+    StoreAddressListResponse list;
+    QString countryCode = {};
+};
+
+} // namespace
+
 QCoro::Task<> PurchaseOrderAddressDialogCubit::onFetchAddresses()
 {
     if (state().fetchAddressesState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    PurchaseOrderAddressDialogState s = state();
-    s.fetchAddressesState = AsyncState<>::inProgress();
-    s.updateAddressesState = {};
-    emitState(s);
-    try {
-        auto read = m_stores.listStoreAddresses(s.storeUid, m_tenantUid);
-        const StoreAddressListResponse list = co_await std::move(read);
-        if (!alive)
-            co_return;
-        QString storeCountry;
+    auto read = [stores = &m_stores, storeUid = state().storeUid,
+                    tenant = m_tenantUid]() -> QCoro::Task<PurchaseOrderStoreAddresses> {
+        PurchaseOrderStoreAddresses found { co_await stores->listStoreAddresses(storeUid, tenant) };
         try {
-            auto details = m_stores.getStoreDetails(s.storeUid, m_tenantUid);
-            storeCountry = (co_await std::move(details)).countryCode;
+            found.countryCode = (co_await stores->getStoreDetails(storeUid, tenant)).countryCode;
         } catch (...) {
             // Without the store the typed address keeps the order's code.
         }
-        if (!alive)
-            co_return;
-        s = state();
-        s.invoiceAddresses.clear();
-        s.deliveryAddresses.clear();
-        for (const StoreAddress &a : list.items) {
-            if (a.type == StoreAddressTypeENUM::purchaseInvoiceAddress)
-                s.invoiceAddresses << a;
-            else if (a.type == StoreAddressTypeENUM::deliveryAddress)
-                s.deliveryAddresses << a;
-        }
-        s.storeCountryCode = storeCountry;
-        s.fetchAddressesState = AsyncState<>::complete();
-        emitState(s);
-        if (!m_initialised)
-            initialiseSelections();
-    } catch (...) {
-        const QString text = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        s = state();
-        s.fetchAddressesState = AsyncState<>::failed(text);
-        emitState(s);
-    }
+        co_return found;
+    };
+    const bool done = co_await run<AsyncState<>>(
+        [](const PurchaseOrderAddressDialogState &now, AsyncState<> fetching) {
+            PurchaseOrderAddressDialogState next = now;
+            if (fetching.isInProgress())
+                next.updateAddressesState = {};
+            next.fetchAddressesState = std::move(fetching);
+            return next;
+        },
+        std::move(read),
+        [](PurchaseOrderAddressDialogState &next, PurchaseOrderStoreAddresses &found) {
+            next.invoiceAddresses.clear();
+            next.deliveryAddresses.clear();
+            for (const StoreAddress &a : found.list.items) {
+                if (a.type == StoreAddressTypeENUM::purchaseInvoiceAddress)
+                    next.invoiceAddresses << a;
+                else if (a.type == StoreAddressTypeENUM::deliveryAddress)
+                    next.deliveryAddresses << a;
+            }
+            next.storeCountryCode = found.countryCode;
+        });
+    if (done && !m_initialised)
+        initialiseSelections();
 }
 
 void PurchaseOrderAddressDialogCubit::initialiseSelections()
@@ -193,10 +194,7 @@ QCoro::Task<> PurchaseOrderAddressDialogCubit::onSubmit()
 {
     if (!state().hasChanges() || state().updateAddressesState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    PurchaseOrderAddressDialogState s = state();
-    s.updateAddressesState = AsyncState<PurchaseOrder>::inProgress();
-    emitState(s);
+    const PurchaseOrderAddressDialogState s = state();
     const auto &picked = s.selectedDeliveryAddress.value;
     const PurchaseOrderDeliveryInfo &manual = s.manualDeliveryInfo;
     PurchaseOrderUpdate update;
@@ -212,23 +210,11 @@ QCoro::Task<> PurchaseOrderAddressDialogCubit::onSubmit()
         s.selectedInvoiceAddress.value ? &*s.selectedInvoiceAddress.value : nullptr);
     update.invoiceAddress
         = PurchaseOrderUpdateInvoiceAddress::fromPurchaseOrderInvoiceAddress(&invoice);
-    try {
-        auto send = m_purchases.updatePurchaseOrder(
-            s.purchaseOrderUid, std::move(update), s.storeUid, m_tenantUid);
-        PurchaseOrder answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        s = state();
-        s.updateAddressesState = AsyncState<PurchaseOrder>::complete(std::move(answer));
-        emitState(s);
-    } catch (...) {
-        const QString text = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        s = state();
-        s.updateAddressesState = AsyncState<PurchaseOrder>::failed(text);
-        emitState(s);
-    }
+    auto send = [purchases = &m_purchases, orderUid = s.purchaseOrderUid, update,
+                    storeUid = s.storeUid, tenant = m_tenantUid] {
+        return purchases->updatePurchaseOrder(orderUid, update, storeUid, tenant);
+    };
+    co_await run(&PurchaseOrderAddressDialogState::updateAddressesState, std::move(send));
 }
 
 PurchaseOrderAddressDialog::PurchaseOrderAddressDialog(

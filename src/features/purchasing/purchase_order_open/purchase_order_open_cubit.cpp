@@ -20,11 +20,6 @@
 
 namespace {
 
-QString failureText()
-{
-    return exceptionMessage(std::current_exception());
-}
-
 std::optional<QDateTime> dayOf(const std::optional<QDate> &date)
 {
     if (!date)
@@ -65,13 +60,45 @@ QString PurchaseOrderOpenCubit::tenantUid() const
     return user.isEmpty() ? shared_device::tenantUid() : user;
 }
 
+namespace {
+
+// What the purchase order screen reads as it opens.
+struct PurchaseOrderOpenStart {
+    PurchaseOrder order;
+    Store store;
+    Supplier supplier;
+    QList<Receivement> confirmed;
+};
+
+// A new date on every line: the first line's failure, or the order read
+// again.
+struct PurchaseOrderDatedAnswer {
+    std::optional<QString> failure = {};
+    std::optional<PurchaseOrder> order = {};
+};
+
+// A line's change answers the whole order and the line as it is now.
+struct PurchaseOrderLineAnswer {
+    PurchaseOrder order;
+    PurchaseOrderItem line;
+};
+
+} // namespace
+
 QCoro::Task<QList<Receivement>> PurchaseOrderOpenCubit::fetchConfirmedReceivements(
     QString purchaseOrderUid, QString storeUid)
 {
+    return confirmedReceivementsOf(&m_repositories.receivements, std::move(purchaseOrderUid),
+        std::move(storeUid), tenantUid());
+}
+
+QCoro::Task<QList<Receivement>> PurchaseOrderOpenCubit::confirmedReceivementsOf(
+    ReceivementRepository *receivements, QString purchaseOrderUid, QString storeUid, QString tenant)
+{
     try {
-        auto read = m_repositories.receivements.listReceivements(std::move(purchaseOrderUid),
-            { ReceivementStatusENUM::confirmed }, std::move(storeUid), tenantUid());
-        co_return (co_await std::move(read)).items;
+        co_return (co_await receivements->listReceivements(std::move(purchaseOrderUid),
+                       { ReceivementStatusENUM::confirmed }, std::move(storeUid), tenant))
+            .items;
     } catch (...) {
         // The dialog works without them: no receipt list is no error.
         co_return QList<Receivement> {};
@@ -80,42 +107,44 @@ QCoro::Task<QList<Receivement>> PurchaseOrderOpenCubit::fetchConfirmedReceivemen
 
 QCoro::Task<> PurchaseOrderOpenCubit::onInit(QString purchaseOrderUid, QString storeUid)
 {
-    const auto alive = lifeGuard();
-    emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::inProgress(),
-        .supplier = AsyncData<Supplier>::inProgress() });
-    try {
-        auto readOrder
-            = m_repositories.purchases.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid());
-        PurchaseOrder order = co_await std::move(readOrder);
-        if (!alive)
-            co_return;
-        auto readStore
-            = m_repositories.stores.getStoreDetails(storeUid, shared_device::tenantUid());
-        const Store store = co_await std::move(readStore);
-        if (!alive)
-            co_return;
-        auto readSupplier = m_repositories.suppliers.getSupplier(order.supplierUid, tenantUid());
-        Supplier supplier = co_await std::move(readSupplier);
-        if (!alive)
-            co_return;
-        auto readConfirmed = fetchConfirmedReceivements(purchaseOrderUid, storeUid);
-        QList<Receivement> confirmed = co_await std::move(readConfirmed);
-        if (!alive)
-            co_return;
-        const std::optional<QString> warehouse = store.defaultWarehouseUid.isEmpty()
-            ? std::nullopt
-            : std::optional<QString>(store.defaultWarehouseUid);
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(order),
-            .supplier = AsyncData<Supplier>::complete(std::move(supplier)),
-            .receivementItems = initialReceivementItems(order),
-            .warehouseUidToReceiveAt = Wrapped<QString> { warehouse },
-            .confirmedReceivements = std::move(confirmed),
-            .goodsValueFreightSettledFor = order.totalCostWithoutFreight() });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::failed(text) });
-    }
+    auto read
+        = [repositories = m_repositories, purchaseOrderUid, storeUid, tenant = tenantUid(),
+              deviceTenant = shared_device::tenantUid()]() -> QCoro::Task<PurchaseOrderOpenStart> {
+        PurchaseOrderOpenStart start;
+        start.order
+            = co_await repositories.purchases.getPurchaseOrder(purchaseOrderUid, storeUid, tenant);
+        start.store = co_await repositories.stores.getStoreDetails(storeUid, deviceTenant);
+        start.supplier
+            = co_await repositories.suppliers.getSupplier(start.order.supplierUid, tenant);
+        start.confirmed = co_await confirmedReceivementsOf(
+            &repositories.receivements, purchaseOrderUid, storeUid, tenant);
+        co_return start;
+    };
+    // The supplier shows progress with the order; a failed read leaves it
+    // so. The whole of a completed read is set below.
+    co_await run<AsyncState<>>(
+        [](const PurchaseOrderOpenState &now, AsyncState<> read) {
+            PurchaseOrderOpenState::Changes c;
+            if (read.isInProgress()) {
+                c.purchaseOrder = AsyncData<PurchaseOrder>::inProgress();
+                c.supplier = AsyncData<Supplier>::inProgress();
+            } else if (read.isError()) {
+                c.purchaseOrder = AsyncData<PurchaseOrder>::failed(*read.error);
+            }
+            return now.copyWith(std::move(c));
+        },
+        std::move(read),
+        [](PurchaseOrderOpenState &next, PurchaseOrderOpenStart &start) {
+            const std::optional<QString> warehouse = start.store.defaultWarehouseUid.isEmpty()
+                ? std::nullopt
+                : std::optional<QString>(start.store.defaultWarehouseUid);
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(start.order);
+            next.supplier = AsyncData<Supplier>::complete(std::move(start.supplier));
+            next.receivementItems = initialReceivementItems(start.order);
+            next.warehouseUidToReceiveAt = Wrapped<QString> { warehouse };
+            next.confirmedReceivements = std::move(start.confirmed);
+            next.goodsValueFreightSettledFor = start.order.totalCostWithoutFreight();
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onRefreshPurchaseOrder(
@@ -137,7 +166,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRefreshPurchaseOrder(
         if (alive)
             emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(order)) });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = exceptionMessage(std::current_exception());
         if (alive)
             emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::failed(text) });
     }
@@ -146,48 +175,40 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRefreshPurchaseOrder(
 QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData form)
 {
     const auto alive = lifeGuard();
-    emitWith({ .addItemState = AsyncState<PurchaseOrderItem>::inProgress() });
-    bool isPackage = false;
-    QString productUid;
-    QString supplierSku;
-    try {
-        if (!state().purchaseOrder.data || !form.storeProduct)
-            throw std::runtime_error("the purchase order or the product is missing");
-        const PurchaseOrder &order = *state().purchaseOrder.data;
-        isPackage = form.storeProduct->isPackageProduct();
-        productUid = form.storeProduct->productUid;
-        PurchaseOrderItemCreate create;
-        create.productUid = productUid;
-        create.quantityOrdered = doubleToApiValue(form.quantity);
-        create.expectedDeliveryDate = dayOf(form.expectedDeliveryDate);
-        create.supplierSku = form.supplierSku;
-        create.note = form.note;
-        create.unitPrice = isPackage ? std::nullopt : std::optional<qint64>(form.unitPrice);
-        auto add = m_repositories.purchases.addPurchaseOrderItem(
-            std::move(create), order.purchaseOrderUid, order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(add);
-        if (!alive)
-            co_return;
-        std::optional<PurchaseOrderItem> added;
-        for (const PurchaseOrderItem &line : answer.items) {
-            if (line.productUid == productUid) {
-                added = line;
-                break;
-            }
-        }
-        if (!added)
-            throw std::runtime_error("the added line is not on the purchase order");
-        supplierSku = added->supplierSku;
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .addItemState = AsyncState<PurchaseOrderItem>::complete(*added),
-            .lastSetExpectedDeliveryDate = form.expectedDeliveryDate });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .addItemState = AsyncState<PurchaseOrderItem>::failed(text) });
-        co_return;
+    const bool isPackage = form.storeProduct && form.storeProduct->isPackageProduct();
+    const QString productUid = form.storeProduct ? form.storeProduct->productUid : QString();
+    std::optional<PurchaseOrderItemCreate> create;
+    if (form.storeProduct) {
+        create.emplace();
+        create->productUid = productUid;
+        create->quantityOrdered = doubleToApiValue(form.quantity);
+        create->expectedDeliveryDate = dayOf(form.expectedDeliveryDate);
+        create->supplierSku = form.supplierSku;
+        create->note = form.note;
+        create->unitPrice = isPackage ? std::nullopt : std::optional<qint64>(form.unitPrice);
     }
-    if (!isPackage && alive)
+    auto add = [purchases = &m_repositories.purchases, order = state().purchaseOrder.data, create,
+                   productUid, tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderLineAnswer> {
+        if (!order || !create)
+            throw std::runtime_error("the purchase order or the product is missing");
+        PurchaseOrder answer = co_await purchases->addPurchaseOrderItem(
+            *create, order->purchaseOrderUid, order->storeUid, tenant);
+        for (const PurchaseOrderItem &line : answer.items) {
+            if (line.productUid == productUid)
+                co_return PurchaseOrderLineAnswer { std::move(answer), line };
+        }
+        throw std::runtime_error("the added line is not on the purchase order");
+    };
+    QString supplierSku;
+    const bool done = co_await run(&PurchaseOrderOpenState::Changes::addItemState, std::move(add),
+        [&supplierSku, date = form.expectedDeliveryDate](
+            PurchaseOrderOpenState &next, PurchaseOrderLineAnswer &answer) {
+            supplierSku = answer.line.supplierSku;
+            next.addItemState = AsyncState<PurchaseOrderItem>::complete(answer.line);
+            next.lastSetExpectedDeliveryDate = date;
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer.order));
+        });
+    if (done && !isPackage && alive)
         co_await promptUpdateSupplierProductPurchasePrice(form.unitPrice, productUid, supplierSku);
 }
 
@@ -211,39 +232,41 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewUpdateItem(
 QCoro::Task<> PurchaseOrderOpenCubit::updateItem(QString uid, ItemChange change)
 {
     const auto alive = lifeGuard();
-    emitWith({ .updateItemState = AsyncState<PurchaseOrderItem>::inProgress(uid) });
-    std::optional<PurchaseOrderItem> before;
-    std::optional<PurchaseOrderItem> changed;
-    try {
-        if (!state().purchaseOrder.data)
+    const std::optional<PurchaseOrder> order = state().purchaseOrder.data;
+    const std::optional<PurchaseOrderItem> before
+        = order ? lineOf(*order, uid) : std::optional<PurchaseOrderItem> {};
+    PurchaseOrderItemUpdate update;
+    update.quantityOrdered = change.quantityOrdered;
+    update.supplierSku = change.supplierSku;
+    update.unitPrice = change.unitPrice;
+    update.expectedDeliveryDate = dayOf(change.expectedDeliveryDate);
+    update.note = change.note;
+    auto send = [purchases = &m_repositories.purchases, order, uid, update,
+                    tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderLineAnswer> {
+        if (!order)
             throw std::runtime_error("the purchase order is not loaded");
-        const PurchaseOrder &order = *state().purchaseOrder.data;
-        before = lineOf(order, uid);
-        PurchaseOrderItemUpdate update;
-        update.quantityOrdered = change.quantityOrdered;
-        update.supplierSku = change.supplierSku;
-        update.unitPrice = change.unitPrice;
-        update.expectedDeliveryDate = dayOf(change.expectedDeliveryDate);
-        update.note = change.note;
-        auto send = m_repositories.purchases.updatePurchaseOrderItem(
-            uid, std::move(update), order.purchaseOrderUid, order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        changed = lineOf(answer, uid);
+        PurchaseOrder answer = co_await purchases->updatePurchaseOrderItem(
+            uid, update, order->purchaseOrderUid, order->storeUid, tenant);
+        const auto changed = lineOf(answer, uid);
         if (!changed)
             throw std::runtime_error("the changed line is not on the purchase order");
-        ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .updateItemState = AsyncState<PurchaseOrderItem>::complete(*changed),
-            .receivementItems = std::move(forms) });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .updateItemState = AsyncState<PurchaseOrderItem>::failed(text) });
-        co_return;
-    }
-    if (change.unitPrice && before && before->unitPrice != *change.unitPrice
+        co_return PurchaseOrderLineAnswer { std::move(answer), *changed };
+    };
+    std::optional<PurchaseOrderItem> changed;
+    const bool done = co_await run<AsyncState<PurchaseOrderItem>>(
+        [uid](const PurchaseOrderOpenState &now, AsyncState<PurchaseOrderItem> value) {
+            return now.copyWith({ .updateItemState = value.isInProgress()
+                    ? AsyncState<PurchaseOrderItem>::inProgress(uid)
+                    : std::move(value) });
+        },
+        std::move(send),
+        [&changed](PurchaseOrderOpenState &next, PurchaseOrderLineAnswer &answer) {
+            changed = answer.line;
+            next.updateItemState = AsyncState<PurchaseOrderItem>::complete(answer.line);
+            next.receivementItems = updatedReceivementItems(next.receivementItems, answer.order);
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer.order));
+        });
+    if (done && change.unitPrice && before && before->unitPrice != *change.unitPrice
         && !changed->isPackageProduct() && alive)
         co_await promptUpdateSupplierProductPurchasePrice(
             *change.unitPrice, changed->productUid, changed->supplierSku);
@@ -281,7 +304,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::promptUpdateSupplierProductPurchasePrice(
                     product->purchasePrice, unitPrice }) });
         emitWith({});
     } catch (...) {
-        const QString text = failureText();
+        const QString text = exceptionMessage(std::current_exception());
         if (alive)
             emitWith({ .promptUpdateSupplierProductPurchasePriceState
                 = AsyncState<SupplierProductPurchasePriceUpdatePrompt>::failed(text) });
@@ -292,30 +315,28 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDeleteItem(QString uid)
 {
     if (state().deleteItemState.isInProgress() || !state().purchaseOrder.data)
         co_return;
-    const auto alive = lifeGuard();
-    emitWith({ .deleteItemState = AsyncState<>::inProgress(uid) });
     const PurchaseOrder order = *state().purchaseOrder.data;
     const auto line = lineOf(order, uid);
     if (!line || !state().canDeleteItem(*line)) {
+        emitWith({ .deleteItemState = AsyncState<>::inProgress(uid) });
         emitWith({ .deleteItemState
             = AsyncState<>::failed(t().purchaseOrderItemDeleteWhenReceivementBannerText()) });
         co_return;
     }
-    try {
-        auto remove = m_repositories.purchases.removePurchaseOrderItem(
-            uid, order.purchaseOrderUid, order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(remove);
-        if (!alive)
-            co_return;
-        ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .deleteItemState = AsyncState<>::complete(),
-            .receivementItems = std::move(forms) });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .deleteItemState = AsyncState<>::failed(text) });
-    }
+    auto remove = [purchases = &m_repositories.purchases, uid, orderUid = order.purchaseOrderUid,
+                      storeUid = order.storeUid, tenant = tenantUid()] {
+        return purchases->removePurchaseOrderItem(uid, orderUid, storeUid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        [uid](const PurchaseOrderOpenState &now, AsyncState<> value) {
+            return now.copyWith({ .deleteItemState
+                = value.isInProgress() ? AsyncState<>::inProgress(uid) : std::move(value) });
+        },
+        std::move(remove),
+        [](PurchaseOrderOpenState &next, PurchaseOrder &answer) {
+            next.receivementItems = updatedReceivementItems(next.receivementItems, answer);
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer));
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onUpdateItemSortOrder(
@@ -323,7 +344,6 @@ QCoro::Task<> PurchaseOrderOpenCubit::onUpdateItemSortOrder(
 {
     if (!state().purchaseOrder.data)
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder earlier = *state().purchaseOrder.data;
     QList<PurchaseOrderItem> moved = earlier.items;
     for (PurchaseOrderItem &line : moved)
@@ -334,31 +354,39 @@ QCoro::Task<> PurchaseOrderOpenCubit::onUpdateItemSortOrder(
             return a.sortOrder < b.sortOrder;
         });
     const PurchaseOrder shown = earlier.copyWith(moved);
-    emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(shown),
-        .updateItemState = AsyncState<PurchaseOrderItem>::inProgress(item.purchaseOrderItemUid),
-        .receivementItems = updatedReceivementItems(state().receivementItems, shown) });
-    try {
-        PurchaseOrderItemUpdate update;
-        update.sortOrder = sortOrder;
-        auto send = m_repositories.purchases.updatePurchaseOrderItem(item.purchaseOrderItemUid,
-            std::move(update), earlier.purchaseOrderUid, earlier.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        const auto line = lineOf(answer, item.purchaseOrderItemUid);
+    PurchaseOrderItemUpdate update;
+    update.sortOrder = sortOrder;
+    auto send = [purchases = &m_repositories.purchases, uid = item.purchaseOrderItemUid, update,
+                    orderUid = earlier.purchaseOrderUid, storeUid = earlier.storeUid,
+                    tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderLineAnswer> {
+        PurchaseOrder answer
+            = co_await purchases->updatePurchaseOrderItem(uid, update, orderUid, storeUid, tenant);
+        const auto line = lineOf(answer, uid);
         if (!line)
             throw std::runtime_error("the moved line is not on the purchase order");
-        ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .updateItemState = AsyncState<PurchaseOrderItem>::complete(*line),
-            .receivementItems = std::move(forms) });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(earlier),
-                .updateItemState = AsyncState<PurchaseOrderItem>::failed(text),
-                .receivementItems = updatedReceivementItems(state().receivementItems, earlier) });
-    }
+        co_return PurchaseOrderLineAnswer { std::move(answer), *line };
+    };
+    // The line shows at its new place at once, and goes back to the old one
+    // when the move fails.
+    co_await run<AsyncState<PurchaseOrderItem>>(
+        [uid = item.purchaseOrderItemUid, earlier, shown](
+            const PurchaseOrderOpenState &now, AsyncState<PurchaseOrderItem> value) {
+            if (value.isInProgress())
+                return now.copyWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(shown),
+                    .updateItemState = AsyncState<PurchaseOrderItem>::inProgress(uid),
+                    .receivementItems = updatedReceivementItems(now.receivementItems, shown) });
+            if (value.isError())
+                return now.copyWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(earlier),
+                    .updateItemState = std::move(value),
+                    .receivementItems = updatedReceivementItems(now.receivementItems, earlier) });
+            return now.copyWith({ .updateItemState = std::move(value) });
+        },
+        std::move(send),
+        [](PurchaseOrderOpenState &next, PurchaseOrderLineAnswer &answer) {
+            next.updateItemState = AsyncState<PurchaseOrderItem>::complete(answer.line);
+            next.receivementItems = updatedReceivementItems(next.receivementItems, answer.order);
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer.order));
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onNewUpdateItemExpectedDeliveryDate(QDate date, QString uid)
@@ -379,7 +407,7 @@ QCoro::Task<std::optional<QString>> dateOneLine(PurchaseRepository *purchases, Q
             std::move(orderUid), std::move(storeUid), std::move(tenantUid));
         co_return std::nullopt;
     } catch (...) {
-        co_return failureText();
+        co_return exceptionMessage(std::current_exception());
     }
 }
 
@@ -389,110 +417,90 @@ QCoro::Task<> PurchaseOrderOpenCubit::changeExpectedDeliveryDateOnAllPurchaseOrd
 {
     if (!state().purchaseOrder.data)
         co_return;
-    const auto alive = lifeGuard();
-    emitWith({ .updateItemState = AsyncState<PurchaseOrderItem>::inProgress() });
-    const PurchaseOrder order = *state().purchaseOrder.data;
     // Every line's request starts at once; the first failure is reported
-    // once all have ended.
-    std::vector<QCoro::Task<std::optional<QString>>> running;
-    for (const PurchaseOrderItem &line : order.items)
-        running.push_back(dateOneLine(&m_repositories.purchases, line.purchaseOrderItemUid, date,
-            order.purchaseOrderUid, order.storeUid, tenantUid()));
-    std::optional<QString> failure;
-    for (auto &task : running) {
-        const std::optional<QString> result = co_await std::move(task);
-        if (result && !failure)
-            failure = result;
-    }
-    if (!alive)
-        co_return;
-    try {
-        if (failure)
-            throw std::runtime_error(failure->toStdString());
-        auto read = m_repositories.purchases.getPurchaseOrder(
-            order.purchaseOrderUid, order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(read);
-        if (!alive)
-            co_return;
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .updateItemState = AsyncState<PurchaseOrderItem>::complete(),
-            .lastSetExpectedDeliveryDate = date });
-    } catch (...) {
-        const QString text = failure ? *failure : failureText();
-        if (alive)
-            emitWith({ .updateItemState = AsyncState<PurchaseOrderItem>::failed(text) });
-    }
+    // once all have ended, in the line's own words.
+    auto dateAll = [purchases = &m_repositories.purchases, order = *state().purchaseOrder.data,
+                       date, tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderDatedAnswer> {
+        std::vector<QCoro::Task<std::optional<QString>>> running;
+        for (const PurchaseOrderItem &line : order.items)
+            running.push_back(dateOneLine(purchases, line.purchaseOrderItemUid, date,
+                order.purchaseOrderUid, order.storeUid, tenant));
+        PurchaseOrderDatedAnswer answer;
+        for (auto &task : running) {
+            const std::optional<QString> result = co_await std::move(task);
+            if (result && !answer.failure)
+                answer.failure = result;
+        }
+        if (!answer.failure)
+            answer.order = co_await purchases->getPurchaseOrder(
+                order.purchaseOrderUid, order.storeUid, tenant);
+        co_return answer;
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::updateItemState, std::move(dateAll),
+        [date](PurchaseOrderOpenState &next, PurchaseOrderDatedAnswer &answer) {
+            if (answer.failure) {
+                next.updateItemState = AsyncState<PurchaseOrderItem>::failed(*answer.failure);
+                return;
+            }
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(*answer.order));
+            next.lastSetExpectedDeliveryDate = date;
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onSetAsReceived(bool flag)
 {
     if (!state().purchaseOrder.data)
         co_return;
-    const auto alive = lifeGuard();
-    emitWith({ .updateStatusState = AsyncState<PurchaseOrderStatusChange>::inProgress() });
     const PurchaseOrder order = *state().purchaseOrder.data;
-    try {
-        PurchaseOrderUpdate update;
-        update.status = PurchaseOrderStatusENUM::received;
-        update.supplierUid = order.supplierUid;
-        auto send = m_repositories.purchases.updatePurchaseOrder(
-            order.purchaseOrderUid, std::move(update), order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        const PurchaseOrderStatusChange change { answer.status, flag };
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .updateStatusState = AsyncState<PurchaseOrderStatusChange>::complete(change) });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .updateStatusState = AsyncState<PurchaseOrderStatusChange>::failed(text) });
-    }
+    PurchaseOrderUpdate update;
+    update.status = PurchaseOrderStatusENUM::received;
+    update.supplierUid = order.supplierUid;
+    auto send = [purchases = &m_repositories.purchases, orderUid = order.purchaseOrderUid, update,
+                    storeUid = order.storeUid, tenant = tenantUid()] {
+        return purchases->updatePurchaseOrder(orderUid, update, storeUid, tenant);
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::updateStatusState, std::move(send),
+        [flag](PurchaseOrderOpenState &next, PurchaseOrder &answer) {
+            next.updateStatusState = AsyncState<PurchaseOrderStatusChange>::complete(
+                PurchaseOrderStatusChange { answer.status, flag });
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer));
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onGeneralDataUpdated(PurchaseOrderGeneralFormData form)
 {
     if (!state().purchaseOrder.data)
         co_return;
-    const auto alive = lifeGuard();
-    emitWith({ .updateGeneralDataState = AsyncState<>::inProgress() });
     const PurchaseOrder order = *state().purchaseOrder.data;
-    try {
-        PurchaseOrderUpdate update;
-        update.deliveryAddress = form.deliveryAddress;
-        update.deliveryCity = form.deliveryCity;
-        update.deliveryCountryCode = form.deliveryCountryCode;
-        update.deliveryName = form.deliveryName;
-        update.deliveryPostalCode = form.deliveryPostalCode;
-        update.note = form.note;
-        update.discountRate = form.discountRate;
-        update.freight = form.freight;
-        update.supplierUid = order.supplierUid;
-        // Only an edited invoice address is sent: an absent one keeps the
-        // order's (seven empty texts would clear it).
-        if (form.invoiceAddress)
-            update.invoiceAddress
-                = PurchaseOrderUpdateInvoiceAddress::fromPurchaseOrderInvoiceAddress(
-                    &*form.invoiceAddress);
-        if (form.reserveAfter)
-            update.reserveAfter = endOfDateUtc(QDateTime(*form.reserveAfter, QTime(0, 0)));
-        auto send = m_repositories.purchases.updatePurchaseOrder(
-            order.purchaseOrderUid, std::move(update), order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
-        const std::optional<qint64> settled
-            = form.freight ? std::optional<qint64>(answer.totalCostWithoutFreight()) : std::nullopt;
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .updateGeneralDataState = AsyncState<>::complete(),
-            .receivementItems = std::move(forms),
-            .goodsValueFreightSettledFor = settled });
-    } catch (...) {
-        const QString text = failureText();
-        if (alive)
-            emitWith({ .updateGeneralDataState = AsyncState<>::failed(text) });
-    }
+    PurchaseOrderUpdate update;
+    update.deliveryAddress = form.deliveryAddress;
+    update.deliveryCity = form.deliveryCity;
+    update.deliveryCountryCode = form.deliveryCountryCode;
+    update.deliveryName = form.deliveryName;
+    update.deliveryPostalCode = form.deliveryPostalCode;
+    update.note = form.note;
+    update.discountRate = form.discountRate;
+    update.freight = form.freight;
+    update.supplierUid = order.supplierUid;
+    // Only an edited invoice address is sent: an absent one keeps the
+    // order's (seven empty texts would clear it).
+    if (form.invoiceAddress)
+        update.invoiceAddress = PurchaseOrderUpdateInvoiceAddress::fromPurchaseOrderInvoiceAddress(
+            &*form.invoiceAddress);
+    if (form.reserveAfter)
+        update.reserveAfter = endOfDateUtc(QDateTime(*form.reserveAfter, QTime(0, 0)));
+    auto send = [purchases = &m_repositories.purchases, orderUid = order.purchaseOrderUid, update,
+                    storeUid = order.storeUid, tenant = tenantUid()] {
+        return purchases->updatePurchaseOrder(orderUid, update, storeUid, tenant);
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::updateGeneralDataState, std::move(send),
+        [freightChanged = form.freight.has_value()](
+            PurchaseOrderOpenState &next, PurchaseOrder &answer) {
+            next.receivementItems = updatedReceivementItems(next.receivementItems, answer);
+            if (freightChanged)
+                next.goodsValueFreightSettledFor = answer.totalCostWithoutFreight();
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer));
+        });
 }
 
 void PurchaseOrderOpenCubit::onSetShowDetailedAmounts(bool value)

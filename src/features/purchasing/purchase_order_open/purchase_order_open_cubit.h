@@ -85,9 +85,12 @@ private:
     void emitWith(PurchaseOrderOpenState::Changes changes);
     QCoro::Task<> promptUpdateSupplierProductPurchasePrice(
         qint64 unitPrice, QString productUid, QString supplierSku);
-    QCoro::Task<AsyncState<>> sendPurchaseOrderEmail(QString email);
     QCoro::Task<QList<Receivement>> fetchConfirmedReceivements(
         QString purchaseOrderUid, QString storeUid);
+    // The same from values: it may run on after the holder is gone.
+    static QCoro::Task<QList<Receivement>> confirmedReceivementsOf(
+        ReceivementRepository *receivements, QString purchaseOrderUid, QString storeUid,
+        QString tenant);
 
     PurchasingRepositories m_repositories;
 };

@@ -13,10 +13,11 @@
 
 namespace {
 
-QString actionFailureText()
-{
-    return exceptionMessage(std::current_exception());
-}
+// The order as sent, and the outcome of its mail (idle when none went).
+struct PurchaseOrderSentAnswer {
+    PurchaseOrder order;
+    AsyncState<> mailed = {};
+};
 
 } // namespace
 
@@ -32,118 +33,78 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDelete()
 {
     if (!state().purchaseOrder.data || state().deleteOrderState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder order = *state().purchaseOrder.data;
-    emitWith({ .deleteOrderState = AsyncState<>::inProgress() });
-    try {
-        co_await m_repositories.purchases.deletePurchaseOrder(
-            order.purchaseOrderUid, order.storeUid, tenantUid());
-        if (alive)
-            emitWith({ .deleteOrderState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .deleteOrderState = AsyncState<>::failed(text) });
-    }
+    auto remove = [purchases = &m_repositories.purchases, orderUid = order.purchaseOrderUid,
+                      storeUid = order.storeUid, tenant = tenantUid()] {
+        return purchases->deletePurchaseOrder(orderUid, storeUid, tenant);
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::deleteOrderState, std::move(remove));
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onArchive()
 {
     if (!state().purchaseOrder.data || state().archiveOrderState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder order = *state().purchaseOrder.data;
-    emitWith({ .archiveOrderState = AsyncState<>::inProgress() });
-    try {
-        PurchaseOrderUpdate update;
-        update.status = PurchaseOrderStatusENUM::closed;
-        update.supplierUid = order.supplierUid;
-        co_await m_repositories.purchases.updatePurchaseOrder(
-            order.purchaseOrderUid, std::move(update), order.storeUid, tenantUid());
-        if (alive)
-            emitWith({ .archiveOrderState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .archiveOrderState = AsyncState<>::failed(text) });
-    }
+    PurchaseOrderUpdate update;
+    update.status = PurchaseOrderStatusENUM::closed;
+    update.supplierUid = order.supplierUid;
+    auto archive = [purchases = &m_repositories.purchases, orderUid = order.purchaseOrderUid,
+                       update, storeUid = order.storeUid, tenant = tenantUid()] {
+        return purchases->updatePurchaseOrder(orderUid, update, storeUid, tenant);
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::archiveOrderState, std::move(archive));
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onDownloadOrderAsPdf()
 {
     if (!state().purchaseOrder.data || state().downloadOrderAsPdfState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder order = *state().purchaseOrder.data;
-    const QString name = orderPdfName();
-    emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::inProgress() });
-    try {
-        auto read = m_repositories.purchases.getPurchaseOrderAsPdf(
-            order.purchaseOrderUid, order.storeUid, tenantUid());
-        const Base64EncodedFile file = co_await std::move(read);
+    // The name goes through the save-name rule: a supplier name with "/"
+    // or ".." cannot lead the file out of the chosen folder. Cleaned whole
+    // first: read as a path, a separator in it would cut the name down to
+    // its last part and a dot would pass for the extension. The save
+    // dialog opens only while the screen is still there.
+    auto download
+        = [alive = lifeGuard(), purchases = &m_repositories.purchases,
+              orderUid = order.purchaseOrderUid, storeUid = order.storeUid, tenant = tenantUid(),
+              name = cleanBaseName(orderPdfName())]() -> QCoro::Task<std::optional<QString>> {
+        const Base64EncodedFile file
+            = co_await purchases->getPurchaseOrderAsPdf(orderUid, storeUid, tenant);
         if (!alive)
-            co_return;
-        // The name goes through the save-name rule: a supplier name with "/"
-        // or ".." cannot lead the file out of the chosen folder. Cleaned whole
-        // first: read as a path, a separator in it would cut the name down to
-        // its last part and a dot would pass for the extension.
-        auto save = downloadFile(file, cleanBaseName(name));
-        const std::optional<QString> saved = co_await std::move(save);
-        if (!alive)
-            co_return;
-        if (!saved) {
-            emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::idle() });
-            co_return;
-        }
-        emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::complete(fileNameOf(*saved)) });
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::failed(text) });
-    }
+            co_return std::nullopt;
+        co_return co_await downloadFile(file, name);
+    };
+    // Nothing was written when the user cancelled: nothing to announce.
+    co_await run(&PurchaseOrderOpenState::Changes::downloadOrderAsPdfState, std::move(download),
+        [](PurchaseOrderOpenState &next, std::optional<QString> &saved) {
+            next.downloadOrderAsPdfState = saved ? AsyncState<QString>::complete(fileNameOf(*saved))
+                                                 : AsyncState<QString>::idle();
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onPrintOrderAsPdf(PdfPrinter printer)
 {
     if (!state().purchaseOrder.data || state().printOrderAsPdfState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder order = *state().purchaseOrder.data;
-    const QString name = orderPdfName();
-    emitWith({ .printOrderAsPdfState = AsyncState<>::inProgress() });
-    try {
-        auto read = m_repositories.purchases.getPurchaseOrderAsPdf(
-            order.purchaseOrderUid, order.storeUid, tenantUid());
-        const Base64EncodedFile file = co_await std::move(read);
-        if (!alive)
-            co_return;
-        bool printed = false;
-        if (printer) {
-            auto print = printer(QByteArray::fromBase64(file.content.toLatin1()), name);
-            printed = co_await std::move(print);
-        }
-        if (alive)
-            emitWith({ .printOrderAsPdfState
-                = printed ? AsyncState<>::complete() : AsyncState<>::idle() });
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .printOrderAsPdfState = AsyncState<>::failed(text) });
-    }
-}
-
-QCoro::Task<AsyncState<>> PurchaseOrderOpenCubit::sendPurchaseOrderEmail(QString email)
-{
-    if (!state().purchaseOrder.data)
-        co_return AsyncState<>::failed(t().somethingWentWrong());
-    const PurchaseOrder order = *state().purchaseOrder.data;
-    try {
-        co_await m_repositories.purchases.sendPurchaseOrderEmail(
-            std::move(email), order.purchaseOrderUid, order.storeUid, tenantUid());
-        co_return AsyncState<>::complete();
-    } catch (...) {
-        co_return AsyncState<>::failed(actionFailureText());
-    }
+    // The print dialog opens only while the screen is still there.
+    auto print
+        = [alive = lifeGuard(), purchases = &m_repositories.purchases,
+              orderUid = order.purchaseOrderUid, storeUid = order.storeUid, tenant = tenantUid(),
+              name = orderPdfName(), printer = std::move(printer)]() -> QCoro::Task<bool> {
+        const Base64EncodedFile file
+            = co_await purchases->getPurchaseOrderAsPdf(orderUid, storeUid, tenant);
+        if (!alive || !printer)
+            co_return false;
+        co_return co_await printer(QByteArray::fromBase64(file.content.toLatin1()), name);
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::printOrderAsPdfState, std::move(print),
+        [](PurchaseOrderOpenState &next, bool &printed) {
+            if (!printed)
+                next.printOrderAsPdfState = AsyncState<>::idle();
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onNewSetAsSentToSupplier(
@@ -151,39 +112,38 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewSetAsSentToSupplier(
 {
     if (!state().purchaseOrder.data || state().updateStatusState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder order = *state().purchaseOrder.data;
-    emitWith({ .updateStatusState = AsyncState<PurchaseOrderStatusChange>::inProgress() });
-    PurchaseOrder answer;
-    try {
-        PurchaseOrderUpdate update;
-        update.status = PurchaseOrderStatusENUM::sentToSupplier;
-        update.supplierUid = order.supplierUid;
-        auto send = m_repositories.purchases.updatePurchaseOrder(
-            order.purchaseOrderUid, std::move(update), order.storeUid, tenantUid());
-        answer = co_await std::move(send);
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .updateStatusState = AsyncState<PurchaseOrderStatusChange>::failed(text) });
-        co_return;
-    }
-    if (!alive)
-        co_return;
+    PurchaseOrderUpdate update;
+    update.status = PurchaseOrderStatusENUM::sentToSupplier;
+    update.supplierUid = order.supplierUid;
     const QString address = email.value_or(QString()).trimmed();
-    AsyncState<> mailed;
-    if (sendEmail && !address.isEmpty()) {
-        auto mail = sendPurchaseOrderEmail(address);
-        mailed = co_await std::move(mail);
-        if (!alive)
-            co_return;
-    }
-    const PurchaseOrderStatusChange change { answer.status, !mailed.isError() };
-    ReceivementItems forms = initialReceivementItems(answer);
-    emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-        .updateStatusState = AsyncState<PurchaseOrderStatusChange>::complete(change),
-        .sendOrderToEmailState = mailed,
-        .receivementItems = std::move(forms) });
+    // The mail goes only once the status is set, and only while the screen
+    // is still there; a failed mail is its own outcome, not the status's.
+    auto send
+        = [alive = lifeGuard(), purchases = &m_repositories.purchases,
+              orderUid = order.purchaseOrderUid, update, storeUid = order.storeUid,
+              tenant = tenantUid(),
+              address = sendEmail ? address : QString()]() -> QCoro::Task<PurchaseOrderSentAnswer> {
+        PurchaseOrderSentAnswer answer { co_await purchases->updatePurchaseOrder(
+            orderUid, update, storeUid, tenant) };
+        if (!alive || address.isEmpty())
+            co_return answer;
+        try {
+            co_await purchases->sendPurchaseOrderEmail(address, orderUid, storeUid, tenant);
+            answer.mailed = AsyncState<>::complete();
+        } catch (...) {
+            answer.mailed = AsyncState<>::failed(exceptionMessage(std::current_exception()));
+        }
+        co_return answer;
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::updateStatusState, std::move(send),
+        [](PurchaseOrderOpenState &next, PurchaseOrderSentAnswer &answer) {
+            next.updateStatusState = AsyncState<PurchaseOrderStatusChange>::complete(
+                PurchaseOrderStatusChange { answer.order.status, !answer.mailed.isError() });
+            next.sendOrderToEmailState = answer.mailed;
+            next.receivementItems = initialReceivementItems(answer.order);
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer.order));
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onRefreshConfirmedReceivements()
@@ -203,30 +163,20 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRecalculateFreightCost()
     if (!state().canRecalculateFreightFromSupplierFreightPercentage()
         || state().recalculateFreightCostState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const PurchaseOrder order = *state().purchaseOrder.data;
-    const qint64 freight = state().freightCostCalculatedFromSupplierFreightPercentage();
-    emitWith({ .recalculateFreightCostState = AsyncState<>::inProgress() });
-    try {
-        PurchaseOrderUpdate update;
-        update.freight = freight;
-        update.supplierUid = order.supplierUid;
-        auto send = m_repositories.purchases.updatePurchaseOrder(
-            order.purchaseOrderUid, std::move(update), order.storeUid, tenantUid());
-        PurchaseOrder answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
-        const qint64 settled = answer.totalCostWithoutFreight();
-        emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
-            .recalculateFreightCostState = AsyncState<>::complete(),
-            .receivementItems = std::move(forms),
-            .goodsValueFreightSettledFor = settled });
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .recalculateFreightCostState = AsyncState<>::failed(text) });
-    }
+    PurchaseOrderUpdate update;
+    update.freight = state().freightCostCalculatedFromSupplierFreightPercentage();
+    update.supplierUid = order.supplierUid;
+    auto send = [purchases = &m_repositories.purchases, orderUid = order.purchaseOrderUid, update,
+                    storeUid = order.storeUid, tenant = tenantUid()] {
+        return purchases->updatePurchaseOrder(orderUid, update, storeUid, tenant);
+    };
+    co_await run(&PurchaseOrderOpenState::Changes::recalculateFreightCostState, std::move(send),
+        [](PurchaseOrderOpenState &next, PurchaseOrder &answer) {
+            next.receivementItems = updatedReceivementItems(next.receivementItems, answer);
+            next.goodsValueFreightSettledFor = answer.totalCostWithoutFreight();
+            next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer));
+        });
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onUpdateSupplierProductPurchasePrice(
@@ -235,20 +185,13 @@ QCoro::Task<> PurchaseOrderOpenCubit::onUpdateSupplierProductPurchasePrice(
     if (!state().purchaseOrder.data
         || state().updateSupplierProductPurchasePriceState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    const QString supplierUid = state().purchaseOrder.data->supplierUid;
-    emitWith({ .updateSupplierProductPurchasePriceState = AsyncState<>::inProgress() });
-    try {
-        SupplierProductUpdate update;
-        update.purchasePrice = unitPrice;
-        update.supplierSku = supplierSku;
-        co_await m_repositories.suppliers.updateSupplierProduct(
-            std::move(supplierProductUid), std::move(update), supplierUid, tenantUid());
-        if (alive)
-            emitWith({ .updateSupplierProductPurchasePriceState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString text = actionFailureText();
-        if (alive)
-            emitWith({ .updateSupplierProductPurchasePriceState = AsyncState<>::failed(text) });
-    }
+    SupplierProductUpdate update;
+    update.purchasePrice = unitPrice;
+    update.supplierSku = supplierSku;
+    auto send = [suppliers = &m_repositories.suppliers, supplierProductUid, update,
+                    supplierUid = state().purchaseOrder.data->supplierUid, tenant = tenantUid()] {
+        return suppliers->updateSupplierProduct(supplierProductUid, update, supplierUid, tenant);
+    };
+    co_await run(
+        &PurchaseOrderOpenState::Changes::updateSupplierProductPurchasePriceState, std::move(send));
 }

@@ -139,65 +139,79 @@ MagicPasteCubit::MagicPasteCubit(ProductRepository &products, SupplierRepository
 {
 }
 
+namespace {
+
+// The pasted rows whose product was found, and why the others were left out.
+struct MagicPasteFound {
+    QList<ParsedPurchaseOrderItemTableData> accepted;
+    QStringList warnings;
+};
+
+} // namespace
+
 QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
 {
+    using Rows = QList<ParsedPurchaseOrderItemTableData>;
     // The run's own flag holds until it ends, whatever a row reported.
     if (text.isEmpty() || state().running)
         co_return;
-    const auto alive = lifeGuard();
-    emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::inProgress(), {}, true });
     const PastedTableParse parsed = parsePastedTable(text);
     if (parsed.error) {
-        emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::failed(*parsed.error), {},
-            false });
+        emitState({ AsyncData<Rows>::inProgress(), {}, true });
+        emitState({ AsyncData<Rows>::failed(*parsed.error), {}, false });
         co_return;
     }
-    QList<ParsedPurchaseOrderItemTableData> accepted;
-    QStringList warnings;
-    try {
-        for (const PastedTableRow &row : parsed.rows) {
+    auto look = [products = &m_products, suppliers = &m_suppliers, rows = parsed.rows,
+                    storeUid = m_storeUid, supplierUid = m_supplierUid,
+                    tenant = m_tenantUid]() -> QCoro::Task<MagicPasteFound> {
+        MagicPasteFound found;
+        for (const PastedTableRow &row : rows) {
             StoreProductSearch search;
             search.query = row.sku;
             search.exactMatch = true;
             search.hideVariants = false;
-            auto find = m_products.searchProductsForStore(
-                std::move(search), 1, 1, m_storeUid, m_tenantUid);
-            const StoreProductListResponse found = co_await std::move(find);
-            if (!alive)
-                co_return;
-            if (found.items.isEmpty()) {
-                warnings << t().purchaseOrderMagicPasteNoProductFoundWithSkuError(
+            const StoreProductListResponse matches
+                = co_await products->searchProductsForStore(search, 1, 1, storeUid, tenant);
+            if (matches.items.isEmpty()) {
+                found.warnings << t().purchaseOrderMagicPasteNoProductFoundWithSkuError(
                     row.sku, row.rowNumber);
                 continue;
             }
-            const StoreProduct &product = found.items.first();
+            const StoreProduct &product = matches.items.first();
             if (product.commission != 0) {
-                auto list
-                    = m_suppliers.listSupplierProductsForProduct(product.productUid, m_tenantUid);
-                const SupplierProductListResponse terms = co_await std::move(list);
-                if (!alive)
-                    co_return;
+                const SupplierProductListResponse terms
+                    = co_await suppliers->listSupplierProductsForProduct(
+                        product.productUid, tenant);
                 const bool ours = std::any_of(terms.items.cbegin(), terms.items.cend(),
-                    [this](const SupplierProduct &sp) { return sp.supplierUid == m_supplierUid; });
+                    [&supplierUid](
+                        const SupplierProduct &sp) { return sp.supplierUid == supplierUid; });
                 if (!terms.items.isEmpty() && !ours) {
-                    warnings << t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(
-                        row.sku, row.rowNumber);
+                    found.warnings
+                        << t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(
+                               row.sku, row.rowNumber);
                     continue;
                 }
             }
-            accepted << ParsedPurchaseOrderItemTableData { product.productUid, row.supplierSku,
-                row.quantity, row.unitPrice, row.expectedDeliveryDate, row.rowNumber };
+            found.accepted << ParsedPurchaseOrderItemTableData { product.productUid,
+                row.supplierSku, row.quantity, row.unitPrice, row.expectedDeliveryDate,
+                row.rowNumber };
         }
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitState(
-                { AsyncData<QList<ParsedPurchaseOrderItemTableData>>::failed(message), {}, false });
-        co_return;
-    }
-    std::reverse(accepted.begin(), accepted.end());
-    emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::complete(std::move(accepted)),
-        std::move(warnings), false });
+        std::reverse(found.accepted.begin(), found.accepted.end());
+        co_return found;
+    };
+    co_await run<AsyncState<>>(
+        [](const MagicPasteState &now, AsyncState<> look) {
+            if (look.isInProgress())
+                return MagicPasteState { AsyncData<Rows>::inProgress(), {}, true };
+            if (look.isError())
+                return MagicPasteState { AsyncData<Rows>::failed(*look.error), {}, false };
+            return MagicPasteState { now.result, {}, false };
+        },
+        std::move(look),
+        [](MagicPasteState &next, MagicPasteFound &found) {
+            next.result = AsyncData<Rows>::complete(std::move(found.accepted));
+            next.warnings = std::move(found.warnings);
+        });
 }
 
 namespace {

@@ -216,18 +216,16 @@ QCoro::Task<> SendToEmailCubit::onSendEmail(QString email)
         emitState({ address, AsyncState<>::failed(t().invalidEmailAddress()) });
         co_return;
     }
-    const auto alive = lifeGuard();
-    emitState({ address, AsyncState<>::inProgress() });
-    try {
-        co_await m_purchases.sendPurchaseOrderEmail(
-            address, m_order.purchaseOrderUid, m_order.storeUid, m_tenantUid);
-        if (alive)
-            emitState({ address, AsyncState<>::complete() });
-    } catch (...) {
-        const QString text = exceptionMessage(std::current_exception());
-        if (alive)
-            emitState({ address, AsyncState<>::failed(text) });
-    }
+    auto send = [purchases = &m_purchases, address, orderUid = m_order.purchaseOrderUid,
+                    storeUid = m_order.storeUid, tenant = m_tenantUid] {
+        return purchases->sendPurchaseOrderEmail(address, orderUid, storeUid, tenant);
+    };
+    // Each step shows the address as it was sent.
+    co_await run<AsyncState<>>(
+        [address](const SendToEmailState &, AsyncState<> sending) {
+            return SendToEmailState { address, std::move(sending) };
+        },
+        std::move(send));
 }
 
 PurchaseOrderSendToEmailDialog::PurchaseOrderSendToEmailDialog(

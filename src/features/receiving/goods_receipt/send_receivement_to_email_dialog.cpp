@@ -41,29 +41,20 @@ void SendReceivementToEmailCubit::onIncludePDFToggled()
 
 QCoro::Task<> SendReceivementToEmailCubit::onSendReceivementToEmail()
 {
-    const auto alive = lifeGuard();
     if (state().sendEmailState.isInProgress())
         co_return;
-    SendReceivementToEmailState running = state();
-    running.sendEmailState = AsyncState<>::inProgress();
-    emitState(running);
+    const SendReceivementToEmailState &now = state();
     EmailNotificationRequest request;
-    request.recipients = { running.formData.recipientEmail };
-    request.subject = running.formData.subject;
-    request.body = running.formData.body;
-    request.attachments = running.formData.attachments;
-    std::optional<QString> failure;
-    try {
-        co_await m_repository.sendReceivementToEmail(request, m_receivement.receivementUid,
-            m_storeUid, shared_device::tenantUid(), running.includePDF);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    SendReceivementToEmailState next = state();
-    next.sendEmailState = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete();
-    emitState(std::move(next));
+    request.recipients = { now.formData.recipientEmail };
+    request.subject = now.formData.subject;
+    request.body = now.formData.body;
+    request.attachments = now.formData.attachments;
+    auto send = [receivements = &m_repository, request, uid = m_receivement.receivementUid,
+                    storeUid = m_storeUid, tenant = shared_device::tenantUid(),
+                    includePdf = now.includePDF] {
+        return receivements->sendReceivementToEmail(request, uid, storeUid, tenant, includePdf);
+    };
+    co_await run(&SendReceivementToEmailState::sendEmailState, std::move(send));
 }
 
 SendReceivementToEmailDialog::SendReceivementToEmailDialog(Receivement receivement,

@@ -63,10 +63,7 @@ QCoro::Task<> PurchaseOrderItemsForProductCubit::retry()
 
 QCoro::Task<> PurchaseOrderItemsForProductCubit::load()
 {
-    const auto alive = lifeGuard();
-    PurchaseOrderItemsForProductState loading = state();
-    loading.purchaseOrderItemsData = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::inProgress();
-    emitState(loading);
+    using Lines = QList<PurchaseOrderItemWithOrderInfo>;
     PurchaseOrderTenantSearch search;
     search.productUids = { m_productUid };
     search.query = QString();
@@ -75,32 +72,21 @@ QCoro::Task<> PurchaseOrderItemsForProductCubit::load()
     search.orderStatuses
         = QList<PurchaseOrderStatusENUM> { PurchaseOrderStatusENUM::partiallyReceived,
               PurchaseOrderStatusENUM::sentToSupplier };
-    QList<PurchaseOrderItemWithOrderInfo> lines;
-    std::optional<QString> failure;
-    const QString productUid = m_productUid; // the holder may be gone after the request
-    try {
-        const PurchaseOrderListResponse answer
-            = co_await m_purchases.searchForPurchaseOrders(search, shared_device::tenantUid(),
-                std::nullopt, 1000, QStringLiteral("createdAt"), SortDirectionENUM::desc);
+    auto read = [purchases = &m_purchases, search, productUid = m_productUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Lines> {
+        const PurchaseOrderListResponse answer = co_await purchases->searchForPurchaseOrders(search,
+            tenant, std::nullopt, 1000, QStringLiteral("createdAt"), SortDirectionENUM::desc);
+        Lines lines;
         for (const PurchaseOrder &order : answer.items) {
             for (const PurchaseOrderItem &line : order.items) {
                 if (line.productUid == productUid)
                     lines << PurchaseOrderItemWithOrderInfo::fromPurchaseOrder(order, line);
             }
         }
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    PurchaseOrderItemsForProductState next = state();
-    if (failure) {
-        next.purchaseOrderItemsData
-            = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::failed(*failure);
-    } else {
-        next.purchaseOrderItemsData
-            = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::complete(lines);
-        next.selectedPurchaseOrderItemUid = m_current.value_or(QString());
-    }
-    emitState(std::move(next));
+        co_return lines;
+    };
+    co_await run(&PurchaseOrderItemsForProductState::purchaseOrderItemsData, std::move(read),
+        [current = m_current](PurchaseOrderItemsForProductState &next) {
+            next.selectedPurchaseOrderItemUid = current.value_or(QString());
+        });
 }

@@ -61,35 +61,29 @@ QCoro::Task<> RMAOrderAddProductFormCubit::onInit()
         emitState(next);
         co_return;
     }
-    const auto alive = lifeGuard();
-    next.initState = AsyncState<>::inProgress();
-    emitState(next);
-    std::optional<SupplierProductListResponse> answer;
-    std::exception_ptr failure;
-    try {
-        answer = co_await m_suppliers.listSupplierProductsForProduct(
-            state().product.productUid, shared_device::tenantUid());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    next = state();
-    if (!answer) {
-        const QString message = exceptionMessage(failure);
-        next.initState
-            = AsyncState<>::failed(message.isEmpty() ? t().somethingWentWrong() : message);
-        emitState(next);
-        co_return;
-    }
-    for (const SupplierProduct &sp : answer->items) {
-        if (sp.supplierUid == m_supplierUid) {
-            next.rmaOrderItemFormData.requestedUnitPrice = sp.purchasePrice;
-            break;
-        }
-    }
-    next.initState = AsyncState<>::complete();
-    emitState(next);
+    auto read = [suppliers = &m_suppliers, productUid = state().product.productUid,
+                    tenant = shared_device::tenantUid()] {
+        return suppliers->listSupplierProductsForProduct(productUid, tenant);
+    };
+    // A failure without words of its own is told as something that went wrong.
+    co_await run<AsyncState<>>(
+        [](const RMAOrderAddProductFormState &now, AsyncState<> init) {
+            RMAOrderAddProductFormState next = now;
+            next.initState = init.isError() && init.error->isEmpty()
+                ? AsyncState<>::failed(t().somethingWentWrong())
+                : std::move(init);
+            return next;
+        },
+        std::move(read),
+        [supplierUid = m_supplierUid](
+            RMAOrderAddProductFormState &next, SupplierProductListResponse &answer) {
+            for (const SupplierProduct &sp : answer.items) {
+                if (sp.supplierUid == supplierUid) {
+                    next.rmaOrderItemFormData.requestedUnitPrice = sp.purchasePrice;
+                    break;
+                }
+            }
+        });
 }
 
 void RMAOrderAddProductFormCubit::change(RMAOrderItemFormData::Changes changes)

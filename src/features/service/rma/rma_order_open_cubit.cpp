@@ -17,6 +17,21 @@ QString messageOf(std::exception_ptr failure)
     return message.isEmpty() ? t().somethingWentWrong() : message;
 }
 
+// A step of an operation of the RMA order: the operation named in the
+// change set, and a failure without words of its own told as something
+// that went wrong (as messageOf does).
+template <class Field>
+auto rmaOperationStep(std::optional<Field> RMAOrderOpenState::Changes::*field)
+{
+    return [field](const RMAOrderOpenState &now, Field value) {
+        if (value.isError() && value.error->isEmpty())
+            value = Field::failed(t().somethingWentWrong());
+        RMAOrderOpenState::Changes changes;
+        changes.*field = std::move(value);
+        return now.copyWith(std::move(changes));
+    };
+}
+
 } // namespace
 
 RMAOrderOpenCubit::RMAOrderOpenCubit(QString rmaOrderUid, RmaScreens screens, QObject *parent)
@@ -72,33 +87,27 @@ QCoro::Task<> RMAOrderOpenCubit::onInit()
 }
 
 // Each change of the order answers the whole order: it replaces the one
-// held, store and supplier kept, in the same state as the completion.
+// held, store and supplier kept, in the same state as the completion. A
+// failure without words of its own is told as something that went wrong.
 template <class T>
 QCoro::Task<> RMAOrderOpenCubit::runChange(AsyncState<T> RMAOrderOpenState::*field,
     std::optional<T> completeValue, std::function<QCoro::Task<RMAOrder>()> send)
 {
-    const auto alive = lifeGuard();
-    RMAOrderOpenState working = state().copyWith({});
-    working.*field = AsyncState<T>::inProgress();
-    emitState(std::move(working));
-    std::optional<RMAOrder> answer;
-    std::exception_ptr failure;
-    try {
-        answer = co_await send();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    RMAOrderOpenState next = state().copyWith({});
-    if (answer) {
-        if (next.data.data)
-            next.data = AsyncData<RMAOrderOpenData>::complete(next.data.data->withOrder(*answer));
-        next.*field = AsyncState<T>::complete(std::move(completeValue));
-    } else {
-        next.*field = AsyncState<T>::failed(messageOf(failure));
-    }
-    emitState(std::move(next));
+    co_await run<AsyncState<T>>(
+        [field](const RMAOrderOpenState &now, AsyncState<T> value) {
+            RMAOrderOpenState next = now.copyWith({});
+            if (value.isError() && value.error->isEmpty())
+                value = AsyncState<T>::failed(t().somethingWentWrong());
+            next.*field = std::move(value);
+            return next;
+        },
+        std::move(send),
+        [field, completeValue](RMAOrderOpenState &next, RMAOrder &answer) {
+            if (next.data.data)
+                next.data
+                    = AsyncData<RMAOrderOpenData>::complete(next.data.data->withOrder(answer));
+            next.*field = AsyncState<T>::complete(completeValue);
+        });
 }
 
 std::function<QCoro::Task<RMAOrder>()> RMAOrderOpenCubit::orderUpdate(RMAOrderUpdate update) const
@@ -254,18 +263,11 @@ QCoro::Task<> RMAOrderOpenCubit::reloadAfterFinalize()
 
 QCoro::Task<> RMAOrderOpenCubit::onDeleteRMAOrder()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .deleteRMAOrderState = AsyncState<>::inProgress() }));
-    std::exception_ptr failure;
-    try {
-        co_await m_screens.rmaOrders->deleteRMAOrder(m_rmaOrderUid, tenantUid());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    emitState(state().copyWith({ .deleteRMAOrderState
-        = failure ? AsyncState<>::failed(messageOf(failure)) : AsyncState<>::complete() }));
+    auto remove = [rmaOrders = m_screens.rmaOrders, uid = m_rmaOrderUid, tenant = tenantUid()] {
+        return rmaOrders->deleteRMAOrder(uid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        rmaOperationStep(&RMAOrderOpenState::Changes::deleteRMAOrderState), std::move(remove));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onDownloadRMAOrder()
@@ -273,49 +275,29 @@ QCoro::Task<> RMAOrderOpenCubit::onDownloadRMAOrder()
     using Op = AsyncState<QString>;
     if (state().downloadRMAOrderState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .downloadRMAOrderState = Op::inProgress() }));
-    std::optional<QString> saved;
-    QString name;
-    std::exception_ptr failure;
-    try {
-        const Base64EncodedFile file
-            = co_await m_screens.rmaOrders->downloadRMAOrderPDF(m_rmaOrderUid, tenantUid());
+    // The save dialog opens only while the screen is still there; the
+    // backend's name goes through the rule of every saved name.
+    auto download = [alive = lifeGuard(), rmaOrders = m_screens.rmaOrders, uid = m_rmaOrderUid,
+                        tenant = tenantUid()]() -> QCoro::Task<std::optional<QString>> {
+        const Base64EncodedFile file = co_await rmaOrders->downloadRMAOrderPDF(uid, tenant);
         if (!alive)
-            co_return;
-        // The backend's name goes through the rule of every saved name.
-        name = cleanBaseName(baseNameWithoutExtension(file.filename));
-        saved = co_await downloadFile(file);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
+            co_return std::nullopt;
+        co_return co_await downloadFile(file);
+    };
     // Done only once the file was written; a cancelled save says nothing.
-    if (failure)
-        emitState(state().copyWith({ .downloadRMAOrderState = Op::failed(messageOf(failure)) }));
-    else if (saved)
-        emitState(state().copyWith({ .downloadRMAOrderState = Op::complete(fileNameOf(*saved)) }));
-    else
-        emitState(state().copyWith({}));
+    co_await run<Op>(rmaOperationStep(&RMAOrderOpenState::Changes::downloadRMAOrderState),
+        std::move(download), [](RMAOrderOpenState &next, std::optional<QString> &saved) {
+            next.downloadRMAOrderState = saved ? Op::complete(fileNameOf(*saved)) : Op::idle();
+        });
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onPrintRMAOrder()
 {
-    using Op = AsyncState<Base64EncodedFile>;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .printRMAOrderState = Op::inProgress() }));
-    std::optional<Base64EncodedFile> file;
-    std::exception_ptr failure;
-    try {
-        file = co_await m_screens.rmaOrders->downloadRMAOrderPDF(m_rmaOrderUid, tenantUid());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    emitState(state().copyWith(
-        { .printRMAOrderState = file ? Op::complete(*file) : Op::failed(messageOf(failure)) }));
+    auto download = [rmaOrders = m_screens.rmaOrders, uid = m_rmaOrderUid, tenant = tenantUid()] {
+        return rmaOrders->downloadRMAOrderPDF(uid, tenant);
+    };
+    co_await run<AsyncState<Base64EncodedFile>>(
+        rmaOperationStep(&RMAOrderOpenState::Changes::printRMAOrderState), std::move(download));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onUpdateRMAOrderItem(RMAOrderItemFormData form, QString uid)
@@ -408,25 +390,29 @@ QCoro::Task<> RMAOrderOpenCubit::pumpItemEdits(QString uid)
 
 QCoro::Task<> RMAOrderOpenCubit::onDeleteRMAOrderItem(QString uid)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .deleteRMAOrderItemState = AsyncState<>::inProgress(uid) }));
-    std::optional<RMAOrder> order;
-    std::exception_ptr failure;
-    try {
-        co_await m_screens.rmaOrders->deleteRMAOrderItem(uid, m_rmaOrderUid, tenantUid());
+    using Changes = RMAOrderOpenState::Changes;
+    // The order is read again only while the screen is still there.
+    auto remove
+        = [alive = lifeGuard(), rmaOrders = m_screens.rmaOrders, uid, orderUid = m_rmaOrderUid,
+              tenant = tenantUid()]() -> QCoro::Task<std::optional<RMAOrder>> {
+        co_await rmaOrders->deleteRMAOrderItem(uid, orderUid, tenant);
         if (!alive)
-            co_return;
-        order = co_await fetchRMAOrder();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (order && state().data.data)
-        emitState(state().copyWith(
-            { .data = AsyncData<RMAOrderOpenData>::complete(state().data.data->withOrder(*order)),
-                .deleteRMAOrderItemState = AsyncState<>::complete() }));
-    else
-        emitState(state().copyWith(
-            { .deleteRMAOrderItemState = AsyncState<>::failed(messageOf(failure)) }));
+            co_return std::nullopt;
+        co_return co_await rmaOrders->getRMAOrder(orderUid, tenant);
+    };
+    auto step = rmaOperationStep(&Changes::deleteRMAOrderItemState);
+    co_await run<AsyncState<>>(
+        [step, uid](const RMAOrderOpenState &now, AsyncState<> value) {
+            return step(
+                now, value.isInProgress() ? AsyncState<>::inProgress(uid) : std::move(value));
+        },
+        std::move(remove),
+        [](RMAOrderOpenState &next, std::optional<RMAOrder> &order) {
+            // Without an order to show the change in, it is told as failed.
+            if (order && next.data.data)
+                next.data
+                    = AsyncData<RMAOrderOpenData>::complete(next.data.data->withOrder(*order));
+            else
+                next.deleteRMAOrderItemState = AsyncState<>::failed(messageOf({}));
+        });
 }

@@ -54,28 +54,21 @@ QCoro::Task<> SendRMAToEmailCubit::onSendEmail()
 {
     if (state().sendEmailState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    SendRMAToEmailState working = state();
-    working.sendEmailState = AsyncState<>::inProgress();
-    emitState(working);
-    std::exception_ptr failure;
-    try {
-        co_await m_repository.sendRMAOrderToSupplierByEmail(working.request(),
-            m_rmaOrder.rmaOrderUid, shared_device::tenantUid(), working.includePDF);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    SendRMAToEmailState next = state();
-    if (failure) {
-        const QString message = exceptionMessage(failure);
-        next.sendEmailState
-            = AsyncState<>::failed(message.isEmpty() ? t().somethingWentWrong() : message);
-    } else {
-        next.sendEmailState = AsyncState<>::complete();
-    }
-    emitState(std::move(next));
+    auto send
+        = [rmaOrders = &m_repository, request = state().request(), uid = m_rmaOrder.rmaOrderUid,
+              tenant = shared_device::tenantUid(), includePdf = state().includePDF] {
+              return rmaOrders->sendRMAOrderToSupplierByEmail(request, uid, tenant, includePdf);
+          };
+    // A failure without words of its own is told as something that went wrong.
+    co_await run<AsyncState<>>(
+        [](const SendRMAToEmailState &now, AsyncState<> sending) {
+            SendRMAToEmailState next = now;
+            next.sendEmailState = sending.isError() && sending.error->isEmpty()
+                ? AsyncState<>::failed(t().somethingWentWrong())
+                : std::move(sending);
+            return next;
+        },
+        std::move(send));
 }
 
 SendRMAToEmailDialog::SendRMAToEmailDialog(

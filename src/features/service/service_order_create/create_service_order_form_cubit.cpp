@@ -177,13 +177,12 @@ std::optional<ServiceOrderCreate> CreateServiceOrderFormCubit::request() const
 
 QCoro::Task<> CreateServiceOrderFormCubit::onSubmitted()
 {
+    using Op = AsyncState<ServiceOrder>;
     if (state().submitState.status == AsyncStatus::inProgress)
         co_return;
-    const auto alive = lifeGuard();
-    using Op = AsyncState<ServiceOrder>;
-    emitState(state().copyWith({ .submitState = Op::inProgress() }));
     const auto create = request();
     if (!create) {
+        emitState(state().copyWith({ .submitState = Op::inProgress() }));
         emitState(state().copyWith({ .submitState = Op::failed(t().somethingWentWrong()) }));
         co_return;
     }
@@ -191,12 +190,5 @@ QCoro::Task<> CreateServiceOrderFormCubit::onSubmitted()
                     tenant = m_user.tenantUid] {
         return repository->createServiceOrder(create, store, tenant);
     };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (result.isComplete())
-        emitState(state().copyWith({ .submitState = Op::complete(std::move(*result.data)) }));
-    else
-        emitState(
-            state().copyWith({ .submitState = Op::failed(result.error.value_or(QString())) }));
+    co_await run(&CreateServiceOrderFormState::Changes::submitState, std::move(send));
 }

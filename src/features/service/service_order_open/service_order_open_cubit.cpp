@@ -40,6 +40,12 @@ template <class Operation> QCoro::Task<std::optional<QString>> failureOf(Operati
     co_return failure;
 }
 
+// The complete step of an operation that answers the service order.
+void keepServiceOrder(ServiceOrderOpenState &next, ServiceOrder &changed)
+{
+    next.serviceOrder = AsyncData<ServiceOrder>::complete(std::move(changed));
+}
+
 std::optional<QDateTime> asUtc(const Wrapped<QDateTime> &date)
 {
     if (!date.value || !date.value->isValid())
@@ -178,12 +184,17 @@ template <class T, class Fetch>
 QCoro::Task<> ServiceOrderOpenCubit::load(
     AsyncData<T> ServiceOrderOpenState::*field, bool emitInProgress, Fetch fetch)
 {
-    const auto alive = lifeGuard();
-    if (emitInProgress)
-        emitField(field, AsyncData<T>::inProgress());
-    auto result = co_await AsyncData<T>::guard(std::move(fetch));
-    if (alive)
-        emitField(field, std::move(result));
+    // Each step through copyWith, as emitField does; a quiet reload shows
+    // no progress (an unchanged state is not emitted).
+    co_await run<AsyncData<T>>(
+        [field, emitInProgress](const ServiceOrderOpenState &now, AsyncData<T> value) {
+            if (value.isInProgress() && !emitInProgress)
+                return now;
+            ServiceOrderOpenState next = now.copyWith({});
+            next.*field = std::move(value);
+            return next;
+        },
+        std::move(fetch));
 }
 
 QCoro::Task<QList<ServiceHoursEntry>> ServiceOrderOpenCubit::fetchServiceHoursEntries(
@@ -257,22 +268,12 @@ QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceItemSalesOrderRefs()
 QCoro::Task<> ServiceOrderOpenCubit::updateServiceItem(
     QString serviceOrderItemUid, ServiceOrderItemUpdate update)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
     auto send = [repository = m_repositories.service, item = serviceOrderItemUid, update,
                     uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid()] {
         return repository->updateServiceOrderItem(item, update, uid, store, tenant);
     };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .updateSalesProductState
-            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .serviceOrder = std::move(result),
-        .updateSalesProductState = AsyncState<>::complete() }));
+    co_await run(&ServiceOrderOpenState::Changes::updateSalesProductState, std::move(send),
+        keepServiceOrder);
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemPrice(
@@ -298,22 +299,14 @@ QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemQuantityOrdered(
 
 QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderItemUid)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
     auto remove
         = [repository = m_repositories.service, item = serviceOrderItemUid, uid = m_serviceOrderUid,
               store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
         co_await repository->deleteServiceOrderItem(item, uid, store, tenant);
     };
-    const auto failure = co_await failureOf(std::move(remove));
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::failed(*failure) }));
-        co_return;
-    }
-    startFlow(this, fetchServiceOrder(false));
-    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
+    // The order is read again quietly, asked for before the outcome shows.
+    co_await run(&ServiceOrderOpenState::Changes::updateSalesProductState, std::move(remove),
+        [this](ServiceOrderOpenState &) { startFlow(this, fetchServiceOrder(false)); });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
@@ -367,8 +360,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem
 QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .addSalesProductState = AsyncState<>::inProgress() }));
     ServiceOrderItemCreate create;
     create.productUid = productUid;
     create.warehouseUid = warehouseUid;
@@ -378,16 +369,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
                     store = m_storeUid, tenant = tenantUid()] {
         return repository->addServiceOrderItem(create, uid, store, tenant);
     };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .addSalesProductState
-            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith(
-        { .serviceOrder = std::move(result), .addSalesProductState = AsyncState<>::complete() }));
+    co_await run(
+        &ServiceOrderOpenState::Changes::addSalesProductState, std::move(send), keepServiceOrder);
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
@@ -397,9 +380,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
     // bill the same lines twice.
     if (state().createServiceSalesOrderState.status == AsyncStatus::inProgress)
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .createServiceSalesOrderState = Op::inProgress() }));
     if (!state().heldServiceOrder()) {
+        emitState(state().copyWith({ .createServiceSalesOrderState = Op::inProgress() }));
         emitState(
             state().copyWith({ .createServiceSalesOrderState = Op::failed(unexpectedFailure()) }));
         co_return;
@@ -410,15 +392,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
                     store = m_storeUid, tenant = tenantUid()] {
         return repository->createSalesOrderForServiceOrder(create, uid, store, tenant);
     };
-    auto result = co_await AsyncData<Order>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .createServiceSalesOrderState
-            = Op::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .createServiceSalesOrderState = Op::complete(*result.data) }));
+    co_await run(&ServiceOrderOpenState::Changes::createServiceSalesOrderState, std::move(send));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid)
@@ -506,8 +480,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryUpdated(qint64 billedMin
     QDateTime serviceDate, QString hourlyRateUid, QString note, QString serviceHoursUid,
     qint64 usedMinutes)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateServiceHourEntryState = AsyncState<>::inProgress() }));
     ServiceHoursEntryUpdate update;
     update.serviceDate = serviceDate.toUTC();
     update.usedMinutes = usedMinutes;
@@ -519,36 +491,21 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryUpdated(qint64 billedMin
                     tenant = tenantUid()]() -> QCoro::Task<> {
         co_await repository->updateServiceHoursEntry(update, entry, uid, store, tenant);
     };
-    const auto failure = co_await failureOf(std::move(send));
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(
-            state().copyWith({ .updateServiceHourEntryState = AsyncState<>::failed(*failure) }));
-        co_return;
-    }
-    startFlow(this, fetchServiceHoursEntries(false));
-    emitState(state().copyWith({ .updateServiceHourEntryState = AsyncState<>::complete() }));
+    // The entries are read again quietly, asked for before the outcome shows.
+    co_await run(&ServiceOrderOpenState::Changes::updateServiceHourEntryState, std::move(send),
+        [this](ServiceOrderOpenState &) { startFlow(this, fetchServiceHoursEntries(false)); });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceHoursEntry(QString serviceHoursUid)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
     auto remove
         = [repository = m_repositories.service, entry = serviceHoursUid, uid = m_serviceOrderUid,
               store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
         co_await repository->deleteServiceHoursEntry(entry, uid, store, tenant);
     };
-    const auto failure = co_await failureOf(std::move(remove));
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::failed(*failure) }));
-        co_return;
-    }
-    startFlow(this, fetchServiceHoursEntries(false));
-    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
+    // The entries are read again quietly, asked for before the outcome shows.
+    co_await run(&ServiceOrderOpenState::Changes::updateSalesProductState, std::move(remove),
+        [this](ServiceOrderOpenState &) { startFlow(this, fetchServiceHoursEntries(false)); });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchOrderItem(bool emitInProgress)
@@ -705,6 +662,15 @@ std::optional<ServiceOrderCreate> ServiceOrderOpenCubit::baseUpdate() const
     return update;
 }
 
+std::function<QCoro::Task<ServiceOrder>()> ServiceOrderOpenCubit::updateSender(
+    ServiceOrderCreate update) const
+{
+    return [repository = m_repositories.service, uid = m_serviceOrderUid, update,
+               store = m_storeUid, tenant = tenantUid()] {
+        return repository->updateServiceOrder(uid, update, store, tenant);
+    };
+}
+
 QCoro::Task<ServiceOrder> ServiceOrderOpenCubit::sendUpdate(ServiceOrderCreate update)
 {
     return m_repositories.service->updateServiceOrder(
@@ -726,9 +692,6 @@ QCoro::Task<ServiceOrder> ServiceOrderOpenCubit::updateServiceOrder(
 
 QCoro::Task<> ServiceOrderOpenCubit::onServiceStatusUpdated(QString serviceStatusUid)
 {
-    const auto alive = lifeGuard();
-    using Op = AsyncState<ServiceStateENUM>;
-    emitState(state().copyWith({ .updateServiceStatusState = Op::inProgress() }));
     ServiceEventCreate event;
     event.serviceStatusUid = serviceStatusUid;
     event.visibility = VisibilityENUM::public_;
@@ -736,40 +699,23 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceStatusUpdated(QString serviceStatu
                     store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
         co_await repository->createServiceOrderEvent(event, uid, store, tenant);
     };
-    const auto failure = co_await failureOf(std::move(send));
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(state().copyWith({ .updateServiceStatusState = Op::failed(*failure) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .updateServiceStatusState = Op::complete() }));
     // The order's new status and state are read back.
-    startFlow(this, onRefresh());
+    if (co_await run(&ServiceOrderOpenState::Changes::updateServiceStatusState, std::move(send)))
+        startFlow(this, onRefresh());
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onAssignedUserChanged(std::optional<TenantUser> user)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateAssignedUserState = AsyncState<>::inProgress() }));
+    using Changes = ServiceOrderOpenState::Changes;
     auto update = baseUpdate();
     if (!update) {
+        emitState(state().copyWith({ .updateAssignedUserState = AsyncState<>::inProgress() }));
         emitState(state().copyWith(
             { .updateAssignedUserState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
     }
     update->assignedUserUid = user ? user->tenantUserUid : QString();
-    auto send = [this, update = *update] { return sendUpdate(update); };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith(
-            { .updateAssignedUserState = AsyncState<>::failed(result.error.value_or(QString())) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .serviceOrder = std::move(result),
-        .updateAssignedUserState = AsyncState<>::complete() }));
+    co_await run(&Changes::updateAssignedUserState, updateSender(*update), keepServiceOrder);
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onAssignToSignedInUser()
@@ -779,10 +725,11 @@ QCoro::Task<> ServiceOrderOpenCubit::onAssignToSignedInUser()
 
 QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceOrderDetails(ServiceOrderDetailsFormData form)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateServiceOrderDetailsState = AsyncState<>::inProgress() }));
+    using Changes = ServiceOrderOpenState::Changes;
     auto update = baseUpdate();
     if (!update) {
+        emitState(
+            state().copyWith({ .updateServiceOrderDetailsState = AsyncState<>::inProgress() }));
         emitState(state().copyWith(
             { .updateServiceOrderDetailsState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
@@ -798,43 +745,26 @@ QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceOrderDetails(ServiceOrderDet
     update->maxPrice = form.maxPrice.value.value_or(0);
     update->readyAtEstimate = asUtc(form.readyAtEstimate);
     update->readyAtNeeded = asUtc(form.readyAtNeeded);
-    auto send = [this, update = *update] { return sendUpdate(update); };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .updateServiceOrderDetailsState
-            = AsyncState<>::failed(result.error.value_or(QString())) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .serviceOrder = std::move(result),
-        .updateServiceOrderDetailsState = AsyncState<>::complete() }));
+    co_await run(&Changes::updateServiceOrderDetailsState, updateSender(*update), keepServiceOrder);
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onServiceTypeChanged(QString serviceTypeUid)
 {
-    const auto alive = lifeGuard();
     using Op = AsyncState<QString>;
-    emitState(state().copyWith({ .updateServiceTypeState = Op::inProgress() }));
     auto update = baseUpdate();
     if (!update) {
+        emitState(state().copyWith({ .updateServiceTypeState = Op::inProgress() }));
         emitState(state().copyWith({ .updateServiceTypeState = Op::failed(unexpectedFailure()) }));
         co_return;
     }
     update->serviceTypeUid = serviceTypeUid;
-    auto send = [this, update = *update] { return sendUpdate(update); };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith(
-            { .updateServiceTypeState = Op::failed(result.error.value_or(QString())) }));
-        co_return;
-    }
-    emitState(
-        state().copyWith({ .updateServiceTypeState = Op::complete(result.data->serviceTypeName) }));
+    const bool done = co_await run(&ServiceOrderOpenState::Changes::updateServiceTypeState,
+        updateSender(*update), [](ServiceOrderOpenState &next, ServiceOrder &changed) {
+            next.updateServiceTypeState = Op::complete(changed.serviceTypeName);
+        });
     // The new type brings its own statuses: everything is read again.
-    startFlow(this, fetchData(false));
+    if (done)
+        startFlow(this, fetchData(false));
 }
 
 void ServiceOrderOpenCubit::onServiceOrderUpdated(ServiceOrder order)
@@ -845,53 +775,37 @@ void ServiceOrderOpenCubit::onServiceOrderUpdated(ServiceOrder order)
 
 QCoro::Task<> ServiceOrderOpenCubit::onCustomerChanged(Customer customer)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .customerUpdateState = AsyncState<>::inProgress() }));
     auto update = baseUpdate();
     if (!update) {
+        emitState(state().copyWith({ .customerUpdateState = AsyncState<>::inProgress() }));
         emitState(
             state().copyWith({ .customerUpdateState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
     }
     update->customerUid = customer.customerUid;
-    auto send = [this, update = *update] { return sendUpdate(update); };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith(
-            { .customerUpdateState = AsyncState<>::failed(result.error.value_or(QString())) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .serviceOrder = std::move(result),
-        .customer = AsyncData<Customer>::complete(std::move(customer)),
-        .customerUpdateState = AsyncState<>::complete() }));
+    co_await run(&ServiceOrderOpenState::Changes::customerUpdateState, updateSender(*update),
+        [customer](ServiceOrderOpenState &next, ServiceOrder &changed) {
+            next.serviceOrder = AsyncData<ServiceOrder>::complete(std::move(changed));
+            next.customer = AsyncData<Customer>::complete(customer);
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onDelete()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .deleteServiceOrderState = AsyncState<>::inProgress() }));
     auto remove
         = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
               tenant = tenantUid()] { return repository->deleteServiceOrder(uid, store, tenant); };
-    const auto failure = co_await failureOf(std::move(remove));
-    if (!alive)
-        co_return;
-    emitState(state().copyWith({ .deleteServiceOrderState
-        = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete() }));
+    co_await run(&ServiceOrderOpenState::Changes::deleteServiceOrderState, std::move(remove));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onPrintReportPdf()
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held) {
         emitState(
             state().copyWith({ .printReportPdfState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
     }
-    emitState(state().copyWith({ .printReportPdfState = AsyncState<>::inProgress() }));
     auto print = [repository = m_repositories.service, uid = held->serviceOrderUid,
                      store = held->storeUid, tenant = tenantUid(),
                      job = t().service() + u' ' + held->serviceNumber]() -> QCoro::Task<bool> {
@@ -900,20 +814,15 @@ QCoro::Task<> ServiceOrderOpenCubit::onPrintReportPdf()
         co_return co_await printPdfBytes(
             QByteArray::fromBase64(file.content.toLatin1()), job, QApplication::activeWindow());
     };
-    const auto printed = co_await AsyncData<bool>::guard(std::move(print));
-    if (!alive)
-        co_return;
-    if (printed.isError())
-        emitState(state().copyWith(
-            { .printReportPdfState = AsyncState<>::failed(printed.error.value_or(QString())) }));
-    else
-        emitState(state().copyWith({ .printReportPdfState
-            = *printed.data ? AsyncState<>::complete() : AsyncState<>::idle() }));
+    co_await run(&ServiceOrderOpenState::Changes::printReportPdfState, std::move(print),
+        [](ServiceOrderOpenState &next, bool &printed) {
+            if (!printed)
+                next.printReportPdfState = AsyncState<>::idle();
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onDownloadReportPdf()
 {
-    const auto alive = lifeGuard();
     using Op = AsyncState<QString>;
     const ServiceOrder *held = state().heldServiceOrder();
     const auto &store = state().store.data;
@@ -921,7 +830,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onDownloadReportPdf()
         emitState(state().copyWith({ .downloadReportPdfState = Op::failed(unexpectedFailure()) }));
         co_return;
     }
-    emitState(state().copyWith({ .downloadReportPdfState = Op::inProgress() }));
     // Both parts are backend text: the name goes through the rule of
     // every saved name, so a store name cannot point the file elsewhere.
     const QString name
@@ -933,27 +841,19 @@ QCoro::Task<> ServiceOrderOpenCubit::onDownloadReportPdf()
             = co_await repository->getServiceOrderReportAsPdf(uid, storeUid, tenant);
         co_return co_await downloadFile(file, name);
     };
-    const auto saved = co_await AsyncData<std::optional<QString>>::guard(std::move(save));
-    if (!alive)
-        co_return;
     // Done only once the file was written; a cancelled save dialog says nothing.
-    if (saved.isError())
-        emitState(state().copyWith(
-            { .downloadReportPdfState = Op::failed(saved.error.value_or(QString())) }));
-    else
-        emitState(state().copyWith(
-            { .downloadReportPdfState = *saved.data ? Op::complete(name) : Op::idle() }));
+    co_await run(&ServiceOrderOpenState::Changes::downloadReportPdfState, std::move(save),
+        [name](ServiceOrderOpenState &next, std::optional<QString> &saved) {
+            next.downloadReportPdfState = saved ? Op::complete(name) : Op::idle();
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceEvent(bool markAsFinalReport,
     std::optional<QString> note, QList<MessageTypeENUM> notifications, QString serviceStatusUid,
     VisibilityENUM visibility)
 {
-    using Op = AsyncState<ServiceStateENUM>;
     if (state().createServiceEventState.status == AsyncStatus::inProgress)
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .createServiceEventState = Op::inProgress() }));
     ServiceEventCreate event;
     event.note = note.value_or(QString());
     event.serviceStatusUid = serviceStatusUid;
@@ -975,15 +875,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceEvent(bool markAsFinalReport
         co_await repository->createServiceOrderEvent(report,
             created.serviceOrderUid.isEmpty() ? uid : created.serviceOrderUid, store, tenant);
     };
-    const auto failure = co_await failureOf(std::move(send));
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(state().copyWith({ .createServiceEventState = Op::failed(*failure) }));
-        co_return;
-    }
-    emitState(state().copyWith({ .createServiceEventState = Op::complete() }));
-    startFlow(this, onRefresh());
+    if (co_await run(&ServiceOrderOpenState::Changes::createServiceEventState, std::move(send)))
+        startFlow(this, onRefresh());
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onUpdateTitle(QString title)
@@ -1001,29 +894,20 @@ QCoro::Task<> ServiceOrderOpenCubit::storeText(bool isTitle, QString text)
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held || (isTitle ? held->title : held->description) == text)
         co_return;
-    const auto alive = lifeGuard();
-    const auto withState = [isTitle](AsyncState<> op) {
-        ServiceOrderOpenState::Changes changes;
-        if (isTitle)
-            changes.updateServiceOrderTitleState = std::move(op);
-        else
-            changes.updateServiceOrderDescriptionState = std::move(op);
-        return changes;
+    std::optional<ServiceOrderCreate> update = baseUpdate();
+    if (update && isTitle)
+        update->title = text;
+    else if (update)
+        update->description = text;
+    auto send = [update,
+                    sender = update ? updateSender(*update)
+                                    : std::function<QCoro::Task<ServiceOrder>()> {}] {
+        if (!update)
+            throw AppException(unexpectedFailure());
+        return sender();
     };
-    emitState(state().copyWith(withState(AsyncState<>::inProgress())));
-    auto send = [this, isTitle, text] {
-        return updateServiceOrder(isTitle ? std::optional<QString>(text) : std::nullopt,
-            isTitle ? std::nullopt : std::optional<QString>(text));
-    };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith(
-            withState(AsyncState<>::failed(result.error.value_or(unexpectedFailure())))));
-        co_return;
-    }
-    auto changes = withState(AsyncState<>::complete());
-    changes.serviceOrder = std::move(result);
-    emitState(state().copyWith(std::move(changes)));
+    using Changes = ServiceOrderOpenState::Changes;
+    co_await run(isTitle ? &Changes::updateServiceOrderTitleState
+                         : &Changes::updateServiceOrderDescriptionState,
+        std::move(send), keepServiceOrder);
 }

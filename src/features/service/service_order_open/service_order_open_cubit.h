@@ -130,6 +130,8 @@ private:
     // The update built from the held order: customer, type, title,
     // description and priority as held.
     std::optional<ServiceOrderCreate> baseUpdate() const;
+    // The same as a values-only operation for run().
+    std::function<QCoro::Task<ServiceOrder>()> updateSender(ServiceOrderCreate update) const;
     QCoro::Task<ServiceOrder> sendUpdate(ServiceOrderCreate update);
     QCoro::Task<> storeText(bool isTitle, QString text);
 

@@ -45,26 +45,28 @@ QCoro::Task<> ExchangeNotePrintCubit::onPrintExchangeNote(QString orderItemUid)
 {
     if (state().printExchangeNoteState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const QDate until = state().exchangeNoteValidUntil;
-    emitState({ .printExchangeNoteState = AsyncState<>::inProgress(orderItemUid),
-        .exchangeNoteValidUntil = until });
     OrderPrintRequest request;
     request.type = OrderPrintTypeENUM::exchangenote;
     request.orderItemUids = QList<QString> { orderItemUid };
     request.exchangenoteValidUntil = QDateTime(until, QTime(0, 0));
-    AsyncState<> result = AsyncState<>::complete();
-    try {
-        if (m_receiptUid && !m_receiptUid->isEmpty())
-            co_await m_receipts.printReceipt(request, *m_receiptUid, m_storeUid, m_tenantUid);
+    auto print = [orders = &m_orders, receipts = &m_receipts, request, orderUid = m_orderUid,
+                     receiptUid = m_receiptUid, storeUid = m_storeUid,
+                     tenant = m_tenantUid]() -> QCoro::Task<> {
+        if (receiptUid && !receiptUid->isEmpty())
+            co_await receipts->printReceipt(request, *receiptUid, storeUid, tenant);
         else
-            co_await m_orders.printOrder(request, m_orderUid, m_storeUid, m_tenantUid);
-    } catch (...) {
-        result = AsyncState<>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (alive)
-        emitState({ .printExchangeNoteState = std::move(result),
-            .exchangeNoteValidUntil = state().exchangeNoteValidUntil });
+            co_await orders->printOrder(request, orderUid, storeUid, tenant);
+    };
+    // While it runs, the line being printed is its subject.
+    co_await run<AsyncState<>>(
+        [orderItemUid](const ExchangeNotePrintState &now, AsyncState<> printing) {
+            return ExchangeNotePrintState { .printExchangeNoteState = printing.isInProgress()
+                    ? AsyncState<>::inProgress(orderItemUid)
+                    : std::move(printing),
+                .exchangeNoteValidUntil = now.exchangeNoteValidUntil };
+        },
+        std::move(print));
 }
 
 // ---- The dialog ----------------------------------------------------------------

@@ -175,70 +175,36 @@ QCoro::Task<> GiftcardDetailsCubit::getGiftcardDetails(QList<GiftcardMetaData> c
     if (state().giftcardDetails.isInProgress())
         co_return;
     const auto alive = lifeGuard();
-    GiftcardDetailsState next = state();
-    next.giftcardDetails = AsyncData<QList<GiftcardDetails>>::inProgress();
-    emitState(next);
-
-    QList<GiftcardDetails> found;
-    std::exception_ptr failure;
-    for (const GiftcardMetaData &card : cards) {
-        std::optional<ExtendedGiftcardExtensionCodeENUM> kind;
-        if (card.extensionCode != ExtendedGiftcardExtensionCodeENUM::unknown)
-            kind = card.extensionCode;
-        try {
-            auto lookup = m_repository.getGiftcardDetails(
-                card.cvc, kind, card.cardNumber.trimmed(), m_user.storeUid, m_user.tenantUid);
-            found << co_await std::move(lookup);
-        } catch (...) {
-            failure = std::current_exception();
+    auto lookup = [giftcards = &m_repository, cards = std::move(cards), storeUid = m_user.storeUid,
+                      tenant = m_user.tenantUid]() -> QCoro::Task<QList<GiftcardDetails>> {
+        QList<GiftcardDetails> found;
+        for (const GiftcardMetaData &card : cards) {
+            std::optional<ExtendedGiftcardExtensionCodeENUM> kind;
+            if (card.extensionCode != ExtendedGiftcardExtensionCodeENUM::unknown)
+                kind = card.extensionCode;
+            found << co_await giftcards->getGiftcardDetails(
+                card.cvc, kind, card.cardNumber.trimmed(), storeUid, tenant);
         }
-        if (!alive)
-            co_return;
-        if (failure)
-            break;
-    }
-    GiftcardDetailsState after = state();
-    if (failure) {
-        // The banner shows the error; the card area empties.
-        after.giftcardDetails
-            = AsyncData<QList<GiftcardDetails>>::failed(exceptionMessage(failure));
-        emitState(after);
+        co_return found;
+    };
+    const bool done = co_await run(&GiftcardDetailsState::giftcardDetails, std::move(lookup));
+    // After a failure the banner shows the error; the card area empties.
+    if (!done && alive) {
+        GiftcardDetailsState after = state();
         after.giftcardDetails = AsyncData<QList<GiftcardDetails>>::idle();
         emitState(after);
-        co_return;
     }
-    after.giftcardDetails = AsyncData<QList<GiftcardDetails>>::complete(std::move(found));
-    emitState(after);
 }
 
 QCoro::Task<> GiftcardDetailsCubit::onEditValidTo(GiftCardFormData formData)
 {
-    const auto alive = lifeGuard();
-    GiftcardDetailsState next = state();
-    next.giftcardUpdate = AsyncData<GiftcardDetails>::inProgress();
-    emitState(next);
-    const GiftCardUpdate update = formData.toGiftCardUpdate();
-    const QString storeUid = shared_device::store().storeUid;
-    const QString tenantUid = shared_device::tenantUid();
-    std::optional<GiftcardDetails> answer;
-    std::exception_ptr failure;
-    try {
-        auto save
-            = m_repository.updateGiftcardDetails(update, formData.cardNumber, storeUid, tenantUid);
-        answer = co_await std::move(save);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    auto save = [giftcards = &m_repository, update = formData.toGiftCardUpdate(),
+                    cardNumber = formData.cardNumber, storeUid = shared_device::store().storeUid,
+                    tenant = shared_device::tenantUid()] {
+        return giftcards->updateGiftcardDetails(update, cardNumber, storeUid, tenant);
+    };
+    if (!co_await run(&GiftcardDetailsState::giftcardUpdate, std::move(save)))
         co_return;
-    GiftcardDetailsState after = state();
-    if (failure) {
-        after.giftcardUpdate = AsyncData<GiftcardDetails>::failed(exceptionMessage(failure));
-        emitState(after);
-        co_return;
-    }
-    after.giftcardUpdate = AsyncData<GiftcardDetails>::complete(*answer);
-    emitState(after);
     const auto &shown = state().giftcardDetails;
     if (!shown.isComplete() || !shown.data || shown.data->isEmpty())
         co_return;

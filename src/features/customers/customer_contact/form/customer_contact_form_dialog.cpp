@@ -91,32 +91,16 @@ QCoro::Task<> CustomerContactFormCubit::onFormSubmitted()
 {
     if (state().newCustomerContact.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    auto next = state();
-    next.newCustomerContact = AsyncData<CustomerContact>::inProgress();
-    emitState(next);
-    const QString tenant = UserManager::instance().user().tenantUid;
-    const CustomerContactFormData form = state().formData;
-    const QString customerUid = state().customer.customerUid;
-    try {
-        CustomerContact saved = form.isNew()
-            ? co_await m_customers.createCustomerContact(
-                form.toCustomerContactCreate(), customerUid, tenant)
-            : co_await m_customers.updateCustomerContact(
-                form.toCustomerContactUpdate(), *form.customerContactUid, customerUid, tenant);
-        if (!alive)
-            co_return;
-        auto done = state();
-        done.newCustomerContact = AsyncData<CustomerContact>::complete(std::move(saved));
-        emitState(done);
-    } catch (...) {
-        if (!alive)
-            co_return;
-        auto failed = state();
-        failed.newCustomerContact
-            = AsyncData<CustomerContact>::failed(exceptionMessage(std::current_exception()));
-        emitState(failed);
-    }
+    auto save = [customers = &m_customers, tenant = UserManager::instance().user().tenantUid,
+                    form = state().formData,
+                    customerUid = state().customer.customerUid]() -> QCoro::Task<CustomerContact> {
+        if (form.isNew())
+            co_return co_await customers->createCustomerContact(
+                form.toCustomerContactCreate(), customerUid, tenant);
+        co_return co_await customers->updateCustomerContact(
+            form.toCustomerContactUpdate(), *form.customerContactUid, customerUid, tenant);
+    };
+    co_await run(&CustomerContactFormState::newCustomerContact, std::move(save));
 }
 
 CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Customer customer,

@@ -100,6 +100,16 @@ void DiscountCubit::onDiscountReferenceChanged(const QString &text)
     emitState(state().copyWith({ .reasonReference = Wrapped<QString> { text.trimmed() } }));
 }
 
+namespace {
+
+// The changes' failure, if any, and the order read again after them.
+struct DiscountReloaded {
+    std::optional<QString> failure = {};
+    std::optional<Order> order = {};
+};
+
+} // namespace
+
 DiscountState::Change DiscountCubit::withOperation(Field field, AsyncState<> value) const
 {
     DiscountState::Change change;
@@ -116,30 +126,39 @@ DiscountState::Change DiscountCubit::withOperation(Field field, AsyncState<> val
 
 QCoro::Task<> DiscountCubit::runAndReload(Field field, std::function<QCoro::Task<>()> changes)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith(withOperation(field, AsyncState<>::inProgress())));
-    std::optional<QString> failure;
-    try {
-        co_await changes();
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    std::optional<Order> reloaded;
-    try {
-        const OrderAddress where = address();
-        reloaded = co_await m_orders.getOrder(where.orderUid, where.storeUid, where.tenantUid);
-    } catch (...) {
-        if (!failure)
-            failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    if (reloaded)
-        emitState(state().copyWith({ .order = std::move(reloaded) }));
-    emitState(state().copyWith(
-        withOperation(field, failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete())));
+    // The order is read again whether or not the changes went through: a
+    // failure part way leaves some of them made. The order shows before
+    // the outcome, and the changes' failure comes before the read's.
+    auto changeAndReload = [changes = std::move(changes), orders = &m_orders,
+                               where = address()]() -> QCoro::Task<DiscountReloaded> {
+        DiscountReloaded answer;
+        try {
+            co_await changes();
+        } catch (...) {
+            answer.failure = exceptionMessage(std::current_exception());
+        }
+        try {
+            answer.order
+                = co_await orders->getOrder(where.orderUid, where.storeUid, where.tenantUid);
+        } catch (...) {
+            if (!answer.failure)
+                answer.failure = exceptionMessage(std::current_exception());
+        }
+        co_return answer;
+    };
+    co_await run<AsyncState<>>(
+        [this, field](const DiscountState &now, AsyncState<> value) {
+            return now.copyWith(withOperation(field, std::move(value)));
+        },
+        std::move(changeAndReload),
+        [this, field](DiscountState &next, DiscountReloaded &answer) {
+            if (answer.order) {
+                emitState(state().copyWith({ .order = answer.order }));
+                next = state().copyWith(withOperation(field, AsyncState<>::complete()));
+            }
+            if (answer.failure)
+                next = next.copyWith(withOperation(field, AsyncState<>::failed(*answer.failure)));
+        });
 }
 
 DiscountCubit::LineDiscountWrite DiscountCubit::lineDiscountWrite(const OrderItem &line) const
