@@ -192,11 +192,17 @@ void InternalPurchaseOrderOpenDialog::render()
             return QStringLiteral("<span style=\"font-weight:600\">") + text.toHtmlEscaped()
                 + QStringLiteral("</span>");
         };
-        m_title->setText(t().order().toHtmlEscaped() + QStringLiteral(" ")
-            + strong(order.internalPurchaseOrderNumber) + QStringLiteral(" ")
-            + t().from().toLower().toHtmlEscaped() + QStringLiteral(" ") + strong(from)
-            + QStringLiteral(" ") + t().to().toLower().toHtmlEscaped() + QStringLiteral(" ")
-            + strong(to));
+        // One sentence per language, the number and the stores marked
+        // where the language puts them.
+        const QChar numberMark(0xE000);
+        const QChar fromMark(0xE001);
+        const QChar toMark(0xE002);
+        QString title = t().internalPurchaseOrderDialogTitleText(numberMark, fromMark, toMark)
+                            .toHtmlEscaped();
+        title.replace(numberMark, strong(order.internalPurchaseOrderNumber));
+        title.replace(fromMark, strong(from));
+        title.replace(toMark, strong(to));
+        m_title->setText(title);
         setAccessibleName(t().order() + QStringLiteral(" ") + order.internalPurchaseOrderNumber);
         if (m_chip && m_builtStatus != order.status) {
             while (QLayoutItem *item = m_chip->layout()->takeAt(0)) {
@@ -330,9 +336,9 @@ void InternalPurchaseOrderOpenDialog::renderInfo()
     auto *stores = new QWidget;
     auto *storesRow = new QHBoxLayout(stores);
     storesRow->setContentsMargins(0, 0, 0, 0);
-    storesRow->addWidget(storeInfo(t().from(), s.fromStore.data.value_or(Store {})), 1);
+    storesRow->addWidget(storeInfo(t().addressFromLabel(), s.fromStore.data.value_or(Store {})), 1);
     storesRow->addWidget(kitText(QStringLiteral("→"), TextStyleRole::titleLarge, {}, 1));
-    storesRow->addWidget(storeInfo(t().to(), s.toStore.data.value_or(Store {})), 1);
+    storesRow->addWidget(storeInfo(t().addressToLabel(), s.toStore.data.value_or(Store {})), 1);
     QList<std::pair<QWidget *, QWidget *>> entries;
     const auto key
         = [](const QString &text) { return styledText(text, SpanStyle { .weight = 700 }); };

@@ -271,11 +271,11 @@ QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
     auto *parties = new QWidget;
     auto *row = new QHBoxLayout(parties);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(party(t().from(), data.store.name, data.store.address, data.store.postalCode,
-                       data.store.city, QString()),
+    row->addWidget(party(t().addressFromLabel(), data.store.name, data.store.address,
+                       data.store.postalCode, data.store.city, QString()),
         1);
     row->addWidget(new KitIconWidget(KitIcon::arrowForward, 20));
-    row->addWidget(party(t().to(), data.supplier.name, data.supplier.address,
+    row->addWidget(party(t().addressToLabel(), data.supplier.name, data.supplier.address,
                        data.supplier.postalCode, data.supplier.city, data.supplier.email),
         1);
     auto *history = cellColumn({
