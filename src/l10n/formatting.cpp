@@ -41,8 +41,13 @@ std::optional<QDateTime> tryParseDate(const QString &text)
 
 QString formatDateLong(const QDateTime &date)
 {
-    QString text = QLocale(currentLocale())
-                       .toString(date.toLocalTime().date(), QStringLiteral("ddd d. MMM yyyy"));
+    const QLocale locale(currentLocale());
+    const QDate day = date.toLocalTime().date();
+    // Finnish abbreviates its month names with a dot ("jouluk."), which the
+    // rule below would drop: it writes the month as a number instead.
+    if (locale.language() == QLocale::Finnish)
+        return locale.toString(day, QStringLiteral("ddd d.M.yyyy"));
+    QString text = locale.toString(day, QStringLiteral("ddd d. MMM yyyy"));
     // Keep the dot after the day only where both names are abbreviated with one.
     text.remove(text.indexOf(u'.'), 1);
     const qsizetype last = text.lastIndexOf(u'.');
