@@ -36,7 +36,7 @@ QWidget *styledText(const QString &text, SpanStyle style = {}, std::optional<int
     return kitText(text, TextStyleRole::bodyMedium, style, lines);
 }
 
-// Label and name, the address (or that it is missing), postal code and city.
+// Label, name, the address (or that it is missing), postal code and city.
 QWidget *storeInfo(const QString &label, const Store &store)
 {
     auto *block = new QWidget;
@@ -44,14 +44,10 @@ QWidget *storeInfo(const QString &label, const Store &store)
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *title = new QWidget;
-    auto *titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->setSpacing(4);
-    titleRow->addWidget(styledText(label));
-    titleRow->addWidget(styledText(store.name, SpanStyle { .weight = 600 }));
-    titleRow->addStretch(1);
-    column->addWidget(title);
+    // The sender or receiver word on a line of its own, so that a long one
+    // ("Vastaanottaja") is not cut to make room for the store's name.
+    column->addWidget(styledText(label));
+    column->addWidget(styledText(store.name, SpanStyle { .weight = 600 }, 2));
     if (store.address.isEmpty()) {
         auto *missing = kitText(t().addressMissingPlaceholder(), TextStyleRole::bodyMedium,
             SpanStyle { .color = themeColors().onBackgroundMedium }, 1);
