@@ -1,4 +1,4 @@
-// The catalogue's English must read as the screen descriptions quote it. The
+// The catalogue's English must read as the reference texts quote it. The
 // quotes are kept in quoted_english.tsv beside this file (written by
 // `l10n_quotes extract`); where the catalogue reads otherwise on purpose, the
 // difference and its reason are in quoted_english_accepted.tsv.
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     }
 
-    // Run with ZADU_REFERENCE_TEXTS naming the folder of the descriptions.
+    // Run with ZADU_REFERENCE_TEXTS naming the folder of the reference texts.
     void quotedFileIsCurrent()
     {
         const QString reference = qEnvironmentVariable("ZADU_REFERENCE_TEXTS");

@@ -1,6 +1,6 @@
-// Keeps the catalogue's English equal to the texts the screen descriptions
-// quote for each key. Two steps, so that the check needs only a small file
-// kept beside the tests and not the descriptions themselves:
+// Keeps the catalogue's English equal to the texts a folder of reference
+// texts quotes for each key. Two steps, so that the check needs only a small
+// file kept beside the tests and not the reference texts themselves:
 //
 //   l10n_quotes extract REFERENCE_DIR TEXTS_DIR > quoted_english.tsv
 //   l10n_quotes compare QUOTED_TSV TEXTS_DIR ACCEPTED_TSV
@@ -70,7 +70,7 @@ QString unescapeField(const QString &text)
     return out;
 }
 
-// The descriptions write a quote inside a quoted text as \" and a line break
+// The reference texts write a quote inside a quoted text as \" and a line break
 // as \n.
 QString unescapeQuoted(const QString &text)
 {
