@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     QElapsedTimer total;
     total.start();
     std::unique_ptr<InfinitePaginationListView> view(makeInfinitePaginationListView(
-        std::move(owned), { .itemsLabel = QStringLiteral("orders") }, rowBuilder.builder()));
+        std::move(owned), { .foundText = &AppLocalizations::foundOrders }, rowBuilder.builder()));
     view->resize(1280, 800);
     view->show();
     auto *list = view->body()->rows();

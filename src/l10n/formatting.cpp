@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <climits>
+
 QString intlLocale()
 {
     const QString name = t().localeName();
@@ -38,8 +41,13 @@ std::optional<QDateTime> tryParseDate(const QString &text)
 
 QString formatDateLong(const QDateTime &date)
 {
-    QString text = QLocale(currentLocale())
-                       .toString(date.toLocalTime().date(), QStringLiteral("ddd d. MMM yyyy"));
+    const QLocale locale(currentLocale());
+    const QDate day = date.toLocalTime().date();
+    // Finnish abbreviates its month names with a dot ("jouluk."), which the
+    // rule below would drop: it writes the month as a number instead.
+    if (locale.language() == QLocale::Finnish)
+        return locale.toString(day, QStringLiteral("ddd d.M.yyyy"));
+    QString text = locale.toString(day, QStringLiteral("ddd d. MMM yyyy"));
     // Keep the dot after the day only where both names are abbreviated with one.
     text.remove(text.indexOf(u'.'), 1);
     const qsizetype last = text.lastIndexOf(u'.');
@@ -75,6 +83,32 @@ QString formatAmount(double amount)
     while (start < text.size() && text.at(start).isSpace())
         ++start;
     return text.mid(start);
+}
+
+QString formatCount(qint64 count)
+{
+    // Grouped as amounts are shown in every language (1 234 567), so that a
+    // count in a sentence reads like the amounts beside it.
+    QString digits = QString::number(count);
+    const qsizetype start = count < 0 ? 1 : 0;
+    for (qsizetype i = digits.size() - 3; i > start; i -= 3)
+        digits.insert(i, u' ');
+    return digits;
+}
+
+QString countedText(CountedMessage message, qint64 count)
+{
+    const int chooser = int(std::clamp<qint64>(count, INT_MIN, INT_MAX));
+    return (t().*message)(chooser, formatCount(count));
+}
+
+QString countedRichText(CountedMessage message, qint64 count)
+{
+    const QChar countMark(0xE000);
+    const int chooser = int(std::clamp<qint64>(count, INT_MIN, INT_MAX));
+    QString text = (t().*message)(chooser, countMark).toHtmlEscaped();
+    text.replace(countMark, QStringLiteral("<b>") + formatCount(count) + QStringLiteral("</b>"));
+    return text;
 }
 
 QString toString(AddressFormatSeparator separator)

@@ -22,6 +22,15 @@ QString formatFullDate(const QDateTime &date); // "Tuesday 5. March", not conver
 QString formatDateTime(const QDateTime &date); // dd.MM.yyyy, HH:mm
 QString formatTime(const QDateTime &date); // HH:mm
 QString formatAmount(double amount); // 1,234.50 (no currency)
+// A count inside a text, its digits grouped as amounts are ("1 234").
+QString formatCount(qint64 count);
+
+// A catalogue message worded by a count ("Found 3 orders", "Löytyi 1 tuote"):
+// the count chooses the plural form and goes in as its formatted text.
+using CountedMessage = QString (AppLocalizations::*)(int count, const QString &countText) const;
+QString countedText(CountedMessage message, qint64 count);
+// The same as rich text, the count in bold wherever the language puts it.
+QString countedRichText(CountedMessage message, qint64 count);
 
 enum class AddressFormatSeparator { space, newline, comma };
 QString toString(AddressFormatSeparator separator); // "AddressFormatSeparator.space"

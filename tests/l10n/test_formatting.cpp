@@ -43,6 +43,8 @@ private Q_SLOTS:
                             << "Tue 5 Mar 2024";
         QTest::newRow("de") << "de"
                             << "Di 5 März 2024";
+        QTest::newRow("fi: the month as a number") << "fi"
+                                                   << "ti 5.3.2024";
     }
     void dateLongDropsDots()
     {

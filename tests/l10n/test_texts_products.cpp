@@ -305,7 +305,7 @@ void TestProductTexts::stockBannersKeepTheirPieces_data()
         { "da", " stk, med kostpris " },
         { "de", " pcs, with cost price " },
         { "en", " pcs, with cost price " },
-        { "fi", " kpl, kustannushinnalla " },
+        { "fi", " kpl, hankintahinnalla " },
         { "nb", " stk, med kostpris " },
         { "nn", " stk, med kostpris " },
         { "sv", " st, med kostnadspris " },

@@ -155,7 +155,7 @@ inline DeliverDialog *makeDeliverDialog(DeliverCubit *cubit, WarehouseRepositori
         return GlobalItemsActionDialogTopWidget::saleOrder(QStringLiteral("Kari Nordmann"),
             QStringLiteral("10042"),
             { .hideFinished = GlobalItemsActionDialogHideFinished {
-                  .label = t().delivered(),
+                  .title = &AppLocalizations::hideDeliveredItems,
                   .isVisible = state.finishedItemsCount() > 0,
                   .value = state.hideFinishedItems,
                   .count = int(state.finishedItemsCount()),

@@ -146,7 +146,7 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
 
     m_found = new QLabel;
     m_found->setTextFormat(Qt::RichText);
-    m_found->setVisible(!m_args.itemsLabel.isEmpty());
+    m_found->setVisible(m_args.foundText != nullptr);
     column->addWidget(m_found);
 
     m_body = new InfinitePaginationListViewBody(m_hooks.body,
@@ -234,11 +234,8 @@ void InfinitePaginationListView::render()
         m_filterButton->setVisible(m_hooks.isAnyFilterShown());
         m_filterCount->setCount(m_hooks.activeFilterCount());
     }
-    if (!m_args.itemsLabel.isEmpty())
-        m_found->setText(QStringLiteral("%1 <b>%2</b> %3")
-                             .arg(t().found().toHtmlEscaped())
-                             .arg(m_hooks.totalCount())
-                             .arg(m_args.itemsLabel.toHtmlEscaped()));
+    if (m_args.foundText)
+        m_found->setText(countedRichText(m_args.foundText, m_hooks.totalCount()));
     if (m_search && m_hooks.searchText().isEmpty() && !m_search->text().trimmed().isEmpty()
         && m_args.resetOnSearchCleared)
         m_search->setText(QString());

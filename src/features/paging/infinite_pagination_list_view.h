@@ -6,7 +6,7 @@
 //
 //   auto *view = makeInfinitePaginationListView(
 //       std::make_unique<OrderSearchCubit>(...),
-//       { .itemsLabel = t().orders(), .onFilterPressed = [=] { openFilter(); } },
+//       { .foundText = &AppLocalizations::foundOrders, .onFilterPressed = [=] { openFilter(); } },
 //       [](const InfinitePaginationItemBuilderData<Order> &row) { return orderRow(row); });
 //
 // The view owns its search state holder; a screen that changed an item calls
@@ -16,6 +16,7 @@
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/paging/paging_controller.h"
+#include "l10n/formatting.h"
 
 #include <QList>
 #include <QPointer>
@@ -56,7 +57,8 @@ struct InfinitePaginationListViewArgs {
     bool resetOnSearchCleared = false;
     std::function<void()> onArrowLeft = {};
     bool autofocusSearch = false;
-    QString itemsLabel = {}; // no found line without it
+    // The found line, worded by the total ("Found 3 orders"); none without it.
+    CountedMessage foundText = nullptr;
     // The keys the rows understand, shown under the list while a row has the focus.
     QList<QPair<ShortcutConfig, QString>> itemShortcutHints = {};
     // Marking: the marked-items toolbar's buttons; without them nothing is

@@ -193,8 +193,9 @@ CountingHelpDialog::CountingHelpDialog(
     rule->setFrameShape(QFrame::VLine);
     rule->setObjectName(QStringLiteral("divider"));
     columns->addWidget(rule);
-    columns->addWidget(
-        buildColumn(CurrencyDenominationMaterialENUM::note, t().notes(), first.noteCounts), 1);
+    columns->addWidget(buildColumn(CurrencyDenominationMaterialENUM::note,
+                           t().countingHelpBanknotes(), first.noteCounts),
+        1);
     column->addLayout(columns);
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);

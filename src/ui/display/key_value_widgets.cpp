@@ -2,6 +2,7 @@
 
 #include "data/support/text/text_extensions.h"
 #include "l10n/localizations.h"
+#include "ui/display/whole_words.h"
 #include "ui/theme/app_theme.h"
 
 #include <QGridLayout>
@@ -48,6 +49,8 @@ GlobalFlexKeyValueWidget::GlobalFlexKeyValueWidget(Args args, QWidget *parent)
         .baseStyle = BaseTextStyle { base.role, keyStyle },
         .parts = { SimpleRichText::normal(args.key) }
     }.build();
+    // A long key ("Kirjanpitotilin numero") wraps between its words, not in one.
+    keepWordsWhole(key, args.key, base.role, keyStyle);
 
     m_placeholder = StringX::isNullOrEmpty(args.value);
     m_copyable = args.copyable && !m_placeholder;

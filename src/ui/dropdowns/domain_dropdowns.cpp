@@ -1,5 +1,6 @@
 #include "ui/dropdowns/domain_dropdowns.h"
 
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/focus/form_helpers.h"
 
@@ -70,8 +71,7 @@ QString timeslotLabel(const DeliveryProviderMethodTimeslotResponseSchema &timesl
 
 QString deliveryCountText(qint64 count)
 {
-    return QString::number(count) + QLatin1Char(' ')
-        + (count == 1 ? t().delivery() : t().deliveries()).toLower();
+    return countedText(&AppLocalizations::deliveryCount, count);
 }
 
 QString storeAddressLabel(const StoreAddress &address)

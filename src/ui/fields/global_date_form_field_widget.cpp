@@ -1,6 +1,7 @@
 #include "ui/fields/global_date_form_field_widget.h"
 
 #include "data/support/dates/date_utils.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/fields/global_text_field_widget.h"
 
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 QString GlobalDateFormFieldWidget::dateFormat()
 {
@@ -101,7 +104,7 @@ QString GlobalDateFormFieldWidget::daysLabelText() const
     if (!m_days)
         return {};
     const QString sign = *m_days >= 0 ? QStringLiteral("+") : QString();
-    return sign + QString::number(*m_days) + u' ' + t().days().toLower();
+    return t().dayCount(int(std::abs(*m_days)), sign + formatCount(*m_days));
 }
 
 ValidationResult GlobalDateFormFieldWidget::validate()

@@ -145,7 +145,8 @@ private Q_SLOTS:
             << "Purchase order  \nSent to supplier - Unconfirmed ";
         QTest::newRow("purchase order in list view")
             << po << true << false << qint64(0) << "Purchase order  - Unconfirmed ";
-        QTest::newRow("request") << request << false << false << qint64(0) << "Purchase request";
+        QTest::newRow("request") << request << false << false << qint64(0)
+                                 << "Purchase order request";
     }
     void reservationTexts()
     {

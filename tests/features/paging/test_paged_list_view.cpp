@@ -44,8 +44,8 @@ struct ListFixture {
         auto owned = std::make_unique<DemoOrderSearchCubit>(tenant.api(), testing::tenant());
         cubit = owned.get();
         rows.onMark = [this](const Order &order) { cubit->onItemSelectionToggled(order); };
-        if (args.itemsLabel.isEmpty())
-            args.itemsLabel = QStringLiteral("orders");
+        if (!args.foundText)
+            args.foundText = &AppLocalizations::foundOrders;
         args.selectionActions = [] {
             return QList<QWidget *> { new GlobalButtonOutline(
                 { .label = QStringLiteral("Print marked") }, [] {}) };
@@ -192,7 +192,8 @@ private Q_SLOTS:
         for (int page = 1; page <= 500; ++page)
             expected << page;
         QCOMPARE(f.pagesAsked(), expected);
-        QCOMPARE(f.view->foundLine()->text(), t().found() + QStringLiteral(" <b>10000</b> orders"));
+        QCOMPARE(
+            f.view->foundLine()->text(), t().foundOrders(10000, QStringLiteral("<b>10 000</b>")));
     }
 
     void aFailedPageKeepsTheRowsAndItsRetryFetchesItAgain()

@@ -139,7 +139,7 @@ private Q_SLOTS:
             << int(AppPageENUM::productsPricelists) << QStringList { u"Products"_qs };
         QTest::newRow("sale at the top") << int(AppPageENUM::sale) << QStringList {};
         QTest::newRow("suppliers") << int(AppPageENUM::purchaseAndReceivementSuppliers)
-                                   << QStringList { u"Purchase and receivement"_qs };
+                                   << QStringList { u"Purchasing and receiving"_qs };
         QTest::newRow("campaigns without the extension")
             << int(AppPageENUM::campaigns) << QStringList {};
     }

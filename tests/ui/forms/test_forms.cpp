@@ -225,6 +225,26 @@ private Q_SLOTS:
         QVERIFY(!inked(2));
         QCOMPARE(stepper.accessibleName(), QStringLiteral("Service"));
     }
+
+    // Narrower than its full length (six Finnish steps in a 1280 dialog),
+    // every step stays inside and the titles take a second line.
+    void aNarrowStepperKeepsEveryStepInside()
+    {
+        QList<GlobalStepperStepItem> steps;
+        for (const char *title :
+            { "Lisää tuotteita", "Odottaa vahvistusta", "Valmistellaan lähetettäväksi",
+                "Odottaa toimitusta", "Tarkista toimitus", "Vastaanotettu" })
+            steps.append({ KitIcon::check, QString::fromUtf8(title), QStringLiteral("Vaihe") });
+        GlobalStepperWidget stepper({ .activeStep = 5, .steps = steps });
+        const int narrow = 700;
+        QVERIFY(stepper.sizeHint().width() > narrow);
+        QVERIFY(stepper.minimumSizeHint().width() <= narrow);
+        stepper.resize(narrow, stepper.heightForWidth(narrow));
+        QVERIFY(stepper.heightForWidth(narrow) > stepper.sizeHint().height());
+        const QRectF last = stepper.lineTextRect(5);
+        QVERIFY2(last.center().x() < narrow, qPrintable(QString::number(last.center().x())));
+        QVERIFY(last.bottom() <= stepper.height());
+    }
 };
 
 class TestFutureBuilder : public QObject {

@@ -139,7 +139,7 @@ QWidget *rowBody(const Row &r)
 GlobalItemsActionDialogHideFinished hideFinished(Dialog::Context &c, const State &state)
 {
     return {
-        .label = t().delivered(),
+        .title = &AppLocalizations::hideDeliveredItems,
         .isVisible = state.finishedItemsCount() > 0,
         .value = state.hideFinishedItems,
         .count = int(state.finishedItemsCount()),

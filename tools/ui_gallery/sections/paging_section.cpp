@@ -61,7 +61,7 @@ QWidget *pagedList()
     auto *cubit = owned.get();
     auto *view = makeInfinitePaginationListView(std::move(owned),
         { .onFilterPressed = [] {},
-            .itemsLabel = t().orders().toLower(),
+            .foundText = &AppLocalizations::foundOrders,
             .itemShortcutHints = { { ShortcutsHelper::defined().choose, t().openAsVerb() },
                 { ShortcutsHelper::defined().print, t().print() } },
             .selectionActions =

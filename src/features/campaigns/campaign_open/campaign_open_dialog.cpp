@@ -19,6 +19,7 @@
 #include "ui/display/animations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/whole_words.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/lists/list_header_title.h"
@@ -55,8 +56,14 @@ QWidget *pair(const QString &key, const QString &value)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
-    line->addWidget(text(key + QLatin1Char(':'), TextStyleRole::bodyMedium, { .weight = 700 }));
-    line->addWidget(text(value), 1);
+    // Neither breaks inside a word: the caption wraps between its words and
+    // the value ("Kyllä") keeps its own.
+    QWidget *caption = text(key + QLatin1Char(':'), TextStyleRole::bodyMedium, { .weight = 700 });
+    keepWordsWhole(caption, key + QLatin1Char(':'), TextStyleRole::bodyMedium, { .weight = 700 });
+    line->addWidget(caption);
+    QWidget *shown = text(value);
+    keepWordsWhole(shown, value, TextStyleRole::bodyMedium);
+    line->addWidget(shown, 1);
     return row;
 }
 

@@ -95,7 +95,7 @@ CampaignSearchView::CampaignSearchView(CampaignScreens screens, QWidget *parent)
     m_cubit = owned.get();
     InfinitePaginationListViewArgs args;
     args.hintText = t().campaignSearchHintText();
-    args.itemsLabel = t().campaigns();
+    args.foundText = &AppLocalizations::foundCampaigns;
     args.autofocusSearch = true;
     QPointer<CampaignSearchView> self(this);
     args.onFilterPressed = [self] {

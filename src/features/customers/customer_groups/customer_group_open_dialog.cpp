@@ -226,7 +226,7 @@ CustomerGroupCustomersListWidget::CustomerGroupCustomersListWidget(
     InfinitePaginationListViewArgs list;
     list.hideSearchField = true;
     list.noResultsText = t().customerGroupNoCustomersFoundText();
-    list.itemsLabel = t().customers();
+    list.foundText = &AppLocalizations::foundCustomers;
     list.disableSelectAll = true;
     list.selectionActions = [this] {
         auto *remove

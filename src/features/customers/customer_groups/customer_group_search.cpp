@@ -73,7 +73,7 @@ CustomerGroupSearchView::CustomerGroupSearchView(
     column->setContentsMargins(args.padding, args.padding, args.padding, args.padding);
     InfinitePaginationListViewArgs list;
     list.hideSearchField = true;
-    list.itemsLabel = t().customerGroups();
+    list.foundText = &AppLocalizations::foundCustomerGroups;
     list.actions = args.actions;
     list.extraShortcuts = args.shortcuts;
     const auto columns = columnsOf(args.additionalColumns);

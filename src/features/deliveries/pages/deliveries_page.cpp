@@ -105,7 +105,7 @@ DeliveriesSearchView::DeliveriesSearchView(DeliveriesServices services,
     InfinitePaginationListViewArgs list;
     list.hintText = t().deliverySearchLabelText();
     list.autofocusSearch = true;
-    list.itemsLabel = t().deliveries();
+    list.foundText = &AppLocalizations::foundDeliveries;
     list.onFilterPressed = [this] { openFilter(); };
     list.selectionActions = [this] {
         auto *date = GlobalButtonSecondary::withShortcutHint(

@@ -299,8 +299,8 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderCreditDialog>> self)
             (*self)->onCloseRequested();
     };
     args.topBuilder = [](Dialog::Context &context, const OrderCreditState &state) {
-        return saleOrderTopArea<OrderCreditCubit>(
-            context, state, state.order.data.value_or(Order {}), t().creditedItems());
+        return saleOrderTopArea<OrderCreditCubit>(context, state,
+            state.order.data.value_or(Order {}), &AppLocalizations::hideCreditedItems);
     };
     args.selectedActionsBuilder = selectedActions;
     args.validateSubmit = [](Dialog::Context &context, const OrderCreditState &) {

@@ -186,7 +186,7 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
     };
     args.topBuilder = [](Dialog::Context &context, const OrderDeliverState &state) {
         return saleOrderTopArea<OrderDeliverCubit>(context, state,
-            state.order.data.value_or(Order {}), t().orderHandlingOrderDeliveryDeliveredItems());
+            state.order.data.value_or(Order {}), &AppLocalizations::hideDeliveredItems);
     };
     args.selectedActionsBuilder = selectedActions;
     args.validateSubmit = [](Dialog::Context &, const OrderDeliverState &state) {

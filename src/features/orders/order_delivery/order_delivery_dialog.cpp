@@ -21,7 +21,7 @@ QWidget *topArea(DeliveryDialog::Context &context, const OrderDeliveryState &sta
     return GlobalItemsActionDialogTopWidget::saleOrder(
         customer.isEmpty() ? std::nullopt : std::optional<QString>(customer), order.orderNumber,
         { .hideFinished = GlobalItemsActionDialogHideFinished {
-              .label = t().orderHandlingOrderDeliveryDeliveredItems(),
+              .title = &AppLocalizations::hideDeliveredItems,
               .isVisible = state.finishedItemsCount() > 0,
               .value = state.hideFinishedItems,
               .count = int(state.finishedItemsCount()),

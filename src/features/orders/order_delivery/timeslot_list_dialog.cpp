@@ -105,13 +105,8 @@ TimeslotListItemWidget::TimeslotListItemWidget(
         check->setObjectName(QStringLiteral("timeslotSelectedMark"));
         row->addWidget(check);
     }
-    const QString count = QString::number(timeslot.deliveryCount);
     auto *bookings
-        = new QLabel(QStringLiteral("<b>%1</b> %2")
-                         .arg(count,
-                             (timeslot.deliveryCount == 1 ? t().delivery() : t().deliveries())
-                                 .toLower()
-                                 .toHtmlEscaped()));
+        = new QLabel(countedRichText(&AppLocalizations::deliveryCount, timeslot.deliveryCount));
     bookings->setTextFormat(Qt::RichText);
     setTextStyle(bookings, TextStyleRole::bodyMedium);
     bookings->setObjectName(QStringLiteral("timeslotBookings"));

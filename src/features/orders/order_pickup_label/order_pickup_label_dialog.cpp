@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/shared/items_action/items_action_print_parts.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/widgets/global_button.h"
 
@@ -46,8 +47,7 @@ QString titleText()
 
 QString submitText(qsizetype chosen)
 {
-    return t().print() + QStringLiteral(" (") + QString::number(chosen) + QStringLiteral(") ")
-        + (chosen == 1 ? t().pickupLabel() : t().pickupLabelPlural()).toLower();
+    return countedText(&AppLocalizations::printPickupLabels, chosen);
 }
 
 ListBodyColumns *headerColumns()

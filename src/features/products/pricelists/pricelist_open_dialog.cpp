@@ -279,7 +279,7 @@ PricelistPricesListWidget::PricelistPricesListWidget(
     InfinitePaginationListViewArgs list;
     list.hintText = t().pricelistPriceSearchHintText();
     list.noResultsText = t().pricelistNoProductsFoundText();
-    list.itemsLabel = t().products();
+    list.foundText = &AppLocalizations::foundProducts;
     list.disableSelectAll = true;
     list.editableRows = true;
     QPointer<PricelistPricesListWidget> self(this);

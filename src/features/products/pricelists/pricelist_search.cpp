@@ -79,7 +79,7 @@ PricelistSearchView::PricelistSearchView(
     column->setContentsMargins(20, 20, 20, 20);
     InfinitePaginationListViewArgs list;
     list.hintText = t().pricelistSearchHintText();
-    list.itemsLabel = t().pricelists();
+    list.foundText = &AppLocalizations::foundPricelists;
     list.autofocusSearch = true;
     list.actions = args.actions;
     list.extraShortcuts = args.shortcuts;

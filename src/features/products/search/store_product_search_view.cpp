@@ -112,7 +112,7 @@ StoreProductSearchView::StoreProductSearchView(
     auto *cubit = m_cubit;
     InfinitePaginationListViewArgs list;
     list.hintText = t().productSearchHintText();
-    list.itemsLabel = t().products().toLower();
+    list.foundText = &AppLocalizations::foundProducts;
     list.itemShortcutHints = m_args.itemShortcutHints;
     list.autofocusSearch = true;
     if (m_args.onFilterPressed) {

@@ -36,7 +36,7 @@ QWidget *styledText(const QString &text, SpanStyle style = {}, std::optional<int
     return kitText(text, TextStyleRole::bodyMedium, style, lines);
 }
 
-// Label and name, the address (or that it is missing), postal code and city.
+// Label, name, the address (or that it is missing), postal code and city.
 QWidget *storeInfo(const QString &label, const Store &store)
 {
     auto *block = new QWidget;
@@ -44,14 +44,10 @@ QWidget *storeInfo(const QString &label, const Store &store)
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *title = new QWidget;
-    auto *titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->setSpacing(4);
-    titleRow->addWidget(styledText(label));
-    titleRow->addWidget(styledText(store.name, SpanStyle { .weight = 600 }));
-    titleRow->addStretch(1);
-    column->addWidget(title);
+    // The sender or receiver word on a line of its own, so that a long one
+    // ("Vastaanottaja") is not cut to make room for the store's name.
+    column->addWidget(styledText(label));
+    column->addWidget(styledText(store.name, SpanStyle { .weight = 600 }, 2));
     if (store.address.isEmpty()) {
         auto *missing = kitText(t().addressMissingPlaceholder(), TextStyleRole::bodyMedium,
             SpanStyle { .color = themeColors().onBackgroundMedium }, 1);
@@ -192,11 +188,17 @@ void InternalPurchaseOrderOpenDialog::render()
             return QStringLiteral("<span style=\"font-weight:600\">") + text.toHtmlEscaped()
                 + QStringLiteral("</span>");
         };
-        m_title->setText(t().order().toHtmlEscaped() + QStringLiteral(" ")
-            + strong(order.internalPurchaseOrderNumber) + QStringLiteral(" ")
-            + t().from().toLower().toHtmlEscaped() + QStringLiteral(" ") + strong(from)
-            + QStringLiteral(" ") + t().to().toLower().toHtmlEscaped() + QStringLiteral(" ")
-            + strong(to));
+        // One sentence per language, the number and the stores marked
+        // where the language puts them.
+        const QChar numberMark(0xE000);
+        const QChar fromMark(0xE001);
+        const QChar toMark(0xE002);
+        QString title = t().internalPurchaseOrderDialogTitleText(numberMark, fromMark, toMark)
+                            .toHtmlEscaped();
+        title.replace(numberMark, strong(order.internalPurchaseOrderNumber));
+        title.replace(fromMark, strong(from));
+        title.replace(toMark, strong(to));
+        m_title->setText(title);
         setAccessibleName(t().order() + QStringLiteral(" ") + order.internalPurchaseOrderNumber);
         if (m_chip && m_builtStatus != order.status) {
             while (QLayoutItem *item = m_chip->layout()->takeAt(0)) {
@@ -330,9 +332,9 @@ void InternalPurchaseOrderOpenDialog::renderInfo()
     auto *stores = new QWidget;
     auto *storesRow = new QHBoxLayout(stores);
     storesRow->setContentsMargins(0, 0, 0, 0);
-    storesRow->addWidget(storeInfo(t().from(), s.fromStore.data.value_or(Store {})), 1);
+    storesRow->addWidget(storeInfo(t().addressFromLabel(), s.fromStore.data.value_or(Store {})), 1);
     storesRow->addWidget(kitText(QStringLiteral("→"), TextStyleRole::titleLarge, {}, 1));
-    storesRow->addWidget(storeInfo(t().to(), s.toStore.data.value_or(Store {})), 1);
+    storesRow->addWidget(storeInfo(t().addressToLabel(), s.toStore.data.value_or(Store {})), 1);
     QList<std::pair<QWidget *, QWidget *>> entries;
     const auto key
         = [](const QString &text) { return styledText(text, SpanStyle { .weight = 700 }); };

@@ -7,6 +7,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_quantity.h"
 #include "features/shared/serialnumbers/multi_serialnumber_input_dialog.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/animations.h"
 #include "ui/display/rich_text_builder.h"
@@ -249,8 +250,7 @@ QWidget *InternalPurchaseOrderItemsTable::buildRow(const InternalPurchaseOrderIt
         const auto stockOf = [cubit, productUid](const Warehouse &w) -> QWidget * {
             const qint64 n
                 = cubit ? cubit->state().getQuantityAvailable(w.warehouseUid, productUid) : 0;
-            return kitText(QString::number(n) + QStringLiteral(" ") + t().inStock().toLower(),
-                TextStyleRole::bodySmall, {}, 1);
+            return kitText(t().quantityInStock(formatCount(n)), TextStyleRole::bodySmall, {}, 1);
         };
         auto *dropdown = warehouseDropdown(
             { .warehouses = s.fromStoreWarehouses.data.value_or(QList<Warehouse> {}),

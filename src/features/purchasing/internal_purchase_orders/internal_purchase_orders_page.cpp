@@ -147,7 +147,7 @@ void InternalPurchaseOrdersPage::buildList()
     m_cubit = owned.get();
     InfinitePaginationListViewArgs args;
     args.hideSearchField = true;
-    args.itemsLabel = t().internalOrder();
+    args.foundText = &AppLocalizations::foundInternalOrders;
     args.onFilterPressed = [this] { onOpenFilterDialog(); };
     args.actions = [this] {
         auto *create = GlobalButtonPrimary::createNew(

@@ -14,6 +14,7 @@
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/keys/keyboard_traversal.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 
@@ -493,14 +494,18 @@ void GeneralPurchaseOrderActionsWidget::render()
                 startFlow(self.data(), flow(self));
         };
     };
+    // The secondary buttons wrap onto a second row where the width ends, so
+    // that long labels ("Lisää rahtikulu") are shown whole, not cut.
+    auto *secondary = new QWidget;
+    auto *buttons = new WrapLayout(secondary);
     if (m_args.withAddProducts)
-        m_row->addWidget(purchaseOrderAddProductButton(m_cubit, false));
+        buttons->addWidget(purchaseOrderAddProductButton(m_cubit, false));
     auto *note = new GlobalButtonSecondary({ .label = s.hasNote() ? t().editNote() : t().addNote(),
                                                .icon = KitIcon::edit,
                                                .autofocus = m_args.noteTakesFocus },
         run(&editNote));
     note->setObjectName(QStringLiteral("purchaseOrderNoteButton"));
-    m_row->addWidget(note);
+    buttons->addWidget(note);
     if (s.canEditFreightCost()) {
         auto *freight = new GlobalButtonSecondary(
             { .label = order.freight < 1 ? t().addFreightCost() : t().editFreightCost(),
@@ -510,7 +515,7 @@ void GeneralPurchaseOrderActionsWidget::render()
                     startFlow(self.data(), FreightCostDialog::open(self, self->cubit()));
             });
         freight->setObjectName(QStringLiteral("purchaseOrderFreightButton"));
-        m_row->addWidget(freight);
+        buttons->addWidget(freight);
     }
     if (showConfirm) {
         auto *button = new GlobalButtonSecondary(
@@ -520,7 +525,7 @@ void GeneralPurchaseOrderActionsWidget::render()
                 .icon = KitIcon::checkCircle },
             run(&deliveryConfirmation));
         button->setObjectName(QStringLiteral("purchaseOrderDeliveryConfirmationButton"));
-        m_row->addWidget(button);
+        buttons->addWidget(button);
     }
     if (order.hasReservations()) {
         auto *button = new GlobalButtonSecondary(
@@ -529,13 +534,13 @@ void GeneralPurchaseOrderActionsWidget::render()
                 .icon = KitIcon::inventory2 },
             run(&reservations));
         button->setObjectName(QStringLiteral("purchaseOrderReservationsButton"));
-        m_row->addWidget(button);
+        buttons->addWidget(button);
     }
     m_more = new GlobalButtonOptions(
         { .items = moreItems(), .label = t().more(), .direction = PopoverDirection::right });
     m_more->setObjectName(QStringLiteral("purchaseOrderMoreButton"));
-    m_row->addWidget(m_more);
-    m_row->addStretch(1);
+    buttons->addWidget(m_more);
+    m_row->addWidget(secondary, 1);
     if (primary != PurchaseOrderPrimaryActionENUM::none) {
         auto *button = GlobalButtonPrimary::submit(
             [self] {

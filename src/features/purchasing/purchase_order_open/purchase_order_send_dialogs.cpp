@@ -5,6 +5,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "data/support/validators/form_validator.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/key_value_widgets.h"
@@ -84,9 +85,7 @@ QString purchaseOrderActiveActionLabel(PurchaseOrderActiveActionENUM action, int
     switch (action) {
     case PurchaseOrderActiveActionENUM::receive:
         if (confirmedCount > 0)
-            return t().receive() + QStringLiteral("\n(") + QString::number(confirmedCount)
-                + QLatin1Char(' ') + t().confirmedReceivementsButtonLabel().toLower()
-                + QLatin1Char(')');
+            return countedText(&AppLocalizations::receiveFromConfirmedDeliveries, confirmedCount);
         return t().receive();
     case PurchaseOrderActiveActionENUM::directReceive:
         return t().directReceive();

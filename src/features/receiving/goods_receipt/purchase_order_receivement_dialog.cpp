@@ -571,7 +571,7 @@ Dialog::Args dialogArgs(
             reference = state.existingReceivement.data->supplierOrderReference;
         return GlobalItemsActionDialogTopWidget::purchaseOrder(
             GlobalItemsActionDialogHideFinished {
-                .label = t().receivedItems(),
+                .title = &AppLocalizations::hideReceivedItems,
                 .isVisible = state.finishedItemsCount() > 0,
                 .value = state.hideFinishedItems,
                 .count = int(state.finishedItemsCount()),

@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_list_tile_widget.h"
@@ -329,8 +330,7 @@ PurchaseOrderReceivementTemplatePreviewDialog::PurchaseOrderReceivementTemplateP
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const QString heading
-        = t().notify() + u' ' + QString::number(count) + u' ' + t().customers().toLower();
+    const QString heading = countedText(&AppLocalizations::notifyCustomersCount, count);
     column->addWidget(kitText(heading, TextStyleRole::bodyLarge, SpanStyle { .weight = 700 }));
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("templatePreviewBox"));

@@ -412,7 +412,7 @@ InfinitePaginationListView *PurchaseRequestsSearchView::productList()
     const QPointer<PurchaseRequestsSearchView> self(this);
     InfinitePaginationListViewArgs args;
     args.hideSearchField = true;
-    args.itemsLabel = t().products();
+    args.foundText = &AppLocalizations::foundProducts;
     args.disableSelectAll = true;
     args.onFilterPressed = [self, cubit] {
         if (self)
@@ -443,7 +443,7 @@ InfinitePaginationListView *PurchaseRequestsSearchView::orderList()
     const QPointer<PurchaseRequestsSearchView> self(this);
     InfinitePaginationListViewArgs args;
     args.hideSearchField = true;
-    args.itemsLabel = t().orders();
+    args.foundText = &AppLocalizations::foundOrders;
     args.disableSelectAll = true;
     args.onFilterPressed = [self, cubit] {
         if (self)

@@ -3,6 +3,7 @@
 #include "data/repository/purchase_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
@@ -94,11 +95,18 @@ QWidget *tileTrailing(TileType tile, const ItemsState &state, SalesReservationTy
             line->addWidget(bold(reserved->purchaseOrderNumber));
         } else {
             const qsizetype count = state.purchaseOrderItems().size();
-            QLabel *number = bold(QString::number(count));
+            // The number in its own style, the words around it where the
+            // language puts them.
+            const QChar countMark(0xE000);
+            const QStringList around
+                = t().activePurchaseOrderCount(int(count), countMark).split(countMark);
+            if (!around.value(0).trimmed().isEmpty())
+                line->addWidget(typeLabel(around.value(0).trimmed()));
+            QLabel *number = bold(formatCount(count));
             number->setObjectName(QStringLiteral("activePurchaseOrderCount"));
             line->addWidget(number);
-            line->addWidget(typeLabel(
-                (count == 1 ? t().activePurchaseOrder() : t().activePurchaseOrders()).toLower()));
+            if (!around.value(1).trimmed().isEmpty())
+                line->addWidget(typeLabel(around.value(1).trimmed()));
         }
     }
     if (known || tile == TileType::request) {

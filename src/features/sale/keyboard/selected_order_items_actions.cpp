@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/selected_items_actions.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -65,7 +66,7 @@ SelectedOrderItemsActions::SelectedOrderItemsActions(SaleCubit &sale, QWidget *p
 void SelectedOrderItemsActions::render(const SaleState &state)
 {
     m_count->setText(
-        QString::number(state.selectedOrderItemUids.size()) + u' ' + t().selected().toLower());
+        countedText(&AppLocalizations::selectedCount, state.selectedOrderItemUids.size()));
     for (const auto &[action, button] : m_buttons)
         button->setEnabled(!state.isSelectedOrderItemActionDisabled(action));
     m_firstEnabled = state.firstEnabledSelectedOrderItemAction();

@@ -51,11 +51,12 @@ QWidget *party(const QString &label, const QString &name, const QString &address
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    RichTextBuilder title;
-    title.parts = { SimpleRichText::normal(label), SimpleRichText::semiBold(name) };
-    title.maxLines = 1;
-    title.ellipsis = true;
-    column->addWidget(title.build());
+    // The sender or receiver word on a line of its own, so that a long one
+    // ("Vastaanottaja") is not cut to make room for the name.
+    column->addWidget(kitText(label, TextStyleRole::bodyMedium, {}, 1));
+    auto *shownName = kitText(name, TextStyleRole::bodyMedium, SpanStyle { .weight = 600 }, 1);
+    setPlainToolTip(shownName, name);
+    column->addWidget(shownName);
     column->addWidget(address.isEmpty()
             ? kitText(t().addressMissingPlaceholder(), TextStyleRole::bodyMedium,
                 SpanStyle { .color = QColor(0x80, 0x80, 0x80) })
@@ -66,14 +67,19 @@ QWidget *party(const QString &label, const QString &name, const QString &address
     return box;
 }
 
-QWidget *keyValue(const QString &key, const QString &value, bool copyable = false)
+// A value that must be read whole (an amount) keeps its full width; its key
+// gives way and shows in full as a tooltip.
+QWidget *keyValue(
+    const QString &key, const QString &value, bool copyable = false, bool wholeValue = false)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(
-        kitText(key + u':', TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
+    auto *caption = kitText(key + u':', TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1);
+    if (wholeValue)
+        setPlainToolTip(caption, key);
+    layout->addWidget(caption);
     if (copyable && !value.isEmpty()) {
         auto *copy = new GlobalCopyToClipboardButton(value);
         setPlainToolTip(copy, splitStringIntoLines(value));
@@ -82,6 +88,8 @@ QWidget *keyValue(const QString &key, const QString &value, bool copyable = fals
     auto *text = kitText(value, TextStyleRole::bodyMedium, {}, 1);
     if (copyable && !value.isEmpty())
         setPlainToolTip(text, splitStringIntoLines(value));
+    if (wholeValue)
+        text->setMinimumWidth(text->sizeHint().width());
     layout->addWidget(text, 1);
     return row;
 }
@@ -271,11 +279,11 @@ QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
     auto *parties = new QWidget;
     auto *row = new QHBoxLayout(parties);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(party(t().from(), data.store.name, data.store.address, data.store.postalCode,
-                       data.store.city, QString()),
+    row->addWidget(party(t().addressFromLabel(), data.store.name, data.store.address,
+                       data.store.postalCode, data.store.city, QString()),
         1);
     row->addWidget(new KitIconWidget(KitIcon::arrowForward, 20));
-    row->addWidget(party(t().to(), data.supplier.name, data.supplier.address,
+    row->addWidget(party(t().addressToLabel(), data.supplier.name, data.supplier.address,
                        data.supplier.postalCode, data.supplier.city, data.supplier.email),
         1);
     auto *history = cellColumn({
@@ -287,7 +295,8 @@ QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
     auto *figures = cellColumn({
         keyValue(t().ourReference(), order.ourReference, true),
         keyValue(t().suppliersReference(), order.supplierReference, true),
-        keyValue(t().totalAmount(), Price::fromInt(order.totalRequestedAmount()).displayable()),
+        keyValue(t().totalAmount(), Price::fromInt(order.totalRequestedAmount()).displayable(),
+            false, true),
     });
     auto *box = new GlobalDialogHeaderBox({ { 4, parties }, { 3, history }, { 2, figures } });
     box->setObjectName(QStringLiteral("rmaInfoRow"));

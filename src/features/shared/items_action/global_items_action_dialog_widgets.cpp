@@ -286,8 +286,7 @@ GlobalItemsActionDialogTopWidget::GlobalItemsActionDialogTopWidget(Args args, QW
         const GlobalItemsActionDialogHideFinished hide = *args.hideFinished;
         row->addSpacing(16);
         m_toggle = new GlobalCheckboxListTileWidget({
-            .title = QStringLiteral("%1 %2 %3")
-                         .arg(t().hide(), QString::number(hide.count), hide.label.toLower()),
+            .title = countedText(hide.title, hide.count),
             .value = hide.value,
             .onChanged =
                 [hide](bool) {

@@ -4,6 +4,8 @@
 // the key-hint line under the rows, the action row, and the summary at the
 // top with its hide-finished toggle.
 
+#include "l10n/formatting.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -113,7 +115,8 @@ private:
 
 // What the hide-finished toggle of the top row needs.
 struct GlobalItemsActionDialogHideFinished {
-    QString label; // the plural name of finished rows: "Credited items"
+    // Worded by the number of finished rows: "Hide 3 credited items".
+    CountedMessage title = nullptr;
     bool isVisible = false;
     bool value = false;
     int count = 0;

@@ -5,7 +5,7 @@
 //
 //   args.topBuilder = [](Dialog::Context &c, const CreditState &s) {
 //       return saleOrderTopArea<CreditCubit>(c, s, s.order.data.value_or(Order {}),
-//           t().creditedItems()); };
+//           &AppLocalizations::hideCreditedItems); };
 //   args.listBuilder = saleOrderRows<CreditCubit>(tableHeader, rowBody);
 
 #include "data/models/orders/order_model.h"
@@ -15,14 +15,14 @@
 
 template <class CubitT>
 QWidget *saleOrderTopArea(typename GlobalItemsActionDialog<CubitT>::Context &context,
-    const typename CubitT::StateType &state, const Order &order, const QString &finishedLabel)
+    const typename CubitT::StateType &state, const Order &order, CountedMessage hideFinishedTitle)
 {
     using FocusManager = typename GlobalItemsActionDialog<CubitT>::FocusManager;
     const QString customer = order.customerAddress.displayName;
     return GlobalItemsActionDialogTopWidget::saleOrder(
         customer.isEmpty() ? std::nullopt : std::optional<QString>(customer), order.orderNumber,
         { .hideFinished = GlobalItemsActionDialogHideFinished {
-              .label = finishedLabel,
+              .title = hideFinishedTitle,
               .isVisible = state.finishedItemsCount() > 0,
               .value = state.hideFinishedItems,
               .count = int(state.finishedItemsCount()),

@@ -36,8 +36,12 @@ public:
     // Where a step's line text stands (drawn for the active step only).
     QRectF lineTextRect(int index) const;
 
+    // The full length; narrower, the lines between the steps shorten and
+    // the titles wrap onto two lines.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,7 +50,10 @@ private:
     struct Geometry {
         qreal radius, line, margin, textTop, textWidth;
     };
-    Geometry geometry() const;
+    // Laid out in the given width, or at full length when it has room.
+    Geometry geometry(qreal width) const;
+    Geometry geometry() const { return geometry(width()); }
+    QSize sizeFor(const Geometry &g) const;
     void refreshAccessibleText();
 
     Args m_args;
