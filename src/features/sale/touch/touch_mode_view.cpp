@@ -25,7 +25,7 @@
 
 namespace {
 
-QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
+QCoro::Task<> openTouchNeighbour(SaleNeighbour which, QPointer<QWidget> context)
 {
     if (context)
         co_await openSaleNeighbour(which, context);
@@ -64,7 +64,7 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     auto neighbour = [self](SaleNeighbour which) {
         return [self, which] {
             if (self)
-                startFlow(self, openNeighbour(which, self));
+                startFlow(self, openTouchNeighbour(which, self));
         };
     };
     NavBarActions actions;
