@@ -10,6 +10,7 @@
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/startup/app_startup.h"
 #include "shell/zadu_sales_app.h"
+#include "signed_in_root.h"
 #include "test_registry.h"
 #include "ui/theme/app_theme.h"
 
@@ -192,12 +193,10 @@ private Q_SLOTS:
         storeLinkToTheStandIn();
         startRoot();
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
-        auto *auth = window->session().auth;
         VivoDudu user;
         user.username = QStringLiteral("1001");
         user.languageCode = QStringLiteral("sv");
-        await(auth->onSignedIn(backend->mintAccessToken(user.username, 3600),
-            DeviceManager::instance().deviceInfo(), user));
+        signInWithMintedToken(*window, *backend, user);
         QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
         QCOMPARE(Localization::instance().languageCode(), QStringLiteral("sv"));
         window->session().settings->onChangeThemeToVeravoz();
@@ -273,32 +272,9 @@ private Q_SLOTS:
 private:
     void storeLinkToTheStandIn()
     {
-        if (!DeviceManager::instance().isInitialized()) {
-            DeviceManager::reset();
-            await(DeviceManager::instance().init(sandbox.options()));
-        }
-        storeOnlyLink(linkingTo(
-            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
-        DeviceManager::reset();
-        await(DeviceManager::instance().init(sandbox.options()));
+        storeStandInLink(*backend, sandbox, { .onOpenStorage = true, .reread = true });
     }
-    void startRoot()
-    {
-        DeviceManager::reset();
-        startup = std::make_unique<AppStartup>();
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl();
-        options.updateFeedHost = QUrl();
-        await(startApplication(*startup, options));
-        QVERIFY(startup->repositories);
-        window = std::make_unique<ZaduSalesApp>();
-        window->resize(1280, 960);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        window->start(*startup);
-    }
+    void startRoot() { startRootWindow(startup, window, sandbox); }
 
     std::unique_ptr<standin::Backend> backend;
     StorageSandbox sandbox;

@@ -20,6 +20,7 @@
 #include "shell/startup/screen_registry.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
+#include "signed_in_root.h"
 #include "test_registry.h"
 
 #include "data/support/session/user_manager.h"
@@ -73,24 +74,10 @@ struct SaleAtTheTill {
         backend = std::make_unique<standin::Backend>();
         backend->start();
         standin::registerDemoTenant(*backend);
-        DeviceManager::reset();
-        await(DeviceManager::instance().init(sandbox.options()));
-        storeOnlyLink(linkingTo(
-            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
-        DeviceManager::reset();
-        startup = std::make_unique<AppStartup>();
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl();
-        options.updateFeedHost = QUrl();
-        await(startApplication(*startup, options));
-        window = std::make_unique<ZaduSalesApp>();
-        window->resize(1400, 900);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the root window was not exposed");
-        testing::activate(window.get());
-        window->start(*startup);
+        storeStandInLink(*backend, sandbox);
+        startRootWindow(startup, window, sandbox, QSize(1400, 900));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
         VivoDudu user;
         user.username = QStringLiteral("1001");
@@ -99,8 +86,7 @@ struct SaleAtTheTill {
         user.storeUid = DemoTenant::store();
         TenantUser tenantUser;
         tenantUser.displayName = u"Kari Nordmann"_qs;
-        await(window->session().auth->onSignedIn(backend->mintAccessToken(user.username, 3600),
-            DeviceManager::instance().deviceInfo(), user, tenantUser));
+        signInWithMintedToken(*window, *backend, user, tenantUser);
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
         // The discount asks for no reason here: the reason list has its own test.
         SaleHarness::setDeviceInfo([](QJsonObject &info) {

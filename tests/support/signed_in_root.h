@@ -33,6 +33,63 @@
 
 namespace testing {
 
+// The pieces of the signed-in root, for a test that keeps its own stand-in,
+// start-up and window: the link stored, the root started, a user signed in.
+
+// Stores a link to the stand-in on the sandbox's storage and leaves the
+// device manager reset, or, with `reread`, initialised on it again. With
+// `onOpenStorage`, a device manager already initialised is written through
+// as it is.
+struct StandInLinkSteps {
+    bool onOpenStorage = false;
+    bool reread = false;
+};
+inline void storeStandInLink(
+    standin::Backend &backend, const StorageSandbox &sandbox, StandInLinkSteps steps = {})
+{
+    if (!steps.onOpenStorage || !DeviceManager::instance().isInitialized()) {
+        DeviceManager::reset();
+        await(DeviceManager::instance().init(sandbox.options()));
+    }
+    storeOnlyLink(linkingTo(
+        backend.baseUrl(), QStringLiteral("1700000000001"), backend.mintDeviceToken(3600)));
+    DeviceManager::reset();
+    if (steps.reread)
+        await(DeviceManager::instance().init(sandbox.options()));
+}
+
+// Starts the application on the sandbox's storage and the root window at
+// that size, shown and active; returns as soon as the root has started (the
+// caller waits for the page it expects).
+inline void startRootWindow(std::unique_ptr<AppStartup> &startup,
+    std::unique_ptr<ZaduSalesApp> &window, const StorageSandbox &sandbox,
+    QSize size = QSize(1280, 960))
+{
+    DeviceManager::reset();
+    startup = std::make_unique<AppStartup>();
+    AppStartupOptions options;
+    options.storage = sandbox.options();
+    options.errorReportEndpoint = QUrl();
+    options.updateFeedHost = QUrl();
+    await(startApplication(*startup, options));
+    QVERIFY(startup->repositories);
+    window = std::make_unique<ZaduSalesApp>();
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
+    window->start(*startup);
+}
+
+// Signs the user in on the root's session with a token the stand-in minted
+// for them, without the PIN form.
+inline void signInWithMintedToken(ZaduSalesApp &window, standin::Backend &backend,
+    const VivoDudu &user, std::optional<TenantUser> tenantUser = std::nullopt)
+{
+    await(window.session().auth->onSignedIn(backend.mintAccessToken(user.username, 3600),
+        DeviceManager::instance().deviceInfo(), user, std::move(tenantUser)));
+}
+
 struct SignedInRoot {
     std::unique_ptr<standin::Backend> backend = std::make_unique<standin::Backend>();
     std::unique_ptr<AppStartup> startup;
@@ -68,29 +125,14 @@ struct SignedInRoot {
     }
     void storeLinkToTheStandIn(const StorageSandbox &sandbox)
     {
-        DeviceManager::reset();
-        await(DeviceManager::instance().init(sandbox.options()));
-        storeOnlyLink(linkingTo(
-            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
-        DeviceManager::reset();
+        storeStandInLink(*backend, sandbox);
     }
     // Ends on the sign-in page, unless told not to wait for it.
     void start(const StorageSandbox &sandbox, bool untilSignInPage = true)
     {
-        DeviceManager::reset();
-        startup = std::make_unique<AppStartup>();
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl();
-        options.updateFeedHost = QUrl();
-        await(startApplication(*startup, options));
-        QVERIFY(startup->repositories);
-        window = std::make_unique<ZaduSalesApp>();
-        window->resize(1280, 960);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        window->start(*startup);
+        startRootWindow(startup, window, sandbox);
+        if (QTest::currentTestFailed())
+            return;
         if (untilSignInPage)
             QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
     }

@@ -307,9 +307,10 @@ private Q_SLOTS:
     void aHolderDestroyedMidOperationIsLeftAlone()
     {
         auto *cubit = new LoadCubit;
-        cubit->load(30ms, false);
+        auto loading = cubit->load(30ms, false);
         delete cubit;
-        QTest::qWait(100); // the resumption must not touch the deleted holder
+        // The resumption has run, and must not have touched the deleted holder.
+        wait(std::move(loading));
     }
 
     void runShowsProgressThenTheOutcome_data()

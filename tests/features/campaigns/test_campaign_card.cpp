@@ -154,7 +154,7 @@ private Q_SLOTS:
             harness->screens(), campaignUid, std::nullopt, harness->window.get());
         card->QDialog::open();
         QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QApplication::setActiveWindow(card);
         card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(card));

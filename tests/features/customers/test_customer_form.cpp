@@ -346,7 +346,8 @@ private Q_SLOTS:
         harness->backend().clearOverrides();
         harness->backend().releaseHeld();
         QVERIFY(waitUntil([&] { return !harness->sent("GET", u"/templates"_qs).isEmpty(); }));
-        QTest::qWait(100);
+        // The late answer has come and been taken in.
+        QVERIFY(waitForSentRequests(harness->backend()));
         auto *error = dialog->findChild<QWidget *>(u"customerUpdateError"_qs);
         QVERIFY(error && error->isVisible());
         QVERIFY(!answer->done);

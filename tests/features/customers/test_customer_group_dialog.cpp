@@ -136,7 +136,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(waitUntil([&] { return harness->sent("PUT", vip.customerGroupUid).size() == 1; }));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->backend()));
         const auto puts = harness->sent("PUT", vip.customerGroupUid);
         QCOMPARE(puts.size(), 1);
         QCOMPARE(

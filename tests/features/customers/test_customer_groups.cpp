@@ -97,7 +97,7 @@ private Q_SLOTS:
         CustomerGroupCreateDialog dialog(harness->screens(), harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.cubit()->state().initState.isComplete(); }));
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         auto *field = dialog.findChild<QLineEdit *>();
         QVERIFY(field);
         QApplication::setActiveWindow(&dialog);

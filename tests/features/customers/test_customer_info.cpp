@@ -13,6 +13,7 @@
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
+#include "manual_delays.h"
 #include "ui/tabs/global_tabs.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ private Q_SLOTS:
                 u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs),
             held);
         startFlow(cubit.get(), cubit->onRefresh());
-        QTest::qWait(100);
+        QVERIFY(waitUntil([&] { return harness->backend().heldCount() == 1; }));
         // Meanwhile the customer changes and a second reload reads it.
         Customer changed = await(harness->customers.updateCustomer(
             { .customerType = CustomerTypeENUM::person, .firstname = u"Annen"_qs }, kInfoPerson,
@@ -196,9 +197,11 @@ private Q_SLOTS:
         QCOMPARE(result->customer->customerUid, kInfoCompany);
     }
 
-    // The activation wait, with short pauses in place of 3 s.
+    // The activation wait, its pauses ended by the test.
     void theActivationReadsOneAtATimeAPauseAfterEachAnswer()
     {
+        ManualDelays delays;
+        const QString pause = u"activationPause"_qs;
         const auto company
             = await(harness->customers.getCustomer(kInfoCompany, DemoTenant::tenant()));
         const CustomerContact contact = company.contacts.first();
@@ -209,11 +212,16 @@ private Q_SLOTS:
         const QString contactPath
             = harness->demo.path(u"/tenants/{tenant}/customers/{customer}/contacts/{contact}"_qs);
         harness->backend().setOverride("GET", contactPath, held);
-        TwoInvoiceExtensionActivationCubit cubit(
-            harness->customers, kInfoCompany, contact, { .pauseMs = 20, .boundMs = 60000 });
+        TwoInvoiceExtensionActivationCubit cubit(harness->customers, kInfoCompany, contact);
+        // The first read a pause after the sign-up.
+        QVERIFY(waitUntil([&] { return delays.isRunning(pause); }));
+        QCOMPARE(delays.lastLength(pause), 3000);
+        QCOMPARE(reads(contact).size(), 0);
+        QCOMPARE(delays.end(pause), 1);
         QVERIFY(waitUntil([&] { return reads(contact).size() == 1; }));
-        // A slow answer: no second read meanwhile.
-        QTest::qWait(200);
+        // A slow answer: no pause runs meanwhile, so no second read.
+        QVERIFY(!delays.isRunning(pause));
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(reads(contact).size(), 1);
         QCOMPARE(harness->sent("POST", u"/extensions/TWO_INVOICE"_qs).size(), 1);
         QCOMPARE(QJsonDocument::fromJson(
@@ -223,26 +231,49 @@ private Q_SLOTS:
             QStringList { u"storeUid"_qs });
         harness->backend().clearOverrides();
         harness->backend().releaseHeld();
+        // Each answer starts the next pause, and its end the next read.
+        for (int read = 2; read <= 3; ++read) {
+            QVERIFY(waitUntil([&] { return delays.isRunning(pause); }));
+            QCOMPARE(reads(contact).size(), read - 1);
+            QCOMPARE(delays.end(pause), 1);
+            QVERIFY(waitUntil([&] { return reads(contact).size() == read; }));
+        }
         QVERIFY(waitUntil([&] { return cubit.state().activationState.isComplete(); }));
         QVERIFY(cubit.state().activationState.data->hasExtension());
+        QVERIFY(!delays.isRunning(pause));
         QCOMPARE(reads(contact).size(), 3);
     }
 
     void theActivationWaitEndsAtItsBoundAndCanCheckAgain()
     {
+        ManualDelays delays;
+        const QString pause = u"activationPause"_qs;
+        const QString bound = u"activationBound"_qs;
         const auto company
             = await(harness->customers.getCustomer(kInfoCompany, DemoTenant::tenant()));
         const CustomerContact contact = company.contacts.first();
         harness->backend().setProperty("contactActivationReads", 1000);
-        TwoInvoiceExtensionActivationCubit cubit(
-            harness->customers, kInfoCompany, contact, { .pauseMs = 20, .boundMs = 150 });
+        TwoInvoiceExtensionActivationCubit cubit(harness->customers, kInfoCompany, contact);
+        QVERIFY(waitUntil([&] { return delays.isRunning(pause); }));
+        QVERIFY(delays.isRunning(bound));
+        QCOMPARE(delays.lastLength(bound), 10 * 60 * 1000);
+        QCOMPARE(delays.end(pause), 1);
+        QVERIFY(waitUntil([&] { return reads(contact).size() == 1 && delays.isRunning(pause); }));
+        // The bound passes during a pause: the read after it is the last.
+        QCOMPARE(delays.end(bound), 1);
+        QVERIFY(!cubit.state().timedOut);
+        QCOMPARE(delays.end(pause), 1);
         QVERIFY(waitUntil([&] { return cubit.state().timedOut; }));
-        const auto seen = reads(contact).size();
-        QTest::qWait(150);
-        QCOMPARE(reads(contact).size(), seen);
+        QCOMPARE(reads(contact).size(), 2);
+        QVERIFY(!delays.isRunning(pause));
+        QVERIFY(waitForSentRequests(harness->backend()));
+        QCOMPARE(reads(contact).size(), 2);
+        // Checking again reads at once and waits the whole bound anew.
         cubit.onCheckAgain();
         QVERIFY(!cubit.state().timedOut);
-        QVERIFY(waitUntil([&] { return reads(contact).size() > seen; }));
+        QVERIFY(delays.isRunning(bound));
+        QCOMPARE(delays.starts(bound), 2);
+        QVERIFY(waitUntil([&] { return reads(contact).size() == 3; }));
     }
 
     void aFailedActivationReadEndsTheWaitWithoutAContact()

@@ -107,7 +107,8 @@ private Q_SLOTS:
             // The switch opens the other source with the field's text.
             view->onExternalSearchChanged(true);
         }
-        QTest::qWait(50);
+        // What the view searched on opening has gone out and been answered.
+        QVERIFY(waitPastSearchPause(harness->backend()));
         harness->backend().clearRequests();
         if (external) {
             view->onExternalSearchChanged(false);
@@ -124,7 +125,7 @@ private Q_SLOTS:
             QVERIFY(harness->sent("POST", path).isEmpty());
         } else {
             QTRY_VERIFY(!harness->sent("POST", path).isEmpty());
-            QTest::qWait(300);
+            QVERIFY(waitPastSearchPause(harness->backend()));
             const QJsonObject body = CustomersHarness::bodyOf(harness->sent("POST", path).last());
             QCOMPARE(body.value(u"exactMatch").toBool(), exact);
             QCOMPARE(body.value(u"query").toString(), query);

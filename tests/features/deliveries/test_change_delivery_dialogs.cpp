@@ -133,7 +133,8 @@ private Q_SLOTS:
         std::shared_ptr<dialogs::Answer<bool>> answer;
         auto *dialog = openDate({ h->update(1), h->update(3) }, std::nullopt, answer);
         QVERIFY(dialog);
-        QTest::qWait(100);
+        // No timeslots are asked for, and none shown once what went out is back.
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("changeDeliveryDateTimeslots")));
         // Opened without a date it starts at today, which may be confirmed.
         QCOMPARE(dialog->selectedDate(), std::optional(DeliveriesHarness::today()));

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(h->printer.printed.first().documentName,
             QStringLiteral("Packing list ") + h->bookOrder(h->uid(1)).orderNumber);
         QVERIFY(h->printer.printed.first().pdf.startsWith("%PDF"));
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         if (cancelled) {
             QVERIFY(!GlobalBanner::current());
         } else {

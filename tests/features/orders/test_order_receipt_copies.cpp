@@ -9,6 +9,7 @@
 #include "fake_order_pdf_printer.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
+#include "manual_delays.h"
 #include "orders_test_support.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
@@ -282,6 +283,7 @@ private Q_SLOTS:
 
     void theDelayedCloseLeavesADialogClosedBeforeIt()
     {
+        ManualDelays delays;
         auto first = dialogs::start([](QWidget *context, OrderReceiptCopyRepositories r,
                                         Order o) -> QCoro::Task<std::optional<bool>> {
             co_await OrderReceiptPrintOrderView::openAsDialog(
@@ -291,14 +293,19 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<QDialog>();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("receiptCopySuccess")));
+        const QString close = QStringLiteral("receiptCopyClose");
+        QVERIFY(delays.isRunning(close));
+        QCOMPARE(delays.lastLength(close), 2000);
         pressInDialog(Qt::Key_Escape);
         QTRY_VERIFY(first->done);
-        // Another dialog opened within the 2 seconds stays.
+        // Another dialog opened within the 2 seconds stays when they end.
         auto second = dialogs::start(GlobalConfirmDialog::open(h->window.get(),
             GlobalConfirmDialogType::yesNo, { .title = QStringLiteral("Still here") }));
         QVERIFY(dialogs::shownDialog<GlobalConfirmDialog>());
-        QTest::qWait(2300);
+        delays.end(close);
+        QVERIFY(waitForQueuedWork());
         QVERIFY(!second->done);
+        QVERIFY(dialogs::shownDialog<GlobalConfirmDialog>());
         pressInDialog(Qt::Key_Escape);
         QTRY_VERIFY(second->done);
     }
@@ -322,7 +329,15 @@ private Q_SLOTS:
         QVERIFY(!dialog->cubit()->state().receipts.data->isEmpty());
         const ReceiptResponse first = dialog->cubit()->state().receipts.data->first();
         // The first row has the focus; the activator with P prints it.
-        QTest::qWait(50);
+        const QString firstRow = t().receipt() + QStringLiteral(" ") + first.voucherNumber;
+        const auto firstRowFocused = [dialog, firstRow] {
+            for (QWidget *w = dialog->focusWidget(); w && w != dialog; w = w->parentWidget()) {
+                if (w->accessibleName() == firstRow)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(firstRowFocused());
         pressInDialog(Qt::Key_P, Qt::ControlModifier);
         QTRY_COMPARE(h->sent("POST",
                           QStringLiteral("/stores/") + first.storeUid + QStringLiteral("/receipts/")

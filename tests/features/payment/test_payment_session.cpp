@@ -6,6 +6,7 @@
 #include "features/payment/session/order_payment_cubit.h"
 #include "payment_test_support.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
 #include <QTest>
 
@@ -125,7 +126,8 @@ private Q_SLOTS:
         auto load = session.loadData();
         session.dispose();
         const PaymentData data = await(std::move(load));
-        QTest::qWait(50);
+        // A publication is queued: what was queued by now has run.
+        QVERIFY(testing::waitForQueuedWork());
         QCOMPARE(published.size(), 0);
         // The snapshot still follows what finished.
         QVERIFY(session.paymentData().order());
@@ -173,7 +175,7 @@ private Q_SLOTS:
         QSignalSpy emitted(&payment, &CubitBase::stateChanged);
         h.payCash(order, 19800);
         await(session.getOrder());
-        QTest::qWait(50);
+        QVERIFY(testing::waitForQueuedWork());
         QCOMPARE(emitted.size(), 0);
     }
 };

@@ -346,7 +346,10 @@ private Q_SLOTS:
         if (details)
             d->cubit()->onSetShowDetailedAmounts(true);
         QTRY_VERIFY(d->table() && d->table()->isVisible());
-        QTest::qWait(50);
+        // Laid out: the layouts' requests are queued, and one settled may
+        // ask its parent's anew.
+        QVERIFY(waitForQueuedWork());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         auto *amounts = d->findChild<QWidget *>(QStringLiteral("purchaseOrderAmounts"));
         QVERIFY(amounts);
         QCOMPARE(amounts->findChildren<RichTextParagraph *>().size(), 2 * amountRows);

@@ -10,6 +10,7 @@
 #include "features/purchasing/purchasing_test_support.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
+#include "manual_delays.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void twoDigitsTypedQuicklyAskOnceForTheWholeNumber()
     {
         // 15 phones remain: the 1 waits, the 2 completes the number.
+        ManualDelays delays;
+        const QString typing = QStringLiteral("receiptQuantityTyping");
         SerialnumberAnswerer answerer(
             { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L" });
         auto answer = start(ReceivementModeENUM::receive);
@@ -123,8 +126,13 @@ private Q_SLOTS:
         QTRY_COMPARE(
             dialog->cubit()->state().getItem(demo.phoneLine)->inputDetails.serialnumbers.size(),
             12);
-        // Nothing more was asked once the wait ran out.
-        QTest::qWait(600);
+        // The 1 started the wait and the 2 ended it: no wait is left to
+        // run out and ask again.
+        QCOMPARE(delays.starts(typing), 1);
+        QCOMPARE(delays.lastLength(typing), 500);
+        QVERIFY(!delays.isRunning(typing));
+        QCOMPARE(delays.end(typing), 0);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(SerialnumberAnswerer::asked().size(), 1);
         closeAndWait(dialog, answer);
     }

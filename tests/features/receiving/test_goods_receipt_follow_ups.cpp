@@ -363,7 +363,10 @@ private Q_SLOTS:
         received({ { demo.cableLine, 100, std::nullopt, 9900, QStringLiteral("Two boxes damaged") },
                      { demo.cableLine, 150, std::nullopt, 9900, std::nullopt } },
             QStringLiteral("PS-2231"));
-        QTest::qWait(20); // a later creation time
+        // A later creation time: the stand-in stamps a receipt with its clock.
+        const QDateTime firstStamped = QDateTime::currentDateTimeUtc();
+        QVERIFY(
+            waitUntil([firstStamped] { return QDateTime::currentDateTimeUtc() > firstStamped; }));
         received({ { demo.cableLine, 200, std::nullopt, 9900, std::nullopt } }, {},
             QStringLiteral("NW-DEL-21"));
         // Another line's receipt holds no cable: the backend does not list it.

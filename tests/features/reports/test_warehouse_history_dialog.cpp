@@ -25,6 +25,7 @@
 #include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "time_zone.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dropdowns/dropdown_menu.h"
@@ -265,7 +266,7 @@ private Q_SLOTS:
         // for the product.
         for (int i = 0; i < 2; ++i) {
             HistoryDialogHarness::press(dialog, Qt::Key_Left);
-            QTest::qWait(20);
+            QVERIFY(waitForQueuedWork());
             QVERIFY(shownInsideDialog(log->periodForm()->fromDateField()));
         }
         HistoryDialogHarness::press(dialog, Qt::Key_Left);
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->historyCubit()->state().itemList.isComplete());
         QCOMPARE(h.searches().last().json().toObject().value(u"transactionTypes").toArray(),
             QJsonArray { "DELIVERY" });
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QVERIFY(shownInsideDialog(dialog->stockLog()->productField()));
         QCOMPARE(HistoryDialogHarness::focusedRow(dialog->stockLog()->table()), -1);
         dialog->closeWithoutResult();
@@ -400,7 +401,7 @@ private Q_SLOTS:
         QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), row);
         HistoryDialogHarness::press(dialog, Qt::Key_Return);
         if (kind.isEmpty()) {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(h.demo.backend()));
             QVERIFY(h.opened.isEmpty());
             QVERIFY(dialog->referenceCubit()->state().fetchReferenceState.isIdle());
         } else {

@@ -298,9 +298,10 @@ private Q_SLOTS:
     {
         FlowHarness flow;
         auto running = flow.add(QStringLiteral("demo-sale-mobil"), 2);
-        QVERIFY(shown<SerialnumberInputDialog>());
+        const QPointer<SerialnumberInputDialog> first = shown<SerialnumberInputDialog>();
+        QVERIFY(first);
         dialogs::press(Qt::Key_Escape);
-        QTest::qWait(50);
+        QTRY_VERIFY(!first || !first->isVisible());
         auto *second = shown<SerialnumberInputDialog>();
         QVERIFY(second);
         typeAndEnter(QStringLiteral("imei 42"));
@@ -316,9 +317,10 @@ private Q_SLOTS:
     {
         FlowHarness flow;
         auto running = flow.add(QStringLiteral("demo-sale-laptop"), -2);
-        QVERIFY(shown<SerialnumberInputDialog>());
+        const QPointer<SerialnumberInputDialog> first = shown<SerialnumberInputDialog>();
+        QVERIFY(first);
         typeAndEnter(QStringLiteral("RET-1"));
-        QTest::qWait(100);
+        QTRY_VERIFY(!first || !first->isVisible());
         auto *second = shown<SerialnumberInputDialog>();
         QVERIFY(second);
         typeAndEnter(QStringLiteral("ret-1"));

@@ -98,11 +98,8 @@ private Q_SLOTS:
         auto running = onOpenOrderItemSelectWarehouseDialog(&window, sale.cubit.get(), true, item);
         auto *choice = dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
         QVERIFY(choice);
-        QTest::qWait(500);
-        QStringList names;
-        for (auto *tile : choice->findChildren<GlobalListTileWidget *>())
-            names << tile->accessibleName();
-        QVERIFY2(tileNamed(choice, QStringLiteral("Bakrom")), qPrintable(names.join('|')));
+        // The warehouses come from the backend.
+        QTRY_VERIFY(tileNamed(choice, QStringLiteral("Bakrom")));
         QTest::mouseClick(tileNamed(choice, QStringLiteral("Bakrom")), Qt::LeftButton);
         auto *confirm = dialogs::shownDialog<GlobalConfirmDialog>();
         QVERIFY(confirm);

@@ -520,7 +520,7 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<ProductImageGalleryDialog>();
         QVERIFY(dialog);
         QTRY_COMPARE(dialog->shownPage(), page);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(
             sale.count("GET", QStringLiteral("/products/") + productUid + QStringLiteral("/media")),
             1);

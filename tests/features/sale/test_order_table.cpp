@@ -523,8 +523,9 @@ private Q_SLOTS:
         screen.focusRow(0);
         sale.backend().clearRequests();
         dialogs::press(key, activator ? Qt::ControlModifier : Qt::NoModifier);
-        QTest::qWait(50);
         QTRY_COMPARE(countWith(sale, "DELETE", QStringLiteral("/items/")), deletes);
+        QVERIFY(waitForSentRequests(sale.backend()));
+        QCOMPARE(countWith(sale, "DELETE", QStringLiteral("/items/")), deletes);
         QCOMPARE(neighbours.opened, opened);
     }
 

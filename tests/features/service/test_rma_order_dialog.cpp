@@ -102,9 +102,14 @@ private Q_SLOTS:
         QVERIFY(o.dialog);
         QCOMPARE(o.dialog->continueButton()->isEnabled(), opens);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(100);
-        auto *continued = qobject_cast<RMAOrderContinueDialog *>(QApplication::activeModalWidget());
-        QCOMPARE(continued != nullptr, opens);
+        RMAOrderContinueDialog *continued = nullptr;
+        if (opens) {
+            QTRY_VERIFY((continued
+                = qobject_cast<RMAOrderContinueDialog *>(QApplication::activeModalWidget())));
+        } else {
+            QVERIFY(waitForSentRequests(h->backend()));
+            QVERIFY(!qobject_cast<RMAOrderContinueDialog *>(QApplication::activeModalWidget()));
+        }
         if (continued) {
             continued->closeWithoutResult();
             QTRY_VERIFY(QApplication::activeModalWidget() == o.dialog);

@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(dialogs::shownDialog<GlobalConfirmDialog>());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         int deletes = 0;
         for (const auto &r : h->backend().requests())
             deletes += r.method == "DELETE";

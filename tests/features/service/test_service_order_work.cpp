@@ -127,7 +127,8 @@ private:
                  || dialog->addWorkCubit()->state().hourlyRates.status == AsyncStatus::inProgress);
              ++i)
             QTest::qWait(10);
-        QTest::qWait(50);
+        // What the rates' answer set going has run.
+        waitForQueuedWork();
         return dialog;
     }
 

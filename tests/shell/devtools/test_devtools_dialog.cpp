@@ -73,8 +73,12 @@ class TestDevtoolsDialog : public QObject {
         if (dialogs.size() != 1 || !QTest::qWaitForWindowActive(dialogs.first()))
             return nullptr;
         // The search field takes the focus once the dialog has shown.
-        QTest::qWait(50);
-        return dialogs.first();
+        DevtoolsDialog *dialog = dialogs.first();
+        const bool focused = QTest::qWaitFor([dialog] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && dialog->isAncestorOf(focus);
+        });
+        return focused ? dialog : nullptr;
     }
 
 private Q_SLOTS:

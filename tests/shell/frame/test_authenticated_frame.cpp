@@ -18,6 +18,7 @@
 #include "shell/routing/route_pages.h"
 #include "shell/startup/app_startup.h"
 #include "shell/zadu_sales_app.h"
+#include "signed_in_root.h"
 #include "test_registry.h"
 
 #include "features/service/rma/rma_orders_page.h"
@@ -249,23 +250,10 @@ private:
     AppPageCubit *pages() const { return window->session().pages; }
     void startSignedIn()
     {
-        DeviceManager::reset();
-        await(DeviceManager::instance().init(sandbox.options()));
-        storeOnlyLink(linkingTo(
-            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
-        DeviceManager::reset();
-        startup = std::make_unique<AppStartup>();
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl();
-        options.updateFeedHost = QUrl();
-        await(startApplication(*startup, options));
-        window = std::make_unique<ZaduSalesApp>();
-        window->resize(1280, 900);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        window->start(*startup);
+        storeStandInLink(*backend, sandbox);
+        startRootWindow(startup, window, sandbox, QSize(1280, 900));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
         signIn();
         QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
@@ -277,8 +265,7 @@ private:
         user.languageCode = QStringLiteral("en");
         TenantUser tenantUser;
         tenantUser.displayName = u"Kari Nordmann"_qs;
-        await(window->session().auth->onSignedIn(backend->mintAccessToken(user.username, 3600),
-            DeviceManager::instance().deviceInfo(), user, tenantUser));
+        signInWithMintedToken(*window, *backend, user, tenantUser);
     }
 
     std::unique_ptr<standin::Backend> backend;

@@ -15,6 +15,7 @@
 #include "shell/startup/app_startup.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
+#include "signed_in_root.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_text_field_widget.h"
@@ -342,32 +343,9 @@ private Q_SLOTS:
 private:
     void storeLinkToTheStandIn()
     {
-        if (!DeviceManager::instance().isInitialized()) {
-            DeviceManager::reset();
-            await(DeviceManager::instance().init(sandbox.options()));
-        }
-        storeOnlyLink(linkingTo(
-            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
-        DeviceManager::reset();
-        await(DeviceManager::instance().init(sandbox.options()));
+        storeStandInLink(*backend, sandbox, { .onOpenStorage = true, .reread = true });
     }
-    void startRoot()
-    {
-        DeviceManager::reset();
-        startup = std::make_unique<AppStartup>();
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl();
-        options.updateFeedHost = QUrl();
-        await(startApplication(*startup, options));
-        QVERIFY(startup->repositories);
-        window = std::make_unique<ZaduSalesApp>();
-        window->resize(1280, 960);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        window->start(*startup);
-    }
+    void startRoot() { startRootWindow(startup, window, sandbox); }
     OnboardingPage *onboardingPage()
     {
         [&] {

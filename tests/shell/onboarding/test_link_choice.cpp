@@ -14,6 +14,7 @@
 #include "shell/startup/app_startup.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
+#include "signed_in_root.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
@@ -139,8 +140,7 @@ private Q_SLOTS:
         if (signedIn) {
             VivoDudu user;
             user.username = QStringLiteral("1001");
-            await(window->session().auth->onSignedIn(backend->mintAccessToken(user.username, 3600),
-                DeviceManager::instance().deviceInfo(), user));
+            signInWithMintedToken(*window, *backend, user);
             QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
         }
         backend->clearRequests();
@@ -334,8 +334,7 @@ private Q_SLOTS:
         if (signedIn) {
             VivoDudu user;
             user.username = QStringLiteral("1001");
-            await(window->session().auth->onSignedIn(backend->mintAccessToken(user.username, 3600),
-                DeviceManager::instance().deviceInfo(), user));
+            signInWithMintedToken(*window, *backend, user);
         }
         SelectOnboardingDialog *choice = openPicker();
         QVERIFY(choice);
@@ -402,23 +401,7 @@ private:
         DeviceManager::reset();
         await(DeviceManager::instance().init(sandbox.options()));
     }
-    void startRoot()
-    {
-        DeviceManager::reset();
-        startup = std::make_unique<AppStartup>();
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl();
-        options.updateFeedHost = QUrl();
-        await(startApplication(*startup, options));
-        QVERIFY(startup->repositories);
-        window = std::make_unique<ZaduSalesApp>();
-        window->resize(1280, 960);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        window->start(*startup);
-    }
+    void startRoot() { startRootWindow(startup, window, sandbox); }
     LoginFormUserWidget *userForm()
     {
         [&] { QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login)); }();

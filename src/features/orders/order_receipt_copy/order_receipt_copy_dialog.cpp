@@ -1,6 +1,7 @@
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 
 #include "data/support/flows/start_flow.h"
+#include "data/support/timing/delayed_action.h"
 #include "data/support/validators/form_validator.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,10 +74,11 @@ QWidget *success(const QString &text)
 // shown, so a dialog closed already, or one opened over it, is left alone.
 void closeLater(QWidget *view, QPointer<GlobalDialog> dialog)
 {
-    QTimer::singleShot(kCloseDelayMs, view, [view = QPointer<QWidget>(view), dialog] {
-        if (view && dialog && view->isVisible() && dialog->isVisible())
-            dialog->closeWithoutResult();
-    });
+    DelayedAction::create(view, QStringLiteral("receiptCopyClose"))
+        ->start(kCloseDelayMs, [view = QPointer<QWidget>(view), dialog] {
+            if (view && dialog && view->isVisible() && dialog->isVisible())
+                dialog->closeWithoutResult();
+        });
 }
 
 bool hasInvoice(const Order &order)

@@ -1,6 +1,7 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 
 #include "data/support/flows/start_flow.h"
+#include "data/support/timing/delayed_action.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/column_title_width.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
@@ -133,21 +134,14 @@ QWidget *quantityCell(Dialog::Context &context, const Row &row)
     auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *timer = new QTimer(cell);
-    timer->setSingleShot(true);
-    timer->setInterval(500);
-    auto pending = std::make_shared<qint64>(0);
+    auto *pause = DelayedAction::create(cell, QStringLiteral("receiptQuantityTyping"));
     auto fieldOf = std::make_shared<QPointer<GlobalListItemNumberFieldWidget>>();
     QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(context);
     const QString uid = row.itemUid();
-    QObject::connect(timer, &QTimer::timeout, cell, [dialog, fieldOf, uid, pending] {
-        if (dialog)
-            startFlow(dialog, applyQuantity(dialog, *fieldOf, uid, *pending));
-    });
     auto *field = new GlobalListItemNumberFieldWidget({
         .value = row.inputDetails.quantity,
         .onChanged =
-            [dialog, fieldOf, uid, pending, timer](qint64 value) {
+            [dialog, fieldOf, uid, pause](qint64 value) {
                 if (!dialog)
                     return;
                 const std::optional<Row> line = dialog->cubit()->state().getItem(uid);
@@ -158,11 +152,13 @@ QWidget *quantityCell(Dialog::Context &context, const Row &row)
                 const bool typing = value != 0
                     && wholeUnitDigitCount(value) < wholeUnitDigitCount(line->quantityUnfinished());
                 if (asks && typing) {
-                    *pending = value;
-                    timer->start();
+                    pause->start(500, [dialog, fieldOf, uid, value] {
+                        if (dialog)
+                            startFlow(dialog, applyQuantity(dialog, *fieldOf, uid, value));
+                    });
                     return;
                 }
-                timer->stop();
+                pause->stop();
                 startFlow(dialog, applyQuantity(dialog, *fieldOf, uid, value));
             },
         .onSubmitted =

@@ -1,5 +1,6 @@
 #include "features/shared/items_action/global_items_action_focus_manager.h"
 
+#include "data/support/timing/delayed_action.h"
 #include "ui/focus/focus_watch.h"
 
 #include <QTimer>
@@ -43,7 +44,9 @@ void ItemsActionFocusNode::requestFocus()
 
 void ItemsActionFocusNode::requestFocusDelayed(int msDelay)
 {
-    QTimer::singleShot(msDelay, this, [this] { requestFocus(); });
+    if (!m_delayedFocus)
+        m_delayedFocus = DelayedAction::create(this, QStringLiteral("itemsActionFocusMove"));
+    m_delayedFocus->start(msDelay, [this] { requestFocus(); });
 }
 
 GlobalItemsActionDialogFocusManagerBase::GlobalItemsActionDialogFocusManagerBase(

@@ -20,6 +20,8 @@
 #include <optional>
 #include <utility>
 
+class DelayedAction;
+
 class ItemsActionFocusNode : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
 
 private:
     QPointer<QWidget> m_widget;
+    DelayedAction *m_delayedFocus = nullptr;
     bool m_wantsFocus = false;
 };
 

@@ -16,7 +16,9 @@
 #include "terminal_peer.h"
 #include "test_broker.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 
 ZADU_TEST_FIXTURE(rabbitmq)
@@ -441,7 +443,8 @@ private Q_SLOTS:
             thrownAs<PayExTerminalConnectionFailedException>(failureOf(b.payEx->reconnection())));
         b.device.backend.clearOverrides();
         b.device.backend.releaseHeld();
-        QTest::qWait(200);
+        // The three replies are back and kept, none written meanwhile.
+        QTRY_COMPARE(b.payEx->pendingReplies(), 3);
         QVERIFY(b.terminal.received().isEmpty());
 
         QVERIFY(b.terminal.resumeListening());
@@ -495,18 +498,26 @@ private Q_SLOTS:
         b.device.backend.clearOverrides();
         b.device.backend.releaseHeld();
         QTRY_COMPARE(b.payEx->pendingReplies(), std::min(3, limit));
+        // Ends after the lifetime of every reply kept by now.
+        const QDeadlineTimer keptLifetimes(lifetimeMs);
         const int notWritten = 3 - written;
         if (bridgeGoesAway) {
             b.payEx.reset();
             QCOMPARE(b.errorsWith(payex_errors::replyNotWritten), notWritten);
             return;
         }
-        QTest::qWait(lifetimeMs < 1000 ? lifetimeMs + 100 : 0);
+        if (lifetimeMs < 1000)
+            QVERIFY(testing::waitUntil([&keptLifetimes] { return keptLifetimes.hasExpired(); }));
         testing::await(b.payEx->terminal().connect());
         QTRY_COMPARE(b.errorsWith(payex_errors::replyNotWritten), notWritten);
         QTRY_COMPARE(b.terminal.received().size(), written);
-        QTest::qWait(100);
-        QCOMPARE(b.terminal.received().size(), written);
+        // The reply to a later result is written after any kept one still
+        // to come: it comes next.
+        b.backend->replies.insert(
+            QStringLiteral("result_d"), R"({"message_type":"ack_d","version":1})");
+        b.terminal.send(TerminalPeer::frame(TerminalPeer::message("result_d")));
+        QTRY_COMPARE(b.terminal.received().size(), written + 1);
+        QCOMPARE(b.terminal.received().last(), TerminalPeer::message("ack_d"));
         QCOMPARE(b.payEx->pendingReplies(), 0);
         for (const PayExError &error : std::as_const(b.errors)) {
             if (error.message == QLatin1String(payex_errors::replyNotWritten))

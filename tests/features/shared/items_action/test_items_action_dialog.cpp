@@ -10,6 +10,7 @@
 #include "features/shared/serialnumbers/multi_serialnumber_input_dialog.h"
 #include "features/shared/shared_dialogs_support.h"
 #include "foundation/exceptions.h"
+#include "manual_delays.h"
 #include "test_registry.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
@@ -102,7 +103,8 @@ private:
         startFlow(made, made->onInit());
         answer = dialogs::start(GlobalDialog::awaitResult<bool>(dialog));
         QVERIFY(dialogs::shownDialog<GlobalItemsActionDialogFrame>() == dialog);
-        QTest::qWait(20); // the rows are drawn and the first one focused
+        // The rows are drawn, and the first one focused on the next turn.
+        QVERIFY(waitForQueuedWork());
     }
 
     void waitForFocusOn(const QString &name) { QTRY_COMPARE(focusedName(), name); }
@@ -138,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, first);
         open(loaderOf(rows));
         if (first.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(waitForQueuedWork());
             QVERIFY(!dialog->focusManager()->isAnyItemsFocused());
             return;
         }
@@ -191,6 +193,8 @@ private Q_SLOTS:
 
     void markingTheLastRowAloneKeepsTheFocusInTheList()
     {
+        ManualDelays delays;
+        const QString moveIntoActions = QStringLiteral("itemsActionFocusMove");
         open(loaderOf(lines()));
         waitForFocusOn(QStringLiteral("Sykkel Terreng 29"));
         for (int i = 0; i < 3; ++i)
@@ -198,7 +202,10 @@ private Q_SLOTS:
         waitForFocusOn(QStringLiteral("Lykt LED"));
         press(Qt::Key_Space);
         QTRY_COMPARE(quantities(cubit()->state()), (QList<qint64> { 0, 0, 0, 0, 300 }));
-        QTest::qWait(60); // past the delay of a move into the actions
+        // No move into the actions waits to be made.
+        QVERIFY(waitForQueuedWork());
+        QVERIFY(!delays.isRunning(moveIntoActions));
+        QCOMPARE(delays.starts(moveIntoActions), 0);
         QCOMPARE(focusedName(), QStringLiteral("Lykt LED"));
         // Space again unmarks it, and the action row goes.
         press(Qt::Key_Space);

@@ -2,6 +2,7 @@
 
 #include "data/repository/customer_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "data/support/timing/delayed_action.h"
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TwoInvoiceExtensionActivationCubit::TwoInvoiceExtensionActivationCubit(
@@ -24,10 +24,9 @@ TwoInvoiceExtensionActivationCubit::TwoInvoiceExtensionActivationCubit(
     , m_customerUid(std::move(customerUid))
     , m_contact(std::move(contact))
     , m_timing(timing)
-    , m_timer(new QTimer(this))
+    , m_pause(DelayedAction::create(this, QStringLiteral("activationPause")))
+    , m_bound(DelayedAction::create(this, QStringLiteral("activationBound")))
 {
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, [this] { startFlow(this, read()); });
     startFlow(this, onInit());
 }
 
@@ -47,21 +46,29 @@ QCoro::Task<> TwoInvoiceExtensionActivationCubit::onInit()
     }
     if (!alive)
         co_return;
-    m_waited.start();
+    startBound();
     scheduleRead();
+}
+
+// The bound is looked at after each answer, so a read under way when it
+// passes still ends in its own result.
+void TwoInvoiceExtensionActivationCubit::startBound()
+{
+    m_boundPassed = false;
+    m_bound->start(m_timing.boundMs, [this] { m_boundPassed = true; });
 }
 
 void TwoInvoiceExtensionActivationCubit::scheduleRead()
 {
     if (isClosed())
         return;
-    if (m_waited.elapsed() >= m_timing.boundMs) {
+    if (m_boundPassed) {
         auto next = state();
         next.timedOut = true;
         emitState(next);
         return;
     }
-    m_timer->start(m_timing.pauseMs);
+    m_pause->start(m_timing.pauseMs, [this] { startFlow(this, read()); });
 }
 
 QCoro::Task<> TwoInvoiceExtensionActivationCubit::read()
@@ -101,13 +108,14 @@ void TwoInvoiceExtensionActivationCubit::onCheckAgain()
     auto next = state();
     next.timedOut = false;
     emitState(next);
-    m_waited.restart();
+    startBound();
     startFlow(this, read());
 }
 
 void TwoInvoiceExtensionActivationCubit::onClose()
 {
-    m_timer->stop();
+    m_pause->stop();
+    m_bound->stop();
 }
 
 TwoInvoiceExtensionActivationDialog::TwoInvoiceExtensionActivationDialog(CustomerScreens screens,

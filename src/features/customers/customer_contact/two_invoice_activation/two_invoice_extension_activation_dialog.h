@@ -19,11 +19,10 @@
 #include "ui/dialogs/global_dialog.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 
 #include <optional>
 
-class QTimer;
+class DelayedAction;
 
 struct TwoInvoiceExtensionActivationState {
     AsyncData<CustomerContact> activationState = {};
@@ -53,6 +52,7 @@ protected:
     void onClose() override;
 
 private:
+    void startBound();
     void scheduleRead();
     QCoro::Task<> read();
 
@@ -60,8 +60,9 @@ private:
     QString m_customerUid;
     CustomerContact m_contact;
     TwoInvoiceActivationTiming m_timing;
-    QTimer *m_timer;
-    QElapsedTimer m_waited;
+    DelayedAction *m_pause;
+    DelayedAction *m_bound;
+    bool m_boundPassed = false;
     bool m_reading = false;
 };
 
