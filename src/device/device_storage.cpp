@@ -6,7 +6,7 @@
 #include "foundation/secret_masking.h"
 #include "wire/core/secret_text.h"
 
-#include <QCoroSignal>
+#include <QCoroTask>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <coroutine>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcDeviceStorage, "DeviceStorage")
@@ -369,12 +370,33 @@ QCoro::Task<> DeviceStorage::change(DeviceData next)
     co_await persist();
 }
 
+namespace {
+
+// A waiting write's turn: it resumes inside the finished write's signal,
+// while the storage is surely there. (An await of the signal through QCoro
+// resumes through the event loop, and that resumption is dropped when the
+// storage goes first, leaving the waiting writes suspended for ever.)
+struct DeviceStorageWriteTurn {
+    DeviceStorage *storage;
+    QObject receiver {};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        QObject::connect(
+            storage, &DeviceStorage::writeFinished, &receiver, [waiting] { waiting.resume(); },
+            Qt::SingleShotConnection);
+    }
+    void await_resume() const noexcept { }
+};
+
+} // namespace
+
 QCoro::Task<> DeviceStorage::persist()
 {
     // Writes run one at a time; each writes the record as it is when its turn
     // comes, so the last write leaves the newest record.
     while (m_writing)
-        co_await qCoro(this, &DeviceStorage::writeFinished);
+        co_await DeviceStorageWriteTurn { this };
     m_writing = true;
     std::exception_ptr failure;
     try {

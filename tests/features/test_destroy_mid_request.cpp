@@ -5,24 +5,41 @@
 // in the plain build the rows prove that the late answer arrives and
 // nothing is left running.
 
+#include "campaigns/campaigns_test_support.h"
+#include "customers/customers_test_support.h"
 #include "data/repository/auth_repository.h"
 #include "data/repository/internal_purchase_repository.h"
 #include "data/repository/reasons_repository.h"
+#include "data/repository/reports_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "deliveries/deliveries_test_support.h"
+#include "demo_goods_receipts.h"
 #include "demo_order_credit.h"
+#include "features/campaigns/campaign_open/campaign_open_cubit.h"
+#include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
 #include "features/orders/order_credit/order_credit_cubit.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/products/product_info_dialog/product_info_cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_cubit.h"
 #include "features/reports/warehouse_history_cubit.h"
 #include "features/sale/dialogs/discount/discount_cubit.h"
+#include "features/service/rma/rma_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/shared/stores/store_selection.h"
+#include "features/stats/stats_cubit.h"
+#include "features/till/till_cubit.h"
+#include "held_answer.h"
+#include "products/products_test_support.h"
+#include "purchasing/purchasing_test_support.h"
 #include "requests_under_way.h"
+#include "service/rma_test_support.h"
 #include "test_registry.h"
+#include "till/till_test_support.h"
 #include "ui/dialogs/dialog_driver.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -41,28 +58,50 @@ struct MidRequestHarness : DeliveriesHarness {
     // Read before any answer is held.
     Order creditOrder
         = await(orders.getOrder(credit.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+};
 
-    // The requests of a method whose path the route pattern matches.
-    qsizetype seen(const QByteArray &method, const QString &pattern) const
+// The figures screen's holder needs the reports and no signed-in screen.
+struct StatsHarness {
+    DemoTenant demo;
+    ReportsRepository reports { demo.api() };
+};
+
+// A harness of the row's domain, made for the row alone, and what starts
+// the request and is freed while it waits.
+struct MidRequestRun {
+    virtual ~MidRequestRun() = default;
+    virtual DemoTenant &tenant() = 0;
+    virtual std::unique_ptr<QObject> start() = 0;
+};
+
+template <class Harness> struct MidRequestRunOver final : MidRequestRun {
+    using Start = std::function<std::unique_ptr<QObject>(Harness &)>;
+    explicit MidRequestRunOver(Start begin)
+        : begin(std::move(begin))
     {
-        QString expression = QRegularExpression::escape(demo.path(pattern));
-        expression.replace(
-            QRegularExpression(QStringLiteral("\\\\\\{[^}]*\\\\\\}")), QStringLiteral("[^/]+"));
-        const QRegularExpression route(QRegularExpression::anchoredPattern(expression));
-        qsizetype count = 0;
-        for (const auto &r : demo.d.backend.requests())
-            count += r.method == method && route.match(r.path).hasMatch() ? 1 : 0;
-        return count;
     }
+    DemoTenant &tenant() override { return harness.demo; }
+    std::unique_ptr<QObject> start() override { return begin(harness); }
+
+    Harness harness;
+    Start begin;
 };
 
 // One row: the request the stand-in holds (method and route pattern), and
-// what starts it and is freed while it waits.
+// the run over its domain's harness.
 struct MidRequestCase {
     QByteArray method;
     QString pattern;
-    std::function<std::unique_ptr<QObject>(MidRequestHarness &)> start;
+    std::function<std::unique_ptr<MidRequestRun>()> run;
 };
+
+template <class Harness>
+MidRequestCase heldOver(
+    QByteArray method, QString pattern, typename MidRequestRunOver<Harness>::Start start)
+{
+    return { std::move(method), std::move(pattern),
+        [start] { return std::make_unique<MidRequestRunOver<Harness>>(start); } };
+}
 
 template <class D> std::unique_ptr<QObject> shownDialogOwned()
 {
@@ -73,35 +112,37 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
 {
     static const QList<QPair<const char *, MidRequestCase>> cases {
         { "orders: the credit's holder",
-            { "GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
+            heldOver<MidRequestHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     return std::make_unique<OrderCreditCubit>(h.credit.osloOrderUid,
                         DemoTenant::store(), h.orders, h.returnWarehouses, h.reasons);
-                } } },
+                }) },
         { "orders: the credit dialog",
-            { "GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
+            heldOver<MidRequestHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     dialogs::start(OrderCreditDialog::open(h.window.get(), h.creditOrder,
                         { h.orders, h.returnWarehouses, h.stock, h.reasons, h.auth }));
                     return shownDialogOwned<QDialog>(); // a template dialog: found as a dialog
-                } } },
+                }) },
         { "deliveries: the delivery's holder",
-            { "GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),
+            heldOver<MidRequestHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     const auto u = h.update(1);
                     return std::make_unique<DeliveryOpenCubit>(
                         h.deliveries, u.deliveryUid, h.orders, u.orderUid, h.stores, u.storeUid);
-                } } },
+                }) },
         { "deliveries: the delivery dialog",
-            { "GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),
+            heldOver<MidRequestHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     const auto u = h.update(1);
                     dialogs::start(DeliveryOpenDialog::open(
                         h.window.get(), u.deliveryUid, u.orderUid, u.storeUid, h.services()));
                     return shownDialogOwned<DeliveryOpenDialog>();
-                } } },
+                }) },
         { "reports: the stock history's document",
-            { "GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
+            heldOver<MidRequestHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     auto cubit = std::make_unique<WarehouseHistoryReferenceCubit>(
                         WarehouseHistoryReferenceCubit::Repositories {
@@ -112,23 +153,100 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     reference.storeUid = DemoTenant::store();
                     startFlow(cubit.get(), cubit->onFetchOrderReference(reference));
                     return cubit;
-                } } },
+                }) },
         { "sale: the discount's holder",
-            { "POST", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/discounts"),
+            heldOver<MidRequestHarness>("POST",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/discounts"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     auto cubit = std::make_unique<DiscountCubit>(h.creditOrder, h.orders,
                         std::nullopt, QList<DeviceReason> {}, DemoTenant::tenant());
                     startFlow(cubit.get(), cubit->onCampaignCodeDiscountActivated(u"SPRING"_qs));
                     return cubit;
-                } } },
+                }) },
         { "shared: the store selection",
-            { "GET", QStringLiteral("/tenants/{t}/stores"),
+            heldOver<MidRequestHarness>("GET", QStringLiteral("/tenants/{t}/stores"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     auto view = std::make_unique<StoreSelectionView>(
                         h.stores, StoreSelectionView::Args {}, h.window.get());
                     startFlow(view.get(), view->reloadAllStores());
                     return view;
-                } } },
+                }) },
+        { "customers: the customer card's holder",
+            heldOver<CustomersHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/accountingConfigs/customers/{c}/full"),
+                [](CustomersHarness &h) -> std::unique_ptr<QObject> {
+                    return std::make_unique<CustomerInfoCubit>(
+                        CustomerInfoRepositories { h.accounting, h.groups, h.customers },
+                        u"demo-customer-10001"_qs);
+                }) },
+        { "products: the product card's holder",
+            heldOver<ProductsHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/products/{p}"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<ProductInfoCubit>(
+                        h.repositories(), u"demo-product-hjelm"_qs, ProductsHarness::user());
+                    startFlow(cubit.get(), cubit->onFetchProductInfo());
+                    return cubit;
+                }) },
+        { "campaigns: the campaign card's holder",
+            heldOver<CampaignsHarness>("GET", QStringLiteral("/tenants/{t}/campaigns/{c}"),
+                [](CampaignsHarness &h) -> std::unique_ptr<QObject> {
+                    return std::make_unique<CampaignOpenCubit>(
+                        h.campaigns, u"demo-campaign-summer"_qs, h.productGroups, h.stores);
+                }) },
+        { "purchasing: the purchase order's holder",
+            heldOver<PurchasingHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/{p}"),
+                [](PurchasingHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<PurchaseOrderOpenCubit>(h.repositories());
+                    startFlow(
+                        cubit.get(), cubit->onInit(u"demo-po-partial"_qs, DemoTenant::store()));
+                    return cubit;
+                }) },
+        { "receiving: the goods receipt's holder",
+            heldOver<PurchasingHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/{p}"),
+                [](PurchasingHarness &h) -> std::unique_ptr<QObject> {
+                    return std::make_unique<PurchaseOrderReceivementCubit>(std::nullopt,
+                        ReceivementModeENUM::receive, standin::GoodsReceiptDemo {}.purchaseOrderUid,
+                        DemoTenant::store(),
+                        PurchaseOrderReceivementRepositories {
+                            h.orders, h.purchases, h.receivements, h.warehouses });
+                }) },
+        { "service: the service order's holder",
+            heldOver<ServiceHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/serviceorders/{o}"),
+                [](ServiceHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<ServiceOrderOpenCubit>(u"demo-service-order-2"_qs,
+                        DemoTenant::store(), UserManager::instance().user(), false,
+                        ServiceOrderOpenRepositories { &h.service, &h.customers, &h.orders,
+                            &h.stores, &h.purchases, &h.rmaOrders },
+                        h.screens().tenantUser);
+                    startFlow(cubit.get(), cubit->onInit());
+                    return cubit;
+                }) },
+        { "rma: the return order's holder",
+            heldOver<RmaHarness>("GET", QStringLiteral("/tenants/{t}/rma-orders/{r}"),
+                [](RmaHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<RMAOrderOpenCubit>(
+                        QString::fromLatin1(standin::kDemoRmaSent), h.rma());
+                    startFlow(cubit.get(), cubit->onInit());
+                    return cubit;
+                }) },
+        { "till: the till's holder opening it",
+            heldOver<TillHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/till/status"),
+                [](TillHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<TillCubit>(h.tills);
+                    startFlow(cubit.get(), cubit->onOpenTill({ 1000, {} }));
+                    return cubit;
+                }) },
+        { "stats: the figures' holder",
+            heldOver<StatsHarness>("POST", QStringLiteral("/tenants/{t}/reports/turnover/stores"),
+                [](StatsHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<StatsCubit>(
+                        h.reports, DemoTenant::tenant(), u"demo-user-1001"_qs);
+                    startFlow(cubit.get(), cubit->onFetchAllStats());
+                    return cubit;
+                }) },
     };
     return cases;
 }
@@ -148,20 +266,19 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         const MidRequestCase &c = midRequestCases().at(row).second;
-        MidRequestHarness h;
-        const qsizetype before = h.seen(c.method, c.pattern);
-        h.backend().setOverride(c.method, h.demo.path(c.pattern), { .held = true });
-        std::unique_ptr<QObject> running = c.start(h);
+        const std::unique_ptr<MidRequestRun> run = c.run();
+        DemoTenant &demo = run->tenant();
+        HeldAnswer answer(demo.backend(), c.method, demo.path(c.pattern));
+        std::unique_ptr<QObject> running = run->start();
         QVERIFY(running);
-        QTRY_VERIFY(h.seen(c.method, c.pattern) > before);
+        QVERIFY(answer.waitUntilHeld());
         QVERIFY(requestsUnderWay() > 0);
 
         running.reset();
-        h.backend().releaseHeld();
-        h.backend().clearOverrides();
+        answer.releaseAll();
         // The answer arrives at the client, which has nobody left to give it to.
         QTRY_COMPARE(requestsUnderWay(), qsizetype(0));
-        waitForRequestsToEnd(h.backend());
+        waitForRequestsToEnd(demo.backend());
         QCOMPARE(requestsUnderWay(), qsizetype(0));
     }
 };

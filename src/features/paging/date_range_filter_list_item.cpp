@@ -58,7 +58,7 @@ void DateRangeFilterListItem::setValue(const std::optional<DateRange> &value)
     // goes later, and the focus moves with the section.
     const bool hadFocus = m_field->isAncestorOf(QApplication::focusWidget());
     auto *fresh = makeField(false);
-    m_holder->replaceWidget(m_field, fresh);
+    delete m_holder->replaceWidget(m_field, fresh); // the old layout item is ours
     m_field->hide();
     m_field->deleteLater();
     m_field = fresh;

@@ -306,24 +306,28 @@ void HTTPLogItemDetailsWidget::build(bool wide)
     auto *uri = uriToRichText(QUrl(url));
     uri->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto *duration = sizedChip(
-        QString::number(entry.requestTimeDelta()) + QStringLiteral("ms"), neutralPair(), 64, 96);
-    const UserFacedTimeOptions precise { .includeSeconds = true, .includeMilliseconds = true };
-    auto *times = new QWidget;
-    auto *timesColumn = new QVBoxLayout(times);
-    timesColumn->setContentsMargins(0, 0, 0, 0);
-    timesColumn->setSpacing(0);
-    auto *start = plainLabel(QStringLiteral("Start: ")
-            + (entry.request ? toUserFacedTime(entry.request->timestamp.toLocalTime(), precise)
-                             : QString()),
-        TextStyleRole::bodySmall);
-    auto *end = plainLabel(
-        QStringLiteral("End: ") + toUserFacedTime(entry.timestamp.toLocalTime(), precise),
-        TextStyleRole::bodySmall);
-    start->setAlignment(Qt::AlignRight);
-    end->setAlignment(Qt::AlignRight);
-    timesColumn->addWidget(start);
-    timesColumn->addWidget(end);
+    // Made only where they show: a wide group's count takes their place.
+    const auto addTiming = [&entry](QBoxLayout *line) {
+        line->addWidget(sizedChip(QString::number(entry.requestTimeDelta()) + QStringLiteral("ms"),
+            neutralPair(), 64, 96));
+        const UserFacedTimeOptions precise { .includeSeconds = true, .includeMilliseconds = true };
+        auto *times = new QWidget;
+        auto *timesColumn = new QVBoxLayout(times);
+        timesColumn->setContentsMargins(0, 0, 0, 0);
+        timesColumn->setSpacing(0);
+        auto *start = plainLabel(QStringLiteral("Start: ")
+                + (entry.request ? toUserFacedTime(entry.request->timestamp.toLocalTime(), precise)
+                                 : QString()),
+            TextStyleRole::bodySmall);
+        auto *end = plainLabel(
+            QStringLiteral("End: ") + toUserFacedTime(entry.timestamp.toLocalTime(), precise),
+            TextStyleRole::bodySmall);
+        start->setAlignment(Qt::AlignRight);
+        end->setAlignment(Qt::AlignRight);
+        timesColumn->addWidget(start);
+        timesColumn->addWidget(end);
+        line->addWidget(times);
+    };
 
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
@@ -353,16 +357,14 @@ void HTTPLogItemDetailsWidget::build(bool wide)
             block->addWidget(ago);
             auto *line = new QHBoxLayout;
             line->addStretch(1);
-            line->addWidget(duration);
-            line->addWidget(times);
+            addTiming(line);
             block->addLayout(line);
             row->addLayout(block);
         }
         outer->addLayout(row);
     } else {
         row->addStretch(1);
-        row->addWidget(duration);
-        row->addWidget(times);
+        addTiming(row);
         outer->addLayout(row);
         if (summary)
             outer->addWidget(summary, 0, Qt::AlignLeft);

@@ -263,6 +263,13 @@ void VexarexFigureWidget::paintFigure(
     painter.restore();
 }
 
+VexarexIdleAnimationWidget::~VexarexIdleAnimationWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 VexarexIdleAnimationWidget::VexarexIdleAnimationWidget(
     MascotTimeline &timeline, QLineEdit *userCode, QWidget *parent)
     : QWidget(parent)
@@ -350,6 +357,13 @@ void VexarexIdleAnimationWidget::render()
 double LoginVexarexFormUserWidget::usernameProgress(int length)
 {
     return std::clamp(length / 30.0, 0.15, 0.64);
+}
+
+LoginVexarexFormUserWidget::~LoginVexarexFormUserWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 LoginVexarexFormUserWidget::LoginVexarexFormUserWidget(

@@ -133,6 +133,7 @@ public:
 
     VexarexIdleAnimationWidget(
         MascotTimeline &timeline, QLineEdit *userCode, QWidget *parent = nullptr);
+    ~VexarexIdleAnimationWidget() override;
 
     bool isKnocking() const { return m_knocking; }
     bool isWatching() const { return m_watching; }
@@ -166,6 +167,7 @@ class LoginVexarexFormUserWidget : public QWidget {
     Q_OBJECT
 public:
     LoginVexarexFormUserWidget(QLineEdit *userCode, QWidget *pin, QWidget *parent = nullptr);
+    ~LoginVexarexFormUserWidget() override;
 
     // (length ÷ 30) limited to 0.15 .. 0.64.
     static double usernameProgress(int length);

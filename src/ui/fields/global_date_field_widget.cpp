@@ -188,7 +188,12 @@ GlobalDateFieldWidget::GlobalDateFieldWidget(Args args, QWidget *parent)
     refreshLook();
 }
 
-GlobalDateFieldWidget::~GlobalDateFieldWidget() = default;
+GlobalDateFieldWidget::~GlobalDateFieldWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this field, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 bool GlobalDateFieldWidget::ownsWidget(const QWidget *widget) const
 {

@@ -94,7 +94,8 @@ void GlobalDateRangeFieldWidget::buildDropdown(bool autofocus)
     if (m_dropdown) {
         // It may be the one whose choice is being handled right now.
         const bool hadFocus = m_dropdown->isAncestorOf(QApplication::focusWidget());
-        m_column->replaceWidget(m_dropdown, dropdown);
+        // The layout item of the old dropdown is ours to free.
+        delete m_column->replaceWidget(m_dropdown, dropdown);
         m_dropdown->hide();
         m_dropdown->deleteLater();
         if (hadFocus)

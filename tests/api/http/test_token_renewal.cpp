@@ -370,9 +370,12 @@ private Q_SLOTS:
 class TestRenewalFlights : public QObject {
     Q_OBJECT
 
-    static QCoro::Task<QString> renewWhenOpened(QObject *gate, QString token)
+    // The gate is a plain signal: QCoro's await of a private one (as
+    // objectNameChanged is) is undefined behaviour to the sanitizer under
+    // Qt 6.4.
+    static QCoro::Task<QString> renewWhenOpened(RenewalLanded *gate, QString token)
     {
-        co_await qCoro(gate, &QObject::objectNameChanged);
+        co_await qCoro(gate, &RenewalLanded::landed);
         co_return token;
     }
 
@@ -380,7 +383,7 @@ private Q_SLOTS:
     void everyJoinerGetsTheRenewedToken()
     {
         RenewalFlights flights;
-        QObject gate;
+        RenewalLanded gate;
         int started = 0;
         const auto start = [&gate, &started] {
             ++started;
@@ -390,7 +393,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             joined.push_back(flights.join(QStringLiteral("device"), start));
         QVERIFY(flights.isInFlight(QStringLiteral("device")));
-        gate.setObjectName(QStringLiteral("open"));
+        Q_EMIT gate.landed();
         for (auto &each : joined)
             QCOMPARE(testing::await(std::move(each)), QStringLiteral("renewed-token"));
         QCOMPARE(started, 1);

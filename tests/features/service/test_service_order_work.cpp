@@ -549,7 +549,11 @@ private:
                 &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
             h->screens().tenantUser);
         auto *widget = new ServiceOrderCostSectionWidget(cubit.get(), &h->hourlyRates, &focus, {});
-        auto *column = new QVBoxLayout(h->window.get());
+        // A second section goes into the window's one layout: a second
+        // layout would be refused and left to no owner, with the section.
+        auto *column = qobject_cast<QVBoxLayout *>(h->window->layout());
+        if (!column)
+            column = new QVBoxLayout(h->window.get());
         column->addWidget(widget);
         await(cubit->onInit());
         return widget;

@@ -112,10 +112,11 @@ QWidget *card(const Campaign &c, bool marked = false)
 // A state holder for the small dialogs, kept for the life of the program.
 CampaignOpenCubit *cardCubit(const Campaign &c)
 {
-    static QList<CampaignOpenCubit *> kept;
+    // Reachable for the life of the program, as the dialogs over it.
+    static auto *kept = new QList<CampaignOpenCubit *>;
     auto *cubit = new CampaignOpenCubit(
         gallery().campaigns, c.campaignUid, gallery().groups, gallery().stores, stateOf(c));
-    kept << cubit;
+    *kept << cubit;
     return cubit;
 }
 

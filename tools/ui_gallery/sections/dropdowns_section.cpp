@@ -15,7 +15,7 @@
 #include "ui/dropdowns/multi_select_dropdown_widget.h"
 #include "ui/theme/app_theme.h"
 
-#include <QCoroTimer>
+#include <QCoroSignal>
 #include <QLabel>
 #include <QTimer>
 
@@ -36,13 +36,12 @@ GlobalDropDownButtonWidget<QString> *cities(
     return dropdown;
 }
 
-// A request that does not end while the gallery shows it.
+// A request that does not end while the gallery shows it: it waits on an
+// object that never sends, kept (and reachable) for the life of the program.
 QCoro::Task<CityListResponse> unanswered()
 {
-    QTimer never;
-    never.setSingleShot(true);
-    never.start(std::chrono::hours(24));
-    co_await qCoro(never).waitForTimeout();
+    static auto *silent = new QObject;
+    co_await qCoro(silent, &QObject::destroyed);
     co_return CityListResponse {};
 }
 

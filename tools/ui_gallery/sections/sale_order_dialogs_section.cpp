@@ -70,9 +70,11 @@ struct Sale {
 // One sale per dialog: each sets the state it shows.
 Sale &fresh()
 {
-    static QList<Sale *> made;
-    made << new Sale;
-    return *made.last();
+    // Kept, and reachable, for the life of the program: the dialogs over
+    // them may still use them while the program ends.
+    static auto *made = new QList<Sale *>;
+    *made << new Sale;
+    return *made->last();
 }
 
 OrderItem line(const QString &uid, const QString &name, qint64 quantity, qint64 price,

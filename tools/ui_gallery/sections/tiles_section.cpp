@@ -13,7 +13,7 @@
 #include "ui/widgets/forms/global_future_builder_widget.h"
 #include "ui/widgets/forms/global_stepper_widget.h"
 
-#include <QCoroTimer>
+#include <QCoroSignal>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -105,8 +105,10 @@ using Result = std::optional<QString>;
 
 QCoro::Task<Result> pending()
 {
-    // Longer than any look at the gallery.
-    co_await QCoro::sleepFor(std::chrono::hours(24));
+    // It never ends: it waits on an object that never sends, kept (and
+    // reachable) for the life of the program.
+    static auto *silent = new QObject;
+    co_await qCoro(silent, &QObject::destroyed);
     co_return std::nullopt;
 }
 QCoro::Task<Result> done()

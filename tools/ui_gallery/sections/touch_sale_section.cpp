@@ -90,9 +90,11 @@ struct Sale {
 
 Sale &fresh()
 {
-    static QList<Sale *> made;
-    made << new Sale;
-    return *made.last();
+    // Kept, and reachable, for the life of the program: the dialogs over
+    // them may still use them while the program ends.
+    static auto *made = new QList<Sale *>;
+    *made << new Sale;
+    return *made->last();
 }
 
 OrderItem line(const QString &uid, const QString &name, qint64 quantity, qint64 price, qint64 sort)
@@ -261,7 +263,10 @@ GalleryNavBarCubit *navBarCubit(Sale &sale, NavBarState state)
 QWidget *navBar()
 {
     Sale &sale = fresh();
-    auto *bar = new NavBarWidget(*navBarCubit(sale, navBarState()), {});
+    GalleryNavBarCubit *cubit = navBarCubit(sale, navBarState());
+    auto *bar = new NavBarWidget(*cubit, {});
+    // The bar's last child: it goes after the widgets that show it.
+    cubit->setParent(bar);
     bar->setFixedHeight(900);
     return bar;
 }

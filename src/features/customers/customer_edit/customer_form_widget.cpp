@@ -638,15 +638,15 @@ QWidget *CustomerFormWidget::buildRows()
         traversed(row({ { street, 1 }, { row({ { postal, 2 }, { town, 3 } }), 1 } })));
 
     // 5: country and ledger number.
-    QWidget *country = new QWidget;
-    if (m_screens.countries)
-        country = new FutureCountryDropdownWidget(*m_screens.countries,
-            { .isRequired = true,
-                .selectedCountryCode = f.countryCode,
-                .onChanged = [cubit](const std::optional<Country> &chosen) {
-                    if (chosen)
-                        cubit->onCountryChanged(chosen->code);
-                } });
+    QWidget *country = m_screens.countries ? new FutureCountryDropdownWidget(*m_screens.countries,
+                           { .isRequired = true,
+                               .selectedCountryCode = f.countryCode,
+                               .onChanged =
+                                   [cubit](const std::optional<Country> &chosen) {
+                                       if (chosen)
+                                           cubit->onCountryChanged(chosen->code);
+                                   } })
+                                           : new QWidget;
     auto *ledger = textField(
         QString::fromLatin1(kLedgerNumber), t().ledgerNumber(), f.ledgerNumber.value_or(QString()),
         [cubit](const QString &text) { cubit->onLedgerNumberChanged(text); }, true, true);

@@ -126,14 +126,14 @@ ListBodyColumns *deliveryListItemBody(
     cells->add(
         kitText(DeliveryListTexts::orderInfo(d.order), TextStyleRole::bodyMedium, {}, 2), C::order);
     cells->add(deliveryStateChip(d.deliveryState), C::status);
-    QWidget *paid = new QWidget;
     if (d.order.settleState == OrderSettleStateENUM::complete) {
         auto *check = new KitIconWidget(KitIcon::check, 20);
         check->setColor(StateColors::gainGreen());
         check->setAccessibleName(t().paid());
-        paid = check;
+        cells->add(check, C::paid);
+    } else {
+        cells->add(new QWidget, C::paid);
     }
-    cells->add(paid, C::paid);
     cells->add(
         kitText(DeliveryListTexts::warehouseNames(d), TextStyleRole::bodyMedium, {}, 2), C::from);
     const auto &a = d.deliveryAddress;

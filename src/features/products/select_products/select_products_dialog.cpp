@@ -40,6 +40,13 @@ QWidget *rowOf(QList<QPair<std::optional<int>, QWidget *>> cells)
 
 } // namespace
 
+SelectProductsDialog::~SelectProductsDialog()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> products, QWidget *parent)
     : GlobalDialog({ .title = t().choose(), .width = 800, .contentPadding = {} }, parent)
     , m_products(std::move(products))

@@ -28,6 +28,7 @@ class SelectProductsDialog final : public GlobalDialog {
 public:
     explicit SelectProductsDialog(
         QList<ProductQuantityDetails> products, QWidget *parent = nullptr);
+    ~SelectProductsDialog() override;
 
     static QCoro::Task<std::optional<QList<ProductQuantityDetails>>> open(
         QWidget *context, QList<ProductQuantityDetails> products);

@@ -143,6 +143,13 @@ std::optional<qint64> PurchaseOrderItemsTableWidget::sortOrderAt(
         items, index, [](const PurchaseOrderItem &i) { return i.sortOrder; });
 }
 
+PurchaseOrderItemsTableWidget::~PurchaseOrderItemsTableWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     PurchaseOrderOpenCubit *cubit, bool active, QWidget *parent)
     : QWidget(parent)

@@ -31,6 +31,7 @@ class PurchaseOrderItemsTableWidget final : public QWidget {
 public:
     PurchaseOrderItemsTableWidget(
         PurchaseOrderOpenCubit *cubit, bool active, QWidget *parent = nullptr);
+    ~PurchaseOrderItemsTableWidget() override;
 
     // The focus leaves the lines upwards from the first or downwards from
     // the last.

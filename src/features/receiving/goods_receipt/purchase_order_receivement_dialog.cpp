@@ -50,9 +50,12 @@ constexpr ListColumnConfig kNote = columnFlex(3).centeredLeft();
 constexpr ListColumnConfig kReservations = columnFlex(3).centered();
 constexpr ListColumnConfig kSerialnumber = columnFlex(3).centeredLeft();
 
-PurchaseOrderReceivementDialog *receiptDialog(Dialog::Context &context)
+// Cells are built from the base dialog's constructor too (a dialog over a
+// loaded state renders at once), while the receipt dialog is not one yet:
+// they keep the base and find the receipt dialog when the user acts.
+QPointer<PurchaseOrderReceivementDialog> receiptDialog(const QPointer<Dialog> &owner)
 {
-    return static_cast<PurchaseOrderReceivementDialog *>(context.dialog);
+    return dynamic_cast<PurchaseOrderReceivementDialog *>(owner.data());
 }
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 0)
@@ -136,12 +139,13 @@ QWidget *quantityCell(Dialog::Context &context, const Row &row)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *pause = DelayedAction::create(cell, QStringLiteral("receiptQuantityTyping"));
     auto fieldOf = std::make_shared<QPointer<GlobalListItemNumberFieldWidget>>();
-    QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(context);
+    const QPointer<Dialog> owner(context.dialog);
     const QString uid = row.itemUid();
     auto *field = new GlobalListItemNumberFieldWidget({
         .value = row.inputDetails.quantity,
         .onChanged =
-            [dialog, fieldOf, uid, pause](qint64 value) {
+            [owner, fieldOf, uid, pause](qint64 value) {
+                const QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(owner);
                 if (!dialog)
                     return;
                 const std::optional<Row> line = dialog->cubit()->state().getItem(uid);
@@ -221,9 +225,10 @@ QWidget *reservationCell(Dialog::Context &context, const State &state, const Row
 {
     if (row.isPackageParent() || reservationsThatReceivementCanUse(row).isEmpty())
         return new QWidget;
-    QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(context);
+    const QPointer<Dialog> owner(context.dialog);
     const QString uid = row.itemUid();
-    auto open = [dialog, uid] {
+    auto open = [owner, uid] {
+        const QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(owner);
         if (!dialog)
             return;
         const std::optional<Row> line = dialog->cubit()->state().getItem(uid);

@@ -83,6 +83,13 @@ bool deliverableNotFreight(const SaleState &state, const OrderItem &item)
 
 } // namespace
 
+OrderTableRowsWidget::~OrderTableRowsWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 OrderTableRowsWidget::OrderTableRowsWidget(SaleCubit &sale, QWidget *parent)
     : QWidget(parent)
     , m_sale(sale)

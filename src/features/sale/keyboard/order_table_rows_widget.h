@@ -38,6 +38,7 @@ class OrderTableRowsWidget : public QWidget {
     Q_OBJECT
 public:
     explicit OrderTableRowsWidget(SaleCubit &sale, QWidget *parent = nullptr);
+    ~OrderTableRowsWidget() override;
 
     // The lines of the state, with its margins flag. Rows are kept for
     // lines that stay (by their unique id), so a change of one line keeps

@@ -240,9 +240,13 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(
     const QPointer<ServiceOrderHourItemsTableWidget> self(this);
     ServiceOrderOpenCubit *cubit = m_args.cubit;
 
-    QWidget *remove = new QWidget;
-    QWidget *edit = new QWidget;
-    if (!locked) {
+    // A paid line has empty cells where the others have their buttons.
+    QWidget *remove = nullptr;
+    QWidget *edit = nullptr;
+    if (locked) {
+        remove = new QWidget;
+        edit = new QWidget;
+    } else {
         auto *deleteCell = new GlobalDeleteButtonCellWidget([cubit, uid = entry.serviceHoursUid] {
             startFlow(cubit, cubit->onDeleteServiceHoursEntry(uid));
         });
@@ -399,12 +403,14 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
         }
     };
 
-    QWidget *remove = new QWidget;
+    QWidget *remove = nullptr;
     if (removable) {
         auto *deleteCell = new GlobalDeleteButtonCellWidget(
             [cubit, uid] { startFlow(cubit, cubit->onDeleteServiceItem(uid)); });
         deleteCell->setObjectName(QStringLiteral("deleteServiceItem"));
         remove = new ServiceOrderMiddleSectionFocuserWidget(true, deleteCell, focus);
+    } else {
+        remove = new QWidget;
     }
     auto *quantity = new GlobalEditableTableCellWidget({
         .value = intFromApiDecimalValueToString(item.quantity),

@@ -46,6 +46,13 @@ void bannerOf(const AsyncState<> &op, const QString &done)
 
 } // namespace
 
+ServiceOrderEditableTextWidget::~ServiceOrderEditableTextWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 ServiceOrderEditableTextWidget::ServiceOrderEditableTextWidget(Args args, QWidget *parent)
     : QFrame(parent)
     , m_args(std::move(args))

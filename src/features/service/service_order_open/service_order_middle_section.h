@@ -32,6 +32,7 @@ public:
         std::function<void()> onRight = {};
     };
     explicit ServiceOrderEditableTextWidget(Args args, QWidget *parent = nullptr);
+    ~ServiceOrderEditableTextWidget() override;
 
     bool isEditing() const { return m_editing; }
     QString shownText() const { return m_value; }

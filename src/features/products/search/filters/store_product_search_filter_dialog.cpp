@@ -223,8 +223,8 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
         column->addSpacing(16);
     }
 
-    auto *supplierSlot = new QVBoxLayout;
-    supplierSlot->setContentsMargins(0, 0, 0, 0);
+    // Made with the supplier's dropdown only: a slot nobody holds is lost.
+    QVBoxLayout *supplierSlot = nullptr;
     SupplierRepository *suppliers = &repositories.suppliers;
     const auto makeSupplier = [cubit, suppliers] {
         auto *dropdown = new FutureSupplierDropdownWidget(*suppliers,
@@ -240,6 +240,8 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
     };
     QPointer<QWidget> supplier;
     if (filter.supplierUid.show) {
+        supplierSlot = new QVBoxLayout;
+        supplierSlot->setContentsMargins(0, 0, 0, 0);
         supplier = makeSupplier();
         supplierSlot->addWidget(supplier);
         column->addLayout(supplierSlot);

@@ -270,7 +270,7 @@ void OrderCustomerDialog::renderCustomer(const OrderCustomerEditState &now)
     const bool hadFocus
         = m_customerSlot && m_customerSlot->isAncestorOf(QApplication::focusWidget());
     if (m_customerSlot) {
-        m_left->replaceWidget(m_customerSlot, section);
+        delete m_left->replaceWidget(m_customerSlot, section); // the old layout item is ours
         m_customerSlot->deleteLater();
     } else {
         m_left->insertWidget(0, section);
@@ -319,7 +319,7 @@ void OrderCustomerDialog::renderAddresses(
         = [this](OrderAddressListTileWidget *&slot, OrderAddressListTileWidget *made, int index) {
               const bool hadFocus = slot && slot->isAncestorOf(QApplication::focusWidget());
               if (slot) {
-                  m_right->replaceWidget(slot, made);
+                  delete m_right->replaceWidget(slot, made); // the old layout item is ours
                   slot->deleteLater();
               } else {
                   m_right->insertWidget(index, made);

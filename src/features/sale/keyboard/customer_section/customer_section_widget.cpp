@@ -260,6 +260,13 @@ void CustomerLoyaltyPointsWidget::render(const SaleState &state)
 
 // ---- section --------------------------------------------------------------
 
+CustomerSectionWidget::~CustomerSectionWidget()
+{
+    // QWidget's own destructor moves the focus out of the children still
+    // to go: that change must not reach this widget, already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 CustomerSectionWidget::CustomerSectionWidget(SaleCubit &sale, QWidget *parent)
     : QWidget(parent)
     , m_sale(sale)

@@ -109,6 +109,7 @@ class CustomerSectionWidget : public QWidget {
     Q_OBJECT
 public:
     explicit CustomerSectionWidget(SaleCubit &sale, QWidget *parent = nullptr);
+    ~CustomerSectionWidget() override;
 
     // Where arrow down, Tab and a chosen customer send the focus.
     void setFocusProducts(std::function<void()> focusProducts);
