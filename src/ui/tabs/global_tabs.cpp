@@ -141,16 +141,30 @@ void GlobalTabWidget::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), backgroundColor());
     if (m_selected)
         painter.fillRect(indicatorRect(), indicatorColor());
-    QFont font = themeText().titleMedium.withWeight(labelWeight()).font();
-    painter.setFont(font);
+    painter.setFont(labelFont());
     painter.setPen(labelColor());
+    const bool horizontal = m_orientation == GlobalTabWidgetOrientation::horizontal;
+    painter.drawText(labelArea(),
+        (horizontal && !m_bubble ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+        shownLabel());
+}
+
+QFont GlobalTabWidget::labelFont() const
+{
+    return themeText().titleMedium.withWeight(labelWeight()).font();
+}
+
+QRect GlobalTabWidget::labelArea() const
+{
     const bool horizontal = m_orientation == GlobalTabWidgetOrientation::horizontal;
     const int left = horizontal ? 8 : 20;
     const int right = (m_bubble ? m_bubble->width() + 8 : 0) + (horizontal ? 4 : 20);
-    const QRect area = rect().adjusted(left, 0, -right, 0);
-    const QString shown = QFontMetrics(font).elidedText(m_tab.label, Qt::ElideRight, area.width());
-    painter.drawText(area,
-        (horizontal && !m_bubble ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, shown);
+    return rect().adjusted(left, 0, -right, 0);
+}
+
+QString GlobalTabWidget::shownLabel() const
+{
+    return QFontMetrics(labelFont()).elidedText(m_tab.label, Qt::ElideRight, labelArea().width());
 }
 
 void GlobalTabWidget::mouseReleaseEvent(QMouseEvent *event)
