@@ -125,19 +125,11 @@ bool scrollsItsChildren(const QWidget *parent)
 }
 
 // A widget wholly outside its parent is parked there, out of sight (the
-// rows a paged list keeps for reuse), not cut.
+// rows a paged list keeps and paints from), not cut; what it holds is
+// still judged, as it is what the list paints.
 bool parked(const QWidget *widget)
 {
     return !widget->parentWidget()->rect().intersects(widget->geometry());
-}
-
-bool parkedWithin(const QWidget *widget, const QWidget *root)
-{
-    for (const QWidget *up = widget; up && up != root; up = up->parentWidget()) {
-        if (parked(up))
-            return true;
-    }
-    return false;
 }
 
 void siblingFaults(const QWidget *parent, const QWidget *root, QStringList &faults)
@@ -183,8 +175,6 @@ QStringList layoutFaults(const QWidget *root)
     widgets.prepend(const_cast<QWidget *>(root));
     for (const QWidget *widget : std::as_const(widgets)) {
         if (!shows(widget, root))
-            continue;
-        if (parkedWithin(widget, root))
             continue;
         if (const QString fault = textFault(widget); !fault.isEmpty())
             faults << fault + QStringLiteral(": ") + describeWidget(widget);

@@ -126,11 +126,16 @@ int main(int argc, char **argv)
 
     // A layout fault fails its render unless it is one of the open ones
     // still to mend; each new one is printed with the key that lists it.
+    // SCREENS_SHOW_OPEN_FAULTS=1 prints the open ones seen as well, so that
+    // the lines of mended ones can be found and taken out.
     const QSet<QString> open = openLayoutFaults(QStringLiteral(SCREENS_OPEN_LAYOUT_FAULTS));
+    const bool showOpen = qEnvironmentVariableIsSet("SCREENS_SHOW_OPEN_FAULTS");
     int openSeen = 0;
     const auto judge = [&](const LayoutFault &fault, const QString &file) {
         if (open.contains(fault.key())) {
             ++openSeen;
+            if (showOpen)
+                err << QStringLiteral("  open fault seen: %1\n").arg(fault.key()) << Qt::flush;
             return 0;
         }
         // One write: other output of the process must not split the key.
