@@ -338,7 +338,13 @@ GlobalTabViewWidget::GlobalTabViewWidget(
                                     : static_cast<QBoxLayout *>(new QHBoxLayout(this));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_bar, 0, horizontal ? Qt::AlignLeft : Qt::AlignTop);
+    // The vertical bar runs the view's whole height: held to the top at its
+    // own size hint, its scrolled column cut off the tabs below (and left
+    // the room under its footer empty).
+    if (horizontal)
+        layout->addWidget(m_bar, 0, Qt::AlignLeft);
+    else
+        layout->addWidget(m_bar);
     layout->addWidget(m_content, 1);
     if (!horizontal && m_args.extent > 0)
         m_content->setFixedHeight(m_args.extent);
