@@ -26,7 +26,9 @@ QString accessibleName(QWidget *widget)
     return name.trimmed();
 }
 
-QString describe(const QWidget *widget)
+} // namespace
+
+QString describeWidget(const QWidget *widget)
 {
     QString line = QString::fromLatin1(widget->metaObject()->className());
     if (!widget->objectName().isEmpty())
@@ -41,7 +43,6 @@ QString describe(const QWidget *widget)
         line += QStringLiteral(" in ") + within.join(QStringLiteral(" < "));
     return line;
 }
-} // namespace
 
 QStringList widgetsWithoutAccessibleName(const QWidget *root)
 {
@@ -50,7 +51,7 @@ QStringList widgetsWithoutAccessibleName(const QWidget *root)
     widgets.prepend(const_cast<QWidget *>(root));
     for (QWidget *widget : std::as_const(widgets)) {
         if (needsName(widget, root) && accessibleName(widget).isEmpty())
-            lines << describe(widget);
+            lines << describeWidget(widget);
     }
     return lines;
 }

@@ -12,3 +12,7 @@ class QWidget;
 // One line per nameless widget: its class, object name and the nearest
 // named ancestors, enough to find it in the source.
 QStringList widgetsWithoutAccessibleName(const QWidget *root);
+
+// A widget as the screens step's findings name it: its class, object name
+// and the nearest ancestors.
+QString describeWidget(const QWidget *widget);

@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "gallery_backend.h"
 #include "gallery_sections.h"
+#include "layout_faults.h"
 #include "render_file.h"
 
 #include "ui/dialogs/global_dialog.h"
@@ -122,6 +123,8 @@ DialogRenders renderDialogsOverWindow(
         }
         for (const QString &problem : check(*dialog, *window, own, veiled, under))
             renders.problems << file + QStringLiteral(": ") + problem;
+        for (const QString &fault : layoutFaults(dialog))
+            renders.layoutFaults << LayoutFault { QStringLiteral("window-") + section.name, fault };
         if (writeRender(veiled, file))
             ++renders.written;
         else

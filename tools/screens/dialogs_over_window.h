@@ -4,8 +4,10 @@
 // the user sees the two together: <out>/window-<section>-<suffix>.png.
 // Each is checked on the way: it has no system frame, is window-modal,
 // covers its window, sits centred on it (unless it asks for another
-// place), lays the veil over the window, rounds its corners and names
-// every control.
+// place), lays the veil over the window, rounds its corners, names
+// every control; its layout faults (layout_faults.h) go back to the caller.
+
+#include "layout_faults.h"
 
 #include <QSet>
 #include <QString>
@@ -14,6 +16,7 @@
 struct DialogRenders {
     int written = 0;
     QStringList problems; // one line each, naming the render
+    QList<LayoutFault> layoutFaults; // judged against the open ones by the caller
 };
 
 // dialogSections: the names of the sections whose widget is a dialog, as the

@@ -1,9 +1,14 @@
 // screens [output folder] [section filter] [--shard k/n]: renders each
 // gallery section offscreen in both looks and touch mode, and once more in
 // Finnish (the longest texts, where clipping shows first), and fails when a
-// render comes out empty (a single colour), naming it, or when a control in
-// it has no accessible name, listing those. The dialogs are rendered once
+// render comes out empty (a single colour), naming it, when a control in
+// it has no accessible name, or when its layout cuts a text or lays a
+// widget over another (layout_faults.h), listing those. The dialogs are rendered once
 // more as they open: as their own windows over a window they veil.
+//
+// screens --hints [section filter] [--shard k/n] renders nothing: it presses
+// the key of every shortcut hint the sections show and fails for each key
+// that does nothing (shortcut_hint_walk.h).
 //
 // --shard k/n renders the k-th of n shares of the sections (every n-th in
 // gallery order, from the k-th on) with their dialogs, so that n processes
@@ -14,7 +19,9 @@
 #include "dialogs_over_window.h"
 #include "gallery_backend.h"
 #include "gallery_sections.h"
+#include "layout_faults.h"
 #include "render_file.h"
+#include "shortcut_hint_walk.h"
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
@@ -89,6 +96,22 @@ int main(int argc, char **argv)
         shard = *given;
         args.remove(at, 2);
     }
+    const bool walkHints = args.removeAll(QStringLiteral("--hints")) > 0;
+    if (walkHints) {
+        loadKitFonts();
+        KitAnimations::setEnabled(false);
+        // A blinking text cursor would change the picture by itself.
+        QApplication::setCursorFlashTime(0);
+        gallery_backend::watchPauses();
+        ThemeController::instance().apply();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+        const HintWalk walk
+            = walkShortcutHints(QRegularExpression(args.value(0)), shard.index, shard.count);
+        for (const QString &problem : walk.problems)
+            err << problem << "\n";
+        QTextStream(stdout) << walk.pressed << " hinted keys pressed\n";
+        return walk.problems.isEmpty() ? 0 : 1;
+    }
     const QString out = args.value(0, QStringLiteral("screens"));
     QDir().mkpath(out);
     // A second argument renders only the sections whose name matches it,
@@ -100,6 +123,27 @@ int main(int argc, char **argv)
     gallery_backend::watchPauses();
     ThemeController &theme = ThemeController::instance();
     theme.apply();
+
+    // A layout fault fails its render unless it is one of the open ones
+    // still to mend; each new one is printed with the key that lists it.
+    // SCREENS_SHOW_OPEN_FAULTS=1 prints the open ones seen as well, so that
+    // the lines of mended ones can be found and taken out.
+    const QSet<QString> open = openLayoutFaults(QStringLiteral(SCREENS_OPEN_LAYOUT_FAULTS));
+    const bool showOpen = qEnvironmentVariableIsSet("SCREENS_SHOW_OPEN_FAULTS");
+    int openSeen = 0;
+    const auto judge = [&](const LayoutFault &fault, const QString &file) {
+        if (open.contains(fault.key())) {
+            ++openSeen;
+            if (showOpen)
+                err << QStringLiteral("  open fault seen: %1\n").arg(fault.key()) << Qt::flush;
+            return 0;
+        }
+        // One write: other output of the process must not split the key.
+        err << QStringLiteral("layout: %1: %2\n  open-fault key: %3\n")
+                   .arg(file, fault.fault, fault.key())
+            << Qt::flush;
+        return 1;
+    };
 
     QElapsedTimer took;
     took.start();
@@ -152,6 +196,8 @@ int main(int argc, char **argv)
                 err << "no accessible name: " << file << ": " << unnamed << "\n";
                 ++failures;
             }
+            for (const QString &fault : layoutFaults(widget.get()))
+                failures += judge(LayoutFault { section.name, fault }, file);
             if (!hasContent(image)) {
                 err << "empty render: " << file << "\n";
                 ++failures;
@@ -171,9 +217,14 @@ int main(int argc, char **argv)
         for (const QString &problem : dialogs.problems)
             err << problem << "\n";
         failures += int(dialogs.problems.size());
+        for (const LayoutFault &fault : dialogs.layoutFaults)
+            failures += judge(fault,
+                QStringLiteral("%1/%2-%3.png")
+                    .arg(out, fault.section, QLatin1String(variant.suffix)));
         written += dialogs.written;
     }
     QTextStream(stdout) << written << " renders written to " << QDir(out).absolutePath() << " in "
-                        << took.elapsed() / 1000 << " s\n";
+                        << took.elapsed() / 1000 << " s; " << openSeen
+                        << " layout faults still open (layout_faults_open.txt)\n";
     return failures == 0 ? 0 : 1;
 }

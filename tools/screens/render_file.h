@@ -46,4 +46,8 @@ inline void waitForLateContent(QWidget *widget)
         QApplication::processEvents();
     }
     QApplication::processEvents();
+    // What a screen replaced and let go of with deleteLater() is gone once
+    // the event loop turns back to its top; nested turns of processEvents()
+    // keep it (visible, over its successor) until then.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -86,6 +86,7 @@ QList<GallerySection> gallerySections()
 GalleryPage::GalleryPage(const QString &title)
     : m_page(new QWidget)
 {
+    m_page->setObjectName(QLatin1String(kGalleryKitPageName));
     auto *column = new QVBoxLayout(m_page);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);

@@ -65,6 +65,10 @@ QList<GallerySection> customerReservationsGallerySections();
 QList<GallerySection> campaignsGallerySections();
 QList<GallerySection> paymentInputGallerySections();
 
+// The object name of a GalleryPage's widget: kit components shown on their
+// own, outside the screens that bind their keys.
+inline constexpr char kGalleryKitPageName[] = "galleryKitPage";
+
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
 public:

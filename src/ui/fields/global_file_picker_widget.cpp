@@ -61,7 +61,9 @@ protected:
         const QFont font = themeText().bodyMedium.font();
         const QFontMetrics metrics(font);
         const QString caption = t().defaultFilePickerLabelText();
-        const int textWidth = std::min(metrics.horizontalAdvance(caption), width() - 40 - 32);
+        // One pixel over the advance: elidedText() cuts a text given exactly
+        // its own (rounded) advance.
+        const int textWidth = std::min(metrics.horizontalAdvance(caption) + 1, width() - 40 - 32);
         const int content = 24 + 8 + textWidth;
         const int left = (width() - content) / 2;
         paintKitIcon(painter, QRectF(left, (height() - 24) / 2.0, 24, 24), KitIcon::link,

@@ -78,11 +78,14 @@ QList<SimpleTextSpanItem> reservationInfoSpans(
                 colour = kRed;
         }
         const SpanStyle status { .color = colour };
-        QList<SimpleTextSpanItem> parts { normal(t().purchaseOrder()),
-            semiBold(purchaseOrder ? purchaseOrder->purchaseOrderNumber : QString()),
-            normal(options.isListView ? QStringLiteral("-") : QStringLiteral("\n")),
-            normalWithStyle(label, status),
-            date ? semiBoldWithStyle(*date, status) : normal(QString()) };
+        // A purchase order not yet numbered reads "Purchase order - ...":
+        // an empty number would leave a double space.
+        QList<SimpleTextSpanItem> parts { normal(t().purchaseOrder()) };
+        if (purchaseOrder && !purchaseOrder->purchaseOrderNumber.isEmpty())
+            parts << semiBold(purchaseOrder->purchaseOrderNumber);
+        parts << normal(options.isListView ? QStringLiteral("-") : QStringLiteral("\n"))
+              << normalWithStyle(label, status)
+              << (date ? semiBoldWithStyle(*date, status) : normal(QString()));
         if (receivement && !receivement->supplierOrderReference.isEmpty())
             parts << normal(QStringLiteral("\n")) << normal(t().supplierConfirmationReferenceAbbr())
                   << semiBold(receivement->supplierOrderReference);

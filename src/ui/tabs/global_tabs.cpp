@@ -141,16 +141,30 @@ void GlobalTabWidget::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), backgroundColor());
     if (m_selected)
         painter.fillRect(indicatorRect(), indicatorColor());
-    QFont font = themeText().titleMedium.withWeight(labelWeight()).font();
-    painter.setFont(font);
+    painter.setFont(labelFont());
     painter.setPen(labelColor());
+    const bool horizontal = m_orientation == GlobalTabWidgetOrientation::horizontal;
+    painter.drawText(labelArea(),
+        (horizontal && !m_bubble ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+        shownLabel());
+}
+
+QFont GlobalTabWidget::labelFont() const
+{
+    return themeText().titleMedium.withWeight(labelWeight()).font();
+}
+
+QRect GlobalTabWidget::labelArea() const
+{
     const bool horizontal = m_orientation == GlobalTabWidgetOrientation::horizontal;
     const int left = horizontal ? 8 : 20;
     const int right = (m_bubble ? m_bubble->width() + 8 : 0) + (horizontal ? 4 : 20);
-    const QRect area = rect().adjusted(left, 0, -right, 0);
-    const QString shown = QFontMetrics(font).elidedText(m_tab.label, Qt::ElideRight, area.width());
-    painter.drawText(area,
-        (horizontal && !m_bubble ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, shown);
+    return rect().adjusted(left, 0, -right, 0);
+}
+
+QString GlobalTabWidget::shownLabel() const
+{
+    return QFontMetrics(labelFont()).elidedText(m_tab.label, Qt::ElideRight, labelArea().width());
 }
 
 void GlobalTabWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -324,7 +338,13 @@ GlobalTabViewWidget::GlobalTabViewWidget(
                                     : static_cast<QBoxLayout *>(new QHBoxLayout(this));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_bar, 0, horizontal ? Qt::AlignLeft : Qt::AlignTop);
+    // The vertical bar runs the view's whole height: held to the top at its
+    // own size hint, its scrolled column cut off the tabs below (and left
+    // the room under its footer empty).
+    if (horizontal)
+        layout->addWidget(m_bar, 0, Qt::AlignLeft);
+    else
+        layout->addWidget(m_bar);
     layout->addWidget(m_content, 1);
     if (!horizontal && m_args.extent > 0)
         m_content->setFixedHeight(m_args.extent);

@@ -48,6 +48,8 @@ public:
     QColor indicatorColor() const;
     QRect indicatorRect() const;
     GlobalCountBubbleWidget *countBubble() const { return m_bubble; }
+    // The label as painted: elided when the tab is narrower than its text.
+    QString shownLabel() const;
 
     QSize sizeHint() const override;
 
@@ -58,6 +60,8 @@ protected:
 
 private:
     void placeBubble();
+    QFont labelFont() const;
+    QRect labelArea() const;
 
     GlobalTab m_tab;
     GlobalTabWidgetOrientation m_orientation;

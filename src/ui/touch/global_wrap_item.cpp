@@ -52,6 +52,7 @@ GlobalWrapItem::GlobalWrapItem(Args args, QWidget *parent)
     }
     if (m_args.onInfo) {
         auto *info = new KitIconButton(KitIcon::infoOutline, 20, true, m_args.onInfo, this);
+        info->setObjectName(QStringLiteral("wrapItemInfoButton"));
         info->setFocusPolicy(Qt::NoFocus);
         info->setFixedSide(32);
         info->setColor([] { return themeColors().primary; });

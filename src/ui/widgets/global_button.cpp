@@ -261,7 +261,10 @@ ButtonContentGeometry GlobalButtonBody::contentGeometry() const
     const bool text = m_kind == Kind::text;
     const double padding = text ? (m_args.compact ? 0 : kTextPadding) : kRaisedPadding;
     const QRectF inner = g.body.adjusted(padding, 0, -padding, 0);
-    const bool hiddenHint = parts.hasHint && !m_args.leftAligned && parts.icon == 0 && isWide();
+    // The invisible keycap only centres the caption: a body too narrow for
+    // it gives it up before it elides the caption.
+    const bool hiddenHint = parts.hasHint && !m_args.leftAligned && parts.icon == 0 && isWide()
+        && inner.width() >= 2 * parts.hintSlot() + parts.content();
     const double natural = (hiddenHint ? parts.hintSlot() : 0) + parts.content() + parts.hintSlot();
 
     if (isWide()) {

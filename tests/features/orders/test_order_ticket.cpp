@@ -142,9 +142,9 @@ private Q_SLOTS:
         QTest::newRow("no stock given") << none << false << false << qint64(0) << "Main";
         QTest::newRow("purchase order, nothing known")
             << po << false << false << qint64(0)
-            << "Purchase order  \nSent to supplier - Unconfirmed ";
+            << "Purchase order \nSent to supplier - Unconfirmed ";
         QTest::newRow("purchase order in list view")
-            << po << true << false << qint64(0) << "Purchase order  - Unconfirmed ";
+            << po << true << false << qint64(0) << "Purchase order - Unconfirmed ";
         QTest::newRow("request") << request << false << false << qint64(0)
                                  << "Purchase order request";
     }
@@ -166,6 +166,20 @@ private Q_SLOTS:
         if (withStock)
             options.stockQuantity = 300;
         QCOMPARE(plain(reservationInfoSpans(item, options)), expected);
+    }
+
+    // The purchase order's number, once it has one, sits between the two.
+    void aNumberedPurchaseOrderShowsItsNumber()
+    {
+        OrderItem item;
+        item.reservationType = SalesReservationTypeENUM::purchaseorder;
+        item.quantityOrdered = 200;
+        item.quantityReserved = 200;
+        item.productType = ProductTypeENUM::stock;
+        item.reservationDetails.purchaseOrder
+            = SalesReservationPurchaseOrder { .purchaseOrderNumber = QStringLiteral("1042") };
+        QCOMPARE(plain(reservationInfoSpans(item, { .isListView = true })),
+            QStringLiteral("Purchase order 1042 - Unconfirmed "));
     }
 
     void cellsOfALine_data()

@@ -16,6 +16,7 @@
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/tables/global_editable_table_cell.h"
+#include "ui/tables/global_table_cells.h"
 #include "ui/widgets/global_button.h"
 #include "wait_until.h"
 
@@ -248,6 +249,33 @@ private Q_SLOTS:
         QTRY_VERIFY(row->searchField());
         QTRY_VERIFY(QApplication::focusWidget() == row->searchField()
             || row->searchField()->isAncestorOf(QApplication::focusWidget()));
+        QTRY_COMPARE(dialog->cubit()->state().items().size(), 1);
+        dialog->closeWithoutResult();
+    }
+
+    // The hint under a new order's lines promises the activator with X: it
+    // removes the focused line, wherever in the row the focus is.
+    void theActivatorWithXRemovesTheFocusedLine()
+    {
+        const InternalPurchaseOrder order = h->orderIn(S::new_, { 2, 1 });
+        auto *dialog = shown(order);
+        QTRY_COMPARE(dialog->table()->rows().size(), 2);
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(dialog->table()->focusFirstRow());
+        QTRY_VERIFY(dialog->table()->rows().first()->isAncestorOf(QApplication::focusWidget()));
+        auto *removeCell
+            = dialog->table()->rows().first()->findChild<GlobalDeleteButtonCellWidget *>();
+        QVERIFY(removeCell);
+        removeCell->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(removeCell->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        const auto removals = [this] {
+            qsizetype count = 0;
+            for (const auto &request : h->backend().requests())
+                count += request.method == "DELETE" && request.path.contains(u"/items/");
+            return count;
+        };
+        QTRY_COMPARE(removals(), qsizetype(1));
         QTRY_COMPARE(dialog->cubit()->state().items().size(), 1);
         dialog->closeWithoutResult();
     }

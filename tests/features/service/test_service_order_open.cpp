@@ -11,6 +11,7 @@
 #include "features/service/service_order_open/service_order_details_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_dialog.h"
+#include "layout_faults.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
 #include "time_zone.h"
@@ -319,6 +320,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog->cubit()->state().isCompactView);
         QTRY_VERIFY(qobject_cast<ServiceOrderDetailsSectionWidget *>(dialog->leftSection()));
         QCOMPARE(h->backend().requests().size(), requests);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // At the window size the application starts at, nothing of the card
+    // lies over anything else and no text is cut: "Assign to me" sat over
+    // the assigned user's field, the details over the title.
+    void theCardAt1280LaysNothingOverAnything()
+    {
+        h->window->resize(1280, 800);
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().customer.isComplete());
+        QTRY_VERIFY(dialog->findChild<QWidget *>(u"assignToMe"_qs));
+        QTRY_VERIFY(dialog->findChild<QWidget *>(u"assignToMe"_qs)->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList faults = layoutFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

@@ -8,6 +8,7 @@
 #include "features/paging/list_search_page_layout.h"
 #include "features/service/service_orders_page/service_orders_cubit.h"
 #include "features/service/service_orders_page/service_orders_page.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/global_count_bubble_widget.h"
@@ -48,6 +49,19 @@ private:
 private Q_SLOTS:
     void init() { h = std::make_unique<ServiceHarness>(); }
     void cleanup() { h.reset(); }
+
+    // At the window size the application starts at, nothing of the list
+    // lies over anything else and no text is cut.
+    void theListAt1280LaysNothingOverAnything()
+    {
+        h->window->resize(1280, 800);
+        ServiceOrdersPage *page = openPage();
+        QVERIFY(page->list());
+        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
+        QCoreApplication::processEvents();
+        const QStringList faults = layoutFaults(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     void theFirstPageAsksForTheOpenJobsNewestFirst()
     {

@@ -162,6 +162,28 @@ private Q_SLOTS:
             != five.pixelColor(QPoint(five.width() / 2, five.height() / 4)));
     }
 
+    // A vertical bar takes the view's whole height: in a view tall enough
+    // for every tab, the last one shows whole (the product card's column cut
+    // its tenth tab off with room to spare below).
+    void aTallVerticalViewShowsEveryTab()
+    {
+        QList<GlobalTab> tabs;
+        QList<QWidget *> views;
+        for (int i = 1; i <= 12; ++i) {
+            tabs << GlobalTab { QStringLiteral("Tab %1").arg(i) };
+            views << new QWidget;
+        }
+        QWidget window;
+        auto *view = new GlobalTabViewVerticalWidget({ .tabs = tabs, .views = views });
+        (new QVBoxLayout(&window))->addWidget(view);
+        window.resize(800, 12 * 48 + 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        GlobalTabWidget *last = view->tabBar()->tabWidgets().last();
+        const QRect shown = last->visibleRegion().boundingRect();
+        QCOMPARE(shown.size(), last->size());
+    }
+
     void autofocusFollowsTheOrientation()
     {
         View horizontal(GlobalTabWidgetOrientation::horizontal, 2);

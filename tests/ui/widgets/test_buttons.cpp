@@ -336,6 +336,28 @@ private Q_SLOTS:
         QVERIFY(g.caption.right() <= g.body.right() - 12 + 0.5);
     }
 
+    // The invisible keycap that centres a wide button's caption is the
+    // first to give way: a caption that fits beside the keycap alone is
+    // shown whole, from the start, rather than elided to stay centred.
+    void aNarrowWideButtonDropsTheCentringBeforeItElides()
+    {
+        const QString caption = QStringLiteral("Aseta hinta");
+        auto *probe = GlobalButtonPrimary::submit([] {}, { .label = caption });
+        Window measure({ probe });
+        const ButtonContentGeometry natural = probe->contentGeometry();
+        const double fits = natural.caption.width() + natural.hint.width();
+
+        // Room for the caption, the gap and the keycap, the padding and the
+        // focus ring, and 4 to spare; short of a second keycap.
+        auto *button = GlobalButtonPrimary::submit([] {},
+            { .label = caption, .fixedWidth = int(std::ceil(fits)) + 10 + 2 * 12 + 2 * 2 + 4 });
+        Window w({ button });
+        const ButtonContentGeometry g = button->contentGeometry();
+        QCOMPARE(g.shownCaption, caption);
+        QVERIFY(g.hiddenHint.isEmpty());
+        QVERIFY(g.caption.right() <= g.hint.left());
+    }
+
     void suffixFollowsTheCaption()
     {
         auto *bubble = new GlobalCountBubbleWidget(1200);

@@ -6,6 +6,7 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -70,7 +71,9 @@ CustomerEditDialog::CustomerEditDialog(
     m_form = new CustomerFormWidget(*m_cubit, screens,
         { .onSaved = [this](const Customer &saved) { closeWith(saved); },
             .onClosedWithoutSave = [this] { closeWithoutResult(); } });
-    setContent(m_form);
+    // A company's form is taller than a window of 800: it scrolls there,
+    // where its fields and consent boxes were squeezed into each other.
+    setContent(new GlobalSingleChildScrollViewWidget(m_form, { .fitContent = true }));
 }
 
 CustomerEditDialog::~CustomerEditDialog()

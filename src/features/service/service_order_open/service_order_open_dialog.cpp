@@ -448,19 +448,22 @@ void ServiceOrderOpenDialog::renderAssignee()
         saveOnSubmit(control, control);
         m_assignee = control;
         m_focus.rightSectionAssignedTo = control->dropdown();
+        // "Assign to me" on a line of its own above the field, at its right
+        // end: laid over the field it hid the field's label and value.
         auto *holder = new QWidget;
-        auto *stack = new QGridLayout(holder);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(control, 0, 0);
+        auto *column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
         m_assignToMe
             = new GlobalButtonText({ .label = t().serviceOrderOpenAssignToMe(), .compact = true },
                 [cubit] { startFlow(cubit, cubit->onAssignToSignedInUser()); });
         m_assignToMe->setObjectName(QStringLiteral("assignToMe"));
-        auto *meRow = new QHBoxLayout;
-        meRow->setContentsMargins(0, 0, 40, 0);
-        meRow->addStretch();
-        meRow->addWidget(m_assignToMe);
-        stack->addLayout(meRow, 0, 0, Qt::AlignTop);
+        // Its line stays when it hides, so the field does not jump.
+        QSizePolicy keepsItsLine = m_assignToMe->sizePolicy();
+        keepsItsLine.setRetainSizeWhenHidden(true);
+        m_assignToMe->setSizePolicy(keepsItsLine);
+        column->addWidget(m_assignToMe, 0, Qt::AlignRight);
+        column->addWidget(control);
         m_assigneeHolder->layout()->addWidget(holder);
         if (hadFocus)
             control->dropdown()->setFocus(Qt::OtherFocusReason);

@@ -25,13 +25,23 @@
 
 namespace {
 
+// The room before the first column and after the last: the texts of the
+// rows and the header do not start at the band's very edge.
+constexpr double kEdgeGap = 16;
+
 QWidget *createdByCell(const ServiceOrder &order)
 {
     auto *cell = new QWidget;
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
+    // The date keeps its width and a gap before the next column; the name
+    // gives way.
+    row->setSpacing(8);
     row->addWidget(new GlobalCellTextWidget(order.createdBy, 1), 1);
-    row->addWidget(new GlobalCellTextWidget(formatDateTime(order.createdAt), 1));
+    auto *date = new GlobalCellTextWidget(formatDateTime(order.createdAt), 1);
+    date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addWidget(date);
+    row->addSpacing(12);
     return cell;
 }
 
@@ -115,13 +125,15 @@ void ServiceOrdersPage::build()
     args.search = { .enabled = true, .hintText = t().serviceOrdersSearchHintText() };
     args.leadingButton = m_filterButton;
     args.header = new GlobalTableHeaderWidget({
+        { .width = kEdgeGap, .child = new QWidget },
         { .width = 90, .child = new GlobalTableHeaderTextWidget(t().serviceNumberAbbr()) },
         { .flex = 3, .child = new GlobalTableHeaderTextWidget(t().title()) },
         { .flex = 2, .child = new GlobalTableHeaderTextWidget(t().type()) },
         { .flex = 2, .child = new GlobalTableHeaderTextWidget(t().status()) },
         { .flex = 2, .child = new GlobalTableHeaderTextWidget(t().assigned()) },
-        { .flex = 3, .child = new GlobalTableHeaderTextWidget(t().createdBy()) },
+        { .flex = 4, .child = new GlobalTableHeaderTextWidget(t().createdBy()) },
         { .flex = 2, .child = new GlobalTableHeaderTextWidget(t().store()) },
+        { .width = kEdgeGap, .child = new QWidget },
     });
     const ServiceScreens screens = m_screens;
     args.create = [screens](QWidget *context) { return createOrder(context, screens); };
@@ -132,13 +144,15 @@ void ServiceOrdersPage::build()
         [stores](const ServiceOrder &order) {
             const auto store = getStore(order, stores);
             return QList<GlobalTableCell> {
+                { .width = kEdgeGap, .child = new QWidget },
                 { .width = 90, .child = new GlobalCellTextWidget(order.serviceNumber, 1) },
                 { .flex = 3, .child = new GlobalCellTextWidget(order.title) },
                 { .flex = 2, .child = new GlobalCellTextWidget(order.serviceTypeName) },
                 { .flex = 2, .child = statusCell(order) },
                 { .flex = 2, .child = new GlobalCellTextWidget(order.assignedUserDisplayName) },
-                { .flex = 3, .child = createdByCell(order) },
+                { .flex = 4, .child = createdByCell(order) },
                 { .flex = 2, .child = new GlobalCellTextWidget(store ? store->name : QString()) },
+                { .width = kEdgeGap, .child = new QWidget },
             };
         },
         [this, cubit](int row) {
