@@ -20,6 +20,10 @@ namespace standin {
 // heading (Helvetica, nothing embedded: a few KB), and one of the title alone.
 QByteArray demoDocumentPdf(const QStringList &lines);
 QByteArray onePagePdf(const QString &title);
+// Money and quantities (both in hundredths) as the documents write them:
+// "1 234,50", and "2" or "1,50".
+QString demoDocumentAmount(qint64 hundredths);
+QString demoDocumentQuantity(qint64 hundredths);
 // What an order's document says: its number, store, date, seller, customer,
 // lines, totals and payments; with a delivery uid, the packing list of that
 // delivery's lines.

@@ -42,6 +42,14 @@ void registerDemoTenant(Backend &backend)
             if (till && till->isOpen())
                 till->reports.last().cashRevenueAmount += amount;
         });
+        // The day's reports are made from the orders the book holds.
+        if (const auto tillState = tills::tillStateOf(backend)) {
+            const std::weak_ptr<OrderBook> kept = book;
+            tillState->orders = [kept] {
+                const auto held = kept.lock();
+                return held ? held->orders().values() : QList<wire::OrderResponseSchema>();
+            };
+        }
     }
     registerCatalogueDemo(backend);
     registerWarehouseDemo(backend);

@@ -32,7 +32,9 @@ QByteArray documentText(const QString &line)
     return out;
 }
 
-QString documentAmount(qint64 hundredths)
+} // namespace
+
+QString demoDocumentAmount(qint64 hundredths)
 {
     const qint64 whole = std::abs(hundredths) / 100;
     QString digits = QString::number(whole);
@@ -42,13 +44,11 @@ QString documentAmount(qint64 hundredths)
         + QStringLiteral("%1").arg(std::abs(hundredths) % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString documentQuantity(qint64 hundredths)
+QString demoDocumentQuantity(qint64 hundredths)
 {
     return hundredths % 100 == 0 ? QString::number(hundredths / 100)
                                  : QString::number(double(hundredths) / 100.0, 'f', 2);
 }
-
-} // namespace
 
 QByteArray demoDocumentPdf(const QStringList &lines)
 {
@@ -128,33 +128,35 @@ QStringList orderDocumentLines(const wire::OrderResponseSchema &order, const QSt
         if (!deliveryUid.isEmpty() && item.deliveryUid != deliveryUid)
             continue;
         QString line = QStringLiteral("%1 x %2 (%3)")
-                           .arg(documentQuantity(item.quantityOrdered), item.name, item.sku);
+                           .arg(demoDocumentQuantity(item.quantityOrdered), item.name, item.sku);
         if (deliveryUid.isEmpty())
-            line += QStringLiteral("   %1").arg(documentAmount(item.totalPrice));
+            line += QStringLiteral("   %1").arg(demoDocumentAmount(item.totalPrice));
         out << line;
         if (item.totalDiscountAmount != 0 && deliveryUid.isEmpty())
-            out << QStringLiteral("     rabatt %1").arg(documentAmount(item.totalDiscountAmount));
+            out << QStringLiteral("     rabatt %1")
+                       .arg(demoDocumentAmount(item.totalDiscountAmount));
         if (!item.serialnumber.isEmpty())
             out << QStringLiteral("     S/N ") + item.serialnumber;
     }
     if (!deliveryUid.isEmpty())
         return out;
     const auto &totals = order.orderTotals;
-    out << QString() << QStringLiteral("Sum: %1").arg(documentAmount(totals.grandTotal));
+    out << QString() << QStringLiteral("Sum: %1").arg(demoDocumentAmount(totals.grandTotal));
     if (totals.totalDiscount != 0)
-        out << QStringLiteral("Herav rabatt: %1").arg(documentAmount(totals.totalDiscount));
+        out << QStringLiteral("Herav rabatt: %1").arg(demoDocumentAmount(totals.totalDiscount));
     for (const auto &vat : totals.specifiedVat)
-        out << QStringLiteral("%1: %2").arg(vat.vatDescription, documentAmount(vat.vatAmount));
+        out << QStringLiteral("%1: %2").arg(vat.vatDescription, demoDocumentAmount(vat.vatAmount));
     for (const auto &settlement : order.settlements) {
         if (settlement.state != wire::SettlementStateENUM::complete)
             continue;
         out << QStringLiteral("%1: %2").arg(
-            settlement.settlementName, documentAmount(settlement.amount));
+            settlement.settlementName, demoDocumentAmount(settlement.amount));
     }
     if (order.settlementTotals.change != 0)
-        out << QStringLiteral("Tilbake: %1").arg(documentAmount(order.settlementTotals.change));
+        out << QStringLiteral("Tilbake: %1").arg(demoDocumentAmount(order.settlementTotals.change));
     if (order.settlementTotals.remaining != 0)
-        out << QStringLiteral("Gjenstår: %1").arg(documentAmount(order.settlementTotals.remaining));
+        out << QStringLiteral("Gjenstår: %1")
+                   .arg(demoDocumentAmount(order.settlementTotals.remaining));
     if (!order.note.isEmpty())
         out << QString() << order.note;
     return out;

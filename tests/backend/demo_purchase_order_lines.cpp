@@ -1,6 +1,8 @@
 #include "demo_purchase_order_lines.h"
 
+#include "demo_deliveries.h"
 #include "demo_domains.h"
+#include "demo_goods_receipts.h"
 #include "demo_purchasing.h"
 
 #include "wire/catalogue/catalogue_reference_schemas.h"
@@ -145,6 +147,40 @@ QByteArray demoPdf()
         "0000000101 00000 n \ntrailer<</Size 4/Root 1 0 R>>\nstartxref\n166\n%%EOF\n");
 }
 
+// What the purchase order's document says: its number, store, supplier,
+// delivery address, lines with their prices, freight and total.
+QStringList purchaseOrderDocumentLines(const wire::PurchaseOrderResponseSchema &order)
+{
+    QStringList lines { QStringLiteral("Innkjøpsordre ") + order.purchaseNumber, order.storeName,
+        QStringLiteral("Dato: %1")
+            .arg(order.createdAt.toQDateTime().toLocalTime().toString(
+                QStringLiteral("dd.MM.yyyy HH:mm"))),
+        QStringLiteral("Leverandør: ") + order.supplierName };
+    if (!order.createdBy.isEmpty())
+        lines << QStringLiteral("Bestilt av: ") + order.createdBy;
+    if (!order.supplierReferenceNumber.isEmpty())
+        lines << QStringLiteral("Leverandørens referanse: ") + order.supplierReferenceNumber;
+    if (!order.deliveryName.isEmpty())
+        lines << QStringLiteral("Leveres til: %1, %2, %3 %4")
+                     .arg(order.deliveryName, order.deliveryAddress, order.deliveryPostalCode,
+                         order.deliveryCity);
+    lines << QString();
+    qint64 sum = 0;
+    for (const auto &item : order.items) {
+        lines << QStringLiteral("%1 x %2 (%3)   %4")
+                     .arg(demoDocumentQuantity(item.quantityOrdered), item.productName,
+                         item.productSku, demoDocumentAmount(item.totalLinePrice));
+        sum += item.totalLinePrice;
+    }
+    lines << QString();
+    if (order.freight != 0)
+        lines << QStringLiteral("Frakt: %1").arg(demoDocumentAmount(order.freight));
+    lines << QStringLiteral("Sum: %1 %2").arg(demoDocumentAmount(sum), order.currency.code);
+    if (!order.note.isEmpty())
+        lines << QString() << order.note;
+    return lines;
+}
+
 } // namespace
 
 std::shared_ptr<PurchaseOrderLinesScript> registerPurchaseOrderLinesDemo(Backend &backend)
@@ -169,16 +205,31 @@ std::shared_ptr<PurchaseOrderLinesScript> registerPurchaseOrderLinesDemo(Backend
     // The order's PDF; with an "email" in the body the backend mails it instead.
     on("POST",
         tenant + QStringLiteral("/stores/{storeUid}/purchase-orders/{purchaseOrderUid}/receipt"),
-        [script](const Request &r, const PathParams &p) {
+        [&backend, script](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
             if (body.contains(QStringLiteral("email"))) {
                 script->sentEmails << body;
                 return Reply::empty(204);
             }
+            const auto *orders = demoPurchaseOrders(backend);
+            const wire::PurchaseOrderResponseSchema *found = nullptr;
+            if (orders) {
+                const auto it = orders->constFind(p.value(QStringLiteral("purchaseOrderUid")));
+                if (it != orders->constEnd() && it->storeUid == p.value(QStringLiteral("storeUid")))
+                    found = &*it;
+            }
             wire::Base64EncodedFileContentSchema file;
-            file.content = QString::fromLatin1(demoPdf().toBase64());
+            if (found) {
+                file.content = QString::fromLatin1(
+                    demoDocumentPdf(purchaseOrderDocumentLines(*found)).toBase64());
+                file.filename
+                    = QStringLiteral("innkjop-") + found->purchaseNumber + QStringLiteral(".pdf");
+            } else {
+                file.content = QString::fromLatin1(demoPdf().toBase64());
+                file.filename
+                    = p.value(QStringLiteral("purchaseOrderUid")) + QStringLiteral(".pdf");
+            }
             file.contentType = QStringLiteral("application/pdf");
-            file.filename = p.value(QStringLiteral("purchaseOrderUid")) + QStringLiteral(".pdf");
             return recordReply(file);
         });
 

@@ -3,6 +3,8 @@
 
 #include "demo_rma_orders.h"
 
+#include "demo_deliveries.h"
+
 #include "demo_domains.h"
 
 #include "wire/parties/notification_schemas.h"
@@ -164,14 +166,32 @@ void touch(wire::RMAOrderResponseSchema &o)
     o.lastModifiedBy = QStringLiteral("Demo Manager");
 }
 
-// A small valid PDF naming the order, so that a saved report opens.
+// The stock report of the order: its number, store, supplier and
+// references, then each line with what leaves the stock and its price.
 QByteArray stockReport(const wire::RMAOrderResponseSchema &o)
 {
-    return QByteArrayLiteral("%PDF-1.4\n% RMA stock report ") + o.rmaNumber.toUtf8()
-        + QByteArrayLiteral("\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                            "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                            "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
-                            "trailer<</Root 1 0 R>>\n%%EOF\n");
+    QStringList lines { QStringLiteral("RMA ") + o.rmaNumber, o.storeName,
+        QStringLiteral("Leverandør: ") + o.supplierName };
+    if (!o.supplierReference.isEmpty())
+        lines << QStringLiteral("Leverandørens referanse: ") + o.supplierReference;
+    if (!o.ourReference.isEmpty())
+        lines << QStringLiteral("Vår referanse: ") + o.ourReference;
+    if (!o.reason.isEmpty())
+        lines << QStringLiteral("Årsak: ") + o.reason;
+    lines << QString();
+    qint64 sum = 0;
+    for (const auto &item : o.items) {
+        lines << QStringLiteral("%1 x %2 (%3)   %4")
+                     .arg(demoDocumentQuantity(item.requestedQuantity), item.name, item.sku,
+                         demoDocumentAmount(item.requestedLinePrice));
+        if (!item.serialNumber.isEmpty())
+            lines << QStringLiteral("     S/N ") + item.serialNumber;
+        sum += item.requestedLinePrice;
+    }
+    lines << QString() << QStringLiteral("Sum: %1").arg(demoDocumentAmount(sum));
+    if (!o.note.isEmpty())
+        lines << QString() << o.note;
+    return demoDocumentPdf(lines);
 }
 
 } // namespace

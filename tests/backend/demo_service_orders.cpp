@@ -6,6 +6,7 @@
 #include "demo_service_work.h"
 
 #include "core_api_routes.h"
+#include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"
@@ -134,14 +135,37 @@ QStringList texts(const QJsonObject &body, const char *key)
     return out;
 }
 
-// A PDF of one empty page, enough for a viewer and a printer.
-QByteArray reportPdf(const QString &serviceNumber)
+// The service order's report: its number, store, customer, type and
+// status, what was asked, the parts and work with their prices, and the
+// totals.
+QByteArray serviceReportPdf(const wire::ServiceOrderResponseSchema &order, const QString &storeName,
+    const QString &customerName)
 {
-    return QByteArrayLiteral("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                             "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                             "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
-                             "trailer<</Root 1 0 R>>\n%")
-        + serviceNumber.toUtf8() + QByteArrayLiteral("\n%%EOF\n");
+    QStringList lines { QStringLiteral("Serviceordre ") + order.serviceNumber, storeName,
+        QStringLiteral("Dato: %1")
+            .arg(order.createdAt.toQDateTime().toLocalTime().toString(
+                QStringLiteral("dd.MM.yyyy HH:mm"))) };
+    if (!customerName.isEmpty())
+        lines << QStringLiteral("Kunde: ") + customerName;
+    lines << QStringLiteral("%1: %2").arg(order.serviceTypeName, order.serviceStatusName);
+    if (!order.assignedUserDisplayName.isEmpty())
+        lines << QStringLiteral("Ansvarlig: ") + order.assignedUserDisplayName;
+    lines << QString() << order.title;
+    if (!order.description.isEmpty())
+        lines << order.description;
+    lines << QString();
+    for (const auto &item : order.items) {
+        lines << QStringLiteral("%1 x %2 (%3)   %4")
+                     .arg(demoDocumentQuantity(item.quantity), item.name, item.sku,
+                         demoDocumentAmount(item.totalPrice));
+        if (!item.serialNumber.isEmpty())
+            lines << QStringLiteral("     S/N ") + item.serialNumber;
+    }
+    lines << QString()
+          << QStringLiteral("Deler: %1").arg(demoDocumentAmount(order.totals.partsTotal))
+          << QStringLiteral("Arbeid: %1").arg(demoDocumentAmount(order.totals.workTotal))
+          << QStringLiteral("Sum: %1").arg(demoDocumentAmount(order.totals.grandTotal));
+    return demoDocumentPdf(lines);
 }
 
 } // namespace
@@ -404,10 +428,85 @@ void seed(ServiceOrderBook &book, Backend &backend)
 
 } // namespace
 
+namespace {
+
+QHash<const Backend *, std::weak_ptr<ServiceOrderBook>> &serviceBooksByBackend()
+{
+    static QHash<const Backend *, std::weak_ptr<ServiceOrderBook>> books;
+    return books;
+}
+
+// A record as its answer carries it: an unset date is the backend's
+// minimum date, which the record's own reader takes back.
+template <class Record> QJsonObject keptRecord(const Record &record)
+{
+    return QJsonDocument::fromJson(
+        withBackendMinimumDates(QJsonDocument(record.toJson().toQJsonValue().toObject()).toJson()))
+        .object();
+}
+
+} // namespace
+
+QJsonObject demoServiceOrdersSnapshot(const Backend &backend)
+{
+    const std::shared_ptr<ServiceOrderBook> book = serviceBooksByBackend().value(&backend).lock();
+    if (!book)
+        return {};
+    QJsonArray orders;
+    for (const auto &order : std::as_const(book->byUid))
+        orders << keptRecord(order);
+    QJsonObject names;
+    for (auto it = book->customerNames.cbegin(); it != book->customerNames.cend(); ++it)
+        names.insert(it.key(), it.value());
+    QJsonObject events;
+    for (auto it = book->events.cbegin(); it != book->events.cend(); ++it) {
+        QJsonArray list;
+        for (const auto &event : it.value())
+            list << keptRecord(event);
+        events.insert(it.key(), list);
+    }
+    return { { QStringLiteral("orders"), orders }, { QStringLiteral("customerNames"), names },
+        { QStringLiteral("events"), events }, { QStringLiteral("serial"), book->serial } };
+}
+
+bool restoreDemoServiceOrders(const Backend &backend, const QJsonObject &snapshot)
+{
+    const std::shared_ptr<ServiceOrderBook> book = serviceBooksByBackend().value(&backend).lock();
+    if (!book || !snapshot.value(QStringLiteral("orders")).isArray())
+        return false;
+    QMap<QString, wire::ServiceOrderResponseSchema> orders;
+    QHash<QString, QList<wire::ServiceEventResponseSchema>> events;
+    try {
+        for (const QJsonValue &value : snapshot.value(QStringLiteral("orders")).toArray()) {
+            const auto order = wire::ServiceOrderResponseSchema::fromJson(value.toObject());
+            orders.insert(order.serviceOrderUid, order);
+        }
+        const QJsonObject kept = snapshot.value(QStringLiteral("events")).toObject();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            QList<wire::ServiceEventResponseSchema> list;
+            for (const QJsonValue &value : it.value().toArray())
+                list << wire::ServiceEventResponseSchema::fromJson(value.toObject());
+            events.insert(it.key(), list);
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+    QHash<QString, QString> names;
+    const QJsonObject keptNames = snapshot.value(QStringLiteral("customerNames")).toObject();
+    for (auto it = keptNames.begin(); it != keptNames.end(); ++it)
+        names.insert(it.key(), it.value().toString());
+    book->byUid = std::move(orders);
+    book->events = std::move(events);
+    book->customerNames = std::move(names);
+    book->serial = std::max(book->serial, snapshot.value(QStringLiteral("serial")).toInt());
+    return true;
+}
+
 std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<ServiceOrderBook>();
     seed(*book, backend);
+    serviceBooksByBackend().insert(&backend, book);
 
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");
@@ -592,13 +691,15 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
                                QStringLiteral("Produktet finnes ikke"));
         });
     on("GET", order + QStringLiteral("/reports"),
-        [find, notFound](const Request &, const PathParams &p) {
+        [book, find, notFound](const Request &, const PathParams &p) {
             const auto *found = find(p);
             if (!found)
                 return notFound();
             const auto shop = demoTenantStore(found->storeUid);
             wire::Base64EncodedFileContentSchema file;
-            file.content = QString::fromLatin1(reportPdf(found->serviceNumber).toBase64());
+            file.content = QString::fromLatin1(serviceReportPdf(*found,
+                shop ? shop->name : found->storeUid, book->customerNames.value(found->customerUid))
+                                                   .toBase64());
             file.contentType = QStringLiteral("application/pdf");
             file.filename = QStringLiteral("Service %1 - %2.pdf")
                                 .arg(found->serviceNumber, shop ? shop->name : found->storeUid);

@@ -6,6 +6,8 @@
 
 #include "standin_backend.h"
 
+#include <QJsonObject>
+
 #include <memory>
 
 namespace standin {
@@ -17,6 +19,12 @@ struct ServiceOrderBook;
 // "100041"; "S-1002" has no sales order. Registered anew, the newest
 // routes win; the book is handed back for tests that look inside.
 std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend);
+
+// The service orders with their events as a JSON document the running
+// program keeps across its restarts, and taken back from one (false, and
+// the book as it was, when the document is not one of these).
+QJsonObject demoServiceOrdersSnapshot(const Backend &backend);
+bool restoreDemoServiceOrders(const Backend &backend, const QJsonObject &snapshot);
 
 // The demo's service type uids: a repair with four statuses (listed out
 // of position order, as the backend may list them), a warranty case with

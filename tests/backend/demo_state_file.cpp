@@ -3,6 +3,7 @@
 #include "demo_domains.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"
+#include "demo_service_orders.h"
 #include "demo_tills_state.h"
 #include "standin_backend.h"
 
@@ -49,6 +50,7 @@ QJsonObject stateOf(const Backend &backend)
     state.insert(QStringLiteral("customers"), demoCustomersSnapshot(backend));
     state.insert(QStringLiteral("stock"), demoStockSnapshot(backend));
     state.insert(QStringLiteral("purchaseOrders"), demoPurchaseOrdersSnapshot(backend));
+    state.insert(QStringLiteral("serviceOrders"), demoServiceOrdersSnapshot(backend));
     QJsonObject languages;
     for (auto it = backend.userLanguages().cbegin(); it != backend.userLanguages().cend(); ++it)
         languages.insert(it.key(), it.value());
@@ -142,6 +144,7 @@ bool restoreDemoState(Backend &backend, const QString &folder, QString *why)
     restoreDemoCustomers(backend, state.value(QStringLiteral("customers")).toObject());
     restoreDemoStock(backend, state.value(QStringLiteral("stock")).toObject());
     restoreDemoPurchaseOrders(backend, state.value(QStringLiteral("purchaseOrders")).toObject());
+    restoreDemoServiceOrders(backend, state.value(QStringLiteral("serviceOrders")).toObject());
     const QJsonObject languages = state.value(QStringLiteral("languages")).toObject();
     for (auto it = languages.begin(); it != languages.end(); ++it)
         backend.setUserLanguage(it.key(), it.value().toString());

@@ -3,7 +3,8 @@
 // in its state folder: the key its tokens are signed with (made once, for
 // its owner's eyes only), so that a linked client stays linked, and the
 // day's state of the demo (orders, receipts and payments, tills and their
-// cash reports, customers, stock, purchase orders, the users' languages)
+// cash reports, customers, stock, purchase orders, service orders, the
+// users' languages)
 // after every request that may have changed it. Tests never name a state folder and start fresh.
 //
 //   backend.setTokenSecret(standin::stateFolderTokenSecret(folder, &why));

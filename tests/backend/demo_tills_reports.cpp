@@ -1,8 +1,9 @@
 // The demo store's reports: turnover by store and day, by product group
-// (down the group tree), by product, by order and by seller, worked out from
-// one plausible day's trade of a small Oslo clothing and shoe shop; and the
-// Z report and cash control of a day as small PDF files built from the
-// tills' cash reports.
+// (down the group tree), by product, by order and by seller. The stand-in's
+// own day is what its orders settled that day; the days before are a
+// plausible history of a small Oslo clothing and shoe shop. The Z report and
+// cash control of a day are small PDF files built from the tills' cash
+// reports and the day's settlements at each till.
 #include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_report_orders.h"
@@ -73,6 +74,28 @@ Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUse
     Figures sum;
     for (QDate day = from; day.isValid() && day <= to; day = day.addDays(1))
         sum += storeDay(day).part(sellerShare(tenantUserUid));
+    return sum;
+}
+
+Figures soldOn(const QList<wire::OrderResponseSchema> &orders, const QString &storeUid, QDate day,
+    const std::optional<QString> &tenantUserUid)
+{
+    Figures sum;
+    for (const auto &order : orders) {
+        if (order.storeUid != storeUid || order.settleState != wire::OrderSettleStateENUM::complete
+            || !order.settledAt || order.settledAt->toQDateTime().toLocalTime().date() != day)
+            continue;
+        if (tenantUserUid && order.tenantUserUid != *tenantUserUid)
+            continue;
+        sum.turnover += order.orderTotals.grandTotal;
+        sum.revenue += order.orderTotals.grossProfitAmount;
+        sum.discount += order.orderTotals.totalDiscount;
+        qint64 quantity = 0; // hundredths
+        for (const auto &item : order.items)
+            quantity += item.quantityOrdered;
+        sum.count += quantity / 100;
+        sum.orders += 1;
+    }
     return sum;
 }
 
@@ -172,9 +195,18 @@ struct Period {
     QDate from;
     QDate to;
     std::optional<QString> tenantUserUid;
-    qint64 storeShare = 100; // of the demo shop's trade, in percent
+    QString storeUid; // of the path; empty for the tenant's reports
+    const TillDemoState *state = nullptr;
 
-    Figures range() const { return storeRange(from, to, tenantUserUid).part(storeShare); }
+    // The store's sales over the period, by the period's seller or another.
+    Figures range(const std::optional<QString> &seller) const
+    {
+        Figures sum;
+        for (QDate day = from; day.isValid() && day <= to; day = day.addDays(1))
+            sum += storeSales(*state, storeUid, day, seller);
+        return sum;
+    }
+    Figures range() const { return range(tenantUserUid); }
 };
 
 // The period of a turnover body. Most reports send the local wall-clock time
@@ -193,7 +225,7 @@ std::optional<Period> periodOf(const Request &request, bool instants)
     const auto to = day("toDateTime");
     if (!from || !to || *to < *from || from->daysTo(*to) > kMaxDays)
         return std::nullopt;
-    Period period { *from, *to, std::nullopt, 100 };
+    Period period { *from, *to, std::nullopt, QString(), nullptr };
     if (body.value(QStringLiteral("tenantUserUid")).isString())
         period.tenantUserUid = body.value(QStringLiteral("tenantUserUid")).toString();
     return period;
@@ -281,11 +313,40 @@ bool hasChildren(const Group &group)
         [&](const Group &g) { return text(g.parent) == text(group.uid); });
 }
 
+// The part of `whole` that one of several shares (in percent, adding up to
+// 100) takes. Each share is rounded down, and the last one takes what the
+// others leave, so that the parts add up to the whole.
+template <class Each>
+Figures shareOfWhole(
+    const Figures &whole, const Each &one, const Each *begin, const Each *end, auto sameParent)
+{
+    const Each *last = nullptr;
+    Figures others;
+    for (const Each *each = begin; each != end; ++each) {
+        if (!sameParent(*each))
+            continue;
+        last = each;
+        if (each != &one)
+            others += whole.part(each->share);
+    }
+    if (last != &one)
+        return whole.part(one.share);
+    Figures rest = whole;
+    rest.turnover -= others.turnover;
+    rest.revenue -= others.revenue;
+    rest.discount -= others.discount;
+    rest.count -= others.count;
+    rest.orders -= others.orders;
+    return rest;
+}
+
 // A group's part of the store's figures: its share of its parent's part.
 Figures groupFigures(const Group &group, const Figures &store)
 {
     const Group *parent = groupOf(text(group.parent));
-    return (parent ? groupFigures(*parent, store) : store).part(group.share);
+    const Figures whole = parent ? groupFigures(*parent, store) : store;
+    return shareOfWhole(whole, group, std::begin(kGroups), std::end(kGroups),
+        [&group](const Group &g) { return text(g.parent) == text(group.parent); });
 }
 
 bool isWithin(const Group &group, const QString &ancestorUid)
@@ -371,7 +432,48 @@ QList<wire::TillCashReportResponseSchema> reportsOn(const DemoTill &till, QDate 
     return out;
 }
 
-QStringList zReportLines(const DemoTill &till, QDate day)
+// What was paid at the till that day, by payment method in the order the
+// methods were first used, from the settlements of its orders; the change
+// given back comes off the cash.
+QStringList tillPaymentLines(const TillDemoState &state, const QString &tillUid, QDate day)
+{
+    QStringList names;
+    QHash<QString, qint64> amounts;
+    qint64 orders = 0;
+    qint64 turnover = 0;
+    const QList<wire::OrderResponseSchema> all
+        = state.orders ? state.orders() : QList<wire::OrderResponseSchema>();
+    for (const auto &order : all) {
+        if (order.tillUid != tillUid)
+            continue;
+        if (order.settleState == wire::OrderSettleStateENUM::complete && order.settledAt
+            && order.settledAt->toQDateTime().toLocalTime().date() == day) {
+            ++orders;
+            turnover += order.orderTotals.grandTotal;
+        }
+        QString cashName;
+        for (const auto &settlement : order.settlements) {
+            if (settlement.state != wire::SettlementStateENUM::complete || !settlement.settledAt
+                || settlement.settledAt->toQDateTime().toLocalTime().date() != day)
+                continue;
+            if (!amounts.contains(settlement.settlementName))
+                names << settlement.settlementName;
+            amounts[settlement.settlementName] += settlement.amount;
+            if (settlement.settlementCode == u"CASH")
+                cashName = settlement.settlementName;
+        }
+        if (!cashName.isEmpty())
+            amounts[cashName] -= order.settlementTotals.change;
+    }
+    QStringList lines {
+        QStringLiteral("Salg ved kassen: %1, omsetning %2").arg(orders).arg(kroner(turnover))
+    };
+    for (const QString &name : std::as_const(names))
+        lines << QStringLiteral("Betalt med %1: %2").arg(name, kroner(amounts.value(name)));
+    return lines;
+}
+
+QStringList zReportLines(const TillDemoState &state, const DemoTill &till, QDate day)
 {
     QStringList lines { QStringLiteral("Z-rapport"), QStringLiteral("Demo Store Oslo"),
         QStringLiteral("%1 (%2)").arg(till.till.name).arg(till.till.tillNumber),
@@ -392,7 +494,8 @@ QStringList zReportLines(const DemoTill &till, QDate day)
                      .arg(kroner(r.bankdepositAmount.value_or(0)), r.bankdepositReference)
               << QString();
     }
-    const Figures store = storeDay(day);
+    lines << tillPaymentLines(state, till.till.tillUid, day) << QString();
+    const Figures store = storeSales(state, QString::fromLatin1(kDemoStore), day, std::nullopt);
     lines << QStringLiteral("Butikkens omsetning: %1").arg(kroner(store.turnover))
           << QStringLiteral("Antall salg: %1").arg(store.orders);
     return lines;
@@ -526,6 +629,15 @@ wire::TurnoverResponse bulkProductsAnswer(const Figures &store)
 
 } // namespace
 
+Figures storeSales(const TillDemoState &state, const QString &storeUid, QDate day,
+    const std::optional<QString> &tenantUserUid)
+{
+    if (day == QDate::currentDate())
+        return state.orders ? soldOn(state.orders(), storeUid, day, tenantUserUid) : Figures {};
+    const ReportStore *store = reportStore(storeUid);
+    return storeDay(day).part(sellerShare(tenantUserUid)).part(store ? store->share : 0);
+}
+
 bool mayReadStoreReports(const Request &request, const QString &storeUid)
 {
     return mayReadReportsOf(request, storeUid);
@@ -551,23 +663,22 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
 
     // Runs the handler for a turnover request of the demo tenant (and store,
     // when the path has one) with a readable period.
-    auto turnoverRoute = [&backend](bool instants, auto handler) {
-        return [&backend, instants, handler](const Request &r, const PathParams &p) {
+    auto turnoverRoute = [&backend, state](bool instants, auto handler) {
+        return [&backend, state, instants, handler](const Request &r, const PathParams &p) {
             if (auto refused = backend.rejectUnlessUser(r))
                 return *refused;
             if (p.value(QStringLiteral("tenant")) != QLatin1StringView(kDemoTenant))
                 return unknownStore();
-            qint64 share = 100;
             if (p.contains(QStringLiteral("store"))) {
                 auto store = reportStoreShare(r, p);
                 if (auto *refused = std::get_if<Reply>(&store))
                     return *refused;
-                share = std::get<qint64>(store);
             }
             auto period = periodOf(r, instants);
             if (!period)
                 return badRange();
-            period->storeShare = share;
+            period->storeUid = p.value(QStringLiteral("store"));
+            period->state = state.get();
             return handler(*period, p);
         };
     };
@@ -579,7 +690,8 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             for (QDate day = period.from; day <= period.to; day = day.addDays(1)) {
                 Figures f;
                 for (const auto &store : kReportStores)
-                    f += storeDay(day).part(sellerShare(period.tenantUserUid)).part(store.share);
+                    f += storeSales(
+                        *period.state, QString::fromLatin1(store.uid), day, period.tenantUserUid);
                 wire::StoreReportTurnoverDateSchema row;
                 fill(row, f);
                 row.date = day.toString(Qt::ISODate);
@@ -588,8 +700,9 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             }
             for (const auto &store : kReportStores) {
                 wire::StoreReportTurnoverItemSchema row;
-                fill(row,
-                    storeRange(period.from, period.to, period.tenantUserUid).part(store.share));
+                Period ofStore = period;
+                ofStore.storeUid = QString::fromLatin1(store.uid);
+                fill(row, ofStore.range());
                 row.name = QString::fromLatin1(store.name);
                 row.storeUid = QString::fromLatin1(store.uid);
                 answer.stores << row;
@@ -618,7 +731,11 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
         for (const auto &product : kProducts) {
             const Group *group = groupOf(text(product.group));
             if (group && isWithin(*group, groupUid))
-                rows.append({ &product, groupFigures(*group, store).part(product.share) });
+                rows.append({ &product,
+                    shareOfWhole(groupFigures(*group, store), product, std::begin(kProducts),
+                        std::end(kProducts), [&product](const Product &p) {
+                            return text(p.group) == text(product.group);
+                        }) });
         }
         return rows;
     };
@@ -682,7 +799,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             for (const auto &entry : demoUsers()) {
                 const auto user = entry.toObject().value(QStringLiteral("tenantUser")).toObject();
                 const QString uid = user.value(QStringLiteral("tenantUserUid")).toString();
-                const Figures f = storeRange(period.from, period.to, uid).part(period.storeShare);
+                const Figures f = period.range(uid);
                 wire::TenantUserReportTurnoverSchema row;
                 row.costAmount = f.cost();
                 row.orderCount = f.orders;
@@ -719,7 +836,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             const auto day = reportDay(r);
             if (!day)
                 return badRange();
-            return pdfFile(zReportLines(*till, *day),
+            return pdfFile(zReportLines(*state, *till, *day),
                 QStringLiteral("z-report-%1-%2.pdf")
                     .arg(till->till.tillUid, day->toString(Qt::ISODate)));
         });

@@ -8,6 +8,7 @@
 
 #include "wire/parties/till_schemas.h"
 #include "wire/parties/till_status_schemas.h"
+#include "wire/sales/order_schemas.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +43,9 @@ struct TillDemoState {
     // False once the device's till link was removed at the backend: the
     // device's own status routes answer "ErrTillNotFound".
     bool deviceTillLinked = true;
+    // The orders the stand-in holds (its order book's, filled in where both
+    // are registered): the reports of its own day are made from them.
+    std::function<QList<wire::OrderResponseSchema>()> orders;
 
     DemoTill *till(const QString &tillUid);
     // A till of that store, the demo store's included.
@@ -84,6 +89,17 @@ Figures storeDay(QDate day);
 // anyone but the demo users.
 qint64 sellerShare(const std::optional<QString> &tenantUserUid);
 Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUserUid);
+
+// What the orders settled in that store on that day sold, by that seller
+// when one is named: the whole order's total, profit and discount, and
+// its lines' quantities.
+Figures soldOn(const QList<wire::OrderResponseSchema> &orders, const QString &storeUid, QDate day,
+    const std::optional<QString> &tenantUserUid);
+// A store's sales of a day as the reports give them: the stand-in's own
+// day (today) from the orders it settled, the days before from the demo's
+// history in the store's share of the demo shop's trade, none after today.
+Figures storeSales(const TillDemoState &state, const QString &storeUid, QDate day,
+    const std::optional<QString> &tenantUserUid);
 
 void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state);
 

@@ -1,8 +1,9 @@
 // The demo the running stand-in serves a newcomer, over its own HTTP: every
 // product found by its barcode sells as found, cash is rounded and booked
-// to the open till so that an honest count closes with no difference, and
-// a restart over the same state folder keeps the device's link and the
-// day's orders.
+// to the open till so that an honest count closes with no difference, the
+// reports of the day are what was sold, the documents show what their
+// orders hold, and a restart over the same state folder keeps the device's
+// link and the day's orders and service orders.
 
 #include "demo_domains.h"
 #include "demo_order_credit.h"
@@ -120,6 +121,96 @@ qint64 expectedInDrawer(const QJsonObject &report)
         + amountAt(report, QStringLiteral("cashRevenueAmount"))
         - amountAt(report, QStringLiteral("withdrawalAmount"));
 }
+
+// A turnover body for the whole of that day, as the reports send it (the
+// shop's wall-clock day marked as UTC).
+QJsonObject wholeDay(QDate day)
+{
+    return { { QStringLiteral("fromDateTime"),
+                 day.toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z") },
+        { QStringLiteral("toDateTime"),
+            day.toString(Qt::ISODate) + QStringLiteral("T23:59:59.000Z") } };
+}
+
+QByteArray pdfOf(const DemoAnswer &answer)
+{
+    return QByteArray::fromBase64(answer.body.value(u"content").toString().toLatin1());
+}
+
+// "1 234,50" in hundredths.
+qint64 documentHundredths(QByteArray text)
+{
+    text.replace(' ', "").replace(',', "");
+    return text.toLongLong();
+}
+
+// The text of the document line that starts so, up to its end.
+QByteArray documentLine(const QByteArray &pdf, const QByteArray &start)
+{
+    const qsizetype at = pdf.indexOf('(' + start);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + 1 + start.size();
+    return pdf.mid(from, pdf.indexOf(") Tj", from) - from);
+}
+
+// What the reports say of one day, read from the stand-in as the client reads them.
+struct DayInReports {
+    qint64 turnover = 0;
+    qint64 revenue = 0;
+    qint64 count = 0;
+    qint64 orders = 0;
+    qint64 storeTurnover = 0; // the demo store's row
+    qint64 sellerTurnover = 0; // demo user 1001's row
+    qint64 sellerOrders = 0;
+    qint64 groupsTurnover = 0; // the root product groups' total
+    qint64 tillSales = 0; // the Z report of the device's till
+    qint64 tillTurnover = 0;
+    qint64 tillCash = 0;
+
+    static DayInReports read(RunningDemo &demo, QDate day)
+    {
+        DayInReports out;
+        const QJsonObject stores
+            = demo.ask("POST", QStringLiteral("/tenants/demo-tenant/reports/turnover/stores"),
+                      wholeDay(day))
+                  .body;
+        out.turnover = amountAt(stores, QStringLiteral("total.turnoverAmount"));
+        out.revenue = amountAt(stores, QStringLiteral("total.revenueAmount"));
+        out.count = amountAt(stores, QStringLiteral("total.count"));
+        out.orders = amountAt(stores, QStringLiteral("total.orderCount"));
+        for (const QJsonValue &row : stores.value(u"stores").toArray()) {
+            if (row.toObject().value(u"storeUid").toString() == u"demo-store")
+                out.storeTurnover = amountAt(row.toObject(), QStringLiteral("turnoverAmount"));
+        }
+        const QString store
+            = QStringLiteral("/tenants/demo-tenant/reports/turnover/stores/demo-store");
+        for (const QJsonValue &row :
+            demo.ask("POST", store + QStringLiteral("/users"), wholeDay(day))
+                .body.value(u"items")
+                .toArray()) {
+            if (row.toObject().value(u"tenantUserUid").toString() != u"demo-user-1001")
+                continue;
+            out.sellerTurnover = amountAt(row.toObject(), QStringLiteral("turnoverAmount"));
+            out.sellerOrders = amountAt(row.toObject(), QStringLiteral("orderCount"));
+        }
+        out.groupsTurnover = amountAt(
+            demo.ask("POST", store + QStringLiteral("/product-groups"), wholeDay(day)).body,
+            QStringLiteral("total.turnoverAmount"));
+        const QByteArray z
+            = pdfOf(demo.inStore("POST", QStringLiteral("/tills/demo-till-1/xzreport/download"),
+                { { QStringLiteral("date"),
+                    day.toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z") } }));
+        const QByteArray sales = documentLine(z, "Salg ved kassen: ");
+        const qsizetype turnoverAt = sales.indexOf(", omsetning ");
+        if (turnoverAt > 0) {
+            out.tillSales = sales.left(turnoverAt).toLongLong();
+            out.tillTurnover = documentHundredths(sales.mid(turnoverAt + qstrlen(", omsetning ")));
+        }
+        out.tillCash = documentHundredths(documentLine(z, "Betalt med Kontant: "));
+        return out;
+    }
+};
 
 } // namespace
 
@@ -333,8 +424,109 @@ private Q_SLOTS:
         QCOMPARE(amountAt(closed.body, "cashDifferenceAmount"), qint64(0));
     }
 
+    // The reports of the stand-in's own day are made from what it sold that
+    // day: two sales add their totals, profit, items and orders to the
+    // store's figures, to its seller's and to the product groups' total, and
+    // the till's Z report counts them and the cash they left in the drawer.
+    void theDaysReportsAreWhatWasSold()
+    {
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QDate today = QDate::currentDate();
+        const DayInReports before = DayInReports::read(demo, today);
+        QCOMPARE(before.storeTurnover, before.turnover);
+        QCOMPARE(before.groupsTurnover, before.turnover);
+
+        const QString first = demo.newOrder().value(u"orderUid").toString();
+        demo.addLine(first,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 200 } });
+        QCOMPARE(demo.pay(first, QStringLiteral("demo-payment-cash"), 300000).status, 200);
+        const QString second = demo.newOrder().value(u"orderUid").toString();
+        demo.addLine(second,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 100 },
+                { QStringLiteral("itemPrice"), 50000.0 } });
+        QCOMPARE(demo.pay(second, QStringLiteral("demo-payment-cash"), 50000).status, 200);
+        // An order left open sells nothing yet.
+        const QString open = demo.newOrder().value(u"orderUid").toString();
+        demo.addLine(open,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 100 } });
+        qint64 profit = 0;
+        for (const QString &uid : { first, second }) {
+            const QJsonObject sold = demo.order(uid);
+            QCOMPARE(sold.value(u"settleState").toString(), QStringLiteral("COMPLETE"));
+            profit += amountAt(sold, QStringLiteral("orderTotals.grossProfitAmount"));
+        }
+        QVERIFY(profit > 0);
+
+        const DayInReports after = DayInReports::read(demo, today);
+        const qint64 sold = 259800 + 50000;
+        QCOMPARE(after.turnover - before.turnover, sold);
+        QCOMPARE(after.revenue - before.revenue, profit);
+        QCOMPARE(after.count - before.count, qint64(3));
+        QCOMPARE(after.orders - before.orders, qint64(2));
+        QCOMPARE(after.storeTurnover - before.storeTurnover, sold);
+        QCOMPARE(after.sellerTurnover - before.sellerTurnover, sold);
+        QCOMPARE(after.sellerOrders - before.sellerOrders, qint64(2));
+        QCOMPARE(after.groupsTurnover - before.groupsTurnover, sold);
+        QCOMPARE(after.tillSales - before.tillSales, qint64(2));
+        QCOMPARE(after.tillTurnover - before.tillTurnover, sold);
+        // 3 000 in cash for 2 598 gives 402 back: the drawer keeps what was sold.
+        QCOMPARE(after.tillCash - before.tillCash, sold);
+        // The days before are the demo's history, which today's sales leave as it was.
+        const QDate past = today.addDays(-7);
+        const DayInReports history = DayInReports::read(demo, past);
+        QVERIFY(history.turnover > 0 || past.dayOfWeek() == Qt::Sunday);
+        QCOMPARE(history.groupsTurnover, history.storeTurnover);
+    }
+
+    // The stock report of an RMA order, a service order's report and a
+    // purchase order's document are drawn from what each holds.
+    void theDocumentsShowWhatTheirOrdersHold_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QList<QByteArray>>("shown");
+        QTest::newRow("RMA stock report")
+            << QByteArray("POST")
+            << QStringLiteral("/tenants/demo-tenant/rma-orders/demo-rma-1001/download")
+            << QList<QByteArray> { "(RMA RMA-1001)", "Nordic Wholesale",
+                   "2 x Cable \\(CAB-200\\)   198,00", "1 x Desk lamp \\(LMP-1\\)   249,00",
+                   "3 x Desk mat \\(MAT-1\\)   360,00", "(Sum: 807,00)" };
+        QTest::newRow("service order report")
+            << QByteArray("GET")
+            << QStringLiteral("/tenants/demo-tenant/stores/demo-store/serviceorders/"
+                              "demo-service-order-1/reports")
+            << QList<QByteArray> { "(Serviceordre S-1001)", "(Kunde: Kari Nordmann)",
+                   "(Reparasjon: Mottatt)", "(Skjermen flimrer)" };
+        QTest::newRow("purchase order document")
+            << QByteArray("POST")
+            << QStringLiteral(
+                   "/tenants/demo-tenant/stores/demo-store/purchase-orders/demo-po-sent/receipt")
+            << QList<QByteArray> { "psordre 6102)", "NW-88121",
+                   "24 x USB-C cable 2 m \\(CAB-200\\)   2 376,00",
+                   "5 x Desk lamp \\(LMP-1\\)   1 245,00" };
+    }
+    void theDocumentsShowWhatTheirOrdersHold()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QList<QByteArray>, shown);
+        RunningDemo demo;
+        const DemoAnswer answer = demo.ask(verb, path);
+        QCOMPARE(answer.status, 200);
+        const QByteArray pdf = pdfOf(answer);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() < 8 * 1024);
+        for (const QByteArray &line : shown)
+            QVERIFY2(pdf.contains(line), line.constData());
+    }
+
     // The client linked before the restart keeps its tokens; the order sold
-    // before it reads back, and new orders do not take its number or uid.
+    // and the service order taken in before it read back, and new ones do
+    // not take their numbers or uids.
     void aRestartKeepsTheLinkAndTheDay()
     {
         QTemporaryDir folder;
@@ -345,6 +537,8 @@ private Q_SLOTS:
         QString soldUid;
         QString soldNumber;
         QString purchaseUid;
+        QString serviceUid;
+        QString serviceNumber;
         quint16 port = 0;
         {
             RunningDemo before;
@@ -372,6 +566,25 @@ private Q_SLOTS:
                       .body.value(u"purchaseOrderUid")
                       .toString();
             QVERIFY(!purchaseUid.isEmpty());
+            const QJsonObject service
+                = before
+                      .inStore("POST", QStringLiteral("/serviceorders"),
+                          { { QStringLiteral("customerUid"),
+                                QStringLiteral("demo-customer-10001") },
+                              { QStringLiteral("serviceTypeUid"),
+                                  QStringLiteral("demo-service-type-repair") },
+                              { QStringLiteral("title"),
+                                  QStringLiteral("Sykkelen bremser ikke") } })
+                      .body;
+            serviceUid = service.value(u"serviceOrderUid").toString();
+            serviceNumber = service.value(u"serviceNumber").toString();
+            QVERIFY(!serviceUid.isEmpty());
+            QCOMPARE(before
+                         .inStore("PUT", QStringLiteral("/serviceorders/") + serviceUid,
+                             { { QStringLiteral("description"),
+                                 QStringLiteral("Bakbremsen tar ikke") } })
+                         .status,
+                200);
             QCOMPARE(before
                          .ask("PUT", QStringLiteral("/tenants/demo-tenant/account"),
                              { { QStringLiteral("languageCode"), QStringLiteral("en") } })
@@ -398,6 +611,31 @@ private Q_SLOTS:
             = after.inStore("GET", QStringLiteral("/purchase-orders/") + purchaseUid);
         QCOMPARE(purchase.body.value(u"purchaseOrderUid").toString(), purchaseUid);
         QCOMPARE(purchase.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
+        const QJsonObject service
+            = after.inStore("GET", QStringLiteral("/serviceorders/") + serviceUid).body;
+        QCOMPARE(service.value(u"serviceNumber").toString(), serviceNumber);
+        QCOMPARE(service.value(u"title").toString(), QStringLiteral("Sykkelen bremser ikke"));
+        QCOMPARE(service.value(u"description").toString(), QStringLiteral("Bakbremsen tar ikke"));
+        QCOMPARE(service.value(u"serviceStatusName").toString(), QStringLiteral("Mottatt"));
+        QStringList found;
+        for (const QJsonValue &row :
+            after
+                .inStore("POST", QStringLiteral("/serviceorders/search"),
+                    { { QStringLiteral("query"), QStringLiteral("bremser") } })
+                .body.value(u"items")
+                .toArray())
+            found << row.toObject().value(u"serviceOrderUid").toString();
+        QVERIFY(found.contains(serviceUid));
+        const QJsonObject nextService
+            = after
+                  .inStore("POST", QStringLiteral("/serviceorders"),
+                      { { QStringLiteral("customerUid"), QStringLiteral("demo-customer-10002") },
+                          { QStringLiteral("serviceTypeUid"),
+                              QStringLiteral("demo-service-type-repair") },
+                          { QStringLiteral("title"), QStringLiteral("Punktering") } })
+                  .body;
+        QVERIFY(nextService.value(u"serviceOrderUid").toString() != serviceUid);
+        QVERIFY(nextService.value(u"serviceNumber").toString() != serviceNumber);
         const QJsonObject next = after.newOrder();
         QVERIFY(next.value(u"orderUid").toString() != soldUid);
         QVERIFY(next.value(u"orderNumber").toString().toLongLong() > soldNumber.toLongLong());
@@ -411,6 +649,11 @@ private Q_SLOTS:
         // A fresh demo is not what was kept.
         RunningDemo fresh;
         QCOMPARE(fresh.inStore("GET", QStringLiteral("/orders/%1").arg(soldUid)).status, 404);
+        QCOMPARE(fresh.inStore("GET", QStringLiteral("/serviceorders/") + serviceUid)
+                     .body.value(u"title")
+                     .toString()
+                != QStringLiteral("Sykkelen bremser ikke"),
+            true);
         QVERIFY(fresh.inStore("GET", QStringLiteral("/purchase-orders/") + purchaseUid)
                     .body.value(u"createdBy")
                     .toString()

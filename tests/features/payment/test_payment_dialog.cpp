@@ -3,13 +3,15 @@
 // order's view in both settings, a payment of some lines sent by key only,
 // a partial payment going back for the rest, the close warning of a
 // part-paid order, a settled payment left through the header, a step
-// fading in (at once with animations off), a failed load retried, and a
+// fading in (at once with animations off), a status message rising into
+// its place once, a failed load retried, and a
 // payment under way that says when the backend does not answer.
 
 #include "demo_card_outcome.h"
 #include "device_test_support.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/dialog/payment_status_message_widget.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
@@ -573,6 +575,105 @@ private Q_SLOTS:
             QTRY_VERIFY(step->graphicsEffect() == nullptr);
         }
         QVERIFY(step->isVisible());
+    }
+
+    // A status message new to the cashier rises from half its height below
+    // and fades in, and ends at rest in its place, fully opaque; a message
+    // already on show stays at rest when the next one comes; with the kit's
+    // animations off each one is at rest at once. (Slowed down to an hour,
+    // a line is seen on its way.)
+    void aNewStatusMessageRisesAndFadesInOnce_data()
+    {
+        QTest::addColumn<bool>("animations");
+        QTest::addColumn<int>("appearMs");
+        QTest::newRow("animations on, seen on its way") << true << 3600 * 1000;
+        QTest::newRow("animations on") << true << PaymentStatusMessageWidget::kAppearMs;
+        QTest::newRow("animations off") << false << PaymentStatusMessageWidget::kAppearMs;
+    }
+    void aNewStatusMessageRisesAndFadesInOnce()
+    {
+        QFETCH(bool, animations);
+        QFETCH(int, appearMs);
+        struct Animations {
+            Animations(bool on, int ms)
+            {
+                KitAnimations::setEnabled(on);
+                PaymentStatusMessageWidget::setAppearDuration(ms);
+            }
+            ~Animations()
+            {
+                KitAnimations::setEnabled(false);
+                PaymentStatusMessageWidget::setAppearDuration(
+                    PaymentStatusMessageWidget::kAppearMs);
+            }
+        } kept(animations, appearMs);
+        const bool slowed = appearMs > PaymentStatusMessageWidget::kAppearMs;
+        DialogRun run;
+        // At the first check the terminal says something more, and the
+        // payment goes on.
+        standin::setDemoCardOutcome(run.h.backend(),
+            { .readsInProgress = 0,
+                .endState = wire::SettlementStateENUM::inProgress,
+                .endStatus = wire::SettlementStatusENUM::processing,
+                .message = QStringLiteral("Tast PIN") });
+        PaymentDialogOptions options;
+        OrderPaymentMethod card = run.h.method(run.order, QStringLiteral("demo-payment-card"));
+        card.paymentCode = PaymentMethodCodeENUM::netsCard;
+        options.paymentMethod = card;
+        QVERIFY(run.open(std::move(options)));
+        QTRY_VERIFY(run.shows("paymentInProgress"));
+
+        const auto shownMessages = [&run] {
+            QList<PaymentStatusMessageWidget *> out;
+            for (auto *message : run.dialog->findChildren<PaymentStatusMessageWidget *>()) {
+                if (message->isVisible())
+                    out << message;
+            }
+            return out;
+        };
+        const auto textOf = [](PaymentStatusMessageWidget *message) {
+            return message->findChild<QLabel *>(QStringLiteral("paymentStatusMessageText"));
+        };
+        const auto atRest = [&textOf](PaymentStatusMessageWidget *message) {
+            return !message->isAppearing() && message->offset() == 0.0 && message->opacity() == 1.0
+                && textOf(message)->geometry().top() == 0
+                && textOf(message)->graphicsEffect() == nullptr;
+        };
+        // Half its height below and transparent, give or take the moments
+        // an hour-long rise has gone on.
+        const auto onItsWay = [&textOf](PaymentStatusMessageWidget *message) {
+            auto *fade = qobject_cast<QGraphicsOpacityEffect *>(textOf(message)->graphicsEffect());
+            return message->isAppearing() && message->offset() > 0.49 && message->opacity() < 0.02
+                && fade && fade->opacity() < 0.02
+                && textOf(message)->geometry().top() >= message->height() * 49 / 100;
+        };
+        // Waits for the line to come to rest, through its own signal.
+        const auto rested = [&atRest](PaymentStatusMessageWidget *message) {
+            if (!message->isAppearing())
+                return atRest(message);
+            QSignalSpy appeared(message, &PaymentStatusMessageWidget::appeared);
+            return appeared.wait(10000) && atRest(message);
+        };
+
+        QTRY_COMPARE(shownMessages().size(), 1);
+        PaymentStatusMessageWidget *first = shownMessages().at(0);
+        QCOMPARE(first->text(), QStringLiteral("- Sett inn eller hold kortet mot terminalen"));
+        if (slowed)
+            QVERIFY(onItsWay(first));
+        else if (!animations)
+            QVERIFY(atRest(first));
+        else
+            QVERIFY(rested(first));
+
+        run.timers.polling().fire();
+        QTRY_COMPARE(shownMessages().size(), 2);
+        const auto messages = shownMessages();
+        QCOMPARE(messages.at(1)->text(), QStringLiteral("- Tast PIN"));
+        QVERIFY(atRest(messages.at(0)));
+        if (slowed)
+            QVERIFY(onItsWay(messages.at(1)));
+        else
+            QVERIFY(rested(messages.at(1)));
     }
 
     void aFailedLoadIsRetried()

@@ -4,6 +4,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/dialog/payment_status_message_widget.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/processing/payment_processing_cubit.h"
 #include "foundation/clock.h"
@@ -74,7 +75,10 @@ QWidget *detailsRow(const Settlement &settlement)
     return row;
 }
 
-QWidget *messagesList(const Settlement &settlement, const QList<PaymentMessage> &messages)
+// The messages from `firstNew` on are new to the cashier and appear; those
+// before were on show already and stay as they were.
+QWidget *messagesList(
+    const Settlement &settlement, const QList<PaymentMessage> &messages, qsizetype firstNew)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
@@ -84,9 +88,8 @@ QWidget *messagesList(const Settlement &settlement, const QList<PaymentMessage> 
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
-    for (const PaymentMessage &message : messages)
-        rows->addWidget(processingViewLabel(QStringLiteral("- ") + message.message,
-            QStringLiteral("paymentStatusMessage"), TextStyleRole::bodyLarge));
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        rows->addWidget(new PaymentStatusMessageWidget(messages[i].message, i >= firstNew));
     rows->addStretch();
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -205,6 +208,23 @@ void PaymentProcessingView::returnToMethods()
         startFlow(flow, flow->onSettlementCanceled());
 }
 
+qsizetype PaymentProcessingView::newMessagesFrom(
+    const QString &settlementUid, const QList<PaymentMessage> &messages)
+{
+    if (settlementUid != m_messagesOf) {
+        m_messagesOf = settlementUid;
+        m_messagesShown.clear();
+    }
+    qsizetype seen = 0;
+    while (seen < messages.size() && seen < m_messagesShown.size()
+        && messages[seen].message == m_messagesShown[seen])
+        ++seen;
+    m_messagesShown.clear();
+    for (const PaymentMessage &message : messages)
+        m_messagesShown << message.message;
+    return seen;
+}
+
 void PaymentProcessingView::showPanel(QWidget *panel)
 {
     if (m_panel)
@@ -286,6 +306,8 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                   .arg(state.cancelSettlementState.isInProgress());
         if (key == m_shownKey)
             return;
+        const QList<PaymentMessage> &listed = finished ? settlement.displayMessages : messages;
+        const qsizetype firstNew = newMessagesFrom(settlement.settlementUid, listed);
         auto *box = new QWidget;
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
@@ -293,7 +315,7 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
             // Finished without completing: terminated, or cancelled while
             // its state still reads in progress.
             if (!settlement.displayMessages.isEmpty())
-                column->addWidget(messagesList(settlement, settlement.displayMessages), 1);
+                column->addWidget(messagesList(settlement, listed, firstNew), 1);
             else
                 column->addWidget(detailsRow(settlement));
             auto *cancelled = new GlobalErrorWidget(t().paymentDialogPaymentWasCancelledText(),
@@ -323,7 +345,7 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 link->setObjectName(QStringLiteral("paymentLinkView"));
                 column->addWidget(link, 1);
             } else if (!messages.isEmpty()) {
-                column->addWidget(messagesList(settlement, messages), 1);
+                column->addWidget(messagesList(settlement, listed, firstNew), 1);
             } else {
                 column->addWidget(detailsRow(settlement));
                 column->addStretch();

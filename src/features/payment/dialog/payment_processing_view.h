@@ -32,11 +32,16 @@ private:
     void render(const PaymentProcessingState &state);
     void showPanel(QWidget *panel);
     void returnToMethods();
+    // Where the settlement's messages begin that the page has not shown
+    // yet; the ones before it were on show in the same order.
+    qsizetype newMessagesFrom(const QString &settlementUid, const QList<PaymentMessage> &messages);
 
     QPointer<PaymentDialog> m_dialog;
     std::unique_ptr<PaymentProcessingCubit> m_cubit;
     QWidget *m_panel = nullptr;
     QString m_shownKey;
+    QString m_messagesOf;
+    QStringList m_messagesShown;
     bool m_completedSent = false;
     // Activator+Enter cancels a running settlement, but not as the second
     // half of the double press that started it: the key counts from a

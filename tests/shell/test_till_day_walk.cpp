@@ -1,0 +1,376 @@
+// A day at the till on the real root window, worked with real keys against
+// the stand-in as a cashier works it: link the device, sign in, open the
+// till with a float, sell two scanned products (the shoes with their
+// reference and size) with a quantity changed and a customer, pay in cash
+// and get the change rounded, park a sale and take it up again and pay it.
+// Each step waits for what the cashier would see.
+
+#include "demo_domains.h"
+#include "demo_order_credit.h"
+#include "demo_orders_book.h"
+#include "demo_till_variants.h"
+#include "demo_tills_state.h"
+#include "device_test_support.h"
+#include "signed_in_root.h"
+#include "test_registry.h"
+#include "till_day_keys.h"
+
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/sale/add_product/order_item_reference_dialog.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/open_sale_view.h"
+#include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/till/open_till_dialog.h"
+#include "features/till/till_status_dialog.h"
+#include "l10n/localizations.h"
+#include "shell/menu/app_main_menu.h"
+#include "shell/menu/app_menu_items.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QLineEdit>
+
+using namespace testing;
+using namespace testing::tillday;
+
+namespace {
+
+const QString kHelmetEan = QStringLiteral("7080000020010"); // Sykkelhjelm Aero, 1 299,00
+const QString kShoeEan = QStringLiteral("7080000300107"); // Løpesko Tempo, 1 499,00
+
+// The title of the menu's entry for that page, anywhere in the tree.
+QString pageTitle(const QList<AppMenuItemPtr> &items, AppPageENUM page)
+{
+    for (const AppMenuItemPtr &item : items) {
+        if (item->type == AppMenuItemType::page && item->page == page)
+            return item->title;
+        if (item->type == AppMenuItemType::folder) {
+            const QString found = pageTitle(item->children, page);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return {};
+}
+
+// Whole kroner as the tenant rounds cash.
+qint64 cashRounded(qint64 hundredths)
+{
+    return (hundredths + 50) / 100 * 100;
+}
+
+template <class D> D *modalOf()
+{
+    D *found = nullptr;
+    if (!QTest::qWaitFor([&found] {
+            return (found = dynamic_cast<D *>(QApplication::activeModalWidget())) != nullptr;
+        }))
+        return nullptr;
+    activateWindow(found);
+    return found;
+}
+
+} // namespace
+
+class TestTillDayWalk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+    void cleanup()
+    {
+        root.reset();
+        qunsetenv("ZADU_PRODUCTION_URL");
+    }
+
+    void aCashierWorksAWholeDay()
+    {
+        root = std::make_unique<SignedInRoot>();
+        // A till with a cash drawer, so that the day ends with a count.
+        standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        // Each step starts where the one before it left the cashier.
+        const std::function<void()> steps[] = {
+            [this] { linkWithKeys(*root); },
+            [this] { signInWithKeys(*root); },
+            [this] { goToTheSale(); },
+            [this] { openTheTill(150000); },
+            [this] { sellAndPayInCash(); },
+            [this] { parkASaleAndTakeItUpAgain(); },
+        };
+        for (const auto &step : steps) {
+            step();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    SaleCubit &sale() const { return *root->window->session().sale; }
+    const Order *openOrder() const { return sale().state().openOrder(); }
+    // The open order's lines; -1 with no order open.
+    qsizetype lines() const { return openOrder() ? openOrder()->items.size() : -1; }
+    OpenSaleDialog *saleDialog() const { return root->window->findChild<OpenSaleDialog *>(); }
+    SaleAppNavBarWidget *navBar() const { return root->window->findChild<SaleAppNavBarWidget *>(); }
+    const standin::tills::DemoTill *deviceTill() const
+    {
+        return standin::tills::tillStateOf(*root->backend)
+            ->till(QString::fromLatin1(standin::kDemoTill));
+    }
+
+    // The sale page from the main menu, its first tab with the keyboard.
+    void goToTheSale()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = root->window->findChild<AppMainMenuPage *>()));
+        activateWindow(root->window.get());
+        QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
+        QTRY_VERIFY(search->hasFocus());
+        const QString title = pageTitle(AppMenuItems::definitions(), AppPageENUM::sale);
+        QVERIFY(!title.isEmpty());
+        QTest::keyClicks(search, title);
+        QTRY_VERIFY(!menuPage->menu()->rows().isEmpty());
+        press(Qt::Key_Down);
+        for (int i = 0; i < menuPage->menu()->rows().size(); ++i) {
+            auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+            if (row && row->label() == title)
+                break;
+            press(Qt::Key_Down);
+        }
+        press(Qt::Key_Return);
+        QTRY_VERIFY(navBar() && navBar()->isVisible());
+        activateWindow(root->window.get());
+        QTRY_VERIFY2(
+            navBar()->tab(SaleNavBarTabENUM::sale)->hasFocus(), qPrintable(keyboardHolder()));
+    }
+
+    // Moves the focus along the sale page's tabs to that one.
+    void focusTab(SaleNavBarTabENUM which)
+    {
+        activateWindow(root->window.get());
+        BottomNavBarTabWidget *tab = navBar()->tab(which);
+        for (int i = 0; i < 10 && !tab->hasFocus(); ++i)
+            press(Qt::Key_Right);
+        QVERIFY2(tab->hasFocus(), qPrintable(keyboardHolder()));
+    }
+
+    // The till tab, the status dialog's open key, the float typed.
+    void openTheTill(qint64 float_)
+    {
+        focusTab(SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        TillStatusDialog *status = modalOf<TillStatusDialog>();
+        QVERIFY2(status, qPrintable(keyboardHolder()));
+        press(Qt::Key_O, Qt::ControlModifier);
+        OpenTillDialog *opening = modalOf<OpenTillDialog>();
+        QVERIFY2(opening, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(float_ / 100));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(deviceTill()->isOpen());
+        QCOMPARE(deviceTill()->current()->changeAmount, float_);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+    }
+
+    // From the sale tab: a new order in the sale dialog, its search with the keyboard.
+    void startASale()
+    {
+        focusTab(SaleNavBarTabENUM::sale);
+        press(Qt::Key_Return);
+        OpenSaleDialog *dialog = modalOf<OpenSaleDialog>();
+        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(
+            dialog->view()->inputRow()->searchField()->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == dialog->view()->inputRow()->searchField(),
+            qPrintable(keyboardHolder()));
+    }
+
+    OrderTableRowWidget *line(int index) const
+    {
+        return saleDialog()->view()->rows()->rows().at(index);
+    }
+
+    void sellAndPayInCash()
+    {
+        startASale();
+        scan(kHelmetEan);
+        QTRY_VERIFY2(lines() == 1, qPrintable(keyboardHolder()));
+        QCOMPARE(openOrder()->items.at(0).name, QStringLiteral("Sykkelhjelm Aero"));
+        QTRY_VERIFY2(saleDialog()->view()->inputRow()->searchField()->isAncestorOf(
+                         QApplication::focusWidget()),
+            qPrintable(keyboardHolder()));
+        scan(kShoeEan);
+        // The shoes ask for a reference of four digits on their line.
+        auto *reference = modalOf<OrderItemReferenceDialog>();
+        QVERIFY2(reference, qPrintable(keyboardHolder()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4242"));
+        press(Qt::Key_Return);
+        // Then the size: Down into the variants, the first one added.
+        QWidget *variants = nullptr;
+        QTRY_VERIFY2((variants = QApplication::activeModalWidget())
+                && variants->objectName() == u"storeProductSearchDialog",
+            qPrintable(keyboardHolder()));
+        activateWindow(variants);
+        // The variants listed, as their rows are drawn.
+        QTRY_VERIFY2(
+            [&] {
+                for (auto *item : variants->findChildren<GlobalListItem *>()) {
+                    if (item->isVisible() && item->accessibleName().startsWith(u"Løpesko Tempo 4"))
+                        return true;
+                }
+                return false;
+            }(),
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Down);
+        QTRY_VERIFY2(qobject_cast<PagedRowsView *>(QApplication::focusWidget()),
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        // The key takes the keyboard to the row's add button without adding
+        // (a gap left open here): the button is pressed as a pointer does.
+        const auto onAdd = [] {
+            auto *button = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
+            return button && button->accessibleName() == t().add() ? button : nullptr;
+        };
+        QTRY_VERIFY2(lines() == 2 || onAdd(), qPrintable(keyboardHolder()));
+        if (GlobalButtonBody *add = onAdd())
+            add->click();
+        QTRY_VERIFY2(lines() == 2, qPrintable(keyboardHolder()));
+        // Size 42, the first listed, has no reference rule of its own and
+        // drops the one given for the shoes.
+        QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Løpesko Tempo 42"));
+        QCOMPARE(openOrder()->items.at(1).reference(), QString());
+
+        // Two helmets: the quantity typed in the first line's cell.
+        activateWindow(saleDialog());
+        line(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(openOrder()->items.at(0).quantityOrdered, qint64(200));
+
+        // The customer by number.
+        QTRY_VERIFY(modalOf<OpenSaleDialog>());
+        press(Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClicks(
+            QApplication::focusWidget(), QString::fromLatin1(standin::kDemoLoyaltyMemberId));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(openOrder()->customerUid, QStringLiteral("demo-customer-10001"));
+
+        // Cash, a note above the total: the change is in whole kroner.
+        const QString orderUid = openOrder()->orderUid;
+        const qint64 total = openOrder()->orderTotals.grandTotal;
+        const qint64 given = (total / 100000 + 1) * 100000;
+        payOnTheCashTile(QString::number(given / 100));
+        const wire::OrderResponseSchema paid
+            = standin::demoOrderBook(*root->backend)->order(orderUid);
+        QCOMPARE(paid.settleState, wire::OrderSettleStateENUM::complete);
+        QCOMPARE(paid.settlementTotals.change, given - cashRounded(total));
+        soldOrderNumber = paid.orderNumber;
+        cashTaken += cashRounded(total);
+    }
+
+    // Pays the open order in cash on the payment dialog's cash tile, with
+    // what is typed or, with nothing typed, the amount it offers; ends on
+    // the completed view, closed with its Done.
+    void payOnTheCashTile(const QString &typed = {})
+    {
+        QTRY_VERIFY(modalOf<OpenSaleDialog>());
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = modalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        activateWindow(payment);
+        QTRY_VERIFY2(QApplication::focusWidget()
+                && QApplication::focusWidget()->accessibleName() == QStringLiteral("Kontant"),
+            qPrintable(keyboardHolder()));
+        if (!typed.isEmpty()) {
+            auto *cash = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(cash);
+            cash->selectAll();
+            QTest::keyClicks(cash, typed);
+        }
+        press(Qt::Key_Return);
+        QWidget *completed = nullptr;
+        QTRY_VERIFY2((completed = payment->findChild<QWidget *>(
+                          QStringLiteral("paymentSettlementCompletedView")))
+                && completed->isVisible(),
+            qPrintable(keyboardHolder()));
+        activateWindow(payment);
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
+    }
+
+    // A sale parked with its key, found among the parked orders and opened
+    // at the till again, then paid.
+    void parkASaleAndTakeItUpAgain()
+    {
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        startASale();
+        scan(kHelmetEan);
+        QTRY_VERIFY2(lines() == 1, qPrintable(keyboardHolder()));
+        const QString parkedUid = openOrder()->orderUid;
+        press(Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
+        QCOMPARE(standin::demoOrderBook(*root->backend)->order(parkedUid).orderState,
+            wire::OrderOrderStateENUM::parked);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+
+        focusTab(SaleNavBarTabENUM::parked);
+        press(Qt::Key_Return);
+        QWidget *search = nullptr;
+        QTRY_VERIFY2((search = QApplication::activeModalWidget()), qPrintable(keyboardHolder()));
+        activateWindow(search);
+        // Its number typed into the search, Down to its row, the open key.
+        const QString number = standin::demoOrderBook(*root->backend)->order(parkedUid).orderNumber;
+        QTest::keyClicks(QApplication::focusWidget(), number);
+        PagedRowsView *rows = nullptr;
+        QTRY_VERIFY2((rows = search->findChild<PagedRowsView *>()) && rows->model()
+                && rows->model()->rowCount() == 1,
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Down);
+        QTRY_VERIFY2(qobject_cast<PagedRowsView *>(QApplication::focusWidget()),
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        // As with the variants, the key may only reach the row's button.
+        const auto onOpen = [] {
+            auto *button = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
+            return button && button->accessibleName() == t().openAsVerb() ? button : nullptr;
+        };
+        QTRY_VERIFY2((openOrder() && openOrder()->orderUid == parkedUid) || onOpen(),
+            qPrintable(keyboardHolder()));
+        if (GlobalButtonBody *open = onOpen())
+            open->click();
+        QTRY_VERIFY2(
+            openOrder() && openOrder()->orderUid == parkedUid, qPrintable(keyboardHolder()));
+        // The order is the sale's again; the sale tab shows it.
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        focusTab(SaleNavBarTabENUM::sale);
+        press(Qt::Key_Return);
+        QVERIFY2(modalOf<OpenSaleDialog>(), qPrintable(keyboardHolder()));
+        QCOMPARE(openOrder()->orderUid, parkedUid);
+        QCOMPARE(openOrder()->items.size(), 1);
+        payOnTheCashTile();
+        cashTaken += 129900;
+    }
+
+    StorageSandbox sandbox;
+    std::unique_ptr<SignedInRoot> root;
+    QString soldOrderNumber;
+    qint64 cashTaken = 0;
+};
+
+ZADU_TEST(TestTillDayWalk)
+#include "test_till_day_walk.moc"
