@@ -246,6 +246,38 @@ private Q_SLOTS:
         QTRY_VERIFY(uidsShown(d).isEmpty());
     }
 
+    void aDeletedLineHandsTheFocusToTheLineInItsPlace_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::newRow("the first: to the next") << 0;
+        QTest::newRow("the last: to the previous") << 1;
+    }
+    void aDeletedLineHandsTheFocusToTheLineInItsPlace()
+    {
+        QFETCH(int, deleted);
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        const QStringList uids = uidsShown(d);
+        QCOMPARE(uids.size(), 2);
+        const QString left = uids.at(1 - deleted);
+        d->table()->rowOf(uids.at(deleted))->setFocus();
+        press(focused(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(uidsShown(d), QStringList { left });
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(d->table()->rowOf(left)));
+        QCOMPARE(hintsOf(d->table()).value(0), t().removeProduct());
+        // The line's keys work at once: Up leaves the lines for the switch
+        // above them.
+        press(focused(), Qt::Key_Up);
+        QVERIFY(focused() != d->table()->rowOf(left));
+        press(focused(), Qt::Key_Down);
+        QCOMPARE(focused(), static_cast<QWidget *>(d->table()->rowOf(left)));
+        // The last line gone, adding products takes the focus.
+        press(focused(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_VERIFY(uidsShown(d).isEmpty());
+        auto *add = d->findChild<QWidget *>(QStringLiteral("purchaseOrderAddProducts"));
+        QVERIFY(add);
+        QTRY_VERIFY(focused() == add || add->isAncestorOf(focused()));
+    }
+
     void anOrderedQuantityBelowTheReceivedIsRefused()
     {
         auto *d = open(QStringLiteral("demo-po-partial"));

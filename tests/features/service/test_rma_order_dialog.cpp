@@ -152,6 +152,46 @@ private Q_SLOTS:
         QTRY_VERIFY(o.answer->done);
     }
 
+    void aDeletedLineHandsTheFocusToTheLineInItsPlace()
+    {
+        auto o = open(standin::kDemoRmaNew);
+        QVERIFY(o.dialog);
+        // In the order the table shows them.
+        const auto lines = [&o] {
+            QStringList out;
+            for (int i = 0; i < o.dialog->itemsTable()->rows().size(); ++i)
+                out << o.dialog->itemsTable()->lineUidAt(i);
+            return out;
+        };
+        const QStringList before = lines();
+        QCOMPARE(before.size(), 3);
+        const auto focusIsIn = [&o](int row) {
+            auto *table = o.dialog->itemsTable();
+            QWidget *focus = QApplication::focusWidget();
+            return table && row < table->rows().size() && focus
+                && (table->rows().at(row) == focus || table->rows().at(row)->isAncestorOf(focus));
+        };
+        o.dialog->itemsTable()->priceCell(1)->cell()->setFocus();
+        QTRY_VERIFY(focusIsIn(1));
+        // The middle line: the next takes its place and the focus.
+        dialogs::press(Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(lines(), (QStringList { before.at(0), before.at(2) }));
+        QTRY_VERIFY(focusIsIn(1));
+        QTRY_VERIFY(o.dialog->itemsTable()->hintBar()->isVisible());
+        // The last line: the previous one.
+        dialogs::press(Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(lines(), QStringList { before.at(0) });
+        QTRY_VERIFY(focusIsIn(0));
+        // No line left: adding products.
+        dialogs::press(Qt::Key_X, Qt::ControlModifier);
+        QTRY_VERIFY(lines().isEmpty());
+        QTRY_COMPARE(
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            QStringLiteral("rmaAddProductsButton"));
+        o.dialog->closeWithoutResult();
+        QTRY_VERIFY(o.answer->done);
+    }
+
     void aRefusedInPlaceEditShowsItsBanner()
     {
         auto o = open(standin::kDemoRmaNew);

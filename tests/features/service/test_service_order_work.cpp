@@ -358,6 +358,23 @@ private Q_SLOTS:
         QTRY_COMPARE(s->hoursTable()->rows().size(), 3);
         QCOMPARE(h->sent("DELETE", u"/hours/demo-service-hours-4"_qs).size(), 1);
     }
+
+    void aDeletedEntryHandsTheFocusToTheEntryInItsPlace()
+    {
+        auto *s = section();
+        QApplication::setActiveWindow(h->window.get());
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        const QString second = s->hoursTable()->rows().at(1)->accessibleName();
+        auto *remove = s->hoursTable()->rows().at(0)->findChild<GlobalDeleteButtonCellWidget *>();
+        QVERIFY(remove);
+        remove->setFocus();
+        QTest::keyClick(remove, Qt::Key_Return);
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 3);
+        QWidget *first = s->hoursTable()->rows().at(0);
+        QCOMPARE(first->accessibleName(), second);
+        QTRY_VERIFY(QApplication::focusWidget() == first
+            || first->isAncestorOf(QApplication::focusWidget()));
+    }
 };
 
 class ServiceOrderItemsTableTest : public QObject {
@@ -530,6 +547,29 @@ private Q_SLOTS:
         QTest::keyClick(remove, Qt::Key_Return);
         QTRY_COMPARE(s->itemsTable()->rows().size(), 4);
         QVERIFY(!row(s, u"Skrue M1,4"_qs));
+    }
+
+    void aRemovedItemHandsTheFocusToTheItemInItsPlace()
+    {
+        auto *s = section();
+        focus.rightSectionAddSalesProductButton = s->firstAddButton();
+        QApplication::setActiveWindow(h->window.get());
+        QStringList names;
+        for (QWidget *r : s->itemsTable()->rows())
+            names << r->accessibleName();
+        const qsizetype at = names.indexOf(u"Skrue M1,4"_qs);
+        QVERIFY(at >= 0);
+        // The next line takes its place; the last one's place goes to the one before.
+        const QString inItsPlace = names.value(at + 1, names.value(at - 1));
+        auto *remove = row(s, u"Skrue M1,4"_qs)->findChild<GlobalDeleteButtonCellWidget *>();
+        QVERIFY(remove);
+        remove->setFocus();
+        QTest::keyClick(remove, Qt::Key_Return);
+        QTRY_COMPARE(s->itemsTable()->rows().size(), 4);
+        QWidget *next = row(s, inItsPlace);
+        QVERIFY(next);
+        QTRY_VERIFY(
+            QApplication::focusWidget() == next || next->isAncestorOf(QApplication::focusWidget()));
     }
 };
 

@@ -499,6 +499,27 @@ void PurchaseOrderDialog::renderBody()
             if (details)
                 details->setFocus(Qt::OtherFocusReason);
         });
+        QPointer<QWidget> actions(m_actions);
+        m_table->setOnEmptied([actions, details] {
+            // The actions row is built again on the same change: the button
+            // to focus is the one it shows next, known once that is done.
+            const auto focusAdd = [actions, details] {
+                QWidget *add = nullptr;
+                for (QWidget *w : actions ? actions->findChildren<QWidget *>(
+                                      QStringLiteral("purchaseOrderAddProducts"))
+                                          : QList<QWidget *> {})
+                    if (!w->isHidden())
+                        add = w;
+                QWidget *to = add ? add : details.data();
+                if (!to)
+                    return;
+                if (!to->isVisible() && to->parentWidget() && to->parentWidget()->isVisible())
+                    to->show();
+                to->setFocus(Qt::OtherFocusReason);
+            };
+            if (actions)
+                QMetaObject::invokeMethod(actions, focusAdd, Qt::QueuedConnection);
+        });
         m_bodyLayout->addWidget(m_table, 1);
         addKeyHandler(m_details, [this](const QKeyEvent &event) {
             if (event.type() == QEvent::KeyPress && event.key() == Qt::Key_Down

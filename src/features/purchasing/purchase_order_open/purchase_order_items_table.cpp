@@ -258,13 +258,16 @@ void PurchaseOrderItemsTableWidget::render()
         m_builtHeaderKey = headerKey;
     }
     if (columnsChanged || m_items != m_builtItems || manual != m_builtManual) {
-        const QString keep = focusedUid();
+        const QString had = focusedUid();
+        const QString keep = had.isEmpty() ? QString() : lineInPlaceOf(had);
         if (columnsChanged || !reorderRows(manual))
             renderRows();
         m_builtItems = m_items;
         m_builtManual = manual;
         if (!keep.isEmpty())
             focusRow(keep);
+        else if (!had.isEmpty() && m_onEmptied)
+            m_onEmptied();
     }
     placeMarker();
     renderHints();
@@ -455,8 +458,12 @@ void PurchaseOrderItemsTableWidget::renderRows()
 {
     m_marker = nullptr;
     while (QLayoutItem *entry = m_rows->takeAt(0)) {
-        if (QWidget *w = entry->widget())
+        if (QWidget *w = entry->widget()) {
+            // Hidden at once: a row left showing until it is deleted keeps
+            // the focus given to its successor from landing.
+            w->hide();
             w->deleteLater();
+        }
         delete entry;
     }
     m_rowWidgets.clear();
@@ -536,6 +543,31 @@ void PurchaseOrderItemsTableWidget::placeMarker()
 QString PurchaseOrderItemsTableWidget::focusedUid() const
 {
     return m_lastFocusedUid;
+}
+
+QString PurchaseOrderItemsTableWidget::lineInPlaceOf(const QString &uid) const
+{
+    const auto shown = [this](const QString &candidate) {
+        return std::any_of(
+            m_items.cbegin(), m_items.cend(), [&candidate](const PurchaseOrderItem &i) {
+                return i.purchaseOrderItemUid == candidate;
+            });
+    };
+    if (shown(uid))
+        return uid;
+    // A line gone from under the focus (deleted, with its components) hands
+    // it on to the next line still shown, else to the previous one.
+    const auto at = std::find_if(m_builtItems.cbegin(), m_builtItems.cend(),
+        [&uid](const PurchaseOrderItem &i) { return i.purchaseOrderItemUid == uid; });
+    if (at == m_builtItems.cend())
+        return {};
+    for (auto next = at + 1; next != m_builtItems.cend(); ++next)
+        if (shown(next->purchaseOrderItemUid))
+            return next->purchaseOrderItemUid;
+    for (auto previous = at; previous != m_builtItems.cbegin();)
+        if (shown((--previous)->purchaseOrderItemUid))
+            return previous->purchaseOrderItemUid;
+    return {};
 }
 
 void PurchaseOrderItemsTableWidget::renderHints()
@@ -726,6 +758,10 @@ void PurchaseOrderItemsTableWidget::focusRow(const QString &uid)
 {
     if (GlobalTableRowWidget *row = rowOf(uid)) {
         m_lastFocusedUid = uid;
+        // A row just built shows only from the event loop; the focus must
+        // land on it now, before the row it replaces goes.
+        if (!row->isVisible() && m_rowsHost->isVisible())
+            row->show();
         row->setFocus(Qt::OtherFocusReason);
         m_scroll->ensureWidgetVisible(row);
     }

@@ -36,6 +36,8 @@ public:
     // The focus leaves the lines upwards from the first or downwards from
     // the last.
     void setOnLeave(std::function<void()> onLeave) { m_onLeave = std::move(onLeave); }
+    // The focus goes here when the focused line goes and no line is left.
+    void setOnEmptied(std::function<void()> onEmptied) { m_onEmptied = std::move(onEmptied); }
     void focusFirstRow();
     bool isMoving() const { return m_moving; }
     std::optional<int> targetIndex() const { return m_target; }
@@ -67,10 +69,14 @@ private:
     void askDelete(const PurchaseOrderItem &item);
     void openDateDialog(const PurchaseOrderItem &item);
     QString focusedUid() const;
+    // The line that keeps the focus of the line uid once the rows follow
+    // the new lines; none when no line is left.
+    QString lineInPlaceOf(const QString &uid) const;
 
     PurchaseOrderOpenCubit *m_cubit;
     bool m_active;
     std::function<void()> m_onLeave;
+    std::function<void()> m_onEmptied;
     QList<PurchaseOrderItem> m_items;
     QWidget *m_header = nullptr;
     QScrollArea *m_headerScroll;

@@ -25,6 +25,8 @@ public:
         std::function<void()> focusMainAction, QWidget *parent = nullptr);
 
     QList<GlobalTableRowWidget *> rows() const { return m_rows; }
+    // The line shown in a row, empty past the last.
+    QString lineUidAt(int row) const { return m_items.value(row).rmaOrderItemUid; }
     GlobalEditableAmountTableCellWidget *quantityCell(int row) const
     {
         return m_quantity.value(row);

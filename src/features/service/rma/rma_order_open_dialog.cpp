@@ -21,6 +21,7 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/pdf/pdf_printing.h"
+#include "ui/tables/global_table.h"
 #include "ui/touch/wrap_layout.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/forms/global_stepper_widget.h"
@@ -32,6 +33,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -190,6 +194,19 @@ void RmaOrderOpenDialog::render()
             break;
         }
     }
+    // A line deleted under the focus hands it on to the line now in its
+    // place: its row, else the row before it.
+    std::optional<int> focusedRow;
+    QString focusedLine;
+    if (m_items) {
+        const QList<GlobalTableRowWidget *> rows = m_items->rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i)->hasFocusWithin()) {
+                focusedRow = i;
+                focusedLine = m_items->lineUidAt(i);
+            }
+        }
+    }
     m_builtStatus = status;
     delete m_shown;
     m_shown = nullptr;
@@ -219,6 +236,24 @@ void RmaOrderOpenDialog::render()
     m_shown = buildBody(*s.data.data);
     m_column->addWidget(m_shown, 1);
     QWidget *again = focusedName.isEmpty() ? nullptr : m_shown->findChild<QWidget *>(focusedName);
+    const bool lineGone = focusedRow && !focusedLine.isEmpty()
+        && std::none_of(s.rmaOrder().items.cbegin(), s.rmaOrder().items.cend(),
+            [&focusedLine](
+                const RMAOrderItem &item) { return item.rmaOrderItemUid == focusedLine; });
+    if (lineGone && m_items) {
+        const QList<GlobalTableRowWidget *> rows = m_items->rows();
+        if (!rows.isEmpty())
+            again = rows.at(std::min(*focusedRow, int(rows.size()) - 1));
+        else if (auto *add = m_shown->findChild<QWidget *>(QStringLiteral("rmaAddProductsButton"));
+                 add && add->isEnabled())
+            again = add;
+        else
+            again = nullptr;
+    }
+    // The new body shows only from the event loop; the focus must land in
+    // it now.
+    if (again && !m_shown->isVisible() && isVisible())
+        m_shown->show();
     if (again)
         again->setFocus(Qt::OtherFocusReason);
     else if (m_mainAction && m_mainAction->isEnabled())

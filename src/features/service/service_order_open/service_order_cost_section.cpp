@@ -25,11 +25,15 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -86,6 +90,58 @@ QWidget *salesOrderCell(
 double scaled(double size)
 {
     return AppSizesScaler::instance().scaled(size);
+}
+
+// The line of the row that holds the focus, none when the focus is
+// elsewhere.
+std::optional<ServiceLineFocus> serviceLineFocusOf(const QList<QWidget *> &rows, const char *key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    std::optional<ServiceLineFocus> out;
+    QStringList shown;
+    for (QWidget *row : rows) {
+        shown << row->property(key).toString();
+        if (focus && (row == focus || row->isAncestorOf(focus)))
+            out = ServiceLineFocus { .uid = shown.last() };
+    }
+    if (out)
+        out->shownUids = shown;
+    return out;
+}
+
+// Gives the focus of a line whose row went with the rebuilt table to the
+// row of the same line, else to the line in its place, else to fallback;
+// not before the table shows its lines again (it loads in between), and
+// only while the focus has not gone elsewhere meanwhile.
+void restoreServiceLineFocus(QWidget *table, std::optional<ServiceLineFocus> &pending,
+    const QList<QWidget *> &rows, const char *key, bool settled, QWidget *fallback)
+{
+    if (!pending || !settled)
+        return;
+    const ServiceLineFocus was = *std::exchange(pending, std::nullopt);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && !table->isAncestorOf(focus))
+        return;
+    const auto rowOf = [&rows, key](const QString &uid) -> QWidget * {
+        for (QWidget *row : rows)
+            if (row->property(key).toString() == uid)
+                return row;
+        return nullptr;
+    };
+    const qsizetype at = was.shownUids.indexOf(was.uid);
+    QList<QString> candidates { was.uid };
+    for (qsizetype i = at + 1; at >= 0 && i < was.shownUids.size(); ++i)
+        candidates << was.shownUids.at(i);
+    for (qsizetype i = at - 1; i >= 0; --i)
+        candidates << was.shownUids.at(i);
+    for (const QString &uid : std::as_const(candidates)) {
+        if (QWidget *row = rowOf(uid)) {
+            row->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (fallback)
+        fallback->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -163,6 +219,8 @@ void ServiceOrderHourItemsTableWidget::render()
     if (m_builtFrom && *m_builtFrom == builtFrom)
         return;
     m_builtFrom = builtFrom;
+    if (auto was = serviceLineFocusOf(m_rows, "serviceHoursUid"))
+        m_refocus = was;
     m_rows.clear();
 
     const auto retry = [](const std::optional<QString> &error, std::function<void()> again) {
@@ -228,6 +286,9 @@ void ServiceOrderHourItemsTableWidget::render()
     }
     m_shown = shown;
     m_column->addWidget(shown);
+    const bool settled = entries.isComplete() && (entries.data->isEmpty() || refs.isComplete());
+    restoreServiceLineFocus(this, m_refocus, m_rows, "serviceHoursUid", settled,
+        m_args.focus ? m_args.focus->rightSectionAddSalesProductButton.data() : nullptr);
 }
 
 QWidget *ServiceOrderHourItemsTableWidget::rowFor(
@@ -295,6 +356,7 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(
         .keypressArgs = keys });
     row->setObjectName(QStringLiteral("serviceHoursRow"));
     row->setAccessibleName(rate ? rate->name : entry.note);
+    row->setProperty("serviceHoursUid", entry.serviceHoursUid);
     return row;
 }
 
@@ -327,6 +389,8 @@ void ServiceOrderProductItemsTableWidget::render()
     if (m_builtFrom && *m_builtFrom == builtFrom)
         return;
     m_builtFrom = builtFrom;
+    if (auto was = serviceLineFocusOf(m_rows, "serviceOrderItemUid"))
+        m_refocus = was;
     m_rows.clear();
     QWidget *shown = nullptr;
     const ServiceOrder *order = state.heldServiceOrder();
@@ -370,6 +434,9 @@ void ServiceOrderProductItemsTableWidget::render()
     }
     m_shown = shown;
     m_column->addWidget(shown);
+    const bool settled = order && (order->items.isEmpty() || refs.isComplete());
+    restoreServiceLineFocus(this, m_refocus, m_rows, "serviceOrderItemUid", settled,
+        m_args.focus ? m_args.focus->rightSectionAddSalesProductButton.data() : nullptr);
 }
 
 QWidget *ServiceOrderProductItemsTableWidget::rowFor(

@@ -10,9 +10,11 @@
 #include "features/service/service_order_open/service_order_add_product.h"
 
 #include <QCoroTask>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class GlobalButtonBody;
 class HourlyRateRepository;
@@ -32,6 +34,14 @@ public:
 // What a row shows of the order its entry or item was sold on (none: not sold).
 enum class ServiceLineSaleENUM { notSold, open, paid, cancelled };
 ServiceLineSaleENUM serviceLineSaleOf(const Order *order);
+
+// The line whose row held the focus when a table was built again, and the
+// lines shown then: the focus goes back to that line, else to the line now
+// in its place (the next, else the previous), else to adding a product.
+struct ServiceLineFocus {
+    QString uid;
+    QStringList shownUids;
+};
 
 class ServiceOrderHourItemsTableWidget final : public QWidget {
     Q_OBJECT
@@ -61,6 +71,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     QWidget *m_shown = nullptr;
     QList<QWidget *> m_rows;
+    std::optional<ServiceLineFocus> m_refocus;
     // What the rows were built from, so an unrelated state change keeps them.
     std::optional<std::tuple<AsyncData<QList<HourlyRate>>, AsyncData<QList<ServiceHoursEntry>>,
         AsyncData<QList<ServiceOrderHoursSalesOrderRef>>>>
@@ -91,6 +102,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     QWidget *m_shown = nullptr;
     QList<QWidget *> m_rows;
+    std::optional<ServiceLineFocus> m_refocus;
     std::optional<
         std::tuple<AsyncData<ServiceOrder>, AsyncData<QList<ServiceOrderItemSalesOrderRef>>>>
         m_builtFrom;
