@@ -387,9 +387,10 @@ private Q_SLOTS:
             QWidget *dialog = nullptr;
             QTRY_VERIFY2((dialog = visibleWindowNamed(dialogs[i])), qPrintable(titles[i]));
             if (auto *totals = qobject_cast<QuickTotalsDialog *>(dialog)) {
-                // The demo organisation's three stores, with their figures.
+                // The demo organisation's three stores, with the figures of
+                // the stand-in's own day: nothing is sold yet today.
                 QTRY_COMPARE(totals->cubit()->state().reports.size(), 3);
-                QVERIFY(totals->cubit()->state().totalTurnoverAmount() > 0);
+                QCOMPARE(totals->cubit()->state().totalTurnoverAmount(), 0);
             }
             if (auto *sellers = qobject_cast<SellerReportDialog *>(dialog))
                 QTRY_COMPARE(sellers->storeList()->shownStores().size(), 3);
