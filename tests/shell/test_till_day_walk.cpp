@@ -236,16 +236,8 @@ private:
         press(Qt::Key_Down);
         QTRY_VERIFY2(qobject_cast<PagedRowsView *>(QApplication::focusWidget()),
             qPrintable(keyboardHolder()));
+        // The row's add key, as its hint shows it.
         press(Qt::Key_Return, Qt::ControlModifier);
-        // The key takes the keyboard to the row's add button without adding
-        // (a gap left open here): the button is pressed as a pointer does.
-        const auto onAdd = [] {
-            auto *button = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
-            return button && button->accessibleName() == t().add() ? button : nullptr;
-        };
-        QTRY_VERIFY2(lines() == 2 || onAdd(), qPrintable(keyboardHolder()));
-        if (GlobalButtonBody *add = onAdd())
-            add->click();
         QTRY_VERIFY2(lines() == 2, qPrintable(keyboardHolder()));
         // Size 42, the first listed, has no reference rule of its own and
         // drops the one given for the shoes.

@@ -225,10 +225,22 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)
             && moveCurrentRow(event.key() == Qt::Key_Up ? -1 : 1))
             return KeyResult::handled;
+        // The activator held down alone is no row's key: the row is made
+        // for the key it goes with.
+        switch (event.key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+            return KeyResult::ignored;
+        default:
+            break;
+        }
         auto *row = rowWidget(current.row());
         if (!row)
             return KeyResult::ignored;
         if (row->handleKey(event)) {
+
             static_cast<Delegate *>(itemDelegate())->painted().forget(current.row());
             viewport()->update();
             return KeyResult::handled;
@@ -269,7 +281,13 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     const auto height = m_rowHeights.constFind(rowKind(row));
     made->resize(
         viewport()->width(), height != m_rowHeights.cend() ? *height : made->sizeHint().height());
+    // A stand-in that asks for the focus as it shows (the first row of a
+    // list) would take it from the list, and the list's keys with it.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     made->show();
+    if (focused && QApplication::focusWidget() != focused
+        && made->isAncestorOf(QApplication::focusWidget()))
+        focused->setFocus(Qt::OtherFocusReason);
     m_rows.insert(row, made);
     m_rowOrder << row;
     while (m_rowOrder.size() > kKeptRows) {
