@@ -58,7 +58,8 @@ QPointer<PurchaseOrderReceivementDialog> receiptDialog(const QPointer<Dialog> &o
     return dynamic_cast<PurchaseOrderReceivementDialog *>(owner.data());
 }
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 0)
+QLabel *receiptLabel(
+    const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 0)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -187,7 +188,7 @@ QWidget *nameCell(const Row &row)
     line->setSpacing(6);
     if (row.isPackageComponent())
         line->addWidget(new KitIconWidget(KitIcon::chevronRight, 18));
-    line->addWidget(plain(row.item.productName, TextStyleRole::bodyMedium, 2), 1);
+    line->addWidget(receiptLabel(row.item.productName, TextStyleRole::bodyMedium, 2), 1);
     if (row.isPackageParent())
         line->addWidget(GlobalChipWidget::text(t().packageProduct(),
             ColorPair { FixedColors::ultramarine, FixedColors::powderBlue }, true));
@@ -261,7 +262,7 @@ QWidget *serialnumberCell(const Row &row)
         chip->setAccessibleName(t().serialnumber() + u' ' + t().required());
         return chip;
     }
-    return plain(
+    return receiptLabel(
         row.inputDetails.serialnumbers.join(QStringLiteral(", ")), TextStyleRole::bodyMedium, 2);
 }
 
@@ -274,11 +275,11 @@ QWidget *rowBody(Dialog::Context &context, const Row &row)
     if (row.isPackageParent())
         cells->add(row.isFinished() ? doneMark() : new QWidget, receivedColumn());
     else
-        cells->add(plain(QStringLiteral("%1 %2 %3")
-                             .arg(units(line.quantityReceived), t().outOf().toLower(),
-                                 units(line.quantityOrdered))),
+        cells->add(receiptLabel(QStringLiteral("%1 %2 %3")
+                                    .arg(units(line.quantityReceived), t().outOf().toLower(),
+                                        units(line.quantityOrdered))),
             receivedColumn());
-    cells->add(plain(line.productSku, TextStyleRole::bodyMedium, 2), kSku);
+    cells->add(receiptLabel(line.productSku, TextStyleRole::bodyMedium, 2), kSku);
     cells->add(nameCell(row), kName);
     cells->add(noteCell(context, row), kNote);
     cells->add(reservationCell(context, state, row), kReservations);
@@ -307,7 +308,7 @@ QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column c
 
 QWidget *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    return receiptLabel(text, TextStyleRole::labelLarge);
 }
 
 ListBodyColumns *headerColumns(Dialog::Context &context)
