@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace testing;
 using namespace testing::tillday;
@@ -322,7 +323,7 @@ private:
 
         focusTab(SaleNavBarTabENUM::parked);
         press(Qt::Key_Return);
-        QWidget *search = nullptr;
+        QPointer<QWidget> search;
         QTRY_VERIFY2((search = QApplication::activeModalWidget()), qPrintable(keyboardHolder()));
         activateWindow(search);
         // Its number typed into the search, Down to its row, the open key.
@@ -347,13 +348,14 @@ private:
             open->click();
         QTRY_VERIFY2(
             openOrder() && openOrder()->orderUid == parkedUid, qPrintable(keyboardHolder()));
-        // The order is the sale's again; the sale tab shows it.
-        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
-        focusTab(SaleNavBarTabENUM::sale);
-        press(Qt::Key_Return);
-        QVERIFY2(modalOf<OpenSaleDialog>(), qPrintable(keyboardHolder()));
+        // The order is the sale's again, shown at once in the sale dialog
+        // over the search that is gone.
+        OpenSaleDialog *dialog = modalOf<OpenSaleDialog>();
+        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        QVERIFY(!search || !search->isVisible());
         QCOMPARE(openOrder()->orderUid, parkedUid);
         QCOMPARE(openOrder()->items.size(), 1);
+        QTRY_COMPARE(dialog->view()->rows()->rows().size(), 1);
         payOnTheCashTile();
         cashTaken += 129900;
     }

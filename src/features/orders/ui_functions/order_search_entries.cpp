@@ -7,8 +7,8 @@
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/widgets/order_handling_list_widgets.h"
+#include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
@@ -33,7 +33,8 @@ QCoro::Task<> detailsThenRefresh(QPointer<OrderSearchView> view, Order order, bo
 }
 
 // The till takes the order: an order open at another till asks first, then
-// every dialog closes and the sale page shows it.
+// the till's own open action: every dialog closes and the sale shows it (in
+// the keyboard layout in the sale dialog, opened at once).
 QCoro::Task<> openAtTill(QPointer<OrderSearchView> view, QPointer<SaleCubit> sale, Order order)
 {
     if (!view || !sale)
@@ -44,10 +45,7 @@ QCoro::Task<> openAtTill(QPointer<OrderSearchView> view, QPointer<SaleCubit> sal
         if (!view || !sale || goOn != std::optional<bool>(true))
             co_return;
     }
-    auto toSale = openSaleNeighbour(SaleNeighbour::salePage, view);
-    co_await std::move(toSale);
-    if (sale)
-        co_await sale->onOpenOrder(order.orderUid, order.storeUid);
+    co_await onOpenOrder(view.data(), sale, std::move(order));
 }
 
 QCoro::Task<> filterOver(
