@@ -2,7 +2,8 @@
 // the stand-in as a cashier works it: link the device, sign in, open the
 // till with a float, sell two scanned products (the shoes with their
 // reference and size) with a quantity changed and a customer, pay in cash
-// and get the change rounded, park a sale and take it up again and pay it.
+// and get the change rounded, park a sale and take it up again and pay it,
+// and take the sold helmets back.
 // Each step waits for what the cashier would see.
 
 #include "demo_domains.h"
@@ -15,10 +16,12 @@
 #include "test_registry.h"
 #include "till_day_keys.h"
 
+#include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/add_product/order_item_reference_dialog.h"
+#include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
@@ -110,6 +113,7 @@ private Q_SLOTS:
             [this] { openTheTill(150000); },
             [this] { sellAndPayInCash(); },
             [this] { parkASaleAndTakeItUpAgain(); },
+            [this] { returnAHelmetOfTheSoldOrder(); },
         };
         for (const auto &step : steps) {
             step();
@@ -358,6 +362,66 @@ private:
         QTRY_COMPARE(dialog->view()->rows()->rows().size(), 1);
         payOnTheCashTile();
         cashTaken += 129900;
+    }
+
+    // The return tab, the sold order's number, Space on the helmets' line
+    // and the confirm key: a return order crediting both helmets opens at
+    // the till.
+    void returnAHelmetOfTheSoldOrder()
+    {
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QVERIFY(!soldOrderNumber.isEmpty());
+        focusTab(SaleNavBarTabENUM::returnExchange);
+        press(Qt::Key_Return);
+        QVERIFY2(modalOf<ReturnShortcutDialog>(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(
+            qobject_cast<QLineEdit *>(QApplication::focusWidget()), qPrintable(keyboardHolder()));
+        QTest::keyClicks(QApplication::focusWidget(), soldOrderNumber);
+        press(Qt::Key_Return);
+        auto *credit = modalOf<OrderCreditDialog>();
+        QVERIFY2(credit, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(credit->phase() == GlobalItemsActionDialogFrame::Phase::content);
+        activateWindow(credit);
+        const QString helmet = QStringLiteral("Sykkelhjelm Aero");
+        QTRY_VERIFY2(QApplication::focusWidget()
+                && QApplication::focusWidget()->accessibleName().contains(helmet),
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Space);
+        const auto helmetLine = [&]() -> const OrderCreditActionItem * {
+            for (const auto &row : credit->cubit()->state().allItems) {
+                if (row.item.name.contains(helmet))
+                    return &row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY2(helmetLine() && helmetLine()->isSelected(), qPrintable(keyboardHolder()));
+        QCOMPARE(helmetLine()->inputDetails.quantity, qint64(200));
+        // The return reason is still to be chosen: the confirm key takes
+        // the keyboard to it; Enter opens its list, Down and Enter take one.
+        press(Qt::Key_Return, Qt::ControlModifier);
+        const auto onReason = [credit] {
+            auto *reason = credit->findChild<QWidget *>(QStringLiteral("creditReturnReason"));
+            QWidget *focus = QApplication::focusWidget();
+            return reason && focus && (focus == reason || reason->isAncestorOf(focus));
+        };
+        QTRY_VERIFY2(onReason(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(!onReason(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(credit->cubit()->state().selectedReturnReason, qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(openOrder() && openOrder()->orderNumber != soldOrderNumber
+                && openOrder()->items.size() == 1,
+            qPrintable(keyboardHolder()));
+        QCOMPARE(openOrder()->items.at(0).quantityOrdered, qint64(-200));
+        const auto book = standin::demoOrderBook(*root->backend);
+        for (const auto &order : book->orders()) {
+            if (order.orderNumber != soldOrderNumber)
+                continue;
+            QCOMPARE(order.items.at(0).quantityCredited, qint64(200));
+            QCOMPARE(order.items.at(1).quantityCredited, qint64(0));
+        }
     }
 
     StorageSandbox sandbox;

@@ -30,11 +30,17 @@ void GlobalItemsActionDialogFormState::addCheck(QWidget *owner, std::function<bo
 bool GlobalItemsActionDialogFormState::validate()
 {
     m_checks.removeIf([](const Check &check) { return !check.owner; });
-    bool valid = true;
+    QWidget *firstFailing = nullptr;
     // Every check runs, so that every failing field shows its message.
-    for (const Check &check : std::as_const(m_checks))
-        valid = check.check() && valid;
-    return valid;
+    for (const Check &check : std::as_const(m_checks)) {
+        if (!check.check() && !firstFailing)
+            firstFailing = check.owner;
+    }
+    // The submit key is pressed from the rows, where a message below the
+    // rows goes unseen: the keyboard moves to the field still to be filled.
+    if (firstFailing && firstFailing->isVisible())
+        firstFailing->setFocus(Qt::OtherFocusReason);
+    return !firstFailing;
 }
 
 GlobalItemsActionDialogActionItemWidget::GlobalItemsActionDialogActionItemWidget(

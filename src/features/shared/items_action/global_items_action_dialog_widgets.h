@@ -22,7 +22,8 @@ class ItemsActionFocusNode;
 
 // The checks of the dialog's fields, run together on submit: every check
 // runs (so every failing field shows its message) and the answer is whether
-// all passed. A check goes with the widget that registered it.
+// all passed; the first failing field takes the keyboard focus. A check
+// goes with the widget that registered it.
 class GlobalItemsActionDialogFormState {
 public:
     // check answers true when the field is valid; it shows its own message.
