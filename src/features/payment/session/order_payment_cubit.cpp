@@ -4,6 +4,8 @@
 #include "data/support/flows/start_flow.h"
 #include "l10n/formatting.h"
 
+#include <QPointer>
+
 #include <stdexcept>
 
 OrderPaymentState OrderPaymentState::copyWith(OrderPaymentStateChanges changes) const
@@ -152,13 +154,15 @@ QCoro::Task<> OrderPaymentCubit::onInit()
 
 QCoro::Task<> OrderPaymentCubit::onDeleteSettlement(Settlement settlement)
 {
-    // The order is read again only while the payment is still open.
-    auto remove = [alive = lifeGuard(), session = &m_session, settlement]() -> QCoro::Task<> {
+    // The order is read again only while the payment and its session are
+    // still there.
+    auto remove = [alive = lifeGuard(), session = QPointer<PaymentSessionRepository>(&m_session),
+                      settlement]() -> QCoro::Task<> {
         co_await session->deleteOrderSettlement(settlement);
-        if (!alive)
+        if (!alive || !session)
             co_return;
         co_await session->getOrder();
-        if (!alive)
+        if (!alive || !session)
             co_return;
         co_await session->getOrderPaymentMethods();
     };
@@ -169,9 +173,10 @@ QCoro::Task<> OrderPaymentCubit::onDeleteSettlement(Settlement settlement)
 
 QCoro::Task<> OrderPaymentCubit::onCustomerAdded(Customer customer)
 {
-    auto add = [alive = lifeGuard(), session = &m_session, customer]() -> QCoro::Task<> {
+    auto add = [alive = lifeGuard(), session = QPointer<PaymentSessionRepository>(&m_session),
+                   customer]() -> QCoro::Task<> {
         co_await session->updateOrderCustomer(customer);
-        if (alive && session->paymentData().hasLoyaltyPointsProgram())
+        if (alive && session && session->paymentData().hasLoyaltyPointsProgram())
             co_await session->getLoyaltyBalanceForCustomerForOrder();
     };
     co_await run(&OrderPaymentStateChanges::addCustomerState, std::move(add),
