@@ -30,11 +30,6 @@ void SaleHomeScanRelay::watch(QWidget *widget)
     widget->installEventFilter(this);
 }
 
-bool SaleHomeScanRelay::startsACode(const QKeyEvent &event)
-{
-    return typesText(event);
-}
-
 bool SaleHomeScanRelay::endsACode(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -42,7 +37,7 @@ bool SaleHomeScanRelay::endsACode(const QKeyEvent &event)
 
 bool SaleHomeScanRelay::continuesACode(const QKeyEvent &event)
 {
-    return endsACode(event) || event.key() == Qt::Key_Backspace || startsACode(event);
+    return endsACode(event) || event.key() == Qt::Key_Backspace || typesText(event);
 }
 
 QWidget *SaleHomeScanRelay::productSearchOf(QWidget *focus)
@@ -61,7 +56,7 @@ bool SaleHomeScanRelay::eventFilter(QObject *watched, QEvent *event)
     const auto &key = static_cast<const QKeyEvent &>(*event);
     const bool press = event->type() == QEvent::KeyPress;
     if (!m_holding) {
-        if (watched == qApp || !press || !startsACode(key))
+        if (watched == qApp || !press || !typesText(key))
             return QObject::eventFilter(watched, event);
         hold(key);
         return true;

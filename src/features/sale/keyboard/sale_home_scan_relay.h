@@ -45,7 +45,6 @@ private:
         Qt::KeyboardModifiers modifiers;
         QString text;
     };
-    static bool startsACode(const QKeyEvent &event);
     static bool continuesACode(const QKeyEvent &event);
     static bool endsACode(const QKeyEvent &event);
     static QWidget *productSearchOf(QWidget *focus);
