@@ -240,7 +240,6 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         if (!row)
             return KeyResult::ignored;
         if (row->handleKey(event)) {
-
             static_cast<Delegate *>(itemDelegate())->painted().forget(current.row());
             viewport()->update();
             return KeyResult::handled;
