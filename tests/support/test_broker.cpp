@@ -1,5 +1,7 @@
 #include "test_broker.h"
+
 #include "test_paths.h"
+#include "wait_until.h"
 
 #include <QFile>
 #include <QUrl>
@@ -117,6 +119,8 @@ void TestBroker::resetCommandQueue()
     amqp_queue_declare(
         m_connection, kChannel, amqp_cstring_bytes(kCommandQueue), 0, 0, 0, 0, amqp_empty_table);
     check("queue.declare");
+    if (!testing::waitUntil([this] { return commandConsumers() == 0; }))
+        qWarning("TestBroker: a consumer is still on the command queue");
     amqp_queue_purge(m_connection, kChannel, amqp_cstring_bytes(kCommandQueue));
     check("queue.purge");
 }
@@ -170,6 +174,13 @@ QList<TestBroker::Answer> TestBroker::takeAll(const QByteArray &queue)
     while (auto answer = take(queue))
         answers << *answer;
     return answers;
+}
+
+int TestBroker::commandConsumers()
+{
+    const amqp_queue_declare_ok_t *ok = amqp_queue_declare(
+        m_connection, kChannel, amqp_cstring_bytes(kCommandQueue), 1, 0, 0, 0, amqp_empty_table);
+    return check("queue.declare") && ok ? int(ok->consumer_count) : -1;
 }
 
 int TestBroker::readyCommands()

@@ -41,7 +41,10 @@ public:
     bool open(quint16 port);
     QString why() const { return m_why; }
 
-    // Empties the queue the bridge reads (declared as the bridge declares it).
+    // Empties the queue the bridge reads (declared as the bridge declares it),
+    // once no consumer is left on it: a bridge destroyed without a polite
+    // close is dropped by the broker a little later, and until then the
+    // broker still hands it commands (given back to the queue as it goes).
     void resetCommandQueue();
     // A fresh exclusive queue for answers; its name.
     QByteArray replyQueue();
@@ -52,6 +55,8 @@ public:
     QList<Answer> takeAll(const QByteArray &queue);
     // Messages ready in the command queue (not delivered to a consumer).
     int readyCommands();
+    // Consumers on the command queue.
+    int commandConsumers();
 
     static constexpr const char *kCommandQueue = "payex-messages";
 

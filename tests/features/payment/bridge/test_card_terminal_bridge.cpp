@@ -324,7 +324,10 @@ private Q_SLOTS:
                 command("transaction_request", R"({"id":")" + id + R"("})"), b.replies, id, id);
         QTRY_COMPARE(b.errorsWith(payex_errors::relayToTerminalFailed), 1);
         // The first is held unsettled; the others were never handed over.
-        QCOMPARE(b.broker.readyCommands(), 2);
+        // The broker's count of ready messages trails the publishes a little.
+        QTRY_COMPARE(b.broker.readyCommands(), 2);
+        QCOMPARE(b.answered(), 0);
+        QCOMPARE(b.terminal.received().size(), 0);
         QCOMPARE(b.errorsWith(payex_errors::relayToTerminalFailed), 1);
 
         QVERIFY(b.terminal.resumeListening());
@@ -497,7 +500,10 @@ private Q_SLOTS:
         testing::await(b.payEx->terminal().disconnect());
         b.device.backend.clearOverrides();
         b.device.backend.releaseHeld();
-        QTRY_COMPARE(b.payEx->pendingReplies(), std::min(3, limit));
+        // Every answer is in once each reply is either kept or reported: the
+        // kept count alone passes through the limit while answers still come.
+        QTRY_COMPARE(b.payEx->pendingReplies() + b.errorsWith(payex_errors::replyNotWritten), 3);
+        QCOMPARE(b.payEx->pendingReplies(), std::min(3, limit));
         // Ends after the lifetime of every reply kept by now.
         const QDeadlineTimer keptLifetimes(lifetimeMs);
         const int notWritten = 3 - written;
