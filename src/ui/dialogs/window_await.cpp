@@ -98,11 +98,16 @@ QCoro::Task<WindowEnd> awaitWindow(QDialog *dialog)
     // The window under it takes the keys again. A window manager hands the
     // activation back to the transient parent; without one (a kiosk
     // session) nothing would, and the keyboard would reach no window.
+    // A window opened just before this one closed (a menu's entry) is the
+    // one to take them: the window system may not have told it yet that it
+    // is active, so the active window can still read as this one.
     if (alive && alive->parentWidget()) {
         QWidget *under = alive->parentWidget()->window();
+        QWidget *opened = QApplication::activeModalWidget();
+        QWidget *next = opened && opened != alive.data() && opened->isVisible() ? opened : under;
         QWidget *active = QApplication::activeWindow();
-        if (under && under->isVisible() && (!active || active == alive.data()))
-            under->activateWindow();
+        if (next && next->isVisible() && (!active || active == alive.data()))
+            next->activateWindow();
     }
     co_return end;
 }

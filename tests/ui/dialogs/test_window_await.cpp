@@ -15,6 +15,7 @@
 #include "ui/widgets/widget_lookup.h"
 #include "wait_until.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -188,6 +189,45 @@ private Q_SLOTS:
         QTRY_COMPARE(run->resumed, 1);
         QCOMPARE(run->value, std::optional<int>(QDialog::Accepted));
         QTRY_VERIFY(!alive);
+    }
+
+    // A menu opens its entry's window and then closes: the keys go to the
+    // new window, not back to the main window under the menu (the hand-back
+    // ran before the window system had told the new window it was active).
+    void aWindowOpenedAsAnotherClosesKeepsTheKeys_data()
+    {
+        QTest::addColumn<bool>("waitForTheNewOne");
+        QTest::newRow("closed in the same turn") << false;
+        QTest::newRow("closed once the new one is active") << true;
+    }
+    void aWindowOpenedAsAnotherClosesKeepsTheKeys()
+    {
+        QFETCH(bool, waitForTheNewOne);
+        m_window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+        auto *menu = new QDialog(m_window.get());
+        auto menuRun = std::make_shared<Run<int>>();
+        startFlow(m_owner.get(), readCode(menu, menuRun));
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+
+        auto *entry = new QDialog(m_window.get());
+        auto *field = new QLineEdit(entry);
+        field->setAccessibleName(QStringLiteral("entry field"));
+        field->setFocus();
+        auto entryRun = std::make_shared<Run<int>>();
+        startFlow(m_owner.get(), readCode(entry, entryRun));
+        if (waitForTheNewOne)
+            QTRY_COMPARE(QApplication::activeWindow(), entry);
+        menu->accept();
+        QTRY_COMPARE(menuRun->resumed, 1);
+        QVERIFY(testing::waitForQueuedWork());
+        QTRY_COMPARE(QApplication::activeWindow(), entry);
+        QVERIFY(testing::waitForQueuedWork());
+        QCOMPARE(QApplication::activeWindow(), entry);
+        QCOMPARE(QApplication::focusWidget(), field);
+        entry->reject();
+        QTRY_COMPARE(entryRun->resumed, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     }
 
 private:
