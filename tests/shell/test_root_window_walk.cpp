@@ -45,6 +45,7 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/touch/global_wrap_item.h"
 #include "ui/widgets/global_button.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -472,6 +473,52 @@ private Q_SLOTS:
         activate(dialog);
         press(Qt::Key_F1);
         QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("notificationSearchDialog")));
+    }
+
+    // An entry that opens a dialog from the menu: the dialog takes the keys
+    // typed next, with no activation by hand (it used to be handed back to
+    // the main window as the menu closed, and typing reached no field).
+    void aDialogOpenedFromTheMenuTakesTheKeys_data()
+    {
+        QTest::addColumn<bool>("fromTheDialog");
+        QTest::newRow("menu page") << false;
+        QTest::newRow("menu dialog") << true;
+    }
+    void aDialogOpenedFromTheMenuTakesTheKeys()
+    {
+        QFETCH(bool, fromTheDialog);
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppMainMenu *menu = nullptr;
+        if (fromTheDialog) {
+            AppMainMenuPage *menuPage = nullptr;
+            QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+            chooseInMenu(menuPage->menu(), t().customers());
+            QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+            openMenuDialog();
+            menu = AppMainMenuDialog::current()->menu();
+        } else {
+            AppMainMenuPage *menuPage = nullptr;
+            QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+            menu = menuPage->menu();
+        }
+        chooseInMenu(menu, t().customerOrders());
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleWindowNamed(QStringLiteral("customerOrdersDialog"))));
+        QVERIFY(testing::waitForQueuedWork());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        for (const QChar c : QStringLiteral("4100"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(field && dialog->isAncestorOf(field));
+        QCOMPARE(field->text(), QStringLiteral("4100"));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("customerOrdersDialog")));
+        // Back where the entry was chosen: the menu dialog keeps the keys.
+        QTRY_COMPARE(QApplication::activeWindow(),
+            fromTheDialog ? static_cast<QWidget *>(AppMainMenuDialog::current()) : window.get());
     }
 
 private:
