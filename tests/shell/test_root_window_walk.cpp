@@ -47,6 +47,7 @@
 #include "ui/widgets/global_button.h"
 #include "wait_until.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -519,6 +520,48 @@ private Q_SLOTS:
         // Back where the entry was chosen: the menu dialog keeps the keys.
         QTRY_COMPARE(QApplication::activeWindow(),
             fromTheDialog ? static_cast<QWidget *>(AppMainMenuDialog::current()) : window.get());
+    }
+
+    // Every page opened from the menu page leaves the keys on one of its
+    // controls, its search field when it shows one: the frame's own focus
+    // (nothing drawn, arrows dead) and a search passed over for the first
+    // button were both seen in the running program.
+    void everyPageFromTheMenuPutsTheFocusOnOneOfItsControls()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        QList<MenuPage> entries;
+        collectPages(AppMenuItems::definitions(), entries);
+        AppPageCubit *pages = window->session().pages;
+        for (const MenuPage &entry : std::as_const(entries)) {
+            if (entry.page == AppPageENUM::sale)
+                continue; // the sale's own focus rules have walks of their own
+            pages->onReset();
+            await(pages->onInit());
+            AppMainMenuPage *menuPage = nullptr;
+            QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+            activate(window.get());
+            chooseInMenu(menuPage->menu(), entry.title);
+            verifyShown(entry);
+            QWidget *frame = window->findChild<QWidget *>(QStringLiteral("appPageWidget"));
+            QVERIFY(frame);
+            const auto onAControl = [frame] {
+                QWidget *focused = QApplication::focusWidget();
+                return focused && frame->isAncestorOf(focused)
+                    && (focused->focusPolicy() & Qt::TabFocus);
+            };
+            QTRY_VERIFY2(onAControl(), qPrintable(entry.title));
+            QVERIFY(testing::waitForQueuedWork());
+            QVERIFY2(onAControl(), qPrintable(entry.title));
+            // A page with a search starts in it or in its rows, never on a
+            // button beside them.
+            for (auto *search : frame->findChildren<GlobalTextFieldSearchWidget *>()) {
+                if (search->isVisible())
+                    QVERIFY2(!qobject_cast<QAbstractButton *>(QApplication::focusWidget()),
+                        qPrintable(entry.title));
+            }
+        }
     }
 
 private:

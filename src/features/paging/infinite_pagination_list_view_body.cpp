@@ -351,6 +351,16 @@ void PagedRowsView::restoreFocusedRow()
     setFocus(Qt::OtherFocusReason);
 }
 
+void PagedRowsView::takeFocusAtFirstRow()
+{
+    setFocus(Qt::OtherFocusReason);
+    if (model()->rowCount() > 0) {
+        setCurrentIndex(model()->index(0, 0));
+        return;
+    }
+    m_rowToRefocus = 0;
+}
+
 bool PagedRowsView::moveCurrentRow(int delta)
 {
     const int from = currentIndex().isValid() ? currentIndex().row() : 0;

@@ -77,6 +77,9 @@ public:
     // end. A field focused in the live row hands the focus to the same
     // field of the new current row.
     bool moveCurrentRow(int delta);
+    // Takes the keyboard focus with the first row current, now or as soon
+    // as the first rows are in.
+    void takeFocusAtFirstRow();
     // The row widget shown in place of the current row (editable rows only).
     GlobalListItem *liveRow() const;
     // Pictures of the rows near the screen are still to be made: the list

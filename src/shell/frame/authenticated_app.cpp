@@ -15,6 +15,7 @@
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -147,8 +148,10 @@ void AuthenticatedApp::render()
     m_content = next;
     m_area->addWidget(next);
     m_area->setCurrentWidget(next);
-    if (state.activePage) {
-        // Into the page, so that its Escape reaches the page frame.
+    // Into the page, so that its Escape reaches the page frame; a page that
+    // put the focus on its own control as it showed (its search) keeps it.
+    const QWidget *focused = QApplication::focusWidget();
+    if (state.activePage && !(focused && next->isAncestorOf(focused))) {
         QWidget *target = next;
         for (QWidget *child : next->findChildren<QWidget *>())
             if (child->focusPolicy() & Qt::TabFocus) {

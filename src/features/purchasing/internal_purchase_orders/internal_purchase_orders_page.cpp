@@ -23,6 +23,7 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -201,6 +202,11 @@ void InternalPurchaseOrdersPage::buildList()
         this);
     m_stack->addWidget(m_list);
     m_stack->setCurrentWidget(m_list);
+    // The page frame kept the keys while the stores came: they go to the
+    // orders now, unless the user has gone on elsewhere.
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused == this || focused->isAncestorOf(this))
+        m_list->body()->rows()->takeFocusAtFirstRow();
 }
 
 void InternalPurchaseOrdersPage::onCreateInternalPurchaseOrder()
