@@ -186,7 +186,7 @@ private:
     void finishTheSettledOrder(PaymentDialog *payment)
     {
         activateWindow(payment);
-        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QTRY_COMPARE(focusedName(), t().done());
         press(Qt::Key_Return);
         QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
     }
@@ -210,7 +210,7 @@ private:
 
         PaymentDialog *payment = openThePayment();
         QVERIFY2(payment, qPrintable(keyboardHolder()));
-        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), kCardWalkCashTile);
+        QTRY_COMPARE(focusedName(), kCardWalkCashTile);
         auto *cashField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(cashField);
         cashField->selectAll();
@@ -289,7 +289,7 @@ private:
         const QString cardUid = commandedSettlement();
         QTRY_VERIFY2(shownPaymentPage(payment, "paymentInProgress"), qPrintable(keyboardHolder()));
         activateWindow(payment);
-        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().cancel());
+        QTRY_COMPARE(focusedName(), t().cancel());
         QCOMPARE(settlementsMade(orderUid), 1);
 
         // At once: nothing.
@@ -321,7 +321,7 @@ private:
 
         // Return to the methods, and the whole amount on the cash tile.
         activateWindow(payment);
-        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().goBack());
+        QTRY_COMPARE(focusedName(), t().goBack());
         press(Qt::Key_Return);
         waitForTheMethods(payment);
         if (QTest::currentTestFailed())

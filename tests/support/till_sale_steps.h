@@ -158,15 +158,22 @@ inline QWidget *shownPaymentPage(const PaymentDialog *payment, const char *name)
     return page && page->isVisible() ? page : nullptr;
 }
 
+// The accessible name of what has the keyboard focus; empty with none.
+inline QString focusedName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->accessibleName() : QString();
+}
+
 // Tab along the payment methods' tiles to the one of that name.
 inline bool tabToPaymentTile(const QString &name)
 {
     for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
-        if (QApplication::focusWidget()->accessibleName() == name)
+        if (focusedName() == name)
             return true;
         tillday::press(Qt::Key_Tab);
     }
-    return QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name;
+    return focusedName() == name;
 }
 
 } // namespace testing::tillsale
