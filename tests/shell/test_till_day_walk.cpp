@@ -290,6 +290,8 @@ private:
         // Cash, a note above the total: the change is in whole kroner.
         const QString orderUid = openOrder()->orderUid;
         const qint64 total = openOrder()->orderTotals.grandTotal;
+        // The discount leaves øre on the total, so the cash rounding shows.
+        QVERIFY2(total % 100 != 0, qPrintable(QString::number(total)));
         const qint64 given = (total / 100000 + 1) * 100000;
         payOnTheCashTile(QString::number(given / 100));
         const wire::OrderResponseSchema paid
