@@ -318,6 +318,9 @@ private:
         QCOMPARE(dialog->cubit().state().type, DiscountType::percentage);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
         press(Qt::Key_Tab);
+        // What the window had posted runs before the next key, as it does
+        // between a cashier's keys: nothing may pull the keyboard back.
+        QCoreApplication::processEvents();
         QWidget *reason = dialog->reasonDropdown();
         const auto onReason = [reason] {
             QWidget *focus = QApplication::focusWidget();
