@@ -1,9 +1,10 @@
 // A day at the till on the real root window, worked with real keys against
 // the stand-in as a cashier works it: link the device, sign in, open the
 // till with a float, sell two scanned products (the shoes with their
-// reference and size) with a quantity changed and a customer, pay in cash
-// and get the change rounded, park a sale and take it up again and pay it,
-// and take the sold helmets back.
+// reference and size) with a quantity changed, a customer and a discount
+// with its reason, scan one more, pay in cash and get the change rounded, park a sale and take it
+// up again and pay it, take the sold helmets back and pay them out, and close the till with the
+// drawer counted.
 // Each step waits for what the cashier would see.
 
 #include "demo_domains.h"
@@ -21,6 +22,7 @@
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/add_product/order_item_reference_dialog.h"
+#include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
@@ -29,11 +31,16 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/till/close_till_dialog.h"
+#include "features/till/close_till_report_dialog.h"
+#include "features/till/counting_help.h"
 #include "features/till/open_till_dialog.h"
 #include "features/till/till_status_dialog.h"
 #include "l10n/localizations.h"
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
@@ -41,6 +48,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -51,6 +59,7 @@ namespace {
 
 const QString kHelmetEan = QStringLiteral("7080000020010"); // Sykkelhjelm Aero, 1 299,00
 const QString kShoeEan = QStringLiteral("7080000300107"); // Løpesko Tempo, 1 499,00
+const QString kCupEan = QStringLiteral("7080000300602"); // Termokopp, 249,00
 
 // The title of the menu's entry for that page, anywhere in the tree.
 QString pageTitle(const QList<AppMenuItemPtr> &items, AppPageENUM page)
@@ -114,6 +123,7 @@ private Q_SLOTS:
             [this] { sellAndPayInCash(); },
             [this] { parkASaleAndTakeItUpAgain(); },
             [this] { returnAHelmetOfTheSoldOrder(); },
+            [this] { closeTheTillWithAnHonestCount(); },
         };
         for (const auto &step : steps) {
             step();
@@ -202,6 +212,14 @@ private:
             qPrintable(keyboardHolder()));
     }
 
+    // The keyboard is in the sale dialog's product search.
+    bool onTheProductSearch() const
+    {
+        QWidget *search = saleDialog() ? saleDialog()->view()->inputRow()->searchField() : nullptr;
+        QWidget *focus = QApplication::focusWidget();
+        return search && focus && (focus == search || search->isAncestorOf(focus));
+    }
+
     OrderTableRowWidget *line(int index) const
     {
         return saleDialog()->view()->rows()->rows().at(index);
@@ -265,9 +283,15 @@ private:
         press(Qt::Key_Return);
         QTRY_COMPARE(openOrder()->customerUid, QStringLiteral("demo-customer-10001"));
 
+        giveTheHelmetsADiscount();
+        if (QTest::currentTestFailed())
+            return;
+
         // Cash, a note above the total: the change is in whole kroner.
         const QString orderUid = openOrder()->orderUid;
         const qint64 total = openOrder()->orderTotals.grandTotal;
+        // The discount leaves øre on the total, so the cash rounding shows.
+        QVERIFY2(total % 100 != 0, qPrintable(QString::number(total)));
         const qint64 given = (total / 100000 + 1) * 100000;
         payOnTheCashTile(QString::number(given / 100));
         const wire::OrderResponseSchema paid
@@ -276,6 +300,61 @@ private:
         QCOMPARE(paid.settlementTotals.change, given - cashRounded(total));
         soldOrderNumber = paid.orderNumber;
         cashTaken += cashRounded(total);
+    }
+
+    // Ten per cent off the helmets' line with the one discount reason, all
+    // by keys; a scan after it goes on the order once.
+    void giveTheHelmetsADiscount()
+    {
+        QTRY_VERIFY(modalOf<OpenSaleDialog>());
+        activateWindow(saleDialog());
+        line(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_R, Qt::ControlModifier);
+        auto *dialog = modalOf<SaleDiscountDialog>();
+        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(dialog->discountInput()
+                && QApplication::focusWidget() == dialog->discountInput()->editor(),
+            qPrintable(keyboardHolder()));
+        QCOMPARE(dialog->cubit().state().type, DiscountType::percentage);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        press(Qt::Key_Tab);
+        // What the window had posted runs before the next key, as it does
+        // between a cashier's keys: nothing may pull the keyboard back.
+        QCoreApplication::processEvents();
+        QWidget *reason = dialog->reasonDropdown();
+        const auto onReason = [reason] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == reason || reason->isAncestorOf(focus));
+        };
+        QTRY_VERIFY2(onReason(), qPrintable(keyboardHolder()));
+        // Enter opens the reasons' list on the only one, Enter takes it.
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(!onReason(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(dialog->cubit().state().reasonCode.value == QStringLiteral("DAMAGED"),
+            qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(onReason(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(
+            openOrder()->items.at(0).totalDiscountAmount == 25980, qPrintable(keyboardHolder()));
+        const QString helmets = openOrder()->items.at(0).orderItemUid;
+        QVERIFY2(std::any_of(openOrder()->discounts.cbegin(), openOrder()->discounts.cend(),
+                     [&helmets](const OrderDiscount &each) {
+                         return each.discountReasonCode == u"DAMAGED"
+                             && each.orderItemUids.contains(helmets);
+                     }),
+            "the helmets' discount carries its reason");
+        QTRY_VERIFY2(modalOf<OpenSaleDialog>() == saleDialog(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
+
+        root->backend->clearRequests();
+        scan(kCupEan);
+        QTRY_VERIFY2(lines() == 3, qPrintable(keyboardHolder()));
+        QCOMPARE(openOrder()->items.at(2).name, QStringLiteral("Termokopp"));
+        int added = 0;
+        for (const auto &request : root->backend->requests())
+            added += request.method == "POST" && request.path.endsWith(u"/items");
+        QCOMPARE(added, 1);
     }
 
     // Pays the open order in cash on the payment dialog's cash tile, with
@@ -340,16 +419,8 @@ private:
         press(Qt::Key_Down);
         QTRY_VERIFY2(qobject_cast<PagedRowsView *>(QApplication::focusWidget()),
             qPrintable(keyboardHolder()));
+        // The row's open key, as its hint shows it.
         press(Qt::Key_Return, Qt::ControlModifier);
-        // As with the variants, the key may only reach the row's button.
-        const auto onOpen = [] {
-            auto *button = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
-            return button && button->accessibleName() == t().openAsVerb() ? button : nullptr;
-        };
-        QTRY_VERIFY2((openOrder() && openOrder()->orderUid == parkedUid) || onOpen(),
-            qPrintable(keyboardHolder()));
-        if (GlobalButtonBody *open = onOpen())
-            open->click();
         QTRY_VERIFY2(
             openOrder() && openOrder()->orderUid == parkedUid, qPrintable(keyboardHolder()));
         // The order is the sale's again, shown at once in the sale dialog
@@ -422,6 +493,79 @@ private:
             QCOMPARE(order.items.at(0).quantityCredited, qint64(200));
             QCOMPARE(order.items.at(1).quantityCredited, qint64(0));
         }
+        // The helmets' money back in cash.
+        const qint64 refund = openOrder()->orderTotals.grandTotal;
+        QVERIFY(refund < 0);
+        payOnTheCashTile();
+        cashTaken -= cashRounded(-refund);
+    }
+
+    // The till tab, the close key; the drawer
+    // counted by denomination in the counting help to what it should hold,
+    // all of it to the bank, and the count confirmed.
+    void closeTheTillWithAnHonestCount()
+    {
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        const auto *report = deviceTill()->current();
+        QCOMPARE(report->cashRevenueAmount, cashTaken);
+        const qint64 expected = report->changeAmount + report->cashRevenueAmount;
+
+        focusTab(SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        QVERIFY2(modalOf<TillStatusDialog>(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(QApplication::focusWidget()
+                && QApplication::focusWidget()->accessibleName() == t().closeTill(),
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        auto *closing = modalOf<CloseTillDialog>();
+        QVERIFY2(closing, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(closing->countHelpButton()->hasFocus(), qPrintable(keyboardHolder()));
+        press(Qt::Key_H, Qt::ControlModifier);
+        auto *help = modalOf<CountingHelpDialog>();
+        QVERIFY2(help, qPrintable(keyboardHolder()));
+        QCOMPARE(help->expectedLabel()->text(), toPrice(expected).displayable());
+
+        // Largest first, each count typed where Tab takes the keyboard.
+        using M = CurrencyDenominationMaterialENUM;
+        const std::pair<M, qint64> denominations[] = { { M::note, 100000 }, { M::note, 50000 },
+            { M::note, 20000 }, { M::note, 10000 }, { M::note, 5000 }, { M::coin, 2000 },
+            { M::coin, 1000 }, { M::coin, 500 }, { M::coin, 100 } };
+        QHash<QWidget *, qint64> pieces;
+        qint64 left = expected;
+        for (const auto &[material, value] : denominations) {
+            GlobalAmountTextFieldWidget *field = help->countField(material, value);
+            QVERIFY(field);
+            pieces.insert(field->editor(), left / value);
+            left %= value;
+        }
+        QCOMPARE(left, 0);
+        QTRY_VERIFY2(pieces.contains(QApplication::focusWidget()), qPrintable(keyboardHolder()));
+        for (int i = 0; i < 40 && !pieces.isEmpty(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            if (pieces.contains(focus))
+                QTest::keyClicks(focus, QString::number(pieces.take(focus)));
+            press(Qt::Key_Tab);
+        }
+        QVERIFY2(pieces.isEmpty(), qPrintable(keyboardHolder()));
+        QTRY_COMPARE(help->differenceLabel()->text(), toPrice(0).displayable());
+        press(Qt::Key_Return, Qt::ControlModifier);
+
+        // The close dialog has the keyboard again, on the amount to the bank.
+        QTRY_VERIFY2(QApplication::activeModalWidget() == closing, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(QApplication::focusWidget() == closing->bankDepositField()->editor(),
+            qPrintable(keyboardHolder()));
+        QCOMPARE(closing->countedField()->text(), toPrice(expected).displayableRaw());
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(expected / 100));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *confirm = modalOf<GlobalConfirmDialog>();
+        QVERIFY2(confirm, qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(!deviceTill()->isOpen(), qPrintable(keyboardHolder()));
+        const auto &closed = deviceTill()->reports.last();
+        QCOMPARE(closed.countedAmount, std::optional<qint64>(expected));
+        QCOMPARE(closed.cashDifferenceAmount, qint64(0));
+        QCOMPARE(closed.bankdepositAmount, std::optional<qint64>(expected));
+        QCOMPARE(closed.cashDetailsAtClose.size(), 9);
     }
 
     StorageSandbox sandbox;

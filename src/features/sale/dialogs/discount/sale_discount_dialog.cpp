@@ -209,14 +209,16 @@ SaleDiscountDialog::SaleDiscountDialog(SaleCubit &sale, OrderRepository &orders,
     syncActions(DiscountState {}, m_cubit->state());
     m_cubit->listen(this,
         [this](const DiscountState &previous, const DiscountState &now) { render(previous, now); });
-    QTimer::singleShot(0, this, [this] {
-        if (m_input)
-            focusDiscountInput();
-        else if (!m_rows.isEmpty())
-            m_rows.first()->setFocus(Qt::OtherFocusReason);
-        else
-            m_code->editor()->setFocus(Qt::OtherFocusReason);
-    });
+    // The first focus is the window's before it shows, never a step left
+    // for the event loop: keys typed meanwhile (a cashier's Tab, a
+    // scanner's code) would move on and the late step would pull the
+    // keyboard back to the amount.
+    if (m_input)
+        focusDiscountInput();
+    else if (!m_rows.isEmpty())
+        m_rows.first()->setFocus(Qt::OtherFocusReason);
+    else
+        m_code->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 SaleDiscountDialog::~SaleDiscountDialog()
