@@ -246,8 +246,15 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         }
         if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
             && event.modifiers() == Qt::NoModifier && !event.isAutoRepeat()) {
-            if (row->args().onTap)
+            // A row that hands its focus to its first action is worked as
+            // that action would be with the focus on it; its own press is
+            // for the pointer.
+            if (GlobalButtonBody *primary = row->primaryActionButton();
+                row->args().forwardFocus && primary && primary->isEnabled()) {
+                primary->click();
+            } else if (row->args().onTap) {
                 row->args().onTap();
+            }
             return KeyResult::handled;
         }
         return KeyResult::ignored;

@@ -283,10 +283,17 @@ private Q_SLOTS:
     }
 
     // From the sale's customer search by keys alone: Down from the search
-    // field onto the first hit, then its add key, activator+Enter, adds it
-    // (the row's own Enter does nothing, its actions carry the work).
+    // field onto the first hit, then its add key, activator+Enter, adds it;
+    // so does Enter, as the first row hands its focus to its first action.
+    void aHitIsAddedFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("activator+Enter") << int(Qt::ControlModifier);
+        QTest::newRow("Enter on the first hit") << int(Qt::NoModifier);
+    }
     void aHitIsAddedFromTheKeyboard()
     {
+        QFETCH(int, modifiers);
         auto added = dialogs::start(onOpenSelectCustomerDialog(
             harness->window.get(), harness->screens(), { .initialSearchText = u"Kari"_qs }));
         auto *dialog = dialogs::shownDialog();
@@ -301,7 +308,7 @@ private Q_SLOTS:
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && (focus == rows || rows->isAncestorOf(focus)));
         QCOMPARE(rows->currentIndex().row(), 0);
-        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        dialogs::press(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(added->done);
         QVERIFY(added->value);
         QCOMPARE(added->value->customerUid, u"demo-customer-10001"_qs);
