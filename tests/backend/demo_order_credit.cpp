@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace standin {
 
@@ -70,6 +71,19 @@ Reply addLine(Backend &backend, const Request &request, const PathParams &params
             return Reply::error(404, QStringLiteral("ErrOrderItemNotFound"),
                 QStringLiteral("Ordrelinjen finnes ikke"));
         body.remove(QStringLiteral("orderItemLink"));
+        // Credited at what the line was sold for, its discounts taken off
+        // (a return keeps only discounts given on it): the catalogue price
+        // would pay out more than was paid.
+        if (!body.contains(QStringLiteral("itemPrice"))) {
+            for (const auto &line : std::as_const(credited->items)) {
+                if (line.orderItemUid != target || line.quantityOrdered == 0)
+                    continue;
+                body.insert(QStringLiteral("itemPrice"),
+                    double(std::llround(double(line.totalPrice) * 100.0 / line.quantityOrdered)));
+                body.insert(QStringLiteral("itemDiscountAmount"), 0);
+                body.insert(QStringLiteral("itemDiscountPercentage"), 0);
+            }
+        }
         book->addItem(order, body);
         auto &added = order.items.last();
         added.orderLinks << creditLinkTo(*credited, target);

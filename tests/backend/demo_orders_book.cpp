@@ -1230,6 +1230,11 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     if (totals.grandTotal >= 0 && owedInCash <= 0) {
         settled.change = -owedInCash;
         settled.remaining = 0;
+    } else if (totals.grandTotal < 0 && owedInCash >= 0) {
+        // A refund paid out in rounded cash is settled the same way: 2 338
+        // out for 2 338,20 owed back.
+        settled.change = 0;
+        settled.remaining = 0;
     } else {
         settled.change = 0;
         settled.remaining = owed;

@@ -317,6 +317,50 @@ private Q_SLOTS:
         QCOMPARE(refused.status, 403);
     }
 
+    // A return pays back what its line was sold for, the line's discount
+    // taken off, for part of the line and for all of it.
+    void aReturnPaysBackWhatTheLineWasSoldFor_data()
+    {
+        QTest::addColumn<int>("returned");
+        QTest::addColumn<qint64>("refund");
+        QTest::newRow("one of two") << 100 << qint64(-116910);
+        QTest::newRow("both") << 200 << qint64(-233820);
+    }
+    void aReturnPaysBackWhatTheLineWasSoldFor()
+    {
+        QFETCH(int, returned);
+        QFETCH(qint64, refund);
+        RunningDemo demo;
+        const QString sold = demo.newOrder().value(u"orderUid").toString();
+        const QJsonObject withLine = demo.addLine(sold,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 200 },
+                { QStringLiteral("itemDiscountPercentage"), 1000 } });
+        const QJsonObject line = withLine.value(u"items").toArray().first().toObject();
+        QCOMPARE(qint64(line.value(u"totalPrice").toDouble()), qint64(233820));
+        QCOMPARE(demo.pay(sold, QStringLiteral("demo-payment-cash"), 233820).status, 200);
+
+        const QString credit = demo.newOrder().value(u"orderUid").toString();
+        const QJsonObject credited = demo.addLine(credit,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), -returned },
+                { QStringLiteral("itemDiscountPercentage"),
+                    line.value(u"itemDiscountPercentage").toDouble() },
+                { QStringLiteral("itemDiscountAmount"),
+                    line.value(u"itemDiscountAmount").toDouble() },
+                { QStringLiteral("orderItemLink"),
+                    QJsonObject { { QStringLiteral("linkType"), QStringLiteral("CREDIT") },
+                        { QStringLiteral("orderItemUid"),
+                            line.value(u"orderItemUid").toString() } } } });
+        const QJsonArray items = credited.value(u"items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(qint64(items.first().toObject().value(u"totalPrice").toDouble()), refund);
+        // Paid out in cash, rounded to whole kroner, the refund is settled.
+        QCOMPARE(
+            demo.pay(credit, QStringLiteral("demo-payment-cash"), refund / 100 * 100).status, 200);
+        QCOMPARE(demo.order(credit).value(u"settleState").toString(), QStringLiteral("COMPLETE"));
+    }
+
     // The order's A4 document is drawn from the order: its number, lines,
     // totals and payments, in a few KB.
     void theOrderDocumentShowsWhatWasSold()
