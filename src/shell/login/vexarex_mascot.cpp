@@ -16,7 +16,10 @@
 #include <limits>
 
 namespace {
-constexpr int kFrameMs = 16;
+// Thirty frames a second, as vector animations of this kind are drawn:
+// sixty doubled what each knock of the idle mascot cost a waiting till
+// and showed nothing more.
+constexpr int kFrameMs = 33;
 constexpr double kPi = 3.14159265358979323846;
 } // namespace
 
