@@ -1,15 +1,18 @@
 // What the client costs while nobody touches it: the CPU time of the whole
 // process over a quiet spell on the linking page, the sign-in page and the
 // main menu, each in a 1280x960 window that is shown and active, beside a
-// bare Qt label window of the same size over the same spell. A till waits
+// bare Qt window of the same size with a focused line edit (its cursor
+// blinks, as the pages' fields do) over the same spell. A till waits
 // on these pages for hours; the goal is at most 0.5 % of one core on each.
 //
-//   bench_idle_pages [seconds] [--wakers]
+//   bench_idle_pages [seconds] [--wakers] [--only=linking|sign-in|menu]
 //                                the quiet spell of each page (default 10);
 //                                --wakers also lists, per page, what woke the
 //                                event loop: timer, paint and update events
 //                                by the receiver's class and object name,
-//                                with the pixels each paint covered
+//                                with the pixels each paint covered;
+//                                --only rests on that page alone (the bare
+//                                window still runs first), for a profiler
 //
 // Offscreen unless QT_QPA_PLATFORM or -platform names another platform:
 // `-platform xcb` with DISPLAY set measures under an X server (Xvfb).
@@ -30,10 +33,12 @@
 #include "shell/zadu_sales_app.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHash>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -67,6 +72,7 @@ class WakerCount final : public QObject {
 public:
     QHash<QString, int> counts;
     QHash<QString, qint64> pixels; // painted, per paint receiver
+    QHash<QString, std::pair<qint64, qint64>> extent; // the smallest and largest paint
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
@@ -79,14 +85,25 @@ protected:
                                                  : nullptr;
         if (kind) {
             const QString name = receiver->objectName();
-            const QString key = QStringLiteral("%1 %2%3").arg(QLatin1String(kind),
-                QLatin1String(receiver->metaObject()->className()),
-                name.isEmpty() ? QString() : QStringLiteral(" \"") + name + u'"');
+            // A bare timer says little; its owner tells whose tick it is.
+            const QObject *owner = receiver->parent();
+            const QString ownedBy = type == QEvent::Timer && name.isEmpty() && owner
+                ? QStringLiteral(" of ") + QLatin1String(owner->metaObject()->className())
+                : QString();
+            const QString key
+                = QStringLiteral("%1 %2%3%4")
+                      .arg(QLatin1String(kind), QLatin1String(receiver->metaObject()->className()),
+                          name.isEmpty() ? QString() : QStringLiteral(" \"") + name + u'"',
+                          ownedBy);
             ++counts[key];
             // How much each paint covers tells a cursor's strip from a page.
             if (type == QEvent::Paint) {
+                qint64 area = 0;
                 for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
-                    pixels[key] += qint64(rect.width()) * rect.height();
+                    area += qint64(rect.width()) * rect.height();
+                pixels[key] += area;
+                auto [least, most] = extent.value(key, { area, area });
+                extent[key] = { std::min(least, area), std::max(most, area) };
             }
         }
         return false;
@@ -104,7 +121,11 @@ double idleShare(int seconds)
     if (g_listWakers)
         qApp->installEventFilter(&wakers);
     const double before = cpuSeconds();
-    QTest::qWait(seconds * 1000);
+    // A plain event loop, as the program rests in: QTest::qWait wakes every
+    // 10 ms to sleep again, which would be counted against every page.
+    QEventLoop rest;
+    QTimer::singleShot(seconds * 1000, &rest, &QEventLoop::quit);
+    rest.exec();
     const double share = (cpuSeconds() - before) / seconds;
     if (g_listWakers) {
         qApp->removeEventFilter(&wakers);
@@ -112,13 +133,16 @@ double idleShare(int seconds)
         for (auto it = wakers.counts.cbegin(); it != wakers.counts.cend(); ++it)
             sorted << std::pair { it.value(), it.key() };
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        for (qsizetype i = 0; i < std::min<qsizetype>(sorted.size(), 12); ++i) {
+        for (qsizetype i = 0; i < std::min<qsizetype>(sorted.size(), 20); ++i) {
             const QString &key = sorted.at(i).second;
             const qint64 painted = wakers.pixels.value(key);
+            const auto [least, most] = wakers.extent.value(key);
             std::printf("    %6d  %s%s\n", sorted.at(i).first, qPrintable(key),
-                painted
-                    ? qPrintable(QStringLiteral("  (%1 px each)").arg(painted / sorted.at(i).first))
-                    : "");
+                painted ? qPrintable(QStringLiteral("  (%1 px each, %2 to %3)")
+                                         .arg(painted / sorted.at(i).first)
+                                         .arg(least)
+                                         .arg(most))
+                        : "");
         }
     }
     return share;
@@ -179,19 +203,30 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    g_listWakers = argc > 2 && QByteArrayView(argv[2]) == "--wakers";
+    QByteArray only;
+    for (int i = 2; i < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "--wakers")
+            g_listWakers = true;
+        else if (arg.startsWith("--only="))
+            only = arg.sliced(7).toByteArray();
+    }
+    const auto measures = [&only](const char *page) { return only.isEmpty() || only == page; };
     installAuthenticatedFrame();
     installSignInScreens();
 
     const std::string loadBefore = loadAverage();
     double baseline = 0;
     {
-        QLabel bare(QStringLiteral("Zadu Dizeva"));
+        QWidget bare;
+        auto *field = new QLineEdit(&bare);
+        field->setGeometry(40, 40, 300, 30);
         bare.resize(1280, 960);
         bare.show();
         if (!QTest::qWaitForWindowExposed(&bare))
             std::fprintf(stderr, "the bare window was not exposed\n");
         QApplication::setActiveWindow(&bare);
+        field->setFocus();
         baseline = idleShare(seconds);
     }
 
@@ -201,15 +236,16 @@ int main(int argc, char **argv)
     double linking = -1;
     double signIn = -1;
     double menu = -1;
-    {
+    if (measures("linking")) {
         Root root(nullptr);
         if (root.waitFor(AppRoute::onboarding))
             linking = idleShare(seconds);
     }
-    {
+    if (measures("sign-in") || measures("menu")) {
         Root root(&backend);
         if (root.waitFor(AppRoute::login)) {
-            signIn = idleShare(seconds);
+            if (measures("sign-in"))
+                signIn = idleShare(seconds);
             VivoDudu user;
             user.username = QStringLiteral("1001");
             testing::await(root.window->session().auth->onSignedIn(
@@ -221,18 +257,29 @@ int main(int argc, char **argv)
                     return frame && qobject_cast<AppMainMenuPage *>(frame->pageContent());
                 },
                 10000);
-            if (shown)
+            if (shown && measures("menu"))
                 menu = idleShare(seconds);
         }
     }
 
     std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active\n", seconds,
         qPrintable(QGuiApplication::platformName()));
-    report("bare Qt label window", baseline, baseline);
-    report("linking page", linking, baseline);
-    report("sign-in page", signIn, baseline);
-    report("main menu", menu, baseline);
+    report("bare line edit window", baseline, baseline);
+    struct Measured {
+        const char *page;
+        const char *label;
+        double share;
+    };
+    const Measured pages[] = { { "linking", "linking page", linking },
+        { "sign-in", "sign-in page", signIn }, { "menu", "main menu", menu } };
+    bool allShown = true;
+    for (const Measured &measured : pages) {
+        if (!measures(measured.page))
+            continue;
+        report(measured.label, measured.share, baseline);
+        allShown = allShown && measured.share >= 0;
+    }
     std::printf("  load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(),
         loadAverage().c_str());
-    return linking >= 0 && signIn >= 0 && menu >= 0 ? 0 : 1;
+    return allShown ? 0 : 1;
 }

@@ -55,10 +55,56 @@ AppBarClockWidget::AppBarClockWidget(std::function<QDateTime()> now, QWidget *pa
     row->setSpacing(4);
     row->addWidget(m_datePart);
     row->addWidget(m_timePart);
+    // The time's label keeps one size whatever the digits: a label that
+    // may change size asks every layout up to the window to run again,
+    // and the time's changed each second on a till left alone.
+    m_timePart->installEventFilter(this);
+    fitTimePart();
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &AppBarClockWidget::tick);
-    m_timer->start();
     tick();
+}
+
+void AppBarClockWidget::fitTimePart()
+{
+    const QFontMetrics metrics(m_timePart->font());
+    QChar widest = u'0';
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    }
+    const QString longest
+        = QString(2, widest) + u':' + QString(2, widest) + u':' + QString(2, widest);
+    // The label's own measure of its widest time, so it sits as before.
+    const QString shown = m_timePart->text();
+    m_timePart->setMinimumSize(0, 0);
+    m_timePart->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_timePart->setText(longest);
+    const QSize fitted = m_timePart->sizeHint();
+    m_timePart->setText(shown);
+    m_timePart->setFixedSize(fitted);
+}
+
+bool AppBarClockWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The style sheet sets the label's font when it is polished, and again
+    // in touch mode.
+    if (watched == m_timePart && event->type() == QEvent::FontChange)
+        fitTimePart();
+    return KitPressable::eventFilter(watched, event);
+}
+
+void AppBarClockWidget::showEvent(QShowEvent *event)
+{
+    KitPressable::showEvent(event);
+    tick();
+    m_timer->start();
+}
+
+void AppBarClockWidget::hideEvent(QHideEvent *event)
+{
+    KitPressable::hideEvent(event);
+    m_timer->stop();
 }
 
 QString AppBarClockWidget::text() const

@@ -16,7 +16,10 @@
 #include <limits>
 
 namespace {
-constexpr int kFrameMs = 16;
+// Thirty frames a second, as vector animations of this kind are drawn:
+// sixty doubled what each knock of the idle mascot cost a waiting till
+// and showed nothing more.
+constexpr int kFrameMs = 33;
 constexpr double kPi = 3.14159265358979323846;
 } // namespace
 
@@ -159,7 +162,39 @@ VexarexFigureWidget::VexarexFigureWidget(
     setFixedSize(size, size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (controller)
-        connect(controller, &MascotController::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(
+            controller, &MascotController::valueChanged, this, [this] { update(movingRect()); });
+}
+
+QRectF VexarexFigureWidget::movingPart(VexarexPose pose)
+{
+    // The eye whites bound the pupils, wherever they look.
+    const QRectF eyes(32, 38, 36, 16);
+    switch (pose) {
+    case VexarexPose::username:
+        return eyes;
+    case VexarexPose::password:
+        // Both hands on their way from the sides (24, 74) and (76, 74) to
+        // the eyes (40, 46) and (60, 46), 8.5 across.
+        return QRectF(15.5, 37.5, 69, 45);
+    case VexarexPose::knocking:
+        // The knocking hand between (80, 40) and (74, 44), 7.5 across.
+        return QRectF(66.5, 32.5, 21, 19);
+    case VexarexPose::watch:
+        // The eyes, and the wrist with its watch from (24, 74) to (36, 58).
+        return eyes.united(QRectF(17.5, 51.5, 25, 29));
+    }
+    return QRectF(0, 0, 100, 100);
+}
+
+QRect VexarexFigureWidget::movingRect() const
+{
+    const QRectF box(rect());
+    const double s = std::min(box.width(), box.height()) / 100.0;
+    const QRectF part = movingPart(m_pose);
+    const QRectF mapped(box.center().x() - 50 * s + part.x() * s,
+        box.center().y() - 50 * s + part.y() * s, part.width() * s, part.height() * s);
+    return mapped.adjusted(-2, -2, 2, 2).toAlignedRect().intersected(rect());
 }
 
 double VexarexFigureWidget::progress() const

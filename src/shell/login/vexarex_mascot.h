@@ -113,6 +113,12 @@ public:
     double progress() const;
     static void paintFigure(
         QPainter &painter, const QRectF &box, VexarexPose pose, double progress);
+    // Where anything of the pose moves, over every progress value, in the
+    // figure's own 100 x 100 units: a new value repaints only that part (a
+    // knock frame repainted the whole figure and every layer beneath it).
+    static QRectF movingPart(VexarexPose pose);
+    // movingPart in this widget's pixels, with the antialiased edge.
+    QRect movingRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -110,14 +110,52 @@ private Q_SLOTS:
     {
         QDateTime now(QDate(2024, 3, 5), QTime(9, 5, 3));
         auto clock = std::make_unique<AppBarClockWidget>([&now] { return now; });
-        QVERIFY(clock->isTicking());
         QVERIFY(clock->text().endsWith(u"09:05:03"_qs));
+        // A clock nobody sees does not wake the program every second.
+        QVERIFY(!clock->isTicking());
+        clock->show();
+        QVERIFY(clock->isTicking());
         now = now.addSecs(1);
         clock->tick();
         QVERIFY(clock->text().endsWith(u"09:05:04"_qs));
+        clock->hide();
+        QVERIFY(!clock->isTicking());
+        // Shown again, it shows the time at once rather than the time it stopped at.
+        now = now.addSecs(3600);
+        clock->show();
+        QVERIFY(clock->isTicking());
+        QVERIFY(clock->text().endsWith(u"10:05:04"_qs));
         QPointer<QObject> timer = clock->findChild<QTimer *>();
         clock.reset();
         QVERIFY(!timer);
+    }
+
+    // The time's label keeps one size through every second, so a tick
+    // does not lay out the window again, and every time still fits.
+    void theClocksTimeKeepsItsSizeAndFits()
+    {
+        QDateTime now(QDate(2024, 3, 5), QTime(0, 0, 0));
+        QWidget bar;
+        auto *clock = new AppBarClockWidget([&now] { return now; }, &bar);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto *time = clock->findChild<QLabel *>(u"appBarClockTime"_qs);
+        QVERIFY(time);
+        QCOMPARE(time->minimumSize(), time->maximumSize());
+        const QSize size = time->size();
+        // Every digit in every place it can take.
+        const QTime times[] = { QTime(0, 0, 0), QTime(11, 11, 11), QTime(22, 22, 22),
+            QTime(23, 33, 33), QTime(14, 44, 44), QTime(15, 55, 55), QTime(16, 56, 56),
+            QTime(17, 57, 57), QTime(18, 58, 58), QTime(19, 59, 59), QTime(6, 6, 6), QTime(7, 7, 7),
+            QTime(8, 8, 8), QTime(9, 9, 9) };
+        for (const QTime &at : times) {
+            now = QDateTime(now.date(), at);
+            clock->tick();
+            QCOMPARE(time->size(), size);
+            QVERIFY2(
+                time->fontMetrics().horizontalAdvance(time->text()) <= time->contentsRect().width(),
+                qPrintable(time->text()));
+        }
     }
 
     void theAccessTokenLongPressIsForDeveloperBuildsWithLabFeatures_data()

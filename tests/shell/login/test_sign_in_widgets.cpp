@@ -21,7 +21,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
+
+Q_DECLARE_METATYPE(VexarexPose)
 
 using namespace testing;
 
@@ -57,6 +60,27 @@ QCoro::Task<> confirmation(QWidget *context, bool returnMode, std::optional<bool
 {
     *into = co_await onConfirmPassword(context, returnMode);
 }
+
+// Keeps the region of every paint event its widget receives.
+class PaintRegionSpy final : public QObject {
+public:
+    PaintRegionSpy(QWidget *watched, QRegion *into)
+        : m_into(into)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *m_into += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion *m_into;
+};
 
 } // namespace
 
@@ -356,6 +380,61 @@ private Q_SLOTS:
         QTest::keyClicks(userCode, QStringLiteral("a"));
         QVERIFY(!idle->isKnocking());
         QVERIFY(!idle->knockController()->isAnimating());
+    }
+
+    void aMascotFrameRepaintsOnlyWhatMoves_data()
+    {
+        QTest::addColumn<VexarexPose>("pose");
+        QTest::newRow("following the user code") << VexarexPose::username;
+        QTest::newRow("covering its eyes") << VexarexPose::password;
+        QTest::newRow("knocking") << VexarexPose::knocking;
+        QTest::newRow("looking at its watch") << VexarexPose::watch;
+    }
+    // A frame of the mascot's animation repaints its moving part alone: a
+    // whole figure repainted at every frame dragged every layer beneath it
+    // (the sky, the sign-in box) along, while a till stood idle.
+    void aMascotFrameRepaintsOnlyWhatMoves()
+    {
+        QFETCH(VexarexPose, pose);
+        QWidget window;
+        auto *timeline = new MascotTimeline(&window);
+        auto *controller = new MascotController(*timeline, 1000);
+        auto *figure = new VexarexFigureWidget(pose, controller, 150, &window);
+        window.resize(200, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect moving = figure->movingRect();
+        QVERIFY(moving.width() * moving.height() < figure->width() * figure->height());
+
+        // Everything outside the moving part stands still at every value,
+        // so the part repainted leaves no trace of a former frame.
+        const QImage first = figure->grab().toImage();
+        for (int step = 1; step <= 40; ++step) {
+            controller->setValue(step / 40.0);
+            const QImage frame = figure->grab().toImage();
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    if (!moving.contains(x, y) && frame.pixel(x, y) != first.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("at %1 the pixel (%2, %3) changed outside "
+                                                        "the moving part")
+                                             .arg(step / 40.0)
+                                             .arg(x)
+                                             .arg(y)));
+                }
+            }
+        }
+
+        // And a new value asks for that part only.
+        QRegion painted;
+        PaintRegionSpy spy(figure, &painted);
+        controller->setValue(0.5);
+        QTRY_VERIFY(!painted.isEmpty());
+        QVERIFY2(moving.contains(painted.boundingRect()),
+            qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                           .arg(painted.boundingRect().x())
+                           .arg(painted.boundingRect().y())
+                           .arg(painted.boundingRect().width())
+                           .arg(painted.boundingRect().height())));
     }
 
     void pinConfirmationFollowsTheTenantsSettings_data()
