@@ -16,6 +16,7 @@
 #include "demo_goods_receipts.h"
 #include "demo_order_credit.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
+#include "features/customers/customer_edit/customer_edit_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
@@ -178,6 +179,16 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     return std::make_unique<CustomerInfoCubit>(
                         CustomerInfoRepositories { h.accounting, h.groups, h.customers },
                         u"demo-customer-10001"_qs);
+                }) },
+        { "customers: the customer form saving",
+            heldOver<CustomersHarness>("POST", QStringLiteral("/tenants/{t}/customers"),
+                [](CustomersHarness &h) -> std::unique_ptr<QObject> {
+                    const CustomerFormData form = CustomerFormData::fromPrefill({}).copyWith(
+                        { .firstname = u"Late"_qs, .lastname = u"Answer"_qs });
+                    auto cubit = std::make_unique<CustomerEditCubit>(
+                        h.editRepositories(), form, CustomerEditOptions { .startInit = false });
+                    startFlow(cubit.get(), cubit->onFormSubmitted());
+                    return cubit;
                 }) },
         { "products: the product card's holder",
             heldOver<ProductsHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/products/{p}"),
