@@ -15,6 +15,7 @@
 #include "deliveries/deliveries_test_support.h"
 #include "demo_goods_receipts.h"
 #include "demo_order_credit.h"
+#include "demo_service_assets.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
 #include "features/customers/customer_edit/customer_edit_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
@@ -28,6 +29,7 @@
 #include "features/reports/warehouse_history_cubit.h"
 #include "features/sale/dialogs/discount/discount_cubit.h"
 #include "features/service/rma/rma_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_images_cubit.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/shared/stores/store_selection.h"
 #include "features/stats/stats_cubit.h"
@@ -41,6 +43,8 @@
 #include "till/till_test_support.h"
 #include "ui/dialogs/dialog_driver.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -65,6 +69,24 @@ struct MidRequestHarness : DeliveriesHarness {
 struct StatsHarness {
     DemoTenant demo;
     ReportsRepository reports { demo.api() };
+};
+
+// The service order's photos, loaded, and a picture file to upload that
+// lasts as long as the row.
+struct ServiceImagesHarness : ServiceHarness {
+    QTemporaryDir files;
+    QString picture() const { return files.filePath(QStringLiteral("front.png")); }
+
+    std::unique_ptr<ServiceOrderImagesCubit> loadedImages()
+    {
+        const ServiceOrder order
+            = await(service.getServiceOrder(QString::fromLatin1(standin::kDemoImagesServiceOrder),
+                DemoTenant::store(), DemoTenant::tenant()));
+        auto cubit = std::make_unique<ServiceOrderImagesCubit>(order, assets, service);
+        if (!waitUntil([&] { return cubit->state().images.isComplete(); }))
+            return nullptr;
+        return cubit;
+    }
 };
 
 // A harness of the row's domain, made for the row alone, and what starts
@@ -233,6 +255,27 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                             &h.stores, &h.purchases, &h.rmaOrders },
                         h.screens().tenantUser);
                     startFlow(cubit.get(), cubit->onInit());
+                    return cubit;
+                }) },
+        { "service: the photos deleting one",
+            heldOver<ServiceImagesHarness>("DELETE", QStringLiteral("/tenants/{t}/assets/{a}"),
+                [](ServiceImagesHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = h.loadedImages();
+                    if (cubit)
+                        startFlow(cubit.get(), cubit->onImageDeleted(0));
+                    return cubit;
+                }) },
+        { "service: the photos uploading one",
+            heldOver<ServiceImagesHarness>("POST", QStringLiteral("/tenants/{t}/assets/{a}"),
+                [](ServiceImagesHarness &h) -> std::unique_ptr<QObject> {
+                    QImage picture(8, 8, QImage::Format_RGB32);
+                    picture.fill(Qt::darkCyan);
+                    if (!picture.save(h.picture(), "PNG"))
+                        return nullptr;
+                    auto cubit = h.loadedImages();
+                    if (cubit)
+                        startFlow(cubit.get(),
+                            cubit->onUploadImages({ FileReference { .path = h.picture() } }));
                     return cubit;
                 }) },
         { "rma: the return order's holder",
