@@ -15,7 +15,9 @@
 #include "deliveries/deliveries_test_support.h"
 #include "demo_goods_receipts.h"
 #include "demo_order_credit.h"
+#include "demo_service_assets.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
+#include "features/customers/customer_edit/customer_edit_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
@@ -27,6 +29,7 @@
 #include "features/reports/warehouse_history_cubit.h"
 #include "features/sale/dialogs/discount/discount_cubit.h"
 #include "features/service/rma/rma_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_images_cubit.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/shared/stores/store_selection.h"
 #include "features/stats/stats_cubit.h"
@@ -40,6 +43,8 @@
 #include "till/till_test_support.h"
 #include "ui/dialogs/dialog_driver.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -64,6 +69,24 @@ struct MidRequestHarness : DeliveriesHarness {
 struct StatsHarness {
     DemoTenant demo;
     ReportsRepository reports { demo.api() };
+};
+
+// The service order's photos, loaded, and a picture file to upload that
+// lasts as long as the row.
+struct ServiceImagesHarness : ServiceHarness {
+    QTemporaryDir files;
+    QString picture() const { return files.filePath(QStringLiteral("front.png")); }
+
+    std::unique_ptr<ServiceOrderImagesCubit> loadedImages()
+    {
+        const ServiceOrder order
+            = await(service.getServiceOrder(QString::fromLatin1(standin::kDemoImagesServiceOrder),
+                DemoTenant::store(), DemoTenant::tenant()));
+        auto cubit = std::make_unique<ServiceOrderImagesCubit>(order, assets, service);
+        if (!waitUntil([&] { return cubit->state().images.isComplete(); }))
+            return nullptr;
+        return cubit;
+    }
 };
 
 // A harness of the row's domain, made for the row alone, and what starts
@@ -179,6 +202,16 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                         CustomerInfoRepositories { h.accounting, h.groups, h.customers },
                         u"demo-customer-10001"_qs);
                 }) },
+        { "customers: the customer form saving",
+            heldOver<CustomersHarness>("POST", QStringLiteral("/tenants/{t}/customers"),
+                [](CustomersHarness &h) -> std::unique_ptr<QObject> {
+                    const CustomerFormData form = CustomerFormData::fromPrefill({}).copyWith(
+                        { .firstname = u"Late"_qs, .lastname = u"Answer"_qs });
+                    auto cubit = std::make_unique<CustomerEditCubit>(
+                        h.editRepositories(), form, CustomerEditOptions { .startInit = false });
+                    startFlow(cubit.get(), cubit->onFormSubmitted());
+                    return cubit;
+                }) },
         { "products: the product card's holder",
             heldOver<ProductsHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/products/{p}"),
                 [](ProductsHarness &h) -> std::unique_ptr<QObject> {
@@ -222,6 +255,27 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                             &h.stores, &h.purchases, &h.rmaOrders },
                         h.screens().tenantUser);
                     startFlow(cubit.get(), cubit->onInit());
+                    return cubit;
+                }) },
+        { "service: the photos deleting one",
+            heldOver<ServiceImagesHarness>("DELETE", QStringLiteral("/tenants/{t}/assets/{a}"),
+                [](ServiceImagesHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = h.loadedImages();
+                    if (cubit)
+                        startFlow(cubit.get(), cubit->onImageDeleted(0));
+                    return cubit;
+                }) },
+        { "service: the photos uploading one",
+            heldOver<ServiceImagesHarness>("POST", QStringLiteral("/tenants/{t}/assets/{a}"),
+                [](ServiceImagesHarness &h) -> std::unique_ptr<QObject> {
+                    QImage picture(8, 8, QImage::Format_RGB32);
+                    picture.fill(Qt::darkCyan);
+                    if (!picture.save(h.picture(), "PNG"))
+                        return nullptr;
+                    auto cubit = h.loadedImages();
+                    if (cubit)
+                        startFlow(cubit.get(),
+                            cubit->onUploadImages({ FileReference { .path = h.picture() } }));
                     return cubit;
                 }) },
         { "rma: the return order's holder",

@@ -13,7 +13,6 @@
 #include <QDebug>
 
 #include <exception>
-#include <stdexcept>
 
 namespace {
 
@@ -33,6 +32,37 @@ std::optional<QString> trimmed(const std::optional<QString> &text)
     if (!text)
         return std::nullopt;
     return text->trimmed();
+}
+
+// A step of the form's state: every emission returns the one-shot signals
+// to idle and empty first.
+CustomerEditState customerEditStepFrom(const CustomerEditState &now)
+{
+    CustomerEditState next = now;
+    next.newCustomer = AsyncData<Customer>::idle();
+    next.existingCustomersFound = {};
+    return next;
+}
+
+// The step of an operation that shows in one field of the form's state.
+template <class Field> auto customerEditFieldStep(Field CustomerEditState::*field)
+{
+    return [field](const CustomerEditState &now, Field value) {
+        CustomerEditState next = customerEditStepFrom(now);
+        next.*field = std::move(value);
+        return next;
+    };
+}
+
+QCoro::Task<> sendWelcomeMessage(NotificationRepository *notifications, MessageTypeENUM type,
+    QString recipient, QString templateType, QString customerUid, QString store, QString tenant)
+{
+    NotificationCreateRequest r;
+    r.messageType = type;
+    r.recipient = std::move(recipient);
+    r.templateType = std::move(templateType);
+    r.customerUid = std::move(customerUid);
+    co_await notifications->sendNotification(r, store, tenant);
 }
 
 } // namespace
@@ -119,54 +149,33 @@ QCoro::Task<> CustomerEditCubit::onInit()
 
 QCoro::Task<> CustomerEditCubit::loadConsents()
 {
-    const auto alive = lifeGuard();
-    emitWith(
-        [](CustomerEditState &s) { s.consents = AsyncData<QList<ConsentSchema>>::inProgress(); });
-    try {
-        auto list = co_await m_repositories.consents.listConsents(shared_device::tenantUid());
-        if (alive)
-            emitWith([&](CustomerEditState &s) {
-                s.consents = AsyncData<QList<ConsentSchema>>::complete(list.items);
-            });
-    } catch (...) {
-        if (alive) {
-            const QString message = exceptionMessage(std::current_exception());
-            emitWith([&](CustomerEditState &s) {
-                s.consents = AsyncData<QList<ConsentSchema>>::failed(message);
-            });
-        }
-    }
+    auto list = [consents = &m_repositories.consents,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<ConsentSchema>> {
+        co_return (co_await consents->listConsents(tenant)).items;
+    };
+    co_await run<AsyncData<QList<ConsentSchema>>>(
+        customerEditFieldStep(&CustomerEditState::consents), std::move(list));
 }
 
 QCoro::Task<> CustomerEditCubit::loadTemplates()
 {
-    const auto alive = lifeGuard();
     using Templates = AsyncData<QList<TransactionTemplateResponse>>;
-    emitWith([](CustomerEditState &s) { s.templates = Templates::inProgress(); });
-    try {
-        auto list = co_await m_repositories.templates.listTransactionTemplates(
-            shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        emitWith([&](CustomerEditState &s) {
-            s.templates = Templates::complete(list.items);
+    auto list = [templates = &m_repositories.templates, tenant = shared_device::tenantUid()]()
+        -> QCoro::Task<QList<TransactionTemplateResponse>> {
+        co_return (co_await templates->listTransactionTemplates(tenant)).items;
+    };
+    co_await run<Templates>(customerEditFieldStep(&CustomerEditState::templates), std::move(list),
+        [](CustomerEditState &s) {
             // A welcome message without its template cannot be sent.
             if (s.formData.sendWelcomeEmail && !s.hasDefinedEmailTemplate())
                 s.formData = s.formData.copyWith({ .sendWelcomeEmail = false });
             if (s.formData.sendWelcomeSms && !s.hasDefinedSmsTemplate())
                 s.formData = s.formData.copyWith({ .sendWelcomeSms = false });
         });
-    } catch (...) {
-        if (alive) {
-            const QString message = exceptionMessage(std::current_exception());
-            emitWith([&](CustomerEditState &s) { s.templates = Templates::failed(message); });
-        }
-    }
 }
 
 QCoro::Task<> CustomerEditCubit::loadParentCustomer()
 {
-    const auto alive = lifeGuard();
     const QString parentUid = state().formData.customerParentUid;
     if (parentUid.isEmpty()) {
         emitWith([](CustomerEditState &s) { s.parentCustomerName = AsyncData<QString>::idle(); });
@@ -174,30 +183,12 @@ QCoro::Task<> CustomerEditCubit::loadParentCustomer()
     }
     if (!state().parentCustomerName.data.value_or(QString()).isEmpty())
         co_return;
-    emitWith([](CustomerEditState &s) { s.parentCustomerName = AsyncData<QString>::inProgress(); });
-    try {
-        const Customer parent
-            = co_await m_repositories.customers.getCustomer(parentUid, shared_device::tenantUid());
-        if (alive)
-            emitWith([&](CustomerEditState &s) {
-                s.parentCustomerName = AsyncData<QString>::complete(parent.displayName);
-            });
-    } catch (...) {
-        if (alive) {
-            const QString message = exceptionMessage(std::current_exception());
-            emitWith([&](CustomerEditState &s) {
-                s.parentCustomerName = AsyncData<QString>::failed(message);
-            });
-        }
-    }
-}
-
-void CustomerEditCubit::failSave(const QString &message)
-{
-    emitWith([&](CustomerEditState &s) {
-        s.isSaving = false;
-        s.newCustomer = AsyncData<Customer>::failed(message);
-    });
+    auto read = [customers = &m_repositories.customers, parentUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QString> {
+        co_return (co_await customers->getCustomer(parentUid, tenant)).displayName;
+    };
+    co_await run<AsyncData<QString>>(
+        customerEditFieldStep(&CustomerEditState::parentCustomerName), std::move(read));
 }
 
 QCoro::Task<> CustomerEditCubit::onFormSubmitted(bool forceSubmit)
@@ -206,88 +197,105 @@ QCoro::Task<> CustomerEditCubit::onFormSubmitted(bool forceSubmit)
     // else was emitted meanwhile.
     if (state().isSaving)
         co_return;
-    const auto alive = lifeGuard();
-    emitWith([](CustomerEditState &s) {
-        s.isSaving = true;
-        s.newCustomer = AsyncData<Customer>::inProgress();
-    });
     const CustomerFormData &form = state().formData;
     const bool byVat = form.isCompanyOrB2B();
     const std::optional<QString> value = byVat ? form.vatNumber : form.mobile;
     const std::optional<QString> initial
         = byVat ? state().initialFormData.vatNumber : state().initialFormData.mobile;
-    if (!forceSubmit && trimmed(value) != trimmed(initial)
-        && !value.value_or(QString()).isEmpty()) {
-        QList<Customer> others;
-        try {
-            const auto found = co_await m_repositories.customers.searchCustomers(
-                true, *value, shared_device::tenantUid());
-            if (!alive)
-                co_return;
-            const QString own = state().formData.customerUid.value_or(QString());
-            for (const Customer &c : found.items) {
+    if (forceSubmit || trimmed(value) == trimmed(initial) || value.value_or(QString()).isEmpty()) {
+        co_await save();
+        co_return;
+    }
+    auto search = [customers = &m_repositories.customers, query = *value,
+                      tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Customer>> {
+        co_return (co_await customers->searchCustomers(true, query, tenant)).items;
+    };
+    // Others holding the value stop the save and are offered instead; the
+    // form's own customer is no other.
+    bool othersFound = false;
+    const bool searched = co_await run<AsyncData<QList<Customer>>>(
+        [&othersFound](const CustomerEditState &now, AsyncData<QList<Customer>> hits) {
+            CustomerEditState next = customerEditStepFrom(now);
+            if (hits.isInProgress()) {
+                next.isSaving = true;
+                next.newCustomer = AsyncData<Customer>::inProgress();
+                return next;
+            }
+            if (hits.isError()) {
+                next.isSaving = false;
+                next.newCustomer = AsyncData<Customer>::failed(hits.error.value_or(QString()));
+                return next;
+            }
+            const QString own = now.formData.customerUid.value_or(QString());
+            QList<Customer> others;
+            for (const Customer &c : hits.data.value_or(QList<Customer> {})) {
                 if (own.isEmpty() || c.customerUid != own)
                     others << c;
             }
-        } catch (...) {
-            if (alive)
-                failSave(exceptionMessage(std::current_exception()));
-            co_return;
-        }
-        if (!others.isEmpty()) {
-            emitWith([&](CustomerEditState &s) {
-                s.isSaving = false;
-                s.existingCustomersFound = toWrapped(others);
-            });
-            co_return;
-        }
-    }
+            if (others.isEmpty())
+                return now; // the save goes on, still in progress
+            othersFound = true;
+            next.isSaving = false;
+            next.existingCustomersFound = toWrapped(others);
+            return next;
+        },
+        std::move(search));
+    if (!searched || othersFound)
+        co_return;
     co_await save();
 }
 
 QCoro::Task<> CustomerEditCubit::save()
 {
+    co_await run<AsyncData<Customer>>(
+        [](const CustomerEditState &now, AsyncData<Customer> saved) {
+            // A save behind the duplicate guard shows in progress since its search.
+            if (saved.isInProgress() && now.isSaving)
+                return now;
+            CustomerEditState next = customerEditStepFrom(now);
+            next.isSaving = saved.isInProgress();
+            if (saved.isComplete())
+                next.pendingConsentChanges.clear();
+            next.newCustomer = std::move(saved);
+            return next;
+        },
+        [this] { return saveSteps(); });
+}
+
+QCoro::Task<Customer> CustomerEditCubit::saveSteps()
+{
+    // Once the form is gone, what it saved is dropped: run() shows nothing
+    // of it and reports no failure.
     const auto alive = lifeGuard();
-    try {
-        Customer saved;
-        const auto &created = state().createdCustomer;
-        const bool finishingCreate
-            = created && state().formData.customerUid.value_or(QString()) == created->customerUid;
-        if (finishingCreate) {
-            // Created already: what is left is what came after the create,
-            // the fields typed since among it.
-            if (state().savedFormData && state().formData != *state().savedFormData) {
-                const CustomerFormData sent = state().formData;
-                saved = co_await updateCustomer();
-                if (!alive)
-                    co_return;
-                emitWith([&](CustomerEditState &s) {
-                    s.savedFormData = sent;
-                    s.newCustomer = AsyncData<Customer>::inProgress();
-                });
-            } else {
-                saved = *created;
-                co_await applyPendingConsentChanges();
-            }
-        } else if (state().formData.isNew()) {
-            saved = co_await createCustomer();
-        } else {
+    Customer saved;
+    const auto &created = state().createdCustomer;
+    const bool finishingCreate
+        = created && state().formData.customerUid.value_or(QString()) == created->customerUid;
+    if (finishingCreate) {
+        // Created already: what is left is what came after the create,
+        // the fields typed since among it.
+        if (state().savedFormData && state().formData != *state().savedFormData) {
+            const CustomerFormData sent = state().formData;
             saved = co_await updateCustomer();
+            if (!alive)
+                co_return saved;
+            emitWith([&](CustomerEditState &s) {
+                s.savedFormData = sent;
+                s.newCustomer = AsyncData<Customer>::inProgress();
+            });
+        } else {
+            saved = *created;
+            co_await applyPendingConsentChanges();
         }
-        if (!alive)
-            co_return;
-        co_await updateLedgerNumber(saved.customerUid);
-        if (!alive)
-            co_return;
-        emitWith([&](CustomerEditState &s) {
-            s.isSaving = false;
-            s.newCustomer = AsyncData<Customer>::complete(saved);
-            s.pendingConsentChanges.clear();
-        });
-    } catch (...) {
-        if (alive)
-            failSave(exceptionMessage(std::current_exception()));
+    } else if (state().formData.isNew()) {
+        saved = co_await createCustomer();
+    } else {
+        saved = co_await updateCustomer();
     }
+    if (!alive)
+        co_return saved;
+    co_await updateLedgerNumber(saved.customerUid);
+    co_return saved;
 }
 
 QCoro::Task<Customer> CustomerEditCubit::createCustomer()
@@ -317,62 +325,44 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     co_return customer;
 }
 
-QCoro::Task<> CustomerEditCubit::sendWelcomeNotification(MessageTypeENUM type, QString recipient,
-    QString templateType, QString customerUid, QString store, QString tenant)
-{
-    NotificationCreateRequest r;
-    r.messageType = type;
-    r.recipient = std::move(recipient);
-    r.templateType = std::move(templateType);
-    r.customerUid = std::move(customerUid);
-    co_await m_repositories.notifications.sendNotification(r, store, tenant);
-}
-
 QCoro::Task<> CustomerEditCubit::sendWelcomeNotifications(Customer customer, bool email, bool sms)
 {
-    const auto alive = lifeGuard();
-    emitWith([](CustomerEditState &s) {
-        s.sendNotificationsState = AsyncState<>::inProgress();
-        s.newCustomer = AsyncData<Customer>::inProgress();
-    });
-    try {
-        const QString store = shared_device::store().storeUid;
-        const QString tenant = shared_device::tenantUid();
+    // Each message is a request of its own: none goes once the form is gone.
+    auto send = [notifications = &m_repositories.notifications, alive = lifeGuard(), customer,
+                    email, sms, store = shared_device::store().storeUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<> {
         if (email && !customer.email.isEmpty()) {
-            co_await sendWelcomeNotification(MessageTypeENUM::email, customer.email,
+            co_await sendWelcomeMessage(notifications, MessageTypeENUM::email, customer.email,
                 QString::fromLatin1(kWelcomeEmailTemplateType), customer.customerUid, store,
                 tenant);
             if (!alive)
                 co_return;
         }
-        if (sms && !customer.mobile.isEmpty()) {
-            co_await sendWelcomeNotification(MessageTypeENUM::sms, customer.mobile,
+        if (sms && !customer.mobile.isEmpty())
+            co_await sendWelcomeMessage(notifications, MessageTypeENUM::sms, customer.mobile,
                 QString::fromLatin1(kWelcomeSmsTemplateType), customer.customerUid, store, tenant);
-            if (!alive)
-                co_return;
-        }
-        emitWith([](CustomerEditState &s) {
-            s.sendNotificationsState = AsyncState<>::complete();
-            s.newCustomer = AsyncData<Customer>::inProgress();
-        });
-    } catch (...) {
-        if (!alive)
-            co_return;
-        const QString message = exceptionMessage(std::current_exception());
-        qWarning().noquote() << QStringLiteral("Failed to send welcome notifications: ") + message;
-        emitWith([&](CustomerEditState &s) {
-            s.sendNotificationsState = AsyncState<>::failed(message);
-            s.newCustomer = AsyncData<Customer>::inProgress();
-        });
-    }
+    };
+    const auto alive = lifeGuard();
+    const bool sent = co_await run<AsyncState<>>(
+        [](const CustomerEditState &now, AsyncState<> sending) {
+            CustomerEditState next = customerEditStepFrom(now);
+            next.sendNotificationsState = std::move(sending);
+            next.newCustomer = AsyncData<Customer>::inProgress();
+            return next;
+        },
+        std::move(send));
+    // The save goes on without its welcome messages; the failure is logged.
+    if (!sent && alive && state().sendNotificationsState.isError())
+        qWarning().noquote() << QStringLiteral("Failed to send welcome notifications: ")
+                + state().sendNotificationsState.error.value_or(QString());
 }
 
 QCoro::Task<Customer> CustomerEditCubit::updateCustomer()
 {
     const auto alive = lifeGuard();
     co_await applyPendingConsentChanges();
-    if (!alive) // the form closed meanwhile; its caller, gone too, drops this
-        throw std::runtime_error("the customer form was closed");
+    if (!alive) // the form closed meanwhile; its save, gone too, drops this
+        co_return Customer {};
     CustomerUpdate request = state().formData.toCustomerUpdate();
     if (!m_mayEditCreditTerms) {
         request.creditLimit.reset();
@@ -385,30 +375,41 @@ QCoro::Task<Customer> CustomerEditCubit::updateCustomer()
 
 QCoro::Task<> CustomerEditCubit::applyPendingConsentChanges()
 {
-    const auto alive = lifeGuard();
     const QList<PendingConsentChange> changes = state().pendingConsentChanges;
     if (changes.isEmpty())
         co_return;
-    emitWith([](CustomerEditState &s) {
-        s.consentUpdateState = AsyncState<>::inProgress();
-        s.newCustomer = AsyncData<Customer>::inProgress();
-    });
-    const QString customerUid = state().formData.customerUid.value_or(QString());
-    const QString tenant = shared_device::tenantUid();
+    const auto alive = lifeGuard();
+    // The refusal goes on to the save, which fails with it.
+    std::exception_ptr refused;
+    const bool recorded = co_await run<AsyncState<>>(
+        [](const CustomerEditState &now, AsyncState<> recording) {
+            CustomerEditState next = customerEditStepFrom(now);
+            if (!recording.isError())
+                next.newCustomer = AsyncData<Customer>::inProgress();
+            next.consentUpdateState = std::move(recording);
+            return next;
+        },
+        [this, changes, customerUid = state().formData.customerUid.value_or(QString()),
+            tenant = shared_device::tenantUid(),
+            &refused] { return recordConsentChanges(changes, customerUid, tenant, &refused); });
+    if (!recorded && alive && refused)
+        std::rethrow_exception(refused);
+}
+
+QCoro::Task<> CustomerEditCubit::recordConsentChanges(QList<PendingConsentChange> changes,
+    QString customerUid, QString tenant, std::exception_ptr *refused)
+{
+    const auto alive = lifeGuard();
+    ConsentRepository *consents = &m_repositories.consents;
     for (const PendingConsentChange &change : changes) {
         try {
             CustomerConsentChangeSchema body;
             body.status = change.status;
             body.source = change.source;
-            co_await m_repositories.consents.addConsentChangeForCustomer(
+            co_await consents->addConsentChangeForCustomer(
                 body, change.consentUid, customerUid, tenant);
         } catch (...) {
-            if (alive) {
-                const QString message = exceptionMessage(std::current_exception());
-                emitWith([&](CustomerEditState &s) {
-                    s.consentUpdateState = AsyncState<>::failed(message);
-                });
-            }
+            *refused = std::current_exception();
             throw;
         }
         if (!alive)
@@ -419,10 +420,6 @@ QCoro::Task<> CustomerEditCubit::applyPendingConsentChanges()
             s.newCustomer = AsyncData<Customer>::inProgress();
         });
     }
-    emitWith([](CustomerEditState &s) {
-        s.consentUpdateState = AsyncState<>::complete();
-        s.newCustomer = AsyncData<Customer>::inProgress();
-    });
 }
 
 QCoro::Task<> CustomerEditCubit::updateLedgerNumber(QString customerUid)
@@ -440,35 +437,31 @@ QCoro::Task<> CustomerEditCubit::updateLedgerNumber(QString customerUid)
 
 QCoro::Task<> CustomerEditCubit::onCompanyRegistryLookup()
 {
-    const auto alive = lifeGuard();
-    emitWith([](CustomerEditState &s) { s.companyRegistryLookup = AsyncState<>::inProgress(); });
     CompanyRegistryLookup lookup;
     lookup.identifier = state().formData.vatNumber.value_or(QString());
     lookup.countryCode = state().formData.countryCode.value_or(QString());
-    try {
-        const auto found = co_await m_repositories.customers.companyRegistryLookup(
-            lookup, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        if (found.items.size() == 1) {
-            const Customer hit = found.items.first();
-            emitWith([&](CustomerEditState &s) {
-                s.formData = CustomerFormData::fromCustomer(hit);
-                s.companyRegistryLookup = AsyncState<>::complete();
-            });
-        } else {
-            emitWith([](CustomerEditState &s) {
-                s.companyRegistryLookup = AsyncState<>::failed(t().companyRegistryLookupNoResult());
-            });
-        }
-    } catch (...) {
-        if (alive) {
-            const QString message = exceptionMessage(std::current_exception());
-            emitWith([&](CustomerEditState &s) {
-                s.companyRegistryLookup = AsyncState<>::failed(message);
-            });
-        }
-    }
+    auto look = [customers = &m_repositories.customers, lookup,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Customer>> {
+        co_return (co_await customers->companyRegistryLookup(lookup, tenant)).items;
+    };
+    // Only a single hit fills the form; none or several is no answer.
+    co_await run<AsyncData<QList<Customer>>>(
+        [](const CustomerEditState &now, AsyncData<QList<Customer>> found) {
+            CustomerEditState next = customerEditStepFrom(now);
+            if (found.isInProgress()) {
+                next.companyRegistryLookup = AsyncState<>::inProgress();
+            } else if (found.isError()) {
+                next.companyRegistryLookup = AsyncState<>::failed(found.error.value_or(QString()));
+            } else if (found.data && found.data->size() == 1) {
+                next.formData = CustomerFormData::fromCustomer(found.data->first());
+                next.companyRegistryLookup = AsyncState<>::complete();
+            } else {
+                next.companyRegistryLookup
+                    = AsyncState<>::failed(t().companyRegistryLookupNoResult());
+            }
+            return next;
+        },
+        std::move(look));
 }
 
 void CustomerEditCubit::onConsentStatusChanged(QString consentUid, QString source, bool status)

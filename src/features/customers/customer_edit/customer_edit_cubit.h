@@ -29,6 +29,7 @@
 
 #include <QCoroTask>
 
+#include <exception>
 #include <optional>
 
 class AccountingRepository;
@@ -154,14 +155,18 @@ private:
     QCoro::Task<> loadTemplates();
     QCoro::Task<> loadParentCustomer();
     QCoro::Task<> save();
+    // The save's requests in turn; each step reads and writes the form
+    // under its own guard.
+    QCoro::Task<Customer> saveSteps();
     QCoro::Task<Customer> createCustomer();
     QCoro::Task<Customer> updateCustomer();
     QCoro::Task<> sendWelcomeNotifications(Customer customer, bool email, bool sms);
-    QCoro::Task<> sendWelcomeNotification(MessageTypeENUM type, QString recipient,
-        QString templateType, QString customerUid, QString store, QString tenant);
     QCoro::Task<> applyPendingConsentChanges();
+    // Each accepted change leaves the pending ones at once; a refusal is
+    // kept in refused and thrown on.
+    QCoro::Task<> recordConsentChanges(QList<PendingConsentChange> changes, QString customerUid,
+        QString tenant, std::exception_ptr *refused);
     QCoro::Task<> updateLedgerNumber(QString customerUid);
-    void failSave(const QString &message);
 
     CustomerEditRepositories m_repositories;
     bool m_mayEditCreditTerms;

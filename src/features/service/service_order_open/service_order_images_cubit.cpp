@@ -45,17 +45,14 @@ QString ServiceOrderImagesCubit::assetNameOf(const QString &path)
 
 QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
 {
-    const auto alive = lifeGuard();
+    using Images = AsyncData<QList<ServiceOrderImageModel>>;
     const int load = ++m_load;
     m_latest = serviceOrder;
     const QList<ServiceOrderAsset> assets = serviceOrder.imageAssets();
     if (assets.isEmpty()) {
-        emitState(
-            state().copyWith({ .images = AsyncData<QList<ServiceOrderImageModel>>::complete({}) }));
+        emitState(state().copyWith({ .images = Images::complete({}) }));
         co_return;
     }
-    emitState(
-        state().copyWith({ .images = AsyncData<QList<ServiceOrderImageModel>>::inProgress() }));
     // One download at a time, and no partial gallery when one fails.
     auto download
         = [repository = &m_assets, assets,
@@ -67,10 +64,14 @@ QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
         }
         co_return images;
     };
-    auto images = co_await AsyncData<QList<ServiceOrderImageModel>>::guard(std::move(download));
-    if (!alive || load != m_load)
-        co_return;
-    emitState(state().copyWith({ .images = std::move(images) }));
+    // The outcome of a load that a later one overtook is dropped.
+    co_await run<Images>(
+        [this, load](const ServiceOrderImagesState &now, Images images) {
+            if (!images.isInProgress() && load != m_load)
+                return now;
+            return now.copyWith({ .images = std::move(images) });
+        },
+        std::move(download));
 }
 
 QCoro::Task<> ServiceOrderImagesCubit::onRetryImages()
@@ -117,49 +118,42 @@ QCoro::Task<> ServiceOrderImagesCubit::storeFile(FileReference file, BoundedFile
         m_emptyAssets.remove(file.path);
 }
 
+QCoro::Task<ServiceOrder> ServiceOrderImagesCubit::storeFiles(QList<FileReference> files)
+{
+    // Once the holder is gone the rest is not sent, and run() drops the answer.
+    const auto alive = lifeGuard();
+    QStringList stored;
+    for (const FileReference &file : files) {
+        BoundedFileRead read = co_await readFileWithinOffThread(file.path, kMaxFileBytes);
+        if (!alive)
+            co_return ServiceOrder {};
+        co_await storeFile(file, std::move(read));
+        if (!alive)
+            co_return ServiceOrder {};
+        stored << file.path;
+        emitState(state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::inProgress(),
+            .storedFiles = stored }));
+    }
+    co_return co_await readOrder();
+}
+
 QCoro::Task<> ServiceOrderImagesCubit::onUploadImages(QList<FileReference> files)
 {
     if (state().isUploadingOrDeletingImage())
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::inProgress(),
-        .storedFiles = QStringList() }));
-    QStringList stored;
-    std::optional<QString> failure;
-    try {
-        for (const FileReference &file : files) {
-            BoundedFileRead read = co_await readFileWithinOffThread(file.path, kMaxFileBytes);
-            if (!alive)
-                co_return;
-            co_await storeFile(file, std::move(read));
-            if (!alive)
-                co_return;
-            stored << file.path;
-            emitState(
-                state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::inProgress(),
-                    .storedFiles = stored }));
-        }
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
+    std::optional<ServiceOrder> fresh;
+    const bool done = co_await run<AsyncState<ServiceOrder>>(
+        [](const ServiceOrderImagesState &now, AsyncState<ServiceOrder> uploading) {
+            if (uploading.isInProgress())
+                return now.copyWith(
+                    { .uploadImagesState = std::move(uploading), .storedFiles = QStringList() });
+            return now.copyWith({ .uploadImagesState = std::move(uploading) });
+        },
+        [this, files] { return storeFiles(files); },
+        [&fresh](ServiceOrderImagesState &, const ServiceOrder &read) { fresh = read; });
+    if (!done)
         co_return;
-    if (failure) {
-        emitState(
-            state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::failed(*failure) }));
-        co_return;
-    }
-    auto fresh = co_await AsyncData<ServiceOrder>::guard([this] { return readOrder(); });
-    if (!alive)
-        co_return;
-    if (!fresh.isComplete()) {
-        emitState(state().copyWith({ .uploadImagesState
-            = AsyncState<ServiceOrder>::failed(fresh.error.value_or(t().somethingWentWrong())) }));
-        co_return;
-    }
-    emitState(
-        state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::complete(*fresh.data) }));
-    startFlow(this, onInit(*fresh.data));
+    startFlow(this, onInit(*fresh));
 }
 
 QCoro::Task<> ServiceOrderImagesCubit::onImageDeleted(int index)
@@ -169,25 +163,21 @@ QCoro::Task<> ServiceOrderImagesCubit::onImageDeleted(int index)
         co_return;
     if (state().isUploadingOrDeletingImage())
         co_return;
-    const auto alive = lifeGuard();
-    const QString assetUid = images.data->at(index).asset.assetUid;
-    emitState(state().copyWith({ .deleteImageState = AsyncState<ServiceOrder>::inProgress() }));
     const ServiceOrder &order = state().serviceOrder;
-    auto remove = [assets = &m_assets, service = &m_service, assetUid, uid = order.serviceOrderUid,
+    auto remove = [alive = lifeGuard(), assets = &m_assets, service = &m_service,
+                      assetUid = images.data->at(index).asset.assetUid, uid = order.serviceOrderUid,
                       store = order.storeUid,
                       tenant = shared_device::tenantUid()]() -> QCoro::Task<ServiceOrder> {
         co_await assets->deleteAsset(assetUid, tenant);
+        if (!alive) // nobody is left to show the order read afresh
+            co_return ServiceOrder {};
         co_return co_await service->getServiceOrder(uid, store, tenant);
     };
-    auto fresh = co_await AsyncData<ServiceOrder>::guard(std::move(remove));
-    if (!alive)
+    std::optional<ServiceOrder> fresh;
+    const bool done
+        = co_await run(&ServiceOrderImagesState::Changes::deleteImageState, std::move(remove),
+            [&fresh](ServiceOrderImagesState &, const ServiceOrder &read) { fresh = read; });
+    if (!done)
         co_return;
-    if (!fresh.isComplete()) {
-        emitState(state().copyWith({ .deleteImageState
-            = AsyncState<ServiceOrder>::failed(fresh.error.value_or(t().somethingWentWrong())) }));
-        co_return;
-    }
-    emitState(
-        state().copyWith({ .deleteImageState = AsyncState<ServiceOrder>::complete(*fresh.data) }));
-    startFlow(this, onInit(*fresh.data));
+    startFlow(this, onInit(*fresh));
 }

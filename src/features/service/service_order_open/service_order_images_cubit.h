@@ -95,6 +95,9 @@ public:
 private:
     // The file as read (within the bound, off the UI thread) is checked, then sent.
     QCoro::Task<> storeFile(FileReference file, BoundedFileRead read);
+    // The files stored one after another, each named in the state once
+    // stored; then the order read afresh.
+    QCoro::Task<ServiceOrder> storeFiles(QList<FileReference> files);
     QCoro::Task<ServiceOrder> readOrder();
 
     AssetRepository &m_assets;
