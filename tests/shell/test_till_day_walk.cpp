@@ -16,6 +16,7 @@
 #include "signed_in_root.h"
 #include "test_registry.h"
 #include "till_day_keys.h"
+#include "till_sale_steps.h"
 
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/paging/global_list_item.h"
@@ -60,21 +61,6 @@ namespace {
 const QString kHelmetEan = QStringLiteral("7080000020010"); // Sykkelhjelm Aero, 1 299,00
 const QString kShoeEan = QStringLiteral("7080000300107"); // Løpesko Tempo, 1 499,00
 const QString kCupEan = QStringLiteral("7080000300602"); // Termokopp, 249,00
-
-// The title of the menu's entry for that page, anywhere in the tree.
-QString pageTitle(const QList<AppMenuItemPtr> &items, AppPageENUM page)
-{
-    for (const AppMenuItemPtr &item : items) {
-        if (item->type == AppMenuItemType::page && item->page == page)
-            return item->title;
-        if (item->type == AppMenuItemType::folder) {
-            const QString found = pageTitle(item->children, page);
-            if (!found.isEmpty())
-                return found;
-        }
-    }
-    return {};
-}
 
 // Whole kroner as the tenant rounds cash.
 qint64 cashRounded(qint64 hundredths)
@@ -138,7 +124,6 @@ private:
     // The open order's lines; -1 with no order open.
     qsizetype lines() const { return openOrder() ? openOrder()->items.size() : -1; }
     OpenSaleDialog *saleDialog() const { return root->window->findChild<OpenSaleDialog *>(); }
-    SaleAppNavBarWidget *navBar() const { return root->window->findChild<SaleAppNavBarWidget *>(); }
     const standin::tills::DemoTill *deviceTill() const
     {
         return standin::tills::tillStateOf(*root->backend)
@@ -146,71 +131,20 @@ private:
     }
 
     // The sale page from the main menu, its first tab with the keyboard.
-    void goToTheSale()
-    {
-        AppMainMenuPage *menuPage = nullptr;
-        QTRY_VERIFY((menuPage = root->window->findChild<AppMainMenuPage *>()));
-        activateWindow(root->window.get());
-        QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
-        QTRY_VERIFY(search->hasFocus());
-        const QString title = pageTitle(AppMenuItems::definitions(), AppPageENUM::sale);
-        QVERIFY(!title.isEmpty());
-        QTest::keyClicks(search, title);
-        QTRY_VERIFY(!menuPage->menu()->rows().isEmpty());
-        press(Qt::Key_Down);
-        for (int i = 0; i < menuPage->menu()->rows().size(); ++i) {
-            auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
-            if (row && row->label() == title)
-                break;
-            press(Qt::Key_Down);
-        }
-        press(Qt::Key_Return);
-        QTRY_VERIFY(navBar() && navBar()->isVisible());
-        activateWindow(root->window.get());
-        QTRY_VERIFY2(
-            navBar()->tab(SaleNavBarTabENUM::sale)->hasFocus(), qPrintable(keyboardHolder()));
-    }
+    void goToTheSale() { tillsale::goToTheSalePage(*root); }
 
     // Moves the focus along the sale page's tabs to that one.
-    void focusTab(SaleNavBarTabENUM which)
-    {
-        activateWindow(root->window.get());
-        BottomNavBarTabWidget *tab = navBar()->tab(which);
-        for (int i = 0; i < 10 && !tab->hasFocus(); ++i)
-            press(Qt::Key_Right);
-        QVERIFY2(tab->hasFocus(), qPrintable(keyboardHolder()));
-    }
+    void focusTab(SaleNavBarTabENUM which) { tillsale::focusSaleTab(*root, which); }
 
     // The till tab, the status dialog's open key, the float typed.
     void openTheTill(qint64 float_)
     {
-        focusTab(SaleNavBarTabENUM::till);
-        press(Qt::Key_Return);
-        TillStatusDialog *status = modalOf<TillStatusDialog>();
-        QVERIFY2(status, qPrintable(keyboardHolder()));
-        press(Qt::Key_O, Qt::ControlModifier);
-        OpenTillDialog *opening = modalOf<OpenTillDialog>();
-        QVERIFY2(opening, qPrintable(keyboardHolder()));
-        QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(float_ / 100));
-        press(Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(deviceTill()->isOpen());
+        tillsale::openTheTill(*root, float_);
         QCOMPARE(deviceTill()->current()->changeAmount, float_);
-        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
     }
 
     // From the sale tab: a new order in the sale dialog, its search with the keyboard.
-    void startASale()
-    {
-        focusTab(SaleNavBarTabENUM::sale);
-        press(Qt::Key_Return);
-        OpenSaleDialog *dialog = modalOf<OpenSaleDialog>();
-        QVERIFY2(dialog, qPrintable(keyboardHolder()));
-        QTRY_VERIFY2(
-            dialog->view()->inputRow()->searchField()->isAncestorOf(QApplication::focusWidget())
-                || QApplication::focusWidget() == dialog->view()->inputRow()->searchField(),
-            qPrintable(keyboardHolder()));
-    }
+    void startASale() { tillsale::startASaleDialog(*root); }
 
     // The keyboard is in the sale dialog's product search.
     bool onTheProductSearch() const
