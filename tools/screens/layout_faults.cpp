@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 
+#include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
 
@@ -103,6 +104,10 @@ QString textFault(const QWidget *widget)
         return labelFault(label);
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return buttonFault(button);
+    if (const auto *title = qobject_cast<const GlobalTableHeaderTextWidget *>(widget)) {
+        if (title->isCut())
+            return QStringLiteral("table header title elided");
+    }
     if (const auto *tab = qobject_cast<const GlobalTabWidget *>(widget)) {
         if (tab->shownLabel() != tab->tab().label)
             return QStringLiteral("tab label elided to \"%1\"").arg(tab->shownLabel());

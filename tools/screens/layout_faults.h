@@ -1,8 +1,8 @@
 #pragma once
 // The faults of a rendered screen's layout that a look at its picture
-// finds: a text that does not fit (a label or button whose text is elided,
-// or wider or taller than the room it was given) with no tooltip to read it
-// whole; two visible siblings laid over each other; and a visible child
+// finds: a text that does not fit (a label, button or table header title
+// whose text is elided, or wider or taller than the room it was given) with
+// no tooltip to read it whole; two visible siblings laid over each other; and a visible child
 // reaching out of its parent, where the parent cuts it. Widgets that lie
 // over their siblings on purpose (a badge on a card, an overlay) are named
 // in one table in layout_faults.cpp, each with its reason.

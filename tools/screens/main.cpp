@@ -1,9 +1,10 @@
 // screens [output folder] [section filter] [--shard k/n]: renders each
 // gallery section offscreen in both looks and touch mode, and once more in
-// Finnish (the longest texts, where clipping shows first), and fails when a
-// render comes out empty (a single colour), naming it, when a control in
-// it has no accessible name, or when its layout cuts a text or lays a
-// widget over another (layout_faults.h), listing those. The dialogs are rendered once
+// Finnish and once in German (the longest texts, where clipping shows first:
+// Finnish in its endings, German in its compounds), and fails when a render
+// comes out empty (a single colour), naming it, when a control in it has no
+// accessible name, or when its layout cuts a text or lays a widget over
+// another (layout_faults.h), listing those. The dialogs are rendered once
 // more as they open: as their own windows over a window they veil.
 //
 // screens --hints [section filter] [--shard k/n] renders nothing: it presses
@@ -160,6 +161,7 @@ int main(int argc, char **argv)
         { DizevaThemeSetting::vorozorAzovavi, false, "nb", "partner" },
         { DizevaThemeSetting::zaduDefault, true, "nb", "default-touch" },
         { DizevaThemeSetting::zaduDefault, false, "fi", "fi" },
+        { DizevaThemeSetting::zaduDefault, false, "de", "de" },
     };
     for (const Variant &variant : variants) {
         QSet<QString> dialogSections;

@@ -1,6 +1,7 @@
 #include "ui/tables/global_table.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/focus/accessible_text.h"
 #include "ui/focus/focus_watch.h"
 #include "ui/keys/key_events.h"
@@ -273,8 +274,26 @@ GlobalTableHeaderTextWidget::GlobalTableHeaderTextWidget(
     setAccessibleName(text);
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
         updateGeometry();
+        showWholeWhenCut();
         update();
     });
+}
+
+bool GlobalTableHeaderTextWidget::isCut() const
+{
+    const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
+    return metrics.elidedText(m_text, Qt::ElideRight, width()) != m_text;
+}
+
+void GlobalTableHeaderTextWidget::showWholeWhenCut()
+{
+    setPlainToolTip(this, isCut() ? m_text : QString());
+}
+
+void GlobalTableHeaderTextWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showWholeWhenCut();
 }
 
 QSize GlobalTableHeaderTextWidget::sizeHint() const

@@ -126,13 +126,19 @@ public:
         const QString &text, Qt::Alignment alignment = Qt::AlignLeft, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
+    // Whether the title is drawn elided at the current width; it then reads
+    // whole as the tooltip ("Unsere Artikelnummer" in a narrow column).
+    bool isCut() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showWholeWhenCut();
+
     QString m_text;
     Qt::Alignment m_alignment;
 };

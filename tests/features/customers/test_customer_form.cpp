@@ -1,7 +1,8 @@
 // The customer form and its dialogs with real keys: the traversal keys, the
 // registry lookup block, the existing-customers question in both setting
-// variants, a contract customer saved by a seller, and the order-address
-// question after the open order's customer was saved.
+// variants, a contract customer saved by a seller, the order-address
+// question after the open order's customer was saved, and the type choice
+// laid out whole in German.
 
 #include "customers_test_support.h"
 #include "test_registry.h"
@@ -20,6 +21,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include "ui/banner/global_banner.h"
@@ -75,6 +77,36 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
         QVERIFY(!answer->value);
+    }
+
+    // In German the three type options ("Unternehmen" the longest) need more
+    // than the choice's usual width: the choice widens, so that no segment is
+    // cut or pushed out of it.
+    void everyCustomerTypeShowsWholeInGerman()
+    {
+        harness->withExtensions({ u"B2B"_qs });
+        Localization::instance().setLanguageCode(QStringLiteral("de"));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *form = formOf(dialogs::shownDialog());
+        QVERIFY(form);
+        auto *choice = form->findChild<QWidget *>(QStringLiteral("customerTypeChoice"));
+        QVERIFY(choice);
+        QTRY_VERIFY(choice->isVisible());
+        const QList<GlobalRadioButtonWidget *> segments
+            = choice->findChildren<GlobalRadioButtonWidget *>();
+        QCOMPARE(segments.size(), 3);
+        QVERIFY(choice->width() >= 420);
+        for (const GlobalRadioButtonWidget *segment : segments) {
+            QVERIFY2(choice->rect().contains(segment->geometry()), qPrintable(segment->label()));
+            QVERIFY2(segment->width() >= segment->sizeHint().width(), qPrintable(segment->label()));
+            for (const GlobalRadioButtonWidget *other : segments) {
+                if (other != segment)
+                    QVERIFY(!segment->geometry().intersects(other->geometry()));
+            }
+        }
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
     }
 
     void theSubmitButtonsUpGoesToThePrimaryCustomerOfACompany()

@@ -1,9 +1,11 @@
 // The table kit: the column sizing rule shared by header and rows, row
-// heights and focus, the header's click, and the focusable, copyable and
-// icon cells with their disabled and busy states.
+// heights and focus, the header's click, a column title cut in a narrow
+// column, and the focusable, copyable and icon cells with their disabled and
+// busy states.
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 #include "ui/keys/key_presses.h"
@@ -14,6 +16,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -58,6 +61,47 @@ class TestTables : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+
+    // A German title in a column narrower than it ("Unsere Artikelnummer"):
+    // drawn elided, it reads whole as its tooltip, so the screens' layout
+    // check finds nothing; given its room again, it drops the tooltip.
+    void aCutHeaderTitleReadsWholeAsItsTooltip_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("compound in a narrow column")
+            << QString::fromUtf8("Unsere Artikelnummer") << 90 << true;
+        QTest::newRow("abbreviation in a narrow column")
+            << QString::fromUtf8("Vorauss. Liefertermin") << 80 << true;
+        QTest::newRow("compound with its room")
+            << QString::fromUtf8("Unsere Artikelnummer") << 400 << false;
+    }
+
+    void aCutHeaderTitleReadsWholeAsItsTooltip()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        QWidget header;
+        auto *row = new QHBoxLayout(&header);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *text = new GlobalTableHeaderTextWidget(title);
+        row->addWidget(text);
+        header.resize(width, 36);
+        header.show();
+        row->activate();
+
+        QCOMPARE(text->width(), width);
+        QCOMPARE(text->isCut(), cut);
+        QCOMPARE(text->toolTip(), cut ? title : QString());
+        QCOMPARE(layoutFaults(&header), QStringList());
+
+        header.resize(text->sizeHint().width() + 40, 36);
+        row->activate();
+        QVERIFY(!text->isCut());
+        QVERIFY(text->toolTip().isEmpty());
+    }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
     void cleanup()
     {

@@ -455,7 +455,10 @@ QWidget *CustomerFormWidget::buildTypeChoice()
             },
     });
     m_types->setObjectName(QStringLiteral("customerTypeChoice"));
-    m_types->setFixedWidth(420);
+    // At least 420 px, and wider where the longest option needs it
+    // ("Unternehmen" three times over in German): every segment shows whole.
+    m_types->setMinimumWidth(420);
+    m_types->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_lastTypeOption = m_types->segmentFor(last);
     if (m_lastTypeOption) {
         addKeyHandler(m_lastTypeOption, [this](const QKeyEvent &event) {

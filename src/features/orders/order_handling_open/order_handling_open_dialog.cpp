@@ -17,6 +17,7 @@
 #include "ui/display/images_and_logos.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
@@ -120,7 +121,7 @@ QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &ro
 
 QWidget *caption(const QString &text)
 {
-    return handlingLabel(text, TextStyleRole::labelLarge);
+    return listColumnCaption(text, TextStyleRole::labelLarge);
 }
 
 // Marking the last row sends the focus to Complete; unmarking with no row

@@ -9,12 +9,14 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
@@ -249,6 +251,9 @@ QWidget *reservationCell(Dialog::Context &context, const State &state, const Row
                                                .disabled = row.inputDetails.quantity == 0 },
         open);
     button->setAccessibleName(t().selectOrderLines() + u' ' + row.item.productName);
+    // The reservations column is a share of the row: a long caption
+    // ("Auftragspositionen wählen") may be cut there, and reads whole here.
+    setPlainToolTip(button, t().selectOrderLines());
     return button;
 }
 
@@ -308,7 +313,7 @@ QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column c
 
 QWidget *caption(const QString &text)
 {
-    return receiptLabel(text, TextStyleRole::labelLarge);
+    return listColumnCaption(text, TextStyleRole::labelLarge);
 }
 
 ListBodyColumns *headerColumns(Dialog::Context &context)

@@ -13,6 +13,7 @@
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
@@ -282,11 +283,11 @@ void SaleDiscountDialog::buildRows()
     const bool selectable = state.hasSelectableOrderItems();
 
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().description(), TextStyleRole::titleSmall), kDescription);
-    columns->add(plain(t().campaign(), TextStyleRole::titleSmall), kCampaign);
-    columns->add(plain(t().quantity(), TextStyleRole::titleSmall), kQuantity);
-    columns->add(plain(t().discount(), TextStyleRole::titleSmall), kDiscount);
-    columns->add(plain(t().price(), TextStyleRole::titleSmall), kPrice);
+    columns->add(listColumnCaption(t().description(), TextStyleRole::titleSmall), kDescription);
+    columns->add(listColumnCaption(t().campaign(), TextStyleRole::titleSmall), kCampaign);
+    columns->add(listColumnCaption(t().quantity(), TextStyleRole::titleSmall), kQuantity);
+    columns->add(listColumnCaption(t().discount(), TextStyleRole::titleSmall), kDiscount);
+    columns->add(listColumnCaption(t().price(), TextStyleRole::titleSmall), kPrice);
     m_header = new GlobalListHeaderWidget({
         .checkbox = selectable,
         .columns = columns,

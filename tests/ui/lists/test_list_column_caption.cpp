@@ -1,0 +1,76 @@
+// A list header's column titles in German, the longest compounds, squeezed
+// into the narrowest their columns get: each stays inside its own column,
+// and a title cut there ends in an ellipsis with the whole title as its
+// tooltip, so the screens' layout check finds nothing to report.
+
+#include "layout_faults.h"
+#include "test_registry.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/lists/list_header_title.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+class TestListColumnCaption : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        loadKitFonts();
+        ThemeController::instance().apply();
+    }
+
+    void aTitleKeepsToItsColumn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("wideRow");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("long compound, narrowest row")
+            << QString::fromUtf8("Auftragspositionen") << false << true;
+        QTest::newRow("long compound, wide row")
+            << QString::fromUtf8("Auftragspositionen") << true << false;
+        QTest::newRow("short word, narrowest row") << QString::fromUtf8("Menge") << false << false;
+    }
+
+    void aTitleKeepsToItsColumn()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, wideRow);
+        QFETCH(bool, cut);
+        QWidget header;
+        header.setObjectName(QStringLiteral("header"));
+        auto *line = new QHBoxLayout(&header);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *columns = new ListBodyColumns;
+        columns->add(listColumnCaption(QString::fromUtf8("Menge"), TextStyleRole::titleSmall),
+            columnWidth(60).centered());
+        QLabel *squeezed = listColumnCaption(title, TextStyleRole::titleSmall);
+        columns->add(squeezed, columnFlex(3));
+        columns->add(
+            listColumnCaption(QString::fromUtf8("Beschreibung"), TextStyleRole::titleSmall),
+            columnFlex(2).centered());
+        columns->add(listColumnCaption(QString::fromUtf8("Preis"), TextStyleRole::titleSmall),
+            columnWidth(84).centeredRight());
+        line->addWidget(columns);
+        header.show();
+        header.resize(wideRow ? 1280 : header.minimumSizeHint().width(), 40);
+        line->activate();
+        QCoreApplication::sendPostedEvents();
+
+        QCOMPARE(layoutFaults(&header), QStringList());
+        const QWidget *cell = squeezed->parentWidget();
+        QVERIFY(QRect(QPoint(), cell->size()).contains(squeezed->geometry()));
+        QCOMPARE(squeezed->text().endsWith(QChar(0x2026)), cut);
+        QCOMPARE(squeezed->text() == title, !cut);
+        QCOMPARE(squeezed->toolTip().contains(title), true);
+        QCOMPARE(squeezed->accessibleName(), title);
+    }
+};
+
+ZADU_TEST(TestListColumnCaption)
+#include "test_list_column_caption.moc"
