@@ -152,7 +152,8 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     m_body = new InfinitePaginationListViewBody(m_hooks.body,
         { .initialText = QString(),
             .noResultsText = m_args.noResultsText,
-            .onFilterPressed = m_args.onFilterPressed,
+            .onFilterPressed
+            = m_args.filterUnderNoResults ? m_args.onFilterPressed : std::function<void()> {},
             .onArrowUpFromFirstRow = [this] { onArrowUpFromFirstRow(); } });
     column->addWidget(m_body, 1);
 

@@ -51,6 +51,10 @@ struct InfinitePaginationListViewArgs {
     // Search data.
     QString hintText = {}; // "Search" when empty
     std::function<void()> onFilterPressed = {};
+    // The filter button repeated under "No more results"; off where the
+    // one beside the search stays in view above the empty list (a tab of
+    // a card).
+    bool filterUnderNoResults = true;
     std::function<void(const QString &)> onSubmitted = {};
     bool hideSearchField = false;
     bool narrowFilterGap = false;

@@ -600,6 +600,11 @@ void PagedRowsView::resizeEvent(QResizeEvent *event)
     // A new width may wrap the rows' texts anew.
     m_rowHeights.clear();
     QListView::resizeEvent(event);
+    // The rows kept out of sight take the new width too: one made while the
+    // list was narrow would keep its cells squeezed over each other.
+    for (GlobalListItem *row : std::as_const(m_rows))
+        if (row && row->width() != viewport()->width())
+            row->resize(viewport()->width(), row->height());
     checkNearEnd();
 }
 

@@ -266,6 +266,9 @@ QtTheme createThemeFromTextAndColorTheme(const ColorTheme &c, const TextTheme &t
     // in the label role's caption colour (the one on buttons, white on the
     // light header).
     s += QStringLiteral("*[listHeader=\"true\"] QLabel { color: %1; }\n").arg(css(c.onSurface));
+    // Texts of table rows on the light row background: the partner look's
+    // light texts read at about 3:1 there, its ink at over 5.
+    s += QStringLiteral("QLabel[lightRow=\"true\"] { color: %1; }\n").arg(css(c.onSurfaceDark()));
     s += fieldRules(c, t, f);
     s += QStringLiteral(
         "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }\n"

@@ -11,15 +11,19 @@
 #include "features/campaigns/campaign_open/campaign_discount_and_rules_cubit.h"
 #include "features/campaigns/campaign_open/campaign_discount_and_rules_dialog.h"
 #include "features/campaigns/create/campaign_create_cubit.h"
+#include "features/campaigns/create/campaign_create_dialog.h"
 #include "features/products/brand_search/brand_search.h"
 #include "features/products/product_group_selection/product_group_selection.h"
 #include "fixed_clock.h"
+#include "requests_under_way.h"
 
+#include "ui/fields/global_time_form_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,6 +89,7 @@ TreeStep tick(const char *uid)
 Q_DECLARE_METATYPE(RulesStep)
 Q_DECLARE_METATYPE(CreateStep)
 Q_DECLARE_METATYPE(QList<TreeStep>)
+Q_DECLARE_METATYPE(std::optional<CampaignTypeENUM>)
 
 class TestCampaignForms : public QObject {
     Q_OBJECT
@@ -516,6 +521,54 @@ private Q_SLOTS:
             QCOMPARE(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size(), before);
         }
         delete dialog.data();
+    }
+
+    // At the 1280 x 800 the program starts at, the create button stands
+    // whole under the fields (they scroll, it does not), whichever type
+    // lengthens the form, and each time field holds its box.
+    void theCreateButtonStandsWholeUnderTheFields_data()
+    {
+        QTest::addColumn<std::optional<CampaignTypeENUM>>("type");
+        QTest::newRow("no type yet") << std::optional<CampaignTypeENUM> {};
+        QTest::newRow("a campaign") << std::optional(CampaignTypeENUM::campaign);
+        QTest::newRow("a price list") << std::optional(CampaignTypeENUM::pricelist);
+    }
+    void theCreateButtonStandsWholeUnderTheFields()
+    {
+        QFETCH(std::optional<CampaignTypeENUM>, type);
+        harness->window->resize(1280, 800);
+        auto *dialog = new CampaignCreateDialog(harness->screens(), harness->window.get());
+        const auto cleanup = qScopeGuard([dialog] { delete dialog; });
+        dialog->QDialog::open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QWidget *create = nullptr;
+        QTRY_VERIFY((create = dialog->findChild<QWidget *>(u"campaignCreateSubmit"_qs)));
+        if (type)
+            dialog->cubit()->onCampaignTypeChanged(*type);
+        waitForRequestsToEnd(harness->demo.backend());
+        QTRY_VERIFY(create->isVisible());
+        const auto whole = [dialog](const QWidget *w) {
+            const QRect panel = dialog->panelGeometry();
+            const QRect at(w->mapTo(dialog, QPoint(0, 0)), w->size());
+            if (!panel.contains(at))
+                return false;
+            // Not cut by a scrolled viewport on the way up.
+            for (const QWidget *up = w->parentWidget(); up && up != dialog; up = up->parentWidget())
+                if (!QRect(up->mapTo(dialog, QPoint(0, 0)), up->size()).contains(at))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY(whole(create));
+        const auto times = dialog->findChildren<GlobalTimeFormFieldWidget *>();
+        QCOMPARE(times.size(), 2);
+        for (const GlobalTimeFormFieldWidget *time : times) {
+            QVERIFY(time->width() >= 66);
+            for (const QWidget *part : time->findChildren<QWidget *>())
+                if (part->isVisible())
+                    QVERIFY2(QRect(QPoint(0, 0), time->size())
+                                 .contains(QRect(part->mapTo(time, QPoint(0, 0)), part->size())),
+                        qPrintable(QString::fromLatin1(part->metaObject()->className())));
+        }
     }
 
 private:

@@ -8,13 +8,23 @@
 
 #include "await_task.h"
 #include "data/models/customers/customer_request_model.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/repository/tenant_repository.h"
+#include "data/repository/till_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
+#include "features/orders/order_repositories.h"
 #include "manual_delays.h"
 #include "ui/tabs/global_tabs.h"
+#include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -195,6 +205,70 @@ private Q_SLOTS:
         QVERIFY(result.has_value());
         QVERIFY(!result->refreshList);
         QCOMPARE(result->customer->customerUid, kInfoCompany);
+    }
+
+    // The card is one size whichever tab shows, at the 1280 x 800 the
+    // program starts at: no tab's view widens or heightens it, none reaches
+    // out of it, and the messages tab offers its filter once.
+    void theCardKeepsOneSizeOnEveryTab_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::newRow("a person") << kInfoPerson;
+        QTest::newRow("a company") << kInfoCompany;
+    }
+    void theCardKeepsOneSizeOnEveryTab()
+    {
+        QFETCH(QString, uid);
+        OrderRepository orders { harness->demo.api() };
+        StockRepository stock { harness->demo.api() };
+        DeliveryRepository deliveries { harness->demo.api() };
+        EhfRepository ehf { harness->demo.api() };
+        StoreRepository stores { harness->demo.api() };
+        TenantRepository tenants { harness->demo.api() };
+        ProductRepository products { harness->demo.api() };
+        TillRepository tills { harness->demo.api() };
+        CustomerScreens screens = harness->screens();
+        screens.orders = std::make_shared<const OrderRepositories>(OrderRepositories {
+            orders, stock, harness->customers, deliveries, ehf, stores, tenants, products, tills });
+        screens.stores = &stores;
+        harness->window->resize(1280, 800);
+        CustomerCardTask task;
+        CustomerInfoDialog *card = openCustomerCard(*harness, screens, uid, task);
+        QVERIFY(card);
+        QApplication::setActiveWindow(card);
+        card->refocusTabBar();
+        const QRect panel = card->panelGeometry();
+        QCOMPARE(card->contentArea()->size(), QSize(1150, 680));
+        for (qsizetype i = 0; i < card->tabs().size(); ++i) {
+            const CustomerInfoTabENUM tab = card->tabs().at(i);
+            if (i > 0) {
+                // A tab's view may have taken the focus: the bar walks the tabs.
+                card->refocusTabBar();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
+            QTRY_COMPARE(card->currentTab(), tab);
+            waitForRequestsToEnd(harness->backend());
+            QWidget *view = card->currentTabView();
+            QVERIFY(view);
+            QTRY_VERIFY(view->isVisible());
+            const auto inside = [card, view] {
+                const QRect area(
+                    card->contentArea()->mapTo(card, QPoint(0, 0)), card->contentArea()->size());
+                const QRect shown(view->mapTo(card, QPoint(0, 0)), view->size());
+                return area.contains(shown);
+            };
+            QTRY_VERIFY2(inside(), qPrintable(QString::number(int(tab))));
+            QCOMPARE(card->panelGeometry(), panel);
+            QCOMPARE(card->contentArea()->size(), QSize(1150, 680));
+            if (tab == CustomerInfoTabENUM::messages) {
+                int filters = 0;
+                for (const GlobalButtonSecondary *button :
+                    view->findChildren<GlobalButtonSecondary *>())
+                    filters += button->isVisible() && button->accessibleName() == t().filter();
+                QCOMPARE(filters, 1);
+            }
+        }
+        card->closeWithoutResult();
     }
 
     // The activation wait, its pauses ended by the test.

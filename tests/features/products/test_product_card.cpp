@@ -13,13 +13,18 @@
 #include "requests_under_way.h"
 #include "test_registry.h"
 
+#include "contrast.h"
 #include "ui/display/product_media_widgets.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
+#include "ui/theme/app_theme.h"
 #include "wait_until.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -376,6 +381,53 @@ private Q_SLOTS:
         auto cubit = loaded(kHelmet);
         std::unique_ptr<ProductInfoDialog> dialog(card(cubit.get()));
         QVERIFY(dialog->findChildren<QWidget *>(QStringLiteral("notInThisVersion")).size() >= 2);
+    }
+
+    // The stock rows are read-only texts on the light row background: in
+    // either look they read at 4.5:1 or better, in the theme's colours.
+    void theStockRowsReadInBothLooks_data()
+    {
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::newRow("standard") << DizevaThemeSetting::zaduDefault;
+        QTest::newRow("partner") << DizevaThemeSetting::vorozorAzovavi;
+    }
+    void theStockRowsReadInBothLooks()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        // The look as the program installs it: palette and style sheet.
+        // Last of the class, so the sheet stays on no other case.
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(look);
+        theme.apply();
+        const auto restore = qScopeGuard([&theme, before] { theme.setSetting(before); });
+        auto cubit = loaded(kHelmet);
+        std::unique_ptr<ProductInfoDialog> dialog(card(cubit.get()));
+        dialog->tabView()->changeTab(tabIndex(cubit.get(), ProductInfoTabENUM::warehouse));
+        QList<GlobalTableRowWidget *> rows;
+        QTRY_VERIFY(
+            !(rows = dialog->findChildren<GlobalTableRowWidget *>(QStringLiteral("storeStockRow")))
+                 .isEmpty());
+        int texts = 0;
+        for (GlobalTableRowWidget *row : std::as_const(rows)) {
+            QTRY_VERIFY(row->isVisible());
+            const QImage shown = row->grab().toImage();
+            const QColor ground = shown.pixelColor(1, 1);
+            QCOMPARE(ground.rgb(), themeColors().backgroundLight.rgb());
+            for (const QLabel *label : row->findChildren<QLabel *>()) {
+                if (label->text().isEmpty() || !label->isVisible())
+                    continue;
+                ++texts;
+                const QColor ink = label->palette().color(label->foregroundRole());
+                const double contrast = contrastRatio(ink, ground);
+                QVERIFY2(contrast >= 4.5,
+                    qPrintable(QStringLiteral("%1: %2 on %3 reads at %4:1")
+                                   .arg(label->text(), ink.name(), ground.name())
+                                   .arg(contrast, 0, 'f', 2)));
+                QCOMPARE(ink.rgb(), themeColors().onSurfaceDark().rgb());
+            }
+        }
+        QVERIFY(texts > 0);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/tables/global_editable_table_cell.h"
+#include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
 #include "ui/widgets/global_button.h"
 #include "wait_until.h"
@@ -277,6 +278,60 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(removals(), qsizetype(1));
         QTRY_COMPARE(dialog->cubit()->state().items().size(), 1);
+        dialog->closeWithoutResult();
+    }
+
+    // The focus of a deleted line goes to the line now in its place: the
+    // next, else the previous; with the last line gone, to the product
+    // search (the add button takes no focus before a product is chosen).
+    void aDeletedLineHandsTheFocusToTheLineInItsPlace_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("takesTheFocus");
+        QTest::newRow("the first: to the next") << 0 << 1;
+        QTest::newRow("the middle one: to the next") << 1 << 2;
+        QTest::newRow("the last: to the previous") << 2 << 1;
+    }
+    void aDeletedLineHandsTheFocusToTheLineInItsPlace()
+    {
+        QFETCH(int, deleted);
+        QFETCH(int, takesTheFocus);
+        auto *dialog = shown(h->orderIn(S::new_, { 1, 2, 3 }));
+        QTRY_COMPARE(dialog->table()->rows().size(), 3);
+        QApplication::setActiveWindow(dialog);
+        const auto namesShown = [dialog] {
+            QStringList names;
+            for (const GlobalTableRowWidget *row : dialog->table()->rows())
+                names << row->accessibleName();
+            return names;
+        };
+        const auto rowWithFocus = [dialog]() -> QString {
+            for (const GlobalTableRowWidget *row : dialog->table()->rows())
+                if (row->isAncestorOf(QApplication::focusWidget())
+                    || row == QApplication::focusWidget())
+                    return row->accessibleName();
+            return {};
+        };
+        const QStringList before = namesShown();
+        const QString heir = before.at(takesTheFocus);
+        QVERIFY(dialog->table()->focusRow(deleted));
+        QTRY_COMPARE(rowWithFocus(), before.at(deleted));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(namesShown().size(), 2);
+        QVERIFY(!namesShown().contains(before.at(deleted)));
+        QTRY_COMPARE(rowWithFocus(), heir);
+        // The delete hint stays, and the keys of the line work at once.
+        QVERIFY(dialog->table()->hintBar()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(namesShown().size(), 1);
+        QTRY_VERIFY(!rowWithFocus().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_VERIFY(dialog->table()->rows().isEmpty());
+        auto *add = dialog->findChild<InternalPurchaseOrderAddProductRow *>();
+        QVERIFY(add);
+        QTRY_VERIFY(add->searchField());
+        QTRY_VERIFY(QApplication::focusWidget() == add->searchField()
+            || add->searchField()->isAncestorOf(QApplication::focusWidget()));
         dialog->closeWithoutResult();
     }
 

@@ -6,6 +6,7 @@
 #include "../purchasing/purchasing_test_support.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/purchase_requests/purchase_requests_search_view.h"
+#include "layout_faults.h"
 #include "painted_list.h"
 #include "test_registry.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
@@ -159,6 +160,44 @@ private Q_SLOTS:
             plainLine < headed, qPrintable(QStringLiteral("%1 >= %2").arg(plainLine).arg(headed)));
         QCOMPARE(plainLine, list->rowWidget(1)->sizeHint().height());
         QCOMPARE(painted::rowRect(list, 2).height(), headed);
+    }
+
+    // At the 1280 the program starts at, and after growing from narrower,
+    // every product row holds its cells: a row as tall as its stacked
+    // purchase orders and orders, chips and captions that end in an
+    // ellipsis rather than run over the next column.
+    void theProductRowsHoldTheirCells_data()
+    {
+        QTest::addColumn<int>("firstWidth");
+        QTest::newRow("at 1280") << 1280;
+        QTest::newRow("grown from 800 to 1280") << 800;
+    }
+    void theProductRowsHoldTheirCells()
+    {
+        QFETCH(int, firstWidth);
+        view->resize(firstWidth, 760);
+        waitLoaded(view->productCubit());
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) >= 2);
+        for (int row = 0; row < painted::rowCount(list); ++row)
+            QVERIFY(list->rowWidget(row));
+        view->resize(1280, 760);
+        QTRY_COMPARE(list->rowWidget(0)->width(), list->viewport()->width());
+        for (int row = 0; row < painted::rowCount(list); ++row) {
+            GlobalListItem *item = list->rowWidget(row);
+            QVERIFY(item);
+            QTRY_COMPARE(item->width(), list->viewport()->width());
+            QCOMPARE(painted::rowRect(list, row).height(), item->height());
+            QVERIFY2(item->height() >= item->sizeHint().height(), qPrintable(QString::number(row)));
+            // The rows asked for here all stand in one place out of sight:
+            // each is judged on its own.
+            const QStringList faults = layoutFaults(item);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        }
+        auto *header = view->findChild<GlobalListHeaderWidget *>();
+        QVERIFY(header);
+        const QStringList faults = layoutFaults(header);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // Only the ticked lines shown: the first ticked line of each order

@@ -24,11 +24,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString required(const QString &label)
 {
     return requiredFieldLabel(label).value_or(label);
+}
+
+// 66 wide, or as wide as the field needs to show its box whole (touch
+// mode, a wider font).
+int timeFieldWidth(const QWidget *field)
+{
+    return std::max(66, field->minimumSizeHint().width());
 }
 
 QString storesLabel(int count)
@@ -222,7 +231,7 @@ void CampaignCreateDialog::render()
                     if (self)
                         self->focusNextChild();
                 } });
-        m_fromTime->setFixedWidth(66);
+        m_fromTime->setFixedWidth(timeFieldWidth(m_fromTime));
         m_fromTime->setAccessibleName(t().validFromDate() + QStringLiteral(" HH:MM"));
         m_toDate = new GlobalDateFieldWidget({ .isRequired = true,
             .labelText = required(t().validToDate()),
@@ -243,7 +252,7 @@ void CampaignCreateDialog::render()
                     if (self)
                         self->focusNextChild();
                 } });
-        m_toTime->setFixedWidth(66);
+        m_toTime->setFixedWidth(timeFieldWidth(m_toTime));
         m_toTime->setAccessibleName(t().validToDate() + QStringLiteral(" HH:MM"));
         row->addWidget(m_fromDate, 1);
         row->addWidget(m_fromTime);
@@ -253,18 +262,24 @@ void CampaignCreateDialog::render()
         row->addWidget(m_toDate, 1);
         row->addWidget(m_toTime);
         column->addWidget(dates);
-        column->addSpacing(16);
         auto *create = new GlobalButtonPrimary(
             { .label = t().campaignCreateButtonLabel(),
                 .shortcutLabel = ShortcutsHelper::defined().submit.label(),
                 .expandWidth = true },
             [this] { submit(); });
         create->setObjectName(QStringLiteral("campaignCreateSubmit"));
-        column->addWidget(create);
-        // On a low window the form scrolls instead of squeezing its fields.
+        // On a low window the fields scroll instead of being squeezed, and
+        // the button stays whole under them.
         auto *scroll
             = new GlobalSingleChildScrollViewWidget(form, { .shadow = false, .fitContent = true });
-        next = new GlobalFormShortcuts(scroll, { .onSubmit = [this] { submit(); } });
+        auto *body = new QWidget;
+        auto *bodyColumn = new QVBoxLayout(body);
+        bodyColumn->setContentsMargins(0, 0, 0, 0);
+        bodyColumn->setSpacing(0);
+        bodyColumn->addWidget(scroll, 1);
+        bodyColumn->addSpacing(36);
+        bodyColumn->addWidget(create);
+        next = new GlobalFormShortcuts(body, { .onSubmit = [this] { submit(); } });
         m_shownType.reset();
     }
     if (m_shown) {

@@ -34,6 +34,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using S = InternalPurchaseOrderStatusENUM;
@@ -161,12 +164,30 @@ void InternalPurchaseOrderItemsTable::rebuild()
     const S status = s.status();
     if (m_built == s.order.data && m_builtStatus == status && m_header)
         return;
-    // The focus stays on the row of the same line.
-    QString focusedUid;
+    // The focus stays on the row of the same line; a line deleted from its
+    // row hands it to the next line still shown, else to the previous one
+    // (the add row's search, shown again meanwhile, takes it on showing).
+    const QList<InternalPurchaseOrderItem> lines = s.items();
+    const auto shown = [&lines](const QString &uid) {
+        return std::any_of(
+            lines.cbegin(), lines.cend(), [&uid](const InternalPurchaseOrderItem &l) {
+                return l.internalPurchaseOrderItemUid == uid;
+            });
+    };
+    QString had = std::exchange(m_deletedFromFocus, QString());
     QWidget *focus = QApplication::focusWidget();
     for (int i = 0; i < m_rows.size() && i < m_rowUids.size(); ++i) {
         if (focus && m_rows.at(i)->isAncestorOf(focus))
-            focusedUid = m_rowUids.at(i);
+            had = m_rowUids.at(i);
+    }
+    QString focusedUid;
+    if (const qsizetype at = m_rowUids.indexOf(had); at >= 0) {
+        for (qsizetype next = at; next < m_rowUids.size() && focusedUid.isEmpty(); ++next)
+            if (shown(m_rowUids.at(next)))
+                focusedUid = m_rowUids.at(next);
+        for (qsizetype previous = at - 1; previous >= 0 && focusedUid.isEmpty(); --previous)
+            if (shown(m_rowUids.at(previous)))
+                focusedUid = m_rowUids.at(previous);
     }
     m_built = s.order.data;
     const bool headerChanged = m_builtStatus != status || !m_header;
@@ -188,7 +209,6 @@ void InternalPurchaseOrderItemsTable::rebuild()
     m_rows.clear();
     m_rowUids.clear();
     m_sendCells.clear();
-    const QList<InternalPurchaseOrderItem> lines = s.items();
     for (int i = 0; i < lines.size(); ++i) {
         auto *row = static_cast<GlobalTableRowWidget *>(buildRow(lines.at(i), i));
         m_rowsLayout->insertWidget(i, row);
@@ -220,9 +240,9 @@ QWidget *InternalPurchaseOrderItemsTable::buildRow(const InternalPurchaseOrderIt
         cells << GlobalTableCell { .flex = c.flex, .width = c.width, .child = child };
     };
     if (isNew(status)) {
-        add(new GlobalDeleteButtonCellWidget([cubit, uid] {
-            if (cubit)
-                startFlow(cubit, cubit->onDeleteItem(uid));
+        add(new GlobalDeleteButtonCellWidget([self, uid] {
+            if (self)
+                self->deleteLine(uid);
         }));
     }
     const QString ordered = units(line.quantityOrdered);
@@ -370,12 +390,21 @@ QWidget *InternalPurchaseOrderItemsTable::buildRow(const InternalPurchaseOrderIt
     row->setAccessibleName(line.product.productName);
     if (isNew(status)) {
         addKeyHandler(
-            row, shortcutsHandler(ShortcutsHelper::createBindings({ kRemove.bind([cubit, uid] {
-                if (cubit)
-                    startFlow(cubit, cubit->onDeleteItem(uid));
+            row, shortcutsHandler(ShortcutsHelper::createBindings({ kRemove.bind([self, uid] {
+                if (self)
+                    self->deleteLine(uid);
             }) })));
     }
     return row;
+}
+
+void InternalPurchaseOrderItemsTable::deleteLine(const QString &itemUid)
+{
+    const qsizetype at = m_rowUids.indexOf(itemUid);
+    QWidget *focus = QApplication::focusWidget();
+    if (at >= 0 && at < m_rows.size() && focus && m_rows.at(at)->isAncestorOf(focus))
+        m_deletedFromFocus = itemUid;
+    startFlow(m_cubit, m_cubit->onDeleteItem(itemUid));
 }
 
 void InternalPurchaseOrderItemsTable::onRowFocus(int index, bool focused)
@@ -393,6 +422,10 @@ bool InternalPurchaseOrderItemsTable::focusRow(int index)
     if (index < 0 || index >= m_rows.size())
         return false;
     GlobalTableRowWidget *row = m_rows.at(index);
+    // A row just built shows only from the event loop; the focus must land
+    // on it now, before the row it replaces goes.
+    if (!row->isVisible() && m_rowsHolder->isVisible())
+        row->show();
     // A glide to the top under way brings the first row in itself.
     const bool gliding = m_toTop && m_toTop->state() == QAbstractAnimation::Running && index == 0;
     if (!gliding)

@@ -51,6 +51,9 @@ private:
     void rebuild();
     QWidget *buildRow(const InternalPurchaseOrderItem &line, int index);
     void onRowFocus(int index, bool focused);
+    // Deletes the line; from its focused row, the focus goes on to the
+    // line in its place once the rows follow.
+    void deleteLine(const QString &itemUid);
 
     InternalPurchaseOrderOpenFormCubit *m_cubit;
     Args m_args;
@@ -67,4 +70,5 @@ private:
     std::optional<InternalPurchaseOrder> m_built;
     InternalPurchaseOrderStatusENUM m_builtStatus = InternalPurchaseOrderStatusENUM::unknown;
     std::optional<int> m_focusedRow;
+    QString m_deletedFromFocus;
 };

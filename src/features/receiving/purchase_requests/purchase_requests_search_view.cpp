@@ -13,6 +13,7 @@
 #include "ui/display/global_chip_widget.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/status/max_lines_label.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/copy_buttons.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +60,16 @@ QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMediu
     label->setTextFormat(Qt::PlainText);
     setTextStyle(label, role);
     label->setWordWrap(lines > 1);
+    return label;
+}
+
+// One line that ends in an ellipsis where its cell is too narrow, the
+// whole text in its tooltip: names and counts in chips and captions.
+QLabel *fitted(const QString &text, TextStyleRole role)
+{
+    auto *label = new MaxLinesLabel(text, 1);
+    setTextStyle(label, role);
+    label->setMinimumWidth(0);
     return label;
 }
 
@@ -100,7 +112,7 @@ QWidget *supplierChips(const QList<PurchaseRequestSupplier> &suppliers)
     QList<QWidget *> items;
     for (const PurchaseRequestSupplier &supplier : suppliers) {
         items << GlobalChipWidget::colorByNameHash(
-            plain(supplier.name, TextStyleRole::bodySmall), supplier.supplierUid, true);
+            fitted(supplier.name, TextStyleRole::bodySmall), supplier.supplierUid, true);
     }
     return chips(items);
 }
@@ -118,8 +130,13 @@ QWidget *orderNumberElement(const QString &orderNumber, const QString &customerN
     number->setFocusPolicy(Qt::NoFocus);
     number->setToolTip(t().orderNumber());
     line->addWidget(number);
-    if (!customerName.isEmpty())
-        line->addWidget(GlobalChipWidget::text(customerName, StatePair::neutral, true));
+    if (!customerName.isEmpty()) {
+        const ColorPair colors = stateColors(StatePair::neutral);
+        line->addWidget(new GlobalChipWidget(fitted(customerName, TextStyleRole::bodySmall),
+            { .dense = true,
+                .fill = [colors] { return colors.background; },
+                .textColor = [colors] { return colors.text; } }));
+    }
     line->addStretch(1);
     return box;
 }
@@ -140,7 +157,7 @@ QWidget *purchaseOrderChips(const PurchaseRequestProductExtended &entry)
         line->setSpacing(4);
         line->addWidget(plain(order.purchaseNumber, TextStyleRole::labelLarge));
         line->addWidget(
-            plain(t().availableToReserve(int(whole)).toLower(), TextStyleRole::bodySmall));
+            fitted(t().availableToReserve(int(whole)).toLower(), TextStyleRole::bodySmall), 1);
         const ColorPair colors = stateColors(enough ? StatePair::success : StatePair::error);
         auto *chip = new GlobalChipWidget(content,
             { .dense = true,
@@ -154,6 +171,20 @@ QWidget *purchaseOrderChips(const PurchaseRequestProductExtended &entry)
     // A purchase order's chip reads its number and what it still takes:
     // one to a row, so none is cut.
     return chips(items, 1);
+}
+
+// The lines a product's row stacks in its tallest cell: a chip per
+// purchase order open for reservation, a line per order, a line per three
+// suppliers. Rows of one count are of one height (the list measures a kind
+// once), so a row with more lines is not drawn at the height of one with
+// fewer and cut, nor laid over the next.
+int productRowLines(const PurchaseRequestProductExtended &entry)
+{
+    qsizetype purchaseOrders = 0;
+    for (const PurchaseOrder &order : entry.purchaseOrders)
+        purchaseOrders += order.isAvailableForReservation() ? 1 : 0;
+    const qsizetype suppliers = (entry.product.suppliers.size() + 2) / 3;
+    return int(std::max({ qsizetype(1), purchaseOrders, entry.product.orders.size(), suppliers }));
 }
 
 QWidget *productBody(const PurchaseRequestProductExtended &entry)
@@ -184,7 +215,7 @@ QWidget *productBody(const PurchaseRequestProductExtended &entry)
 
 QLabel *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    return fitted(text, TextStyleRole::labelLarge);
 }
 
 QWidget *productHeader()
@@ -277,8 +308,8 @@ QWidget *orderHeaderRow(
 {
     auto *cells = new ListBodyColumns;
     cells->add(orderNumberElement(group.orderNumber, group.customerDisplayName), kHeaderOrder);
-    cells->add(plain(dateTimeText(group.createdAt)), kOldest);
-    cells->add(plain(group.storeName), kHeaderStore);
+    cells->add(fitted(dateTimeText(group.createdAt), TextStyleRole::bodyMedium), kOldest);
+    cells->add(fitted(group.storeName, TextStyleRole::bodyMedium), kHeaderStore);
     GlobalListItem::Args args;
     args.body = cells;
     const QPointer<PurchaseRequestsByOrderInfinitePaginationCubit> guarded(cubit);
@@ -427,6 +458,10 @@ InfinitePaginationListView *PurchaseRequestsSearchView::productList()
         };
     if (m_args.productShortcuts)
         args.extraShortcuts = m_args.productShortcuts(cubit);
+    args.rowKind = [cubit](int row) {
+        const auto &items = cubit->state().result.items;
+        return row >= 0 && row < items.size() ? productRowLines(items.at(row)) : 1;
+    };
     return makeInfinitePaginationListView(
         std::move(owned), std::move(args),
         [cubit](const InfinitePaginationItemBuilderData<PurchaseRequestProductExtended> &row) {

@@ -218,6 +218,7 @@ NotificationSearchView::NotificationSearchView(
         auto pressed = args.onFilterPressed;
         list.onFilterPressed = [this, pressed] { pressed(this); };
     }
+    list.filterUnderNoResults = args.filterUnderNoResults;
     list.onArrowLeft = args.onArrowLeft;
     list.autofocusSearch = args.autofocus;
     m_list = makeInfinitePaginationListView(

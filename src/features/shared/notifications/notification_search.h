@@ -103,6 +103,8 @@ public:
         NotificationSearchFilter filter = {};
         // Without it there is no filter button.
         std::function<void(NotificationSearchView *)> onFilterPressed = {};
+        // The filter button again under "No more results".
+        bool filterUnderNoResults = true;
         bool autofocus = false;
         std::optional<QMargins> padding = {};
         std::function<void()> onArrowLeft = {};

@@ -111,6 +111,8 @@ CustomerInfoMessagesTabWidget::CustomerInfoMessagesTabWidget(
     NotificationSearchView::Args args;
     args.filter = NotificationSearchFilter::individualCustomer(*c);
     args.onFilterPressed = NotificationSearchView::defaultFilterPressed;
+    // The tab is narrow: its one filter button stands beside the search.
+    args.filterUnderNoResults = false;
     args.onArrowLeft = m_context.refocusTabBar;
     m_view = new NotificationSearchView(
         { *m_context.screens.notifications, *m_context.screens.stores }, std::move(args));

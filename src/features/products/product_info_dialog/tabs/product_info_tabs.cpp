@@ -68,8 +68,13 @@ QWidget *scrolled(QWidget *content)
 
 QWidget *tableText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = selectable(text);
-    label->setWordWrap(false);
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Set before the style is: the rows stand on the light row background,
+    // which takes the theme's text for it.
+    label->setProperty("lightRow", true);
+    setTextStyle(label, TextStyleRole::bodyMedium);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
