@@ -362,6 +362,43 @@ private Q_SLOTS:
             QStringLiteral("1  Line 29, ") + toPrice(0).displayable());
     }
 
+    // A click on a line drawn but not yet in place (no pointer moved over it
+    // first) reaches the control under it: the picture opens the gallery.
+    void aClickOnADrawnLineReachesItsControl()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        for (int i = 0; i < 3; ++i) {
+            OrderItem item;
+            item.orderItemUid = QString::number(i);
+            item.productUid = QStringLiteral("product-%1").arg(i);
+            item.name = QStringLiteral("Line %1").arg(i);
+            item.quantityOrdered = 100;
+            item.coverImage.mainUrl = QStringLiteral("https://images.example/%1.png").arg(i);
+            order.items << item;
+        }
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        QList<OrderItem> opened;
+        OrderTicketActions actions;
+        actions.onOpenImages = [&opened](OrderItem line) { opened << line; };
+        OrderTicketTableWidget ticket(order, state, actions, false);
+        ticket.resize(900, 500);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        OrderTicketRowsView *lines = ticket.lines();
+        QCOMPARE(lines->shownRow(), -1);
+        QWidget *row = lines->rowWidget(2);
+        auto *image = row->findChild<QWidget *>("productImageButton");
+        QVERIFY(image);
+        const QPoint at = lines->visualRect(lines->model()->index(2, 0)).topLeft()
+            + image->mapTo(row, image->rect().center());
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(lines->shownRow(), 2);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().productUid, QStringLiteral("product-2"));
+    }
+
     // A long press on the customer's title copies it ("Customer info
     // copied") and opens nothing; a plain press opens the customer.
     void aLongPressOnTheCustomerCopiesItAndOpensNothing()
