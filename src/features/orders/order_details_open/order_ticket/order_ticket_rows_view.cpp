@@ -143,6 +143,11 @@ int OrderTicketRowsView::rowHeight(int row, int width) const
 {
     if (row < 0 || row >= m_source.count)
         return 0;
+    // A window being resized asks at many widths: keep the last few.
+    if (!m_rowHeights.contains(width) && m_rowHeights.size() >= 8) {
+        m_rowHeights.clear();
+        m_heights.clear();
+    }
     QList<int> &known = m_rowHeights[width];
     if (known.isEmpty())
         known.fill(-1, m_source.count);
