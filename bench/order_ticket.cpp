@@ -1,22 +1,24 @@
-// The order details ticket of an order of 500 lines and 50 payments: the
-// time from building the ticket to its first complete paint and the peak
-// memory, beside a bare column of 550 label rows painted the same way.
+// The order details ticket of an order of 500 lines and 50 payments, shown as
+// the details dialog shows it (in a scroll area of 1200 x 900): the time from
+// building it to its first complete paint and the resident memory it adds,
+// beside a bare QTableView of 550 rows shown and painted the same way in the
+// same run, and their ratio.
 //
 //   bench_order_ticket [rounds]
 
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "ui/theme/app_theme.h"
 
-#include "peak_memory.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPixmap>
+#include <QFile>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -58,19 +60,88 @@ Order bigOrder()
     return order;
 }
 
-// Milliseconds from nothing to the widget painted once, complete.
-template <class Build> double timeToPaint(Build build, QWidget *&kept)
+// The resident memory now (the peak only ever grows), in KiB.
+long residentKiB()
 {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
+}
+
+struct Figure {
+    double ms = 0;
+    long growthKiB = 0;
+};
+
+// From nothing to the window painted once, complete, and what it added to
+// the resident memory while it still stands.
+template <class Build> Figure timeToPaint(Build build)
+{
+    QApplication::processEvents();
+    const long before = residentKiB();
     QElapsedTimer timer;
     timer.start();
-    QWidget *widget = build();
-    widget->resize(1200, 900);
-    widget->adjustSize();
-    QPixmap pixmap(widget->size());
-    widget->render(&pixmap);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    kept = widget;
-    return ms;
+    std::unique_ptr<QWidget> window(build());
+    window->resize(1200, 900);
+    window->show();
+    window->grab();
+    Figure out { timer.nsecsElapsed() / 1e6, residentKiB() - before };
+    window.reset();
+    QApplication::processEvents();
+    return out;
+}
+
+QWidget *ticketWindow(const Order &order, const OrderDetailsOpenState &state)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(new OrderTicketTableWidget(order, state, {}, false));
+    return scroll;
+}
+
+// The same rows bare: quantity, product, from, delivered and price.
+QWidget *bareTable(const Order &order)
+{
+    auto *view = new QTableView;
+    auto *model = new QStandardItemModel(0, 5, view);
+    for (const OrderItem &item : order.items)
+        model->appendRow({ new QStandardItem(QString::number(item.quantityOrdered / 100)),
+            new QStandardItem(item.sku + QStringLiteral(" ") + item.name),
+            new QStandardItem(item.warehouseName),
+            new QStandardItem(QString::number(item.quantityDelivered / 100)),
+            new QStandardItem(QString::number(item.totalPrice)) });
+    for (const Settlement &s : order.settlements)
+        model->appendRow(
+            { new QStandardItem(), new QStandardItem(s.settlementName), new QStandardItem(),
+                new QStandardItem(), new QStandardItem(QString::number(s.amount)) });
+    view->setModel(model);
+    return view;
+}
+
+QString spread(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return QStringLiteral("min %1 / median %2 / max %3 ms")
+        .arg(values.first(), 0, 'f', 1)
+        .arg(values.at(values.size() / 2), 0, 'f', 1)
+        .arg(values.last(), 0, 'f', 1);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
 }
 
 } // namespace
@@ -80,40 +151,36 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ThemeController::instance().apply();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const Order order = bigOrder();
     OrderDetailsOpenState state;
     state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
     state.additionalNotes = AsyncData<QList<OrderAdditionalNote>>::complete({});
 
-    const long before = peakKiB();
     QList<double> ticket;
     QList<double> bare;
+    long ticketGrowth = 0;
+    long bareGrowth = 0;
     for (int r = 0; r < rounds; ++r) {
-        QWidget *kept = nullptr;
-        ticket << timeToPaint(
-            [&] { return new OrderTicketTableWidget(order, state, {}, false); }, kept);
-        delete kept;
-        bare << timeToPaint(
-            [&] {
-                auto *column = new QWidget;
-                auto *layout = new QVBoxLayout(column);
-                for (int i = 0; i < order.items.size() + order.settlements.size(); ++i)
-                    layout->addWidget(new QLabel(QStringLiteral("Row %1").arg(i)));
-                return column;
-            },
-            kept);
-        delete kept;
+        const Figure t = timeToPaint([&] { return ticketWindow(order, state); });
+        const Figure b = timeToPaint([&] { return bareTable(order); });
+        ticket << t.ms;
+        bare << b.ms;
+        // The first round's growth: later rounds reuse what the first freed.
+        if (r == 0) {
+            ticketGrowth = t.growthKiB;
+            bareGrowth = b.growthKiB;
+        }
     }
-    std::sort(ticket.begin(), ticket.end());
-    std::sort(bare.begin(), bare.end());
-    const double t = ticket[ticket.size() / 2];
-    const double b = bare[bare.size() / 2];
-    QTextStream(stdout) << "ticket of 500 lines and 50 payments, first complete paint (median of "
-                        << rounds << "): " << QString::number(t, 'f', 1) << " ms\n"
-                        << "bare column of 550 labels: " << QString::number(b, 'f', 1) << " ms\n"
-                        << "ratio: " << QString::number(t / std::max(b, 0.001), 'f', 2) << "x\n"
-                        << "peak memory: " << peakKiB() << " KiB (before the rounds " << before
-                        << " KiB)\n";
+    const double ratio = median(ticket) / std::max(median(bare), 0.001);
+    QTextStream(stdout) << "ticket of 500 lines and 50 payments, first complete paint (" << rounds
+                        << " rounds): " << spread(ticket) << "\n"
+                        << "bare QTableView of 550 rows: " << spread(bare) << "\n"
+                        << "ratio of the medians: " << QString::number(ratio, 'f', 2) << "x\n"
+                        << "memory growth: ticket " << ticketGrowth << " KiB, bare " << bareGrowth
+                        << " KiB, ratio "
+                        << QString::number(double(ticketGrowth) / std::max(bareGrowth, 1L), 'f', 1)
+                        << "x\n"
+                        << "load average: " << loadAverage() << "\n";
     return 0;
 }

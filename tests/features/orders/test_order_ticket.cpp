@@ -13,9 +13,11 @@
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_reservation_texts.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <QMap>
 #include <QTest>
@@ -246,19 +248,155 @@ private Q_SLOTS:
         ticket.resize(900, 400);
         ticket.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        QWidget *line = ticket.lines()->showRow(0);
+        QVERIFY(line);
         QStringList badges;
-        for (auto *badge : ticket.findChildren<GlobalTextIconWidget *>())
+        for (auto *badge : line->findChildren<GlobalTextIconWidget *>())
             badges << badge->text();
         QCOMPARE(badges, (QStringList { "SN", "REF" }));
-        QVERIFY(ticket.findChild<QWidget *>("serialNumber"));
-        QVERIFY(ticket.findChild<QWidget *>("reference"));
+        QVERIFY(line->findChild<QWidget *>("serialNumber"));
+        QVERIFY(line->findChild<QWidget *>("reference"));
         QVERIFY(item.isPackageComponent());
-        QVERIFY(ticket.findChild<QWidget *>("packageComponentIcon"));
-        auto *image = ticket.findChild<QWidget *>("productImageButton");
+        QVERIFY(line->findChild<QWidget *>("packageComponentIcon"));
+        auto *image = line->findChild<QWidget *>("productImageButton");
         QVERIFY(image);
         QTest::mouseClick(image, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().productUid, item.productUid);
+    }
+
+    // A line is drawn in a room of its own height: lines of one shape share a
+    // measured height, so each line's room must equal what its own widget asks
+    // for, at any width, whatever parts it has.
+    void everyLineGetsTheHeightItsWidgetAsks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 520;
+        QTest::newRow("dialog") << 900;
+        QTest::newRow("wide") << 1500;
+    }
+    void everyLineGetsTheHeightItsWidgetAsks()
+    {
+        QFETCH(int, width);
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        order.settleState = OrderSettleStateENUM::complete;
+        for (int i = 0; i < 24; ++i) {
+            OrderItem item;
+            item.orderItemUid = QStringLiteral("line-%1").arg(i);
+            item.sku = QString::number(1000 + i);
+            item.name = i % 5 == 0
+                ? QStringLiteral("A product whose name runs on and on, long enough to wrap %1")
+                      .arg(i)
+                : QStringLiteral("Product %1").arg(i);
+            item.quantityOrdered = i % 4 == 0 ? 150 : 100;
+            item.itemPrice = 1000 * (i + 1);
+            item.totalPrice = item.itemPrice;
+            item.totalDiscountAmount = i % 3 == 0 ? 100 : 0;
+            item.warehouseName = QStringLiteral("Main");
+            item.productType = ProductTypeENUM::stock;
+            item.quantityDelivered = i % 2 ? item.quantityOrdered : 0;
+            item.quantityReserved = i % 2 ? 0 : item.quantityOrdered;
+            if (i % 6 == 1)
+                item.serialnumber = QStringLiteral("SN-%1").arg(i);
+            if (i % 7 == 2)
+                item.note = QStringLiteral("Gift wrap, please, and a card that says hello");
+            if (i % 4 == 3)
+                item.tenantUserDisplayName = QStringLiteral("Kari");
+            order.items << item;
+        }
+        order.settlements << settlement("card", S::payexCard, 5000, "r1", 1)
+                          << settlement("cash", S::cash, 700, "r1", 2)
+                          << settlement("failed", S::payexCard, 100, "", 3,
+                                 SettlementStateENUM::terminated);
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        OrderTicketTableWidget ticket(order, state, {}, false);
+        for (auto *rows : { ticket.lines(), ticket.payments() }) {
+            for (int row = 0; row < rows->rowCount(); ++row)
+                QVERIFY2(rows->rowHeight(row, width) == rows->rowWidget(row)->heightForWidth(width),
+                    qPrintable(QStringLiteral("%1 row %2").arg(rows->objectName()).arg(row)));
+        }
+    }
+
+    // The keys move along the lines: the current line is its widget in place,
+    // where the view draws it, and the page scrolls to it.
+    void theKeysMoveAlongTheLines()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        for (int i = 0; i < 40; ++i) {
+            OrderItem item;
+            item.orderItemUid = QString::number(i);
+            item.name = QStringLiteral("Line %1").arg(i);
+            item.quantityOrdered = 100;
+            order.items << item;
+        }
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        QScrollArea page;
+        page.setWidgetResizable(true);
+        auto *ticket = new OrderTicketTableWidget(order, state, {}, false);
+        page.setWidget(ticket);
+        page.resize(900, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        OrderTicketRowsView *lines = ticket->lines();
+        lines->setFocus();
+        QTRY_VERIFY(lines->hasFocus());
+        QCOMPARE(lines->shownRow(), 0);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(lines->currentIndex().row(), 30);
+        QCOMPARE(lines->shownRow(), 30);
+        QWidget *shown = lines->rowWidget(30);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->geometry(), lines->visualRect(lines->model()->index(30, 0)));
+        const QRect onPage(shown->mapTo(&page, QPoint(0, 0)), shown->size());
+        QVERIFY(page.viewport()->geometry().contains(onPage));
+        QTest::keyClick(lines, Qt::Key_Up);
+        QCOMPARE(lines->shownRow(), 29);
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(lines->model()->index(29, 0).data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("1  Line 29, ") + toPrice(0).displayable());
+    }
+
+    // A click on a line drawn but not yet in place (no pointer moved over it
+    // first) reaches the control under it: the picture opens the gallery.
+    void aClickOnADrawnLineReachesItsControl()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        for (int i = 0; i < 3; ++i) {
+            OrderItem item;
+            item.orderItemUid = QString::number(i);
+            item.productUid = QStringLiteral("product-%1").arg(i);
+            item.name = QStringLiteral("Line %1").arg(i);
+            item.quantityOrdered = 100;
+            item.coverImage.mainUrl = QStringLiteral("https://images.example/%1.png").arg(i);
+            order.items << item;
+        }
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        QList<OrderItem> opened;
+        OrderTicketActions actions;
+        actions.onOpenImages = [&opened](OrderItem line) { opened << line; };
+        OrderTicketTableWidget ticket(order, state, actions, false);
+        ticket.resize(900, 500);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        OrderTicketRowsView *lines = ticket.lines();
+        QCOMPARE(lines->shownRow(), -1);
+        QWidget *row = lines->rowWidget(2);
+        auto *image = row->findChild<QWidget *>("productImageButton");
+        QVERIFY(image);
+        const QPoint at = lines->visualRect(lines->model()->index(2, 0)).topLeft()
+            + image->mapTo(row, image->rect().center());
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(lines->shownRow(), 2);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().productUid, QStringLiteral("product-2"));
     }
 
     // A long press on the customer's title copies it ("Customer info
@@ -316,6 +454,8 @@ private Q_SLOTS:
         ticket.resize(900, 700);
         ticket.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        // The discounted line in place, as under the pointer.
+        QVERIFY(ticket.lines()->showRow(1));
         // Where every shown widget stands.
         const auto geometry = [&ticket] {
             QMap<QWidget *, QRect> out;
@@ -340,8 +480,10 @@ private Q_SLOTS:
               };
         const auto prices = [&ticket] {
             int shown = 0;
-            for (QWidget *w : ticket.findChildren<QWidget *>("priceLayer"))
-                shown += w->isVisible();
+            for (int row = 0; row < ticket.lines()->rowCount(); ++row)
+                for (QWidget *w :
+                    ticket.lines()->rowWidget(row)->findChildren<QWidget *>("priceLayer"))
+                    shown += !w->isHidden();
             return shown;
         };
         const auto before = geometry();
@@ -393,7 +535,12 @@ private Q_SLOTS:
         state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
         OrderTicketTableWidget ticket(order, state, {}, false);
 
-        const auto gross = ticket.findChildren<GrossProfitWidget *>();
+        // Each line's, then the totals'.
+        QList<GrossProfitWidget *> gross;
+        for (int row = 0; row < ticket.lines()->rowCount(); ++row)
+            gross << ticket.lines()->rowWidget(row)->findChildren<GrossProfitWidget *>();
+        gross << ticket.findChild<QWidget *>("orderTicketTotals")
+                     ->findChildren<GrossProfitWidget *>();
         QCOMPARE(gross.size(), 3);
         QCOMPARE(gross[0]->shownText(), GrossProfitWidget::text(4000, 4000));
         QCOMPARE(gross[0]->tone(), QStringLiteral("success"));
@@ -406,13 +553,15 @@ private Q_SLOTS:
         QVERIFY(gross[2]->findChild<QLabel *>(QStringLiteral("grossProfitCost")));
 
         QStringList sellers;
-        for (const auto *seller : ticket.findChildren<SellerNameWidget *>())
-            sellers << seller->shownText();
+        for (auto *rows : { ticket.lines(), ticket.payments() })
+            for (int row = 0; row < rows->rowCount(); ++row)
+                for (const auto *seller : rows->rowWidget(row)->findChildren<SellerNameWidget *>())
+                    sellers << seller->shownText();
         QCOMPARE(sellers,
             (QStringList { t().seller() + QStringLiteral(": Kari Selger"),
                 t().settledBy() + QStringLiteral(": Ola Kasse") }));
         // Hidden until revealed, keeping their room.
-        for (auto *w : ticket.findChildren<GrossProfitWidget *>())
+        for (auto *w : gross)
             QVERIFY(w->isHidden() && w->sizePolicy().retainSizeWhenHidden());
     }
 };

@@ -1,5 +1,6 @@
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 
+#include "data/support/dates/date_utils.h"
 #include "data/support/money/price.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -356,13 +358,34 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
     column->addWidget(header());
     column->addSpacing(4);
     column->addWidget(dashedLine());
-    for (int i = 0; i < m_order.items.size(); ++i)
-        column->addWidget(itemRow(i, m_order.items[i]));
+    m_lines = new OrderTicketRowsView({ .count = int(m_order.items.size()),
+        .build =
+            [this](int row) {
+                QWidget *widget = itemRow(row, m_order.items[row]);
+                applyReveal();
+                return widget;
+            },
+        .shape = [this](int row, int width) { return lineShape(row, width); },
+        .text = [this](int row) { return lineText(row); } });
+    m_lines->setObjectName(QStringLiteral("orderTicketLines"));
+    m_lines->setAccessibleName(t().products());
+    column->addWidget(m_lines);
     column->addWidget(dashedLine());
     column->addWidget(totals());
     column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, false));
-    for (const auto &line : getGroupedOrderSettlements(m_order.settlements))
-        column->addWidget(settlementRow(line));
+    m_grouped = getGroupedOrderSettlements(m_order.settlements);
+    m_payments = new OrderTicketRowsView({ .count = int(m_grouped.size()),
+        .build =
+            [this](int row) {
+                QWidget *widget = settlementRow(m_grouped[row]);
+                applyReveal();
+                return widget;
+            },
+        .shape = [this](int row, int) { return paymentShape(row); },
+        .text = [this](int row) { return paymentText(row); } });
+    m_payments->setObjectName(QStringLiteral("orderTicketPayments"));
+    m_payments->setAccessibleName(t().payments());
+    column->addWidget(m_payments);
     column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, false));
     // Spare height stays under the ticket, not between its lines.
     column->addStretch(1);
@@ -833,13 +856,156 @@ void OrderTicketTableWidget::setSellerNamesRevealed(bool revealed)
 
 void OrderTicketTableWidget::applyReveal()
 {
+    // Rows are built and dropped as they scroll by: forget the dropped ones.
+    for (auto *layers : { &m_grossLayers, &m_priceLayers, &m_sellerLayers })
+        layers->removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
     for (const auto &w : m_grossLayers)
-        if (w)
-            w->setVisible(m_grossProfit);
+        w->setVisible(m_grossProfit);
     for (const auto &w : m_priceLayers)
-        if (w)
-            w->setVisible(!m_grossProfit);
+        w->setVisible(!m_grossProfit);
     for (const auto &w : m_sellerLayers)
-        if (w)
-            w->setVisible(m_sellerNames);
+        w->setVisible(m_sellerNames);
+    for (auto *view : { m_lines, m_payments })
+        if (view)
+            view->viewport()->update();
+}
+
+namespace {
+
+// The lines a text of one font takes at a width, wrapped as a paragraph
+// wraps it; a text that fits is not laid out.
+int ticketLineCount(const QFont &font, const QString &text, int width)
+{
+    const QFontMetricsF metrics(font);
+    if (!text.contains(u'\n') && metrics.horizontalAdvance(text) + 1 < width)
+        return 1;
+    int lines = 0;
+    for (const QString &hard : text.split(u'\n')) {
+        QTextLayout layout(hard, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace
+
+QString OrderTicketTableWidget::lineShape(int position, int width)
+{
+    const OrderItem &item = m_order.items[position];
+    QList<int> &columns = m_gridWidths[width];
+    if (columns.isEmpty()) {
+        // The line's columns stand where the header's do.
+        QWidget probe;
+        QHBoxLayout *row = gridRow(&probe, {});
+        row->setGeometry(QRect(0, 0, width, 40));
+        for (int i = 0; i < row->count(); ++i)
+            columns << row->itemAt(i)->geometry().width();
+    }
+    QFont font = textStyle(themeText(), TextStyleRole::bodyMedium).font();
+    font.setStrikeOut(false);
+    const auto lines = [&font](const QString &text, int width) {
+        return QString::number(ticketLineCount(font, text, width));
+    };
+    QStringList key;
+    const bool package = item.isPackageComponent();
+    const int productWidth = columns.value(2) - (package ? 16 + 8 : 0);
+    key << (package ? QStringLiteral("package") : QString());
+    key << lines(item.sku + QStringLiteral(" ") + item.name, productWidth)
+        << lines(unitsWithPoint(item.quantityOrdered), columns.value(0));
+    // The rarer parts count with their whole text.
+    key << item.serialnumber << item.reference();
+    QStringList gtins;
+    for (const auto &gtin : item.gtins)
+        if (gtin.gtin && !gtin.gtin->isEmpty())
+            gtins << *gtin.gtin;
+    key << gtins.join(u',') << (item.hasGiftCardNumber() ? QStringLiteral("gift") : QString());
+    if (const auto settlement = m_order.getLastOrderItemReceiptSettlement(item)) {
+        key << QString::number(int(settlement->settlementCode))
+                + (settlement->amount < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                + (settlement->settledAt
+                        ? toUserFacedTime(*settlement->settledAt, { .includeDate = true })
+                        : QString());
+    } else {
+        key << QString();
+    }
+    if (!item.deliveryUid.trimmed().isEmpty()) {
+        const auto delivery = m_state.getDeliveryForOrderItem(item);
+        if (!delivery.isComplete())
+            key << QStringLiteral("delivery loading");
+        else if (const auto &d = delivery.data->value; d && d->delivery.isDeliveryToAddress())
+            key << QStringLiteral("delivery ") + d->delivery.deliveryUid
+                    + (m_actions.onOpenDelivery ? QStringLiteral(" more") : QString());
+        else
+            key << QString();
+    } else {
+        key << QString();
+    }
+    key << (item.tenantUserDisplayName.trimmed().isEmpty() ? QString() : QStringLiteral("seller"));
+    if (const auto linked = m_state.getAlreadyCreditedOrdersForOrderItem(item);
+        linked && !linked->isEmpty()) {
+        QString links = QStringLiteral("links ") + item.orderItemUid;
+        for (const Order &other : *linked)
+            links += u' ' + other.orderUid;
+        key << links;
+    } else {
+        key << QString();
+    }
+    const auto stock = m_state.getStockInfoForOrderItem(item);
+    if (stock.isComplete()) {
+        ReservationInfoOptions options;
+        if (const auto &entry = stock.data->value)
+            options.stockQuantity = entry->quantityStock;
+        key << RichTextBuilder { .parts = reservationInfoSpans(item, options) }.plainText();
+    } else {
+        key << QStringLiteral("stock loading");
+    }
+    key << (item.isFullyDelivered() ? QStringLiteral("check") : deliveredText(item));
+    const bool discounted = item.totalDiscountAmount != 0;
+    const int priceWidth = columns.value(5);
+    key << lines(money(undiscountedAmount(item)), priceWidth);
+    if (discounted)
+        key << lines(item.discountPrefix() + QStringLiteral(" ") + money(item.totalDiscountAmount),
+            priceWidth)
+            << lines(money(item.totalPrice), priceWidth);
+    const auto discount = m_order.getOrderItemDiscount(item.orderItemUid);
+    key << (item.note.isEmpty() ? QString() : QStringLiteral("note"))
+        << (discounted && discount && discount->isCampaign() ? QStringLiteral("campaign")
+                                                             : QString())
+        << (item.hasProductCoverImage() && m_actions.onOpenImages ? QStringLiteral("gallery")
+                                                                  : QString());
+    return key.join(u'\x1f');
+}
+
+QString OrderTicketTableWidget::paymentShape(int index) const
+{
+    const Settlement &s = m_grouped[index].settlement;
+    QStringList key { m_grouped[index].prePaymentSettlement ? QStringLiteral("pre") : QString(),
+        s.settlementName, money(s.amount), QString::number(int(s.settlementCode)),
+        QString::number(int(s.state)) };
+    if (s.settlementCode == SettlementCodeENUM::invoice)
+        key << money(s.paymentAmount) << money(s.creditAmount) << money(s.balanceAmount());
+    for (const auto &parameter : s.parameters)
+        key << parameter.name << parameter.value;
+    return key.join(u'\x1f');
+}
+
+QString OrderTicketTableWidget::lineText(int position) const
+{
+    const OrderItem &item = m_order.items[position];
+    return unitsWithPoint(item.quantityOrdered) + QStringLiteral(" ") + item.sku
+        + QStringLiteral(" ") + item.name + QStringLiteral(", ") + money(item.totalPrice);
+}
+
+QString OrderTicketTableWidget::paymentText(int index) const
+{
+    const Settlement &s = m_grouped[index].settlement;
+    return s.settlementName + QStringLiteral(" ") + money(s.amount);
 }

@@ -7,7 +7,9 @@
 
 #include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "features/orders/order_details_open/order_ticket/grouped_order_settlements.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_rows_view.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -49,6 +51,9 @@ public:
     void setGrossProfitRevealed(bool revealed);
     void setSellerNamesRevealed(bool revealed);
     QWidget *savingsIcon() const { return m_savings; }
+    // The lines and the payments, each a view over its rows.
+    OrderTicketRowsView *lines() const { return m_lines; }
+    OrderTicketRowsView *payments() const { return m_payments; }
     QWidget *faceIcon() const { return m_face; }
 
     // The customer's title: the address's display name, and " (mobile)"
@@ -68,6 +73,11 @@ private:
     QWidget *settlementRow(const GroupedOrderSettlement &line);
     QWidget *notes();
     void applyReveal();
+    // What a line's or a payment's height depends on at a width.
+    QString lineShape(int position, int width);
+    QString paymentShape(int index) const;
+    QString lineText(int position) const;
+    QString paymentText(int index) const;
 
     Order m_order;
     OrderDetailsOpenState m_state;
@@ -80,4 +90,8 @@ private:
     QList<QPointer<QWidget>> m_grossLayers; // shown while the gross profit is revealed
     QList<QPointer<QWidget>> m_priceLayers; // shown otherwise
     QList<QPointer<QWidget>> m_sellerLayers;
+    QList<GroupedOrderSettlement> m_grouped;
+    OrderTicketRowsView *m_lines = nullptr;
+    OrderTicketRowsView *m_payments = nullptr;
+    QHash<int, QList<int>> m_gridWidths; // the columns' widths by the line's width
 };
