@@ -9,6 +9,7 @@
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_rows_view.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "features/orders/order_links.h"
 #include "features/shared/address/address_form_data.h"
@@ -314,8 +315,21 @@ private Q_SLOTS:
         // The booked timeslot stands after the date, in parentheses.
         QVERIFY2(line->accessibleName().contains(QStringLiteral("(Formiddag")),
             qPrintable(line->accessibleName()));
+        // The ticket draws its lines; the delivery's line is worked in place,
+        // as under the pointer.
+        auto *ticket = dialog->findChild<OrderTicketTableWidget *>();
+        QVERIFY(ticket);
+        int at = -1;
+        for (int row = 0; row < ticket->lines()->rowCount() && at < 0; ++row) {
+            QWidget *built = ticket->lines()->rowWidget(row);
+            if (built && (built == line || built->isAncestorOf(line)))
+                at = row;
+        }
+        QVERIFY(at >= 0);
+        QWidget *shown = ticket->lines()->showRow(at);
+        QVERIFY(shown);
         QWidget *more = nullptr;
-        QTRY_VERIFY((more = dialog->findChild<QWidget *>(QStringLiteral("deliveryShowMore")))
+        QTRY_VERIFY((more = shown->findChild<QWidget *>(QStringLiteral("deliveryShowMore")))
             && more->isVisible());
         QCOMPARE(more->toolTip(), t().showMore());
         const auto reads
