@@ -7,6 +7,7 @@
 //   bench_order_ticket [rounds]
 
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "peak_memory.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
@@ -58,16 +59,6 @@ Order bigOrder()
         order.settlements << s;
     }
     return order;
-}
-
-// The resident memory now (the peak only ever grows), in KiB.
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
 }
 
 struct Figure {

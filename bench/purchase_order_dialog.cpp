@@ -129,16 +129,6 @@ QCoro::Task<> shown(PurchaseOrderDialog *dialog)
     co_await std::move(end);
 }
 
-// The resident memory now (the peak only ever grows), in KiB.
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
-}
-
 struct BareFigures {
     qint64 painted = 0, moved = 0, sorted = 0;
     long growthKiB = 0;
