@@ -373,6 +373,12 @@ GlobalButtonBody *GlobalListItem::primaryActionButton() const
     return m_buttons.isEmpty() ? nullptr : m_buttons.first();
 }
 
+GlobalButtonBody *GlobalListItem::forwardedFocusTarget() const
+{
+    GlobalButtonBody *primary = primaryActionButton();
+    return m_args.forwardFocus && primary && primary->isEnabled() ? primary : nullptr;
+}
+
 void GlobalListItem::setSelection(std::optional<Qt::CheckState> selection)
 {
     m_args.selection = selection;
@@ -458,8 +464,8 @@ void GlobalListItem::paintEvent(QPaintEvent *)
 void GlobalListItem::focusInEvent(QFocusEvent *event)
 {
     KitPressable::focusInEvent(event);
-    if (m_args.forwardFocus && primaryActionButton() && primaryActionButton()->isEnabled())
-        primaryActionButton()->setFocus(Qt::OtherFocusReason);
+    if (GlobalButtonBody *target = forwardedFocusTarget())
+        target->setFocus(Qt::OtherFocusReason);
     update();
 }
 

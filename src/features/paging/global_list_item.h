@@ -111,6 +111,9 @@ public:
     // The row's fill by the rules of marks, warnings and alerts.
     QColor background() const;
     GlobalButtonBody *primaryActionButton() const;
+    // The action the row hands its focus to (forwardFocus and an enabled
+    // first action), else null: the row keeps the focus itself.
+    GlobalButtonBody *forwardedFocusTarget() const;
     QList<GlobalButtonBody *> actionButtons() const { return m_buttons; }
     GlobalCheckboxWidget *checkbox() const { return m_checkbox; }
 

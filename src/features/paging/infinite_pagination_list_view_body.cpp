@@ -249,8 +249,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             // A row that hands its focus to its first action is worked as
             // that action would be with the focus on it; its own press is
             // for the pointer.
-            if (GlobalButtonBody *primary = row->primaryActionButton();
-                row->args().forwardFocus && primary && primary->isEnabled()) {
+            if (GlobalButtonBody *primary = row->forwardedFocusTarget()) {
                 primary->click();
             } else if (row->args().onTap) {
                 row->args().onTap();
