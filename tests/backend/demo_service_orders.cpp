@@ -634,15 +634,20 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
             item.serialNumber = text(body, "serialNumber");
             item.name = productUid;
             item.sku = productUid;
-            const QJsonObject catalogue
-                = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue")))
-                      .object();
-            for (const auto &value : catalogue.value(u"products").toArray()) {
-                const QJsonObject product = value.toObject();
-                if (product.value(u"productUid").toString() == productUid) {
-                    item.name = product.value(u"name").toString();
-                    item.sku = product.value(u"sku").toString();
-                    item.originalPrice = qint64(product.value(u"price").toDouble());
+            // The product search lists the products of every catalogue
+            // fixture, so a line is named from whichever holds the product.
+            for (const char *fixture : { "demo_catalogue", "demo_product_card",
+                     "demo_sale_products", "demo_purchase_products" }) {
+                const QJsonObject catalogue
+                    = QJsonDocument::fromJson(Backend::fixture(QString::fromLatin1(fixture)))
+                          .object();
+                for (const auto &value : catalogue.value(u"products").toArray()) {
+                    const QJsonObject product = value.toObject();
+                    if (product.value(u"productUid").toString() == productUid) {
+                        item.name = product.value(u"name").toString();
+                        item.sku = product.value(u"sku").toString();
+                        item.originalPrice = qint64(product.value(u"price").toDouble());
+                    }
                 }
             }
             item.totalPrice

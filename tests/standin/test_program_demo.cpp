@@ -218,7 +218,8 @@ class TestProgramDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // A scan is the store search's exact match on the barcode: what it finds
-    // goes on the order under the same name, SKU and price.
+    // goes on the order under the same name, SKU and price, and on a service
+    // order under the same name and SKU.
     void everyProductFoundByItsBarcodeSellsAsFound()
     {
         RunningDemo demo;
@@ -262,6 +263,14 @@ private Q_SLOTS:
             QCOMPARE(line.value(u"name").toString(), product.value(u"name").toString());
             QCOMPARE(line.value(u"sku").toString(), product.value(u"sku").toString());
             QCOMPARE(amountAt(line, "itemPrice"), amountAt(product, "storeProductDetails.price"));
+            const auto used
+                = demo.inStore("POST", QStringLiteral("/serviceorders/demo-service-order-1/items"),
+                    { { QStringLiteral("productUid"), uid },
+                        { QStringLiteral("warehouseUid"), QStringLiteral("demo-warehouse") } });
+            QCOMPARE(used.status, 201);
+            const QJsonObject part = used.body.value(u"items").toArray().last().toObject();
+            QCOMPARE(part.value(u"name").toString(), product.value(u"name").toString());
+            QCOMPARE(part.value(u"sku").toString(), product.value(u"sku").toString());
         }
     }
 
