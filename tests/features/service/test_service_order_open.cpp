@@ -8,6 +8,8 @@
 
 #include "data/support/flows/start_flow.h"
 #include "demo_service_orders.h"
+#include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_dialog.h"
@@ -17,6 +19,7 @@
 #include "time_zone.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/dropdown_with_save_button.h"
+#include "ui/fields/global_text_field_widget.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -289,6 +292,52 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return); // save and close
         QTRY_VERIFY(answer->done);
         QVERIFY(answer->value && answer->value->refresh);
+    }
+
+    // Save and close loses no note typed and not sent: it goes out as Update
+    // sends it, and a cancelled event keeps the card open with the note.
+    void saveAndCloseSendsATypedNote_data()
+    {
+        QTest::addColumn<bool>("created");
+        QTest::newRow("event created") << true;
+        QTest::newRow("event cancelled") << false;
+    }
+    void saveAndCloseSendsATypedNote()
+    {
+        QFETCH(bool, created);
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().serviceStatuses.isComplete()
+            && dialog->cubit()->state().customer.isComplete());
+        QTRY_VERIFY(
+            dialog->focus().middleSectionNote && dialog->focus().middleSectionNote->hasFocus());
+        const QString note = QStringLiteral("Bakhjulet lekker");
+        QTest::keyClicks(QApplication::focusWidget(), note);
+        dialogs::press(Qt::Key_Escape);
+        QVERIFY(dialogs::shownDialog<ActionTilesDialog>());
+        dialogs::press(Qt::Key_Return); // save and close
+        QTRY_VERIFY(answer->done
+            || qobject_cast<ServiceOrderCreateEventDialog *>(QApplication::activeModalWidget()));
+        QVERIFY2(!answer->done, "closed with the note unsent");
+        QVERIFY(dialogs::shownDialog<ServiceOrderCreateEventDialog>());
+        const QString events = QStringLiteral("/serviceorders/%1/events").arg(kWithoutOrder);
+        if (!created) {
+            dialogs::press(Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+            QVERIFY(!answer->done);
+            QCOMPARE(h->sent("POST", events).size(), 0);
+            auto *field = dialog->findChild<GlobalTextFieldWidget *>(u"serviceOrderNote"_qs);
+            QVERIFY(field);
+            QCOMPARE(field->text(), note);
+            return;
+        }
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value && answer->value->refresh);
+        const auto posted = h->sent("POST", events);
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(ServiceHarness::body(posted.first()).value(u"note").toString(), note);
     }
 
     void aFailedFirstLoadShowsWhyAndEscCloses()

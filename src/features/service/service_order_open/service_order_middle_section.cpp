@@ -303,19 +303,27 @@ ServiceOrderNoteFormWidget::ServiceOrderNoteFormWidget(
     });
 }
 
-QCoro::Task<> ServiceOrderNoteFormWidget::submit()
+QCoro::Task<bool> ServiceOrderNoteFormWidget::sendPending()
+{
+    if (m_note->text().trimmed().isEmpty())
+        co_return true;
+    co_return co_await submit();
+}
+
+QCoro::Task<bool> ServiceOrderNoteFormWidget::submit()
 {
     if (m_open)
-        co_return;
+        co_return false;
     m_open = true;
     const QPointer<ServiceOrderNoteFormWidget> self(this);
     const auto created
         = co_await ServiceOrderCreateEventDialog::open(this, m_cubit, m_note->text());
     if (!self)
-        co_return;
+        co_return false;
     m_open = false;
-    if (created.value_or(false)) {
-        m_note->setText(QString());
-        m_update->setEnabled(false);
-    }
+    if (!created.value_or(false))
+        co_return false;
+    m_note->setText(QString());
+    m_update->setEnabled(false);
+    co_return true;
 }

@@ -79,9 +79,12 @@ public:
         ServiceOrderOpenCubit *cubit, ServiceOrderOpenFocus *focus, QWidget *parent = nullptr);
 
     GlobalTextFieldWidget *note() const { return m_note; }
+    // A note typed and not sent goes out as Update sends it; true when
+    // nothing is left unsent (none was typed, or its event was created).
+    QCoro::Task<bool> sendPending();
 
 private:
-    QCoro::Task<> submit();
+    QCoro::Task<bool> submit();
 
     ServiceOrderOpenCubit *m_cubit;
     GlobalTextFieldWidget *m_note;

@@ -219,7 +219,8 @@ QWidget *ServiceOrderOpenDialog::buildContent()
     m_texts->layout()->setContentsMargins(0, 0, 0, 0);
     middleColumn->addWidget(m_texts);
     middleColumn->addWidget(new GlobalHDividerWidget);
-    middleColumn->addWidget(new ServiceOrderNoteFormWidget(m_cubit, &m_focus));
+    m_noteForm = new ServiceOrderNoteFormWidget(m_cubit, &m_focus);
+    middleColumn->addWidget(m_noteForm);
     middleColumn->addWidget(new ServiceOrderEventsWidget(m_cubit), 1);
     m_focus.middleSection = middle;
     addKeyHandler(middle, [this](const QKeyEvent &event) {
@@ -604,7 +605,13 @@ QCoro::Task<> ServiceOrderOpenDialog::openServiceOrderExitDialog()
         co_return;
     switch (offered.at(*chosen)) {
     case ServiceOrderActionENUM::saveAndClose:
-        // Every change is stored as it is made.
+        // Every change is stored as it is made, except a note typed and not
+        // yet sent: it goes out first, and the card stays open with it when
+        // its event is not created.
+        if (m_noteForm && !co_await m_noteForm->sendPending())
+            co_return;
+        if (!self)
+            co_return;
         closeAndRefresh();
         break;
     case ServiceOrderActionENUM::changeStatus:

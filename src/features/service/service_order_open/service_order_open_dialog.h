@@ -25,6 +25,7 @@ class QLabel;
 class QStackedWidget;
 class QHBoxLayout;
 class ServiceOrderOpenCubit;
+class ServiceOrderNoteFormWidget;
 struct Order;
 struct ServiceOrderOpenState;
 class DropdownWithSaveCore;
@@ -95,4 +96,5 @@ private:
     // Shown while open: the card is active again as soon as it hides,
     // before the flow that opened it has gone on.
     QPointer<QWidget> m_exitDialog;
+    QPointer<ServiceOrderNoteFormWidget> m_noteForm;
 };
