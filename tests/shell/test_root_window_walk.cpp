@@ -526,8 +526,15 @@ private Q_SLOTS:
     // controls, its search field when it shows one: the frame's own focus
     // (nothing drawn, arrows dead) and a search passed over for the first
     // button were both seen in the running program.
+    void everyPageFromTheMenuPutsTheFocusOnOneOfItsControls_data()
+    {
+        QTest::addColumn<bool>("fromTheDialog");
+        QTest::newRow("menu page") << false;
+        QTest::newRow("menu dialog over the sale") << true;
+    }
     void everyPageFromTheMenuPutsTheFocusOnOneOfItsControls()
     {
+        QFETCH(bool, fromTheDialog);
         startRoot();
         linkWithKeys();
         signInWithKeys();
@@ -542,24 +549,57 @@ private Q_SLOTS:
             AppMainMenuPage *menuPage = nullptr;
             QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
             activate(window.get());
-            chooseInMenu(menuPage->menu(), entry.title);
+            if (fromTheDialog) {
+                chooseInMenu(menuPage->menu(), t().sale());
+                QTRY_COMPARE(
+                    pages->activePageEnum(), std::optional<AppPageENUM>(AppPageENUM::sale));
+                QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+                openMenuDialog();
+                chooseInMenu(AppMainMenuDialog::current()->menu(), entry.title);
+            } else {
+                chooseInMenu(menuPage->menu(), entry.title);
+            }
             verifyShown(entry);
-            QWidget *frame = window->findChild<QWidget *>(QStringLiteral("appPageWidget"));
-            QVERIFY(frame);
-            const auto onAControl = [frame] {
+            // The page left may still be on its way out.
+            const auto shownFrame = [this] {
+                QWidget *frame = nullptr;
+                for (auto *shown : window->findChildren<QWidget *>(QStringLiteral("appPageWidget")))
+                    frame = shown->isVisible() ? (frame ? nullptr : shown) : frame;
+                return frame;
+            };
+            QTRY_VERIFY(shownFrame());
+            QWidget *frame = shownFrame();
+            // The window gets the keys back from the closed menu dialog as the
+            // window system gives them; the offscreen platform at times drops
+            // the activation.
+            const auto onAControl = [frame, fromTheDialog, this] {
+                if (fromTheDialog && !QApplication::activeWindow())
+                    activate(window.get());
                 QWidget *focused = QApplication::focusWidget();
                 return focused && frame->isAncestorOf(focused)
                     && (focused->focusPolicy() & Qt::TabFocus);
             };
-            QTRY_VERIFY2(onAControl(), qPrintable(entry.title));
+            const auto where = [&entry] {
+                QString path;
+                for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+                    path += QString::fromLatin1(w->metaObject()->className()) + u'#'
+                        + w->objectName() + QStringLiteral(" < ");
+                QWidget *active = QApplication::activeWindow();
+                return entry.title + u" (keys on "_qs + path + u" in "_qs
+                    + (active ? QString::fromLatin1(active->metaObject()->className()) + u'#'
+                                + active->objectName()
+                              : u"no active window"_qs)
+                    + u')';
+            };
+            QTRY_VERIFY2(onAControl(), qPrintable(where()));
             QVERIFY(testing::waitForQueuedWork());
-            QVERIFY2(onAControl(), qPrintable(entry.title));
+            QVERIFY2(onAControl(), qPrintable(where()));
             // A page with a search starts in it or in its rows, never on a
             // button beside them.
             for (auto *search : frame->findChildren<GlobalTextFieldSearchWidget *>()) {
                 if (search->isVisible())
                     QVERIFY2(!qobject_cast<QAbstractButton *>(QApplication::focusWidget()),
-                        qPrintable(entry.title));
+                        qPrintable(where()));
             }
         }
     }

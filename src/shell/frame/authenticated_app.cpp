@@ -149,9 +149,13 @@ void AuthenticatedApp::render()
     m_area->addWidget(next);
     m_area->setCurrentWidget(next);
     // Into the page, so that its Escape reaches the page frame; a page that
-    // put the focus on its own control as it showed (its search) keeps it.
-    const QWidget *focused = QApplication::focusWidget();
-    if (state.activePage && !(focused && next->isAncestorOf(focused))) {
+    // put the focus on its own control as it showed (its search) keeps it,
+    // also when the menu dialog still holds the keys: then the page's choice
+    // waits in the window's focus for the window to be active again.
+    const auto inThePage
+        = [next](const QWidget *focused) { return focused && next->isAncestorOf(focused); };
+    if (state.activePage && !inThePage(QApplication::focusWidget())
+        && !inThePage(next->window()->focusWidget())) {
         QWidget *target = next;
         for (QWidget *child : next->findChildren<QWidget *>())
             if (child->focusPolicy() & Qt::TabFocus) {
