@@ -196,12 +196,15 @@ private Q_SLOTS:
     void theFreightQuestionFollowsChangesMadeHere_data()
     {
         QTest::addColumn<bool>("changed");
-        QTest::newRow("nothing changed: straight to the receipt") << false;
-        QTest::newRow("the discount changed: asked first") << true;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("nothing changed: straight to the receipt") << false << false;
+        QTest::newRow("nothing changed, by the submit key") << false << true;
+        QTest::newRow("the discount changed: asked first") << true << false;
     }
     void theFreightQuestionFollowsChangesMadeHere()
     {
         QFETCH(bool, changed);
+        QFETCH(bool, byKeys);
         auto receipts = std::make_shared<int>(0);
         screenLinks<PurchasingLinks>().openReceivement
             = [receipts](QWidget *, QString, ReceivementModeENUM, const PurchaseOrder &)
@@ -227,7 +230,12 @@ private Q_SLOTS:
         QCOMPARE(dialog->cubit()->state().primaryAction(), P::receive);
         auto *button = findByAccessibleName<QAbstractButton>(dialog->actions(), t().receive());
         QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (byKeys) {
+            QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
         const auto question = []() -> GlobalConfirmDialog * {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (top->objectName() == u"purchaseOrderRecalculateFreightDialog"

@@ -285,10 +285,22 @@ PurchaseOrderDialog::PurchaseOrderDialog(
     m_bodyLayout->setContentsMargins(0, 0, 0, 0);
     m_bodyLayout->setSpacing(20);
     setContent(m_body);
-    addKeyHandler(m_body, shortcutsHandler(ShortcutsHelper::createBindings({ kDetails.bind([this] {
-        if (m_cubit->state().purchaseOrder.data)
-            m_cubit->onToggleShowDetailedAmounts();
-    }) })));
+    // The primary action's button shows the submit key: anywhere in the
+    // dialog it runs Continue or Receive, as the button does.
+    const auto primary = [this] {
+        if (m_actions && m_cubit->state().purchaseOrder.data
+            && m_cubit->state().primaryAction() != PurchaseOrderPrimaryActionENUM::none)
+            m_actions->runPrimaryAction();
+    };
+    addKeyHandler(m_body,
+        shortcutsHandler(ShortcutsHelper::createBindings({
+            kDetails.bind([this] {
+                if (m_cubit->state().purchaseOrder.data)
+                    m_cubit->onToggleShowDetailedAmounts();
+            }),
+            ShortcutsHelper::defined().submit.bind(primary),
+            ShortcutsHelper::defined().submitNumpad.bind(primary),
+        })));
     connect(m_cubit, &CubitBase::stateChanged, this, [this] { render(); });
     listen();
     render();
