@@ -132,7 +132,7 @@ void AuthenticatedApp::render()
         busy->setObjectName(QStringLiteral("pageAreaWorking"));
         next = centred(busy);
     } else if (state.activePage && state.activePage->builder) {
-        next = state.activePage->builder(nullptr);
+        next = state.activePage->builder(&m_session, nullptr);
     } else {
         next = new AppMainMenuPage(m_session);
     }
