@@ -21,13 +21,19 @@
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_cubit.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/deliveries/update_deliveries/update_deliveries_cubit.h"
 #include "features/orders/order_credit/order_credit_cubit.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/orders/order_pickup_label/order_pickup_label_cubit.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
+#include "features/products/product_package/product_package_slots.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/suppliers/supplier_form_cubit.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_cubit.h"
 #include "features/reports/warehouse_history_cubit.h"
+#include "features/sale/dialogs/addons/order_item_addons_cubit.h"
 #include "features/sale/dialogs/discount/discount_cubit.h"
+#include "features/sale/dialogs/offers/offer_cubits.h"
 #include "features/service/rma/rma_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_images_cubit.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
@@ -186,6 +192,45 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     startFlow(cubit.get(), cubit->onCampaignCodeDiscountActivated(u"SPRING"_qs));
                     return cubit;
                 }) },
+        { "orders: the pickup labels printing",
+            heldOver<MidRequestHarness>("POST",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/print"),
+                [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<OrderPickupLabelCubit>(h.creditOrder, h.orders);
+                    startFlow(cubit.get(), cubit->onPrintPickupLabelForOrder());
+                    return cubit;
+                }) },
+        { "sale: the offer made an order",
+            heldOver<MidRequestHarness>("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
+                [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<ChangeOfferToOrderCubit>(h.orders,
+                        OfferOrderAddress {
+                            h.creditOrder.orderUid, h.creditOrder.storeUid, DemoTenant::tenant() });
+                    startFlow(cubit.get(), cubit->onChangeOfferToOrder());
+                    return cubit;
+                }) },
+        { "sale: a line's add-ons",
+            heldOver<MidRequestHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}/addons"),
+                [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
+                    if (h.creditOrder.items.isEmpty())
+                        return nullptr;
+                    auto cubit = std::make_unique<OrderItemAddonsCubit>(h.orders,
+                        h.creditOrder.items.first(), h.creditOrder.orderUid,
+                        h.creditOrder.storeUid);
+                    startFlow(cubit.get(), cubit->onFetchAddons());
+                    return cubit;
+                }) },
+        { "deliveries: the packing list",
+            heldOver<MidRequestHarness>("POST", QStringLiteral("/tenants/{t}/deliveries/download"),
+                [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
+                    const auto u = h.update(1);
+                    auto cubit = std::make_unique<UpdateDeliveriesCubit>(
+                        h.deliveries, h.orders, UpdateDeliveriesState {});
+                    startFlow(
+                        cubit.get(), cubit->onDownloadDeliveriesPackingList({ u.deliveryUid }));
+                    return cubit;
+                }) },
         { "shared: the store selection",
             heldOver<MidRequestHarness>("GET", QStringLiteral("/tenants/{t}/stores"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
@@ -220,6 +265,16 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     startFlow(cubit.get(), cubit->onFetchProductInfo());
                     return cubit;
                 }) },
+        { "products: a package's contents",
+            heldOver<ProductsHarness>("GET",
+                QStringLiteral("/tenants/{t}/products/{p}/packages/slots"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    StoreProduct package;
+                    package.productUid = u"demo-product-hjelm"_qs;
+                    auto cubit = std::make_unique<ProductPackageSlotsCubit>(package, h.packages);
+                    startFlow(cubit.get(), cubit->onInit());
+                    return cubit;
+                }) },
         { "campaigns: the campaign card's holder",
             heldOver<CampaignsHarness>("GET", QStringLiteral("/tenants/{t}/campaigns/{c}"),
                 [](CampaignsHarness &h) -> std::unique_ptr<QObject> {
@@ -233,6 +288,16 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     auto cubit = std::make_unique<PurchaseOrderOpenCubit>(h.repositories());
                     startFlow(
                         cubit.get(), cubit->onInit(u"demo-po-partial"_qs, DemoTenant::store()));
+                    return cubit;
+                }) },
+        { "purchasing: the supplier form saving",
+            heldOver<PurchasingHarness>("POST", QStringLiteral("/tenants/{t}/suppliers"),
+                [](PurchasingHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<SupplierFormCubit>(
+                        SupplierFormData {}, h.suppliers, DemoTenant::tenant());
+                    cubit->onNameChanged(u"Sen AS"_qs);
+                    cubit->onCountryCodeChanged(u"NO"_qs);
+                    startFlow(cubit.get(), cubit->onFormSubmitted());
                     return cubit;
                 }) },
         { "receiving: the goods receipt's holder",

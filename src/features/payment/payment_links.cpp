@@ -14,4 +14,5 @@ void PaymentLinks::forEachSlot(const ScreenSlotVisitor &visit) const
     visit(u"receiptCopies.sendReceipt", bool(receiptCopies.sendReceipt));
     visit(u"receiptCopies.printGiftcards", bool(receiptCopies.printGiftcards));
     visit(u"receiptCopies.sendGiftcards", bool(receiptCopies.sendGiftcards));
+    visit(u"inputRepositories", bool(inputRepositories));
 }

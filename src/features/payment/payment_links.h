@@ -18,6 +18,7 @@
 #include <optional>
 
 struct PaymentDialogRepositories;
+struct PaymentInputRepositories;
 class QWidget;
 
 struct PaymentLinks {
@@ -62,6 +63,9 @@ struct PaymentLinks {
             QWidget *context, PaymentDialogRepositories repositories, Order order)>
             sendGiftcards = {};
     } receiptCopies = {};
+    // The lookups of every payment dialog's input steps (gift cards,
+    // currencies): the session's, or a test's own.
+    std::function<PaymentInputRepositories()> inputRepositories = {};
 
     void forEachSlot(const ScreenSlotVisitor &visit) const;
 };

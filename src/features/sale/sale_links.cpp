@@ -114,6 +114,7 @@ void SaleLinks::forEachSlot(const ScreenSlotVisitor &visit) const
     visit(u"products.packageSlots", bool(products.packageSlots));
     visit(u"products.productFilter", bool(products.productFilter));
     visit(u"reserveFromPurchaseOrder", bool(reserveFromPurchaseOrder));
+    visit(u"flowRepositories", bool(flowRepositories));
 }
 
 QCoro::Task<bool> openSaleNeighbour(SaleNeighbour neighbour, QWidget *context)

@@ -38,6 +38,7 @@
 
 class QWidget;
 class StoreProductInfinitePaginationSearchCubit;
+struct SaleFlowRepositories;
 
 enum class SaleNeighbour {
     salePage, // makes the sale the active page and closes what is open above it
@@ -201,6 +202,11 @@ struct SaleLinks {
     std::function<QCoro::Task<std::optional<PurchaseOrderSelectionResult>>(
         QWidget *context, OrderItem item, QString storeUid)>
         reserveFromPurchaseOrder = {};
+
+    // The repositories the sale's own flows and rows reach beside its state
+    // holder (add_product/sale_flow_repositories.h): the session's, or a
+    // test's own.
+    std::function<SaleFlowRepositories()> flowRepositories = {};
 
     void forEachSlot(const ScreenSlotVisitor &visit) const;
 };

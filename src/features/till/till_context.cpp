@@ -1,25 +1,9 @@
 #include "features/till/till_context.h"
 
-#include "features/till/till_cubit.h"
-
-#include <QPointer>
-
-namespace {
-
-QPointer<TillCubit> &held()
-{
-    static QPointer<TillCubit> cubit;
-    return cubit;
-}
-
-} // namespace
+#include "features/till/till_links.h"
 
 TillCubit *appTillCubit()
 {
-    return held().data();
-}
-
-void setAppTillCubit(TillCubit *cubit)
-{
-    held() = cubit;
+    const auto &till = screenLinks<TillLinks>().till;
+    return till ? till() : nullptr;
 }

@@ -4,6 +4,7 @@ void TillLinks::forEachSlot(const ScreenSlotVisitor &visit) const
 {
     visit(u"linkDevice", bool(linkDevice));
     visit(u"parkOrConfirmOpenOrder", bool(parkOrConfirmOpenOrder));
+    visit(u"till", bool(till));
 }
 
 QCoro::Task<> openDeviceLinking(QWidget *context)

@@ -1,7 +1,9 @@
 #pragma once
 // The two screens of other domains the till screens open, as slots of the
 // registry (see features/shared/screen_links.h): the device-linking page,
-// and parking or confirming the sale's open order.
+// and parking or confirming the sale's open order; and the application's
+// one till holder, for the till screens reached from outside the
+// signed-in frame (till_context.h).
 //
 //   co_await openDeviceLinking(this);
 
@@ -12,12 +14,15 @@
 #include <functional>
 
 class QWidget;
+class TillCubit;
 
 struct TillLinks {
     // Opens the device-linking page and completes when it closed.
     std::function<QCoro::Task<>(QWidget *context)> linkDevice = {};
     // Parks the sale's open order, or confirms it when it should be.
     std::function<QCoro::Task<>(QWidget *context)> parkOrConfirmOpenOrder = {};
+    // The device's till holder; none before the signed-in frame made it.
+    std::function<TillCubit *()> till = {};
 
     void forEachSlot(const ScreenSlotVisitor &visit) const;
 };

@@ -62,8 +62,7 @@ void removeCampaignScreens()
 
 AppPageBuilder campaignsPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         AppRepositories *repositories = installedRepositories();
         if (!repositories)
             return new AppPageWidget(

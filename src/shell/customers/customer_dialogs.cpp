@@ -183,8 +183,7 @@ void removeCustomerScreens()
 
 AppPageBuilder customersPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         const auto screens = currentScreens();
         if (!screens)
             return new AppPageWidget(
@@ -195,8 +194,7 @@ AppPageBuilder customersPageBuilder()
 
 AppPageBuilder customerGroupsPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         const auto screens = currentScreens();
         if (!screens)
             return new AppPageWidget(

@@ -29,10 +29,12 @@ enum class AppPageENUM {
 // "AppPageENUM.sale".
 QString appPageEnumName(AppPageENUM page);
 
-// Builds a page's view under parent, each time the page is shown.
-using AppPageBuilder = std::function<QWidget *(QWidget *parent)>;
-
 struct AppMenuItem;
+struct AppSession;
+
+// Builds a page's view under parent, each time the page is shown, over the
+// signed-in session of the frame that shows it.
+using AppPageBuilder = std::function<QWidget *(AppSession *session, QWidget *parent)>;
 
 // The active page: compared by identity, so choosing the same menu entry
 // twice gives two different pages (and the page area is built again).

@@ -40,25 +40,18 @@ AppPageState AppPageCubit::freshState()
 
 QCoro::Task<> AppPageCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({}, AsyncState<>::inProgress()));
-    std::optional<QString> failure;
-    try {
-        const QString tenantUid = DeviceManager::instance().tenantUid();
-        auto list = co_await m_handlings.listHandlings(tenantUid);
-        if (!alive)
-            co_return;
-        AppMenuItems::setMenuItems(list.items);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
+    auto list = [handlings = &m_handlings, tenantUid = DeviceManager::instance().tenantUid()] {
+        return handlings->listHandlings(tenantUid);
+    };
+    // The menu is built with the handlings before the page shows it loaded.
+    const bool done = co_await run<AsyncState<>>(
+        [](const AppPageState &now, AsyncState<> loading) { return now.copyWith({}, loading); },
+        std::move(list),
+        [](AppPageState &, const HandlingListResponse &handlings) {
+            AppMenuItems::setMenuItems(handlings.items);
+        });
+    if (!done)
         co_return;
-    if (failure) {
-        emitState(state().copyWith({}, AsyncState<>::failed(*failure)));
-        co_return;
-    }
-    emitState(state().copyWith({}, AsyncState<>::complete()));
     if (currentLinkInTouchMode())
         onSetActivePage();
 }

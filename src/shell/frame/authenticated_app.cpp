@@ -2,7 +2,6 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/till/till_context.h"
 #include "features/till/till_cubit.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -42,7 +41,6 @@ void ensureTill(AppSession &session, QObject *owner)
     if (session.till || !session.repositories)
         return;
     session.till = new TillCubit(session.repositories->tillRepository(), owner);
-    setAppTillCubit(session.till);
 }
 
 QWidget *centred(QWidget *child)
@@ -134,7 +132,7 @@ void AuthenticatedApp::render()
         busy->setObjectName(QStringLiteral("pageAreaWorking"));
         next = centred(busy);
     } else if (state.activePage && state.activePage->builder) {
-        next = state.activePage->builder(nullptr);
+        next = state.activePage->builder(&m_session, nullptr);
     } else {
         next = new AppMainMenuPage(m_session);
     }

@@ -130,8 +130,7 @@ namespace MenuEntryActions {
 
 AppPageBuilder salePage()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         const bool ready = session && session->sale && session->repositories;
         if (!currentTouchMode() && ready)
             return new AppPageWidget(session, keyboardSaleHome(*session), parent);
@@ -162,9 +161,8 @@ AppMenuTrailingBuilder saleTrailing()
 
 AppPageBuilder pageNotInThisVersion(const QString &title)
 {
-    return [title](QWidget *parent) -> QWidget * {
-        return new AppPageWidget(
-            AppMenuItems::session(), new PageNotInThisVersionView(title), parent);
+    return [title](AppSession *session, QWidget *parent) -> QWidget * {
+        return new AppPageWidget(session, new PageNotInThisVersionView(title), parent);
     };
 }
 

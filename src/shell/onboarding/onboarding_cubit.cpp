@@ -38,14 +38,13 @@ void OnboardingCubit::onUserPasswordChanged(const QString &text)
 
 QCoro::Task<> OnboardingCubit::onLinkDevice(std::optional<QString> customUrl)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith(std::nullopt, AsyncState<>::inProgress()));
-    const LinkPhysicalDeviceFormData form = state().formData;
-    std::exception_ptr failure;
-    try {
+    // The link goes on to its end once started: the device keeps what
+    // the backend gave it, whether or not the page is still there.
+    auto link = [onboarding = &m_onboarding, devices = &m_devices, form = state().formData,
+                    url = customUrl.value_or(productionBackendUrl())]() -> QCoro::Task<> {
         auto &device = DeviceManager::instance();
         OnboardingDataChange address;
-        address.environmentUrl = customUrl.value_or(productionBackendUrl());
+        address.environmentUrl = url;
         address.environmentVersion = QStringLiteral("v2");
         co_await device.saveCurrentOnboardingData(address);
 
@@ -55,23 +54,19 @@ QCoro::Task<> OnboardingCubit::onLinkDevice(std::optional<QString> customUrl)
         request.password = form.userPassword;
         request.systemInformation = device.systemInfo().text;
         const DeviceLinkResponse answer
-            = co_await m_onboarding.linkPhysicalDevice(std::move(request), form.deviceCode);
+            = co_await onboarding->linkPhysicalDevice(std::move(request), form.deviceCode);
 
         OnboardingDataChange tokens;
         tokens.deviceToken = answer.token;
         tokens.deviceRefreshToken = answer.refreshToken;
         co_await device.saveCurrentOnboardingData(tokens);
 
-        auto info = co_await m_devices.getDeviceInformationRecord();
+        auto info = co_await devices->getDeviceInformationRecord();
         co_await device.setDeviceInfo(std::move(info));
-    } catch (const std::exception &) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(state().copyWith(std::nullopt, AsyncState<>::failed(exceptionMessage(failure))));
-        co_return;
-    }
-    emitState(state().copyWith(std::nullopt, AsyncState<>::complete()));
+    };
+    co_await run<AsyncState<>>(
+        [](const OnboardingState &now, AsyncState<> linking) {
+            return now.copyWith(std::nullopt, std::move(linking));
+        },
+        std::move(link));
 }

@@ -53,8 +53,7 @@ namespace MenuEntryActions {
 
 AppPageBuilder deliveriesPage()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(
                 session, new PageNotInThisVersionView(t().deliveries()), parent);

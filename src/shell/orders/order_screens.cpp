@@ -365,8 +365,7 @@ AppMenuAction openCustomerOrders()
 
 AppPageBuilder soldNotDeliveredPage()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
         return new AppPageWidget(session,

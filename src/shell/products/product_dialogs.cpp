@@ -184,10 +184,11 @@ void installProductScreens(AppRepositories &repositories)
 {
     TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
     AppRepositories *r = &repositories;
-    setSaleFlowRepositories({ &repositories.productRepository(), &repositories.stockRepository(),
-        &repositories.warehouseRepository(), &repositories.customerRepository(),
-        &repositories.countryRepository(), &repositories.orderRepository(),
-        &repositories.giftcardRepository() });
+    screenLinks<SaleLinks>().flowRepositories = [r]() -> SaleFlowRepositories {
+        return { &r->productRepository(), &r->stockRepository(), &r->warehouseRepository(),
+            &r->customerRepository(), &r->countryRepository(), &r->orderRepository(),
+            &r->giftcardRepository() };
+    };
     screenLinks<SaleLinks>().products = {
         .productSearch =
             [r](QWidget *context, QString text) {

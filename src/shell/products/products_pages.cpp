@@ -33,8 +33,7 @@ std::optional<ProductsPageContext> pageContext(AppSession *session)
 
 AppPageBuilder productsPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         const auto context = pageContext(session);
         if (!context)
             return new AppPageWidget(session, new PageNotInThisVersionView(t().products()), parent);
@@ -58,8 +57,7 @@ PricelistScreens pricelistScreens(AppRepositories &repositories)
 
 AppPageBuilder pricelistsPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(
                 session, new PageNotInThisVersionView(t().pricelists()), parent);

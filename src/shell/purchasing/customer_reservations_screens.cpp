@@ -88,8 +88,7 @@ namespace MenuEntryActions {
 
 AppPageBuilder customerReservationsPage()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
         return new AppPageWidget(session,

@@ -70,8 +70,7 @@ namespace MenuEntryActions {
 
 AppPageBuilder internalPurchaseOrdersPage()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(
                 session, new PageNotInThisVersionView(t().internalOrder()), parent);

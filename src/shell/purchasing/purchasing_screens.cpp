@@ -35,8 +35,7 @@ namespace {
 
 template <class Page> AppPageBuilder pageOf()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
         return new AppPageWidget(
@@ -158,8 +157,7 @@ AppPageBuilder receivementPage()
 
 AppPageBuilder suppliersPage()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         if (!session || !session->repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
         return new AppPageWidget(session,

@@ -90,8 +90,7 @@ void removeRmaScreens()
 
 AppPageBuilder rmaOrdersPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         AppRepositories *repositories = installedRepositories();
         if (!repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(t().rmaOrder()), parent);

@@ -101,8 +101,7 @@ void removeServiceScreens()
 
 AppPageBuilder serviceOrdersPageBuilder()
 {
-    return [](QWidget *parent) -> QWidget * {
-        AppSession *session = AppMenuItems::session();
+    return [](AppSession *session, QWidget *parent) -> QWidget * {
         const auto screens = currentScreens();
         if (!screens)
             return new AppPageWidget(session, new PageNotInThisVersionView(t().service()), parent);

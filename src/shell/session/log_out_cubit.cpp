@@ -2,7 +2,17 @@
 
 #include "data/repository/order_repository.h"
 #include "device/device_manager.h"
-#include "l10n/formatting.h"
+
+namespace {
+
+// The whole state is the one operation's outcome; its completed value is
+// the device link to switch to.
+LogOutState nextLogOutState(const LogOutState &, LogOutState value)
+{
+    return value;
+}
+
+} // namespace
 
 LogOutCubit::LogOutCubit(OrderRepository &orders, QObject *parent)
     : Cubit(LogOutState::idle(), parent)
@@ -13,36 +23,28 @@ LogOutCubit::LogOutCubit(OrderRepository &orders, QObject *parent)
 QCoro::Task<> LogOutCubit::onParkOrConfirmOrder(
     std::optional<QString> loginToOnboardingUid, QString orderUid, bool confirm)
 {
-    const auto alive = lifeGuard();
-    emitState(LogOutState::inProgress());
-    try {
+    auto settle = [orders = &m_orders, loginToOnboardingUid, orderUid,
+                      confirm]() -> QCoro::Task<std::optional<QString>> {
         auto &device = DeviceManager::instance();
-        co_await m_orders.changeOrderStatus(orderUid,
+        co_await orders->changeOrderStatus(orderUid,
             confirm ? OrderChangeStatusENUM::confirmed : OrderChangeStatusENUM::parked,
             device.storeUid(), device.tenantUid());
         // Parked or confirmed, it is no longer the order open at the till.
         device.keepOpenOrderUid({});
-        if (alive)
-            emitState(LogOutState::complete(loginToOnboardingUid));
-    } catch (...) {
-        if (alive)
-            emitState(LogOutState::failed(exceptionMessage(std::current_exception())));
-    }
+        co_return loginToOnboardingUid;
+    };
+    co_await run<LogOutState>(nextLogOutState, std::move(settle));
 }
 
 QCoro::Task<> LogOutCubit::onDeleteOrder(
     QString orderUid, std::optional<QString> loginToOnboardingUid)
 {
-    const auto alive = lifeGuard();
-    emitState(LogOutState::inProgress());
-    try {
+    auto remove = [orders = &m_orders, orderUid,
+                      loginToOnboardingUid]() -> QCoro::Task<std::optional<QString>> {
         auto &device = DeviceManager::instance();
-        co_await m_orders.deleteOrder(orderUid, device.storeUid(), device.tenantUid());
+        co_await orders->deleteOrder(orderUid, device.storeUid(), device.tenantUid());
         device.keepOpenOrderUid({});
-        if (alive)
-            emitState(LogOutState::complete(loginToOnboardingUid));
-    } catch (...) {
-        if (alive)
-            emitState(LogOutState::failed(exceptionMessage(std::current_exception())));
-    }
+        co_return loginToOnboardingUid;
+    };
+    co_await run<LogOutState>(nextLogOutState, std::move(remove));
 }

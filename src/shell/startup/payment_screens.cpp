@@ -47,9 +47,6 @@ std::optional<PaymentEntryContext> paymentEntry()
     if (!session || !session->repositories || !session->sale)
         return std::nullopt;
     AppRepositories &r = *session->repositories;
-    setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
-        .currencies = &r.currencyRepository(),
-        .config = &r.configRepository() });
     return PaymentEntryContext { .sale = session->sale,
         .till = session->till,
         .repositories = { .orders = &r.orderRepository(),
@@ -149,8 +146,13 @@ QCoro::Task<std::optional<Order>> changeOfferToOrder(QWidget *context, Order off
 
 } // namespace
 
-void installPaymentScreens()
+void installPaymentScreens(AppRepositories &repositories)
 {
+    screenLinks<PaymentLinks>().inputRepositories = [r = &repositories] {
+        return PaymentInputRepositories { .giftcards = &r->giftcardRepository(),
+            .currencies = &r->currencyRepository(),
+            .config = &r->configRepository() };
+    };
     PaymentLinks::EntryChecks checks = screenLinks<PaymentLinks>().entryChecks;
     checks.customerConsent = askForCustomerConsent;
     checks.customerRequirementsMissing = askForMissingCustomerInfo;

@@ -2,4 +2,6 @@
 // The payment under the sale's payment and pre-payment entries, over the
 // signed-in session's sale, till and repositories.
 
-void installPaymentScreens();
+class AppRepositories;
+
+void installPaymentScreens(AppRepositories &repositories);

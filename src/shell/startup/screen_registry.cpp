@@ -7,7 +7,6 @@
 #include "features/purchasing/purchasing_links.h"
 #include "features/receiving/receiving_links.h"
 #include "features/reports/report_links.h"
-#include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/sale_links.h"
 #include "features/service/service_links.h"
 #include "features/shared/shared_links.h"
@@ -61,7 +60,7 @@ void installScreenRegistry(AppRepositories &repositories)
     installOrderScreens();
     installPurchasingScreens();
     installReceivingScreens();
-    installPaymentScreens();
+    installPaymentScreens(repositories);
     installTillScreens();
     installProductScreens(repositories);
     installServiceScreens(repositories);
@@ -77,7 +76,6 @@ void clearScreenRegistry()
     removeCustomerScreens();
     removeServiceScreens();
     removeCampaignScreens();
-    setSaleFlowRepositories({});
     forEachLinks([](const QString &, auto &links) { clearLinks(links); });
 }
 

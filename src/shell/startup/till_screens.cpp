@@ -48,6 +48,10 @@ void installTillScreens()
         .linkDevice = [](QWidget *context) { return linkDevice(QPointer<QWidget>(context)); },
         .parkOrConfirmOpenOrder
         = [](QWidget *context) { return parkOrConfirm(QPointer<QWidget>(context)); },
+        .till = []() -> TillCubit * {
+            AppSession *session = AppMenuItems::session();
+            return session ? session->till : nullptr;
+        },
     };
     screenLinks<SaleLinks>().neighbour(SaleNeighbour::till)
         = [](QWidget *context) { return showTillStatus(QPointer<QWidget>(context)); };

@@ -14,6 +14,7 @@
 #include "features/payment/input/payment_amount_input_widget.h"
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
+#include "features/payment/payment_links.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "requests_under_way.h"
@@ -53,13 +54,16 @@ struct InputRun {
         if (dialog)
             dialog->closeWithoutResult();
         QTRY_VERIFY(!answer || answer->done);
-        setPaymentInputRepositories({});
+        screenLinks<PaymentLinks>().inputRepositories = {};
     }
 
     bool open(const char *methodUid)
     {
-        setPaymentInputRepositories(
-            { .giftcards = &giftcards, .currencies = &currencies, .config = &config });
+        screenLinks<PaymentLinks>().inputRepositories
+            = [r = PaymentInputRepositories {
+                   .giftcards = &giftcards, .currencies = &currencies, .config = &config }] {
+                  return r;
+              };
         PaymentDialogOptions options;
         options.paymentMethod = h.method(order, QString::fromLatin1(methodUid));
         answer = dialogs::start(PaymentDialog::open(&window,

@@ -44,8 +44,9 @@ struct FlowHarness {
 
     FlowHarness()
     {
-        setSaleFlowRepositories({ &sale.repos.products, &stock, &warehouses, nullptr, nullptr,
-            &sale.repos.orders, &giftcards });
+        screenLinks<SaleLinks>().flowRepositories
+            = [r = SaleFlowRepositories { &sale.repos.products, &stock, &warehouses, nullptr,
+                   nullptr, &sale.repos.orders, &giftcards }] { return r; };
         auto search = searchAnswer;
         auto variant = variantAnswer;
         screenLinks<SaleLinks>().products = {
@@ -66,7 +67,7 @@ struct FlowHarness {
     ~FlowHarness()
     {
         GlobalBanner::clearBanner();
-        setSaleFlowRepositories({});
+        screenLinks<SaleLinks>().flowRepositories = {};
         screenLinks<SaleLinks>().products = {};
     }
 

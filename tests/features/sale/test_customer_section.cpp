@@ -64,8 +64,9 @@ struct SectionHarness {
         UserManager::instance().setUser({ .tenantUid = QStringLiteral("demo-tenant"),
             .storeUid = QStringLiteral("demo-store"),
             .username = QStringLiteral("1001") });
-        setSaleFlowRepositories(
-            { &sale.repos.products, &stock, &warehouses, &sale.repos.customers, &countries });
+        screenLinks<SaleLinks>().flowRepositories
+            = [r = SaleFlowRepositories { &sale.repos.products, &stock, &warehouses,
+                   &sale.repos.customers, &countries }] { return r; };
         screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderCustomer)
             = [this](QWidget *) { return recordOrderCustomer(&neighbours); };
         view = std::make_unique<OpenSaleView>(*sale.cubit, OpenSaleView::Actions {});
@@ -77,7 +78,7 @@ struct SectionHarness {
     {
         view.reset();
         screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderCustomer) = {};
-        setSaleFlowRepositories({});
+        screenLinks<SaleLinks>().flowRepositories = {};
         UserManager::instance().setUser(VivoDudu::empty());
     }
 

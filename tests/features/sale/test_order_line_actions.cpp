@@ -10,6 +10,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/order_line_actions.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
 #include "l10n/localizations.h"
@@ -72,7 +73,8 @@ private Q_SLOTS:
         SaleHarness sale;
         StockRepository stock { sale.demo.api() };
         WarehouseRepository warehouses { sale.demo.api() };
-        setSaleFlowRepositories({ &sale.repos.products, &stock, &warehouses });
+        screenLinks<SaleLinks>().flowRepositories =
+            [r = SaleFlowRepositories { &sale.repos.products, &stock, &warehouses }] { return r; };
         QWidget window;
         window.resize(1200, 800);
         window.show();
@@ -119,7 +121,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!sale.state().orderItemUpdateState.isInProgress());
         QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(sale.count("DELETE", QStringLiteral("/deliveries/") + deliveryUid), deletions);
-        setSaleFlowRepositories({});
+        screenLinks<SaleLinks>().flowRepositories = {};
     }
 };
 

@@ -4,6 +4,7 @@
 #include "device/network_manager.h"
 #include "device_test_support.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
+#include "held_answer.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
 #include "shell/app_shortcuts.h"
@@ -192,6 +193,33 @@ private Q_SLOTS:
         QTRY_VERIFY(page->success()->continueButton()->hasFocus());
         QTest::keyClick(page->success()->continueButton(), Qt::Key_Return);
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+    }
+
+    // The root closed while the backend still holds the link's answer: the
+    // device keeps the link it was given, and nothing of the closed linking
+    // page is read on the way (the sanitizer build reports any such read).
+    void aLinkAnsweredAfterItsWindowClosedIsKept()
+    {
+        startRoot();
+        auto *page = onboardingPage();
+        QTRY_VERIFY(page->form()->deviceCodeField()->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("demo1234"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1001"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->pinField()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+        HeldAnswer link(*backend, "POST", QStringLiteral("/v2/device/{code}/link"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(link.waitUntilHeld());
+
+        window.reset();
+        link.release();
+        QTRY_VERIFY(DeviceManager::instance().currentOnboardingData().isValid());
+        QTRY_VERIFY(!backend->requests("GET", QStringLiteral("/v2/device")).isEmpty());
+        waitForRequestsToEnd(*backend);
+        QCOMPARE(requestsUnderWay(), qsizetype(0));
     }
 
     void tabReadsTheLinkingFormInOrder()

@@ -25,6 +25,7 @@
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
+#include "features/payment/payment_links.h"
 #include "features/sale/sale_cubit/sale_state.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "standin_backend.h"
@@ -174,12 +175,14 @@ QWidget *lookingUp(const InputSample &sample, OrderPaymentMethod m,
     std::function<void(PaymentMethodInputView *)> ready = {})
 {
     return gallery_backend::linked([sample, m = std::move(m), ready = std::move(ready)] {
-        setPaymentInputRepositories({ .giftcards = &made().giftcards,
-            .currencies = &made().currencies,
-            .config = &made().config });
+        screenLinks<PaymentLinks>().inputRepositories
+            = [r = PaymentInputRepositories { .giftcards = &made().giftcards,
+                   .currencies = &made().currencies,
+                   .config = &made().config }] { return r; };
         PaymentDialog *dialog
             = inputDialog(sample, PaymentFlowPaymentMethodInputState { std::move(m) });
-        QObject::connect(dialog, &QObject::destroyed, [] { setPaymentInputRepositories({}); });
+        QObject::connect(dialog, &QObject::destroyed,
+            [] { screenLinks<PaymentLinks>().inputRepositories = {}; });
         if (ready) {
             const QPointer<PaymentDialog> guarded(dialog);
             gallery_backend::whenReady(dialog, [guarded, ready] {

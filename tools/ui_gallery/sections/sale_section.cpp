@@ -40,6 +40,7 @@
 #include "features/sale/keyboard/selected_order_items_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/selected_items_actions.h"
 #include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
@@ -84,8 +85,9 @@ GallerySale &sale()
     static GallerySale *made = [] {
         auto *sale = new GallerySale;
         // The input row's product search needs the lookups.
-        setSaleFlowRepositories({ &sale->products, &sale->stock, &sale->warehouses,
-            &sale->customers, &sale->countries });
+        screenLinks<SaleLinks>().flowRepositories
+            = [r = SaleFlowRepositories { &sale->products, &sale->stock, &sale->warehouses,
+                   &sale->customers, &sale->countries }] { return r; };
         return sale;
     }();
     return *made;

@@ -304,20 +304,15 @@ QCoro::Task<> CustomerInfoCubit::onRemoveChildCustomer(Customer child)
 
 QCoro::Task<> CustomerInfoCubit::onRefreshCustomerLoyaltyPoints()
 {
-    const auto alive = lifeGuard();
     const Customer *c = state().loaded();
     if (!c || c->loyaltyId.isEmpty()) {
         change({ .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle() });
         co_return;
     }
-    change({ .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::inProgress() });
     auto fetch = [repo = &m_repositories.customers, uid = m_customerUid] {
         return repo->getCustomerLoyaltyPoints(uid, userTenant());
     };
-    auto points = co_await AsyncData<CustomerLoyaltyPoints>::guard(std::move(fetch));
-    if (!alive)
-        co_return;
-    change({ .customerLoyaltyPoints = std::move(points) });
+    co_await run(&CustomerInfoChange::customerLoyaltyPoints, std::move(fetch));
 }
 
 QCoro::Task<> CustomerInfoCubit::onAddCustomerToCustomerGroup(CustomerGroup group)

@@ -206,16 +206,10 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryMethod(
 
 QCoro::Task<> UpdateDeliveriesCubit::onDownloadDeliveriesPackingList(QList<QString> deliveryUids)
 {
-    const auto alive = lifeGuard();
-    using File = AsyncData<Base64EncodedFile>;
-    emitState(state().copyWith({ .createDeliveryPackingListState = File::inProgress() }));
-    DeliveryRepository &deliveries = m_deliveries;
-    const QString tenant = shared_device::tenantUid();
-    auto download = [&deliveries, deliveryUids, tenant]() {
-        return deliveries.downloadPackingListForSeveralDeliveries(deliveryUids, tenant);
+    auto download = [deliveries = &m_deliveries, deliveryUids = std::move(deliveryUids),
+                        tenant = shared_device::tenantUid()] {
+        return deliveries->downloadPackingListForSeveralDeliveries(deliveryUids, tenant);
     };
-    auto file = co_await File::guard(download);
-    if (!alive)
-        co_return;
-    emitState(state().copyWith({ .createDeliveryPackingListState = std::move(file) }));
+    co_await run(
+        &UpdateDeliveriesState::Changes::createDeliveryPackingListState, std::move(download));
 }

@@ -34,8 +34,6 @@
 
 namespace {
 
-enum Face { loading, failed, shown };
-
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
@@ -149,7 +147,7 @@ OrderDetailsOpenDialog::OrderDetailsOpenDialog(
             const bool open = till && till->state().getIsThisOrderOpen(m_opened.orderUid);
             if (open == std::exchange(m_openAtTill, open))
                 return;
-            if (m_faceKind == shown)
+            if (m_faceKind == Face::shown)
                 render();
         });
     }
@@ -381,13 +379,15 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
 void OrderDetailsOpenDialog::render()
 {
     const auto &data = m_cubit->state().orderData;
-    const int kind = data.isError() ? failed : data.isComplete() ? shown : loading;
+    const Face kind = data.isError() ? Face::failed
+        : data.isComplete()          ? Face::shown
+                                     : Face::loading;
     QWidget *next = nullptr;
-    if (kind == loading) {
-        if (m_faceKind == loading)
+    if (kind == Face::loading) {
+        if (m_faceKind == Face::loading)
             return;
         next = indicator();
-    } else if (kind == failed) {
+    } else if (kind == Face::failed) {
         QPointer<OrderDetailsOpenCubit> cubit(m_cubit);
         auto *panel = GlobalErrorWidget::retry(
             [cubit] {

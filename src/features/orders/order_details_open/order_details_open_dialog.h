@@ -50,8 +50,10 @@ private:
     OrderDetailsOpenCubit *m_cubit;
     QWidget *m_body;
     QVBoxLayout *m_column;
+    // What the dialog's body shows; none before the first drawing.
+    enum class Face { loading, failed, shown };
     QWidget *m_face = nullptr;
-    int m_faceKind = -1;
+    std::optional<Face> m_faceKind;
     std::optional<Order> m_lastLoaded;
     // Whether the till had this order open at the last drawing.
     bool m_openAtTill = false;

@@ -70,23 +70,13 @@ QCoro::Task<> OrderPickupLabelCubit::print(std::optional<QList<QString>> orderIt
 {
     if (state().printState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    OrderPickupLabelState next = state();
-    next.printState = AsyncState<>::inProgress();
-    emitState(next);
     OrderPrintRequest request;
     request.type = OrderPrintTypeENUM::pickup;
     request.orderItemUids = std::move(orderItemUids);
-    const QString orderUid = state().order.orderUid;
     // The device's own store prints, whichever store sold the order.
-    auto run = AsyncState<>::guard([this, request, orderUid]() {
-        return m_orders.printOrder(
+    auto print = [orders = &m_orders, request, orderUid = state().order.orderUid] {
+        return orders->printOrder(
             request, orderUid, shared_device::store().storeUid, shared_device::tenantUid());
-    });
-    AsyncState<> printed = co_await std::move(run);
-    if (!alive)
-        co_return;
-    next = state();
-    next.printState = std::move(printed);
-    emitState(std::move(next));
+    };
+    co_await run(&OrderPickupLabelState::printState, std::move(print));
 }

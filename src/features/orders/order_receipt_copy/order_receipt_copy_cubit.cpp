@@ -176,23 +176,23 @@ QCoro::Task<> OrderReceiptCopyCubit::onDownloadOrderAsPdf()
 QCoro::Task<> OrderReceiptCopyCubit::onSendReceipt(
     OrderEmailTypeENUM type, std::optional<bool> updateCustomerAfterSend)
 {
-    const auto alive = lifeGuard();
-    emitChanges({ .updateCustomerAfterSend = updateCustomerAfterSend,
-        .sendState = AsyncState<>::inProgress() });
-    const OrderReceiptCopyState started = state();
-    const Order &order = started.order;
+    const OrderReceiptCopyState started
+        = state().copyWith({ .updateCustomerAfterSend = updateCustomerAfterSend,
+            .sendState = AsyncState<>::inProgress() });
     // Blanks around a typed or pasted address are no part of it.
-    auto send = AsyncState<>::guard([this, email = started.email.trimmed(), order, type]() {
-        return m_repositories.orders.sendOrderReceipt(
+    auto send = [orders = &m_repositories.orders, email = started.email.trimmed(),
+                    order = started.order, type] {
+        return orders->sendOrderReceipt(
             email, order.orderUid, type, order.storeUid, shared_device::tenantUid());
-    });
-    AsyncState<> result = co_await std::move(send);
-    if (!alive)
-        co_return;
-    // On the state as it was when the send started.
-    OrderReceiptCopyState next = started.copyWith({});
-    next.sendState = std::move(result);
-    emitState(std::move(next));
+    };
+    // The outcome shows on the state as it was when the send started.
+    co_await run<AsyncState<>>(
+        [started](const OrderReceiptCopyState &, AsyncState<> sending) {
+            if (sending.isInProgress())
+                return started;
+            return started.copyWith({ .sendState = std::move(sending) });
+        },
+        std::move(send));
 }
 
 void OrderReceiptCopyCubit::onEmailChanged(const QString &text)
@@ -206,19 +206,21 @@ QCoro::Task<> OrderReceiptCopyCubit::onUpdateCustomerEmail()
     const QString email = state().email.trimmed();
     if (order.customerUid.isEmpty() || email.isEmpty())
         co_return;
-    const auto alive = lifeGuard();
-    emitChanges({ .updateCustomerAfterSend = false,
-        .sendState = state().sendState,
-        .updateCustomerState = AsyncData<Customer>::inProgress() });
     CustomerUpdate update;
     update.email = email;
-    auto save = AsyncData<Customer>::guard([this, update, uid = order.customerUid]() {
-        return m_repositories.customers.updateCustomer(update, uid, shared_device::tenantUid());
-    });
-    AsyncData<Customer> result = co_await std::move(save);
-    if (!alive)
-        co_return;
-    emitChanges({ .sendState = state().sendState, .updateCustomerState = std::move(result) });
+    auto save = [customers = &m_repositories.customers, update, uid = order.customerUid] {
+        return customers->updateCustomer(update, uid, shared_device::tenantUid());
+    };
+    // The send's outcome stays beside the update's.
+    co_await run<AsyncData<Customer>>(
+        [](const OrderReceiptCopyState &now, AsyncData<Customer> updating) {
+            OrderReceiptCopyState::Changes changes { .sendState = now.sendState,
+                .updateCustomerState = std::move(updating) };
+            if (changes.updateCustomerState->isInProgress())
+                changes.updateCustomerAfterSend = false;
+            return now.copyWith(std::move(changes));
+        },
+        std::move(save));
 }
 
 std::optional<QString> initialCustomerEmailFromOrderAndType(

@@ -98,8 +98,6 @@ void replaceIn(QWidget *parent, QWidget *&current, QWidget *next)
     layout->addWidget(current);
 }
 
-enum Kind { idle, busy, done, printFailed, updating };
-
 } // namespace
 
 // The print view ---------------------------------------------------------------
@@ -145,14 +143,17 @@ void OrderReceiptPrintOrderView::render()
     const auto &s = m_cubit->state();
     const bool receipt = m_type == OrderPrintTypeENUM::receipt;
     const bool invoice = hasInvoice(s.order);
-    const int kind = s.printState.isComplete() ? done : s.printState.isError() ? printFailed : busy;
+    using Face = ReceiptCopyFace;
+    const Face kind = s.printState.isComplete() ? Face::done
+        : s.printState.isError()                ? Face::failed
+                                                : Face::busy;
     if (kind == m_faceKind)
         return;
     QWidget *next = nullptr;
-    if (kind == busy) {
+    if (kind == Face::busy) {
         next = working(receipt ? (invoice ? t().printingInvoiceText() : t().printingReceiptText())
                                : t().printingGiftcardText());
-    } else if (kind == done) {
+    } else if (kind == Face::done) {
         next = success(receipt
                 ? (invoice ? t().invoiceWasSentToPrinter() : t().receiptWasSentToPrinter())
                 : t().giftcardWasSentToPrinter());
@@ -287,30 +288,31 @@ void OrderReceiptSendReceiptToEmailView::render()
     const auto &s = m_cubit->state();
     const bool receipt = m_type == OrderEmailTypeENUM::receipt;
     const bool invoice = hasInvoice(s.order);
-    int kind = idle;
+    using Face = ReceiptCopyFace;
+    Face kind = Face::idle;
     if (s.updateCustomerState.isInProgress())
-        kind = updating;
+        kind = Face::updating;
     else if (s.sendState.isInProgress())
-        kind = busy;
+        kind = Face::busy;
     else if (s.sendState.isError())
-        kind = printFailed;
+        kind = Face::failed;
     else if (s.sendState.isComplete())
-        kind = done;
-    if (kind == idle) {
+        kind = Face::done;
+    if (kind == Face::idle) {
         m_layers->setCurrentIndex(0);
-        m_otherKind = idle;
+        m_otherKind = Face::idle;
         return;
     }
     if (kind == m_otherKind)
         return;
     QWidget *next = nullptr;
-    if (kind == busy) {
+    if (kind == Face::busy) {
         next = working(receipt ? t().sending() + QStringLiteral(" ")
                     + (invoice ? t().invoice() : t().receipt()).toLower()
                                : t().sendingGiftcardText());
-    } else if (kind == updating) {
+    } else if (kind == Face::updating) {
         next = working(t().updatingCustomer());
-    } else if (kind == done) {
+    } else if (kind == Face::done) {
         next = success(receipt ? (invoice ? t().theInvoiceWasSentTo(s.email.trimmed())
                                           : t().theReceiptWasSentTo(s.email.trimmed()))
                                : t().theGiftcardWasSentTo(s.email.trimmed()));

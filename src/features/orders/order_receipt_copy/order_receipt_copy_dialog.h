@@ -23,6 +23,10 @@
 class GlobalTextFieldWidget;
 class QStackedLayout;
 
+// What a copy view shows of its operation: nothing yet (the form), the
+// work under way, the outcome, or the customer's address being saved.
+enum class ReceiptCopyFace { idle, busy, done, failed, updating };
+
 class OrderReceiptPrintOrderView final : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +48,7 @@ private:
     OrderPrintTypeENUM m_type;
     QPointer<GlobalDialog> m_closes;
     QWidget *m_face = nullptr;
-    int m_faceKind = -1;
+    std::optional<ReceiptCopyFace> m_faceKind;
     bool m_started = false;
 };
 
@@ -73,7 +77,7 @@ private:
     GlobalTextFieldWidget *m_email = nullptr;
     QStackedLayout *m_layers = nullptr;
     QWidget *m_other = nullptr;
-    int m_otherKind = -1;
+    std::optional<ReceiptCopyFace> m_otherKind;
 };
 
 class OrderReceiptCopyDialog final : public GlobalDialog {

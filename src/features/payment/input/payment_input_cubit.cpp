@@ -7,6 +7,7 @@
 #include "data/repository/payment_session_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
+#include "features/payment/payment_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -61,24 +62,10 @@ QString orderMobileOf(const PaymentData &data)
 
 } // namespace
 
-namespace {
-
-PaymentInputRepositories &installedRepositories()
+PaymentInputRepositories paymentInputRepositories()
 {
-    static PaymentInputRepositories repositories;
-    return repositories;
-}
-
-} // namespace
-
-void setPaymentInputRepositories(PaymentInputRepositories repositories)
-{
-    installedRepositories() = repositories;
-}
-
-const PaymentInputRepositories &paymentInputRepositories()
-{
-    return installedRepositories();
+    const auto &installed = screenLinks<PaymentLinks>().inputRepositories;
+    return installed ? installed() : PaymentInputRepositories {};
 }
 
 bool isValidModulus10CardNumber(const QString &text)

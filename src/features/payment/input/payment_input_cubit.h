@@ -69,11 +69,11 @@ struct PaymentInputRepositories {
     ConfigRepository *config = nullptr;
 };
 
-// The lookups of the input steps of every payment dialog, set by the shell
-// once the signed-in session's repositories are there (tests set their own);
-// none: cards and currencies are not found.
-void setPaymentInputRepositories(PaymentInputRepositories repositories);
-const PaymentInputRepositories &paymentInputRepositories();
+// The lookups of the input steps of every payment dialog: the registry's
+// slot PaymentLinks::inputRepositories, which the shell fills at start-up
+// (tests fill their own); while it is empty cards and currencies are not
+// found.
+PaymentInputRepositories paymentInputRepositories();
 
 // The text that passes the modulus-10 check as a whole card number.
 bool isValidModulus10CardNumber(const QString &text);

@@ -42,15 +42,15 @@ QCoro::Task<QList<ProductPackageSlot>> readSlots(
 
 QCoro::Task<> ProductPackageSlotsCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState({ .slots = AsyncData<QList<ProductPackageSlot>>::inProgress() });
     auto read = [repository = &m_repository, uid = m_product.productUid] {
         return readSlots(repository, uid);
     };
-    auto slots = co_await AsyncData<QList<ProductPackageSlot>>::guard(std::move(read));
-    if (!alive)
-        co_return;
-    emitState({ .slots = std::move(slots) });
+    // Each step is a state of its own: the slots are all it holds.
+    co_await run<AsyncData<QList<ProductPackageSlot>>>(
+        [](const ProductPackageSlotsState &, AsyncData<QList<ProductPackageSlot>> slots) {
+            return ProductPackageSlotsState { .slots = std::move(slots) };
+        },
+        std::move(read));
 }
 
 QString ProductPackageSlotsView::quantityText(qint64 hundredths)

@@ -132,46 +132,35 @@ QCoro::Task<> SupplierFormCubit::onFormSubmitted()
         co_await updateSupplier();
 }
 
+// A save clears any earlier deletion's outcome on every step.
 QCoro::Task<> SupplierFormCubit::createSupplier()
 {
-    const auto alive = lifeGuard();
-    SupplierFormState next = state();
-    next.newSupplier = AsyncData<Supplier>::inProgress();
-    next.deleteSupplierState = {};
-    emitState(next);
-    const SupplierFormData form = state().formData;
-    SupplierRepository *repository = &m_repository;
-    const QString tenant = m_tenantUid;
-    auto made = co_await AsyncData<Supplier>::guard([repository, form, tenant] {
+    auto create = [repository = &m_repository, form = state().formData, tenant = m_tenantUid] {
         return repository->createSupplier(form.toSupplierCreate(), tenant);
-    });
-    if (!alive)
-        co_return;
-    next = state();
-    next.newSupplier = std::move(made);
-    next.deleteSupplierState = {};
-    emitState(std::move(next));
+    };
+    co_await run<AsyncData<Supplier>>(
+        [](const SupplierFormState &now, AsyncData<Supplier> made) {
+            SupplierFormState next = now;
+            next.newSupplier = std::move(made);
+            next.deleteSupplierState = {};
+            return next;
+        },
+        std::move(create));
 }
 
 QCoro::Task<> SupplierFormCubit::updateSupplier()
 {
-    const auto alive = lifeGuard();
-    SupplierFormState next = state();
-    next.updatedSupplier = AsyncData<Supplier>::inProgress();
-    next.deleteSupplierState = {};
-    emitState(next);
-    const SupplierFormData form = state().formData;
-    SupplierRepository *repository = &m_repository;
-    const QString tenant = m_tenantUid;
-    auto saved = co_await AsyncData<Supplier>::guard([repository, form, tenant] {
+    auto update = [repository = &m_repository, form = state().formData, tenant = m_tenantUid] {
         return repository->updateSupplier(*form.supplierUid, form.toSupplierUpdate(), tenant);
-    });
-    if (!alive)
-        co_return;
-    next = state();
-    next.updatedSupplier = std::move(saved);
-    next.deleteSupplierState = {};
-    emitState(std::move(next));
+    };
+    co_await run<AsyncData<Supplier>>(
+        [](const SupplierFormState &now, AsyncData<Supplier> saved) {
+            SupplierFormState next = now;
+            next.updatedSupplier = std::move(saved);
+            next.deleteSupplierState = {};
+            return next;
+        },
+        std::move(update));
 }
 
 QCoro::Task<> SupplierFormCubit::onSupplierDeleted()
@@ -179,17 +168,8 @@ QCoro::Task<> SupplierFormCubit::onSupplierDeleted()
     const std::optional<QString> uid = state().formData.supplierUid;
     if (!uid || state().deleteSupplierState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    SupplierFormState next = state();
-    next.deleteSupplierState = AsyncState<>::inProgress();
-    emitState(next);
-    SupplierRepository *repository = &m_repository;
-    const QString tenant = m_tenantUid;
-    auto deleted = co_await AsyncState<>::guard(
-        [repository, id = *uid, tenant] { return repository->deleteSupplier(id, tenant); });
-    if (!alive)
-        co_return;
-    next = state();
-    next.deleteSupplierState = std::move(deleted);
-    emitState(std::move(next));
+    auto remove = [repository = &m_repository, id = *uid, tenant = m_tenantUid] {
+        return repository->deleteSupplier(id, tenant);
+    };
+    co_await run(&SupplierFormState::deleteSupplierState, std::move(remove));
 }

@@ -1,21 +1,9 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 
-namespace {
+#include "features/sale/sale_links.h"
 
-SaleFlowRepositories &installed()
+SaleFlowRepositories saleFlowRepositories()
 {
-    static SaleFlowRepositories repositories;
-    return repositories;
-}
-
-} // namespace
-
-void setSaleFlowRepositories(SaleFlowRepositories repositories)
-{
-    installed() = repositories;
-}
-
-const SaleFlowRepositories &saleFlowRepositories()
-{
-    return installed();
+    const auto &installed = screenLinks<SaleLinks>().flowRepositories;
+    return installed ? installed() : SaleFlowRepositories {};
 }

@@ -2,9 +2,12 @@
 // The repositories the add-product flow and the input row reach beside the
 // sale state holder (the exact product lookup, the stock of the default
 // warehouse, warehouses and serial numbers; the customer section's
-// customer lookup and countries; a line's add-ons and the gift card lookup). The shell installs
-// them at start-up, tests install their own; until then they are null and a flow that needs one
-// stops where it would have asked.
+// customer lookup and countries; a line's add-ons and the gift card lookup). They are the
+// registry's slot SaleLinks::flowRepositories: the shell fills it at start-up, tests fill
+// their own; until then every one is null and a flow that needs one stops where it would
+// have asked.
+//
+//   screenLinks<SaleLinks>().flowRepositories = [r] { return r; };
 
 class CountryRepository;
 class CustomerRepository;
@@ -29,5 +32,5 @@ struct SaleFlowRepositories {
     bool complete() const { return products && stock && warehouses; }
 };
 
-void setSaleFlowRepositories(SaleFlowRepositories repositories);
-const SaleFlowRepositories &saleFlowRepositories();
+// The slot's answer; all null while it is empty.
+SaleFlowRepositories saleFlowRepositories();

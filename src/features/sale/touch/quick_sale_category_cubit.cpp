@@ -38,21 +38,23 @@ void QuickSaleCategoryCubit::onGoBack()
 
 QCoro::Task<> QuickSaleCategoryCubit::getCategory(QString categoryUid)
 {
-    const auto alive = lifeGuard();
     const quint64 mine = ++m_latestLoad;
-    emitState({ .category = AsyncData<Category>::inProgress() });
-    CategoryRepository *repository = &m_repository;
     const QString storeUid = DeviceManager::instance().storeUid();
     QString tenantUid = UserManager::instance().user().tenantUid;
     if (tenantUid.isEmpty())
         tenantUid = DeviceManager::instance().tenantUid();
-    auto loaded = co_await AsyncData<Category>::guard(
-        [repository, categoryUid, storeUid, tenantUid]() -> QCoro::Task<Category> {
-            const Category category
-                = co_await repository->getCategory(categoryUid, storeUid, tenantUid);
-            co_return Category::sortedByName(category);
-        });
-    if (!alive || mine != m_latestLoad)
-        co_return;
-    emitState({ .category = std::move(loaded) });
+    auto fetch = [repository = &m_repository, categoryUid, storeUid,
+                     tenantUid]() -> QCoro::Task<Category> {
+        const Category category
+            = co_await repository->getCategory(categoryUid, storeUid, tenantUid);
+        co_return Category::sortedByName(category);
+    };
+    // A newer load started meanwhile: its answer counts, this one is dropped.
+    co_await run<AsyncData<Category>>(
+        [this, mine](const QuickSaleCategoryState &now, AsyncData<Category> category) {
+            if (mine != m_latestLoad)
+                return now;
+            return QuickSaleCategoryState { .category = std::move(category) };
+        },
+        std::move(fetch));
 }

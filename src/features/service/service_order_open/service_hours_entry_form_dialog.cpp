@@ -84,16 +84,17 @@ ServiceAddWorkCubit::ServiceAddWorkCubit(
 
 QCoro::Task<> ServiceAddWorkCubit::load()
 {
-    const auto alive = lifeGuard();
-    emitState({ .hourlyRates = AsyncData<QList<HourlyRate>>::inProgress() });
     auto fetch = [repository = m_repository,
                      tenant = m_user.tenantUid]() -> QCoro::Task<QList<HourlyRate>> {
         const auto list = co_await repository->listHourlyRates(tenant);
         co_return list.items;
     };
-    auto rates = co_await AsyncData<QList<HourlyRate>>::guard(std::move(fetch));
-    if (alive)
-        emitState({ .hourlyRates = std::move(rates) });
+    // Each step is a state of its own: the rates are all it holds.
+    co_await run<AsyncData<QList<HourlyRate>>>(
+        [](const ServiceAddWorkState &, AsyncData<QList<HourlyRate>> rates) {
+            return ServiceAddWorkState { .hourlyRates = std::move(rates) };
+        },
+        std::move(fetch));
 }
 
 GlobalDropDownButtonWidget<HourlyRate> *hourlyRateDropdown(bool autofocus,

@@ -15,6 +15,7 @@
 #include "demo_touch_sale.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
 #include "l10n/localizations.h"
@@ -80,7 +81,8 @@ struct ProductsHarness : QuickSaleHarness {
 
     ProductsHarness()
     {
-        setSaleFlowRepositories({ &sale.repos.products, &stock, &warehouses });
+        screenLinks<SaleLinks>().flowRepositories =
+            [r = SaleFlowRepositories { &sale.repos.products, &stock, &warehouses }] { return r; };
         window.resize(1000, 800);
         GlobalBanner::init(&window);
         quickSale = new QuickSaleCategoryCubit(categories, kRoot, &window);
@@ -96,7 +98,7 @@ struct ProductsHarness : QuickSaleHarness {
     ~ProductsHarness()
     {
         GlobalBanner::clearBanner();
-        setSaleFlowRepositories({});
+        screenLinks<SaleLinks>().flowRepositories = {};
     }
     void submit(const QString &text)
     {

@@ -34,21 +34,12 @@ void SelectCustomerContactCubit::onCustomerContactSelected(std::optional<Custome
 
 QCoro::Task<> SelectCustomerContactCubit::onRefreshCustomerContacts()
 {
-    const auto alive = lifeGuard();
-    auto next = state();
-    next.customerContacts = AsyncData<QList<CustomerContact>>::inProgress();
-    emitState(next);
     auto fetch = [repo = &m_customers,
                      uid = m_customer.customerUid]() -> QCoro::Task<QList<CustomerContact>> {
         const auto answer = co_await repo->listCustomerContacts(uid, shared_device::tenantUid());
         co_return answer.items;
     };
-    auto contacts = co_await AsyncData<QList<CustomerContact>>::guard(std::move(fetch));
-    if (!alive)
-        co_return;
-    next = state();
-    next.customerContacts = std::move(contacts);
-    emitState(std::move(next));
+    co_await run(&SelectCustomerContactState::customerContacts, std::move(fetch));
 }
 
 QCoro::Task<> SelectCustomerContactCubit::onCustomerContactCreated(CustomerContact contact)

@@ -179,20 +179,9 @@ PaymentsListCubit::PaymentsListCubit(Order order, OrderRepository &orders, Settl
 
 QCoro::Task<> PaymentsListCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    PaymentsListState next = state();
-    next.payments = AsyncData<QList<SettlementPayment>>::inProgress();
-    emitState(next);
-    const PaymentsListState &s = state();
-    auto load = AsyncData<QList<SettlementPayment>>::guard(
-        [this, order = s.order, settlement = s.settlement]() {
-            return m_orders.listPaymentsForSettlement(order.orderUid, settlement.settlementUid,
-                order.storeUid, shared_device::tenantUid());
-        });
-    AsyncData<QList<SettlementPayment>> payments = co_await std::move(load);
-    if (!alive)
-        co_return;
-    next = state();
-    next.payments = std::move(payments);
-    emitState(std::move(next));
+    auto load = [orders = &m_orders, order = state().order, settlement = state().settlement] {
+        return orders->listPaymentsForSettlement(
+            order.orderUid, settlement.settlementUid, order.storeUid, shared_device::tenantUid());
+    };
+    co_await run(&PaymentsListState::payments, std::move(load));
 }

@@ -290,8 +290,6 @@ QCoro::Task<std::optional<SettlementPayment>> RegisterPaymentDialog::open(
 
 namespace {
 
-enum Face { loading, failed, shown };
-
 struct PaymentColumn {
     QString header;
     int width; // 0: shares the rest
@@ -377,16 +375,18 @@ PaymentsListDialog::PaymentsListDialog(PaymentsListCubit *cubit, QWidget *parent
 void PaymentsListDialog::render()
 {
     const auto &payments = m_cubit->state().payments;
-    const int kind = payments.isError() ? failed : payments.isComplete() ? shown : loading;
-    if (kind == m_faceKind && kind != shown)
+    const Face kind = payments.isError() ? Face::failed
+        : payments.isComplete()          ? Face::shown
+                                         : Face::loading;
+    if (kind == m_faceKind && kind != Face::shown)
         return;
     m_faceKind = kind;
     auto *frame = contentArea()->findChild<LoadedListFrame *>(QStringLiteral("paymentsListBody"));
-    if (kind == loading) {
+    if (kind == Face::loading) {
         frame->showLoading();
         return;
     }
-    if (kind == failed) {
+    if (kind == Face::failed) {
         const QPointer<PaymentsListCubit> cubit(m_cubit);
         frame->showError(payments.error.value_or(QString()), [cubit] {
             if (cubit)

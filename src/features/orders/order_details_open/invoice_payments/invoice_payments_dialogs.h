@@ -66,5 +66,7 @@ private:
     void render();
 
     PaymentsListCubit *m_cubit;
-    int m_faceKind = -1;
+    // What the list shows; none before the first drawing.
+    enum class Face { loading, failed, shown };
+    std::optional<Face> m_faceKind;
 };

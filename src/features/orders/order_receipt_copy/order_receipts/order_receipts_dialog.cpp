@@ -39,44 +39,35 @@ OrderReceiptsCubit::OrderReceiptsCubit(
 
 QCoro::Task<> OrderReceiptsCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    emitState({ AsyncData<QList<ReceiptResponse>>::inProgress(), {} });
-    auto load = AsyncData<QList<ReceiptResponse>>::guard([this]() { return search(); });
-    AsyncData<QList<ReceiptResponse>> receipts = co_await std::move(load);
-    if (alive)
-        emitState({ std::move(receipts), {} });
-}
-
-QCoro::Task<QList<ReceiptResponse>> OrderReceiptsCubit::search()
-{
     ReceiptTenantSearchRequest request;
     request.orderNumber = m_order.orderNumber;
-    auto read
-        = m_receipts.searchForReceiptsInAllStoresOnTenant(request, shared_device::tenantUid());
-    const ReceiptListResponse answer = co_await std::move(read);
-    co_return answer.items;
+    auto load = [receipts = &m_receipts, request]() -> QCoro::Task<QList<ReceiptResponse>> {
+        const ReceiptListResponse answer = co_await receipts->searchForReceiptsInAllStoresOnTenant(
+            request, shared_device::tenantUid());
+        co_return answer.items;
+    };
+    // A load starts the state anew: no print's outcome is left beside it.
+    co_await run<AsyncData<QList<ReceiptResponse>>>(
+        [](const OrderReceiptsState &, AsyncData<QList<ReceiptResponse>> receipts) {
+            return OrderReceiptsState { std::move(receipts), {} };
+        },
+        std::move(load));
 }
 
 QCoro::Task<> OrderReceiptsCubit::onPrintReceipt(ReceiptResponse receipt)
 {
     if (state().printReceiptState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    emitState({ state().receipts, AsyncState<>::inProgress() });
     OrderPrintRequest request;
     request.type = OrderPrintTypeENUM::receipt;
-    auto print = AsyncState<>::guard([this, request, receipt]() {
-        return m_receipts.printReceipt(
+    auto print = [receipts = &m_receipts, request, receipt] {
+        return receipts->printReceipt(
             request, receipt.orderReceiptUid, receipt.storeUid, shared_device::tenantUid());
-    });
-    AsyncState<> printed = co_await std::move(print);
-    if (alive)
-        emitState({ state().receipts, std::move(printed) });
+    };
+    co_await run(&OrderReceiptsState::printReceiptState, std::move(print));
 }
 
 namespace {
-
-enum ReceiptsFace { receiptsLoading, receiptsFailed, receiptsShown };
 
 // Receipt, seller and time, products, payments; then the action's place.
 constexpr int kFlex[] = { 1, 1, 3, 2 };
@@ -209,19 +200,19 @@ OrderReceiptsDialog::OrderReceiptsDialog(OrderReceiptsCubit *cubit, QWidget *par
 void OrderReceiptsDialog::render()
 {
     const auto &receipts = m_cubit->state().receipts;
-    const int kind = receipts.isError() ? receiptsFailed
-        : receipts.isComplete()         ? receiptsShown
-                                        : receiptsLoading;
+    const Face kind = receipts.isError() ? Face::failed
+        : receipts.isComplete()          ? Face::shown
+                                         : Face::loading;
     if (kind == m_faceKind)
         return;
     m_faceKind = kind;
     auto *frame = contentArea()->findChild<LoadedListFrame *>(QStringLiteral("orderReceiptsBody"));
     const QPointer<OrderReceiptsCubit> cubit(m_cubit);
-    if (kind == receiptsLoading) {
+    if (kind == Face::loading) {
         frame->showLoading();
         return;
     }
-    if (kind == receiptsFailed) {
+    if (kind == Face::failed) {
         frame->showError(receipts.error.value_or(QString()), [cubit] {
             if (cubit)
                 startFlow(cubit.data(), cubit->onInit());

@@ -35,8 +35,6 @@ public:
     QCoro::Task<> onPrintReceipt(ReceiptResponse receipt);
 
 private:
-    QCoro::Task<QList<ReceiptResponse>> search();
-
     Order m_order;
     ReceiptRepository &m_receipts;
 };
@@ -55,5 +53,7 @@ private:
     void render();
 
     OrderReceiptsCubit *m_cubit;
-    int m_faceKind = -1;
+    // What the list shows; none before the first drawing.
+    enum class Face { loading, failed, shown };
+    std::optional<Face> m_faceKind;
 };

@@ -80,20 +80,11 @@ QCoro::Task<> OrderItemAddonsCubit::onInit()
 
 QCoro::Task<> OrderItemAddonsCubit::onFetchAddons()
 {
-    const auto alive = lifeGuard();
-    OrderItemAddonsState loading = state();
-    loading.availableAddons = AsyncData<QList<OrderItemAddon>>::inProgress();
-    emitState(loading);
     auto fetch = [orders = &m_orders, item = state().orderItem.orderItemUid, order = m_orderUid,
                      store = m_storeUid] {
         return orders->listOrderItemAddOns(item, order, store, shared_device::tenantUid());
     };
-    auto loaded = co_await AsyncData<QList<OrderItemAddon>>::guard(std::move(fetch));
-    if (!alive)
-        co_return;
-    OrderItemAddonsState next = state();
-    next.availableAddons = std::move(loaded);
-    emitState(next);
+    co_await run(&OrderItemAddonsState::availableAddons, std::move(fetch));
 }
 
 void OrderItemAddonsCubit::onInsuranceSelected(const OrderItemAddon &addon)

@@ -27,21 +27,18 @@ void GiftcardCreateCubit::onUseExistingCardNumberChanged(bool value)
 QCoro::Task<> GiftcardCreateCubit::onGetGiftCardDetails(std::optional<QString> cvc,
     std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode, QString cardNumber)
 {
-    const auto alive = lifeGuard();
-    GiftcardCreateState looking = state();
-    looking.giftcardDetails = AsyncData<GiftcardDetails>::inProgress();
-    emitState(looking);
     auto lookup = [giftcards = &m_giftcards, cvc, extensionCode, cardNumber] {
         return giftcards->getGiftcardDetails(cvc, extensionCode, cardNumber,
             shared_device::store().storeUid, shared_device::tenantUid());
     };
-    auto found = co_await AsyncData<GiftcardDetails>::guard(std::move(lookup));
-    if (!alive)
-        co_return;
-    // A backend that echoes the code in its refusal does not get it shown.
-    if (found.error && cvc && !cvc->isEmpty())
-        found.error->replace(*cvc, QStringLiteral("****"));
-    GiftcardCreateState next = state();
-    next.giftcardDetails = std::move(found);
-    emitState(next);
+    co_await run<AsyncData<GiftcardDetails>>(
+        [cvc](const GiftcardCreateState &now, AsyncData<GiftcardDetails> found) {
+            // A backend that echoes the code in its refusal does not get it shown.
+            if (found.error && cvc && !cvc->isEmpty())
+                found.error->replace(*cvc, QStringLiteral("****"));
+            GiftcardCreateState next = now;
+            next.giftcardDetails = std::move(found);
+            return next;
+        },
+        std::move(lookup));
 }

@@ -137,15 +137,13 @@ QCoro::Task<> ChangeOfferToOrderCubit::onChangeOfferToOrder()
 {
     if (state().isInProgress())
         co_return;
-    const auto alive = lifeGuard();
-    emitState(AsyncData<Order>::inProgress());
-    OrderRepository *orders = &m_orders;
-    const OfferOrderAddress at = m_address;
-    auto changed = co_await AsyncData<Order>::guard([orders, at] {
+    auto change = [orders = &m_orders, at = m_address] {
         OrderCreate change;
         change.type = OrderTypeENUM::order;
         return orders->updateOrder(change, at.orderUid, at.storeUid, at.tenantUid);
-    });
-    if (alive)
-        emitState(std::move(changed));
+    };
+    // The whole state is the one operation's outcome.
+    co_await run<AsyncData<Order>>(
+        [](const AsyncData<Order> &, AsyncData<Order> changed) { return changed; },
+        std::move(change));
 }

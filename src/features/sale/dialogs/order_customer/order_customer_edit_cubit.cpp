@@ -43,23 +43,11 @@ OrderCustomerEditCubit::OrderCustomerEditCubit(
 
 QCoro::Task<> OrderCustomerEditCubit::fetchAccountingConfig()
 {
-    const auto alive = lifeGuard();
-    {
-        auto next = state();
-        next.accountingConfig = AsyncData<AccountingConfigs>::inProgress();
-        emitState(std::move(next));
-    }
-    const QString customerUid = state().customer.customerUid;
-    const QString storeUid = m_order.storeUid;
-    AccountingRepository *accounting = &m_accounting;
-    const QString tenantUid = m_tenantUid;
-    auto config = co_await AsyncData<AccountingConfigs>::guard(
-        [=] { return accounting->getAccountingConfigCustomer(customerUid, storeUid, tenantUid); });
-    if (!alive)
-        co_return;
-    auto next = state();
-    next.accountingConfig = std::move(config);
-    emitState(std::move(next));
+    auto fetch = [accounting = &m_accounting, customerUid = state().customer.customerUid,
+                     storeUid = m_order.storeUid, tenantUid = m_tenantUid] {
+        return accounting->getAccountingConfigCustomer(customerUid, storeUid, tenantUid);
+    };
+    co_await run(&OrderCustomerEditState::accountingConfig, std::move(fetch));
 }
 
 void OrderCustomerEditCubit::onSaleChanged()

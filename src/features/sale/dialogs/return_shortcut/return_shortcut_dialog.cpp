@@ -58,18 +58,18 @@ ReturnShortcutDialogCubit::ReturnShortcutDialogCubit(OrderRepository &orders, QO
 
 QCoro::Task<> ReturnShortcutDialogCubit::onGetOrderByOrderNumber(QString orderNumber)
 {
-    const auto alive = lifeGuard();
-    emitState({ .order = AsyncData<Order>::inProgress() });
-    OrderRepository *orders = &m_orders;
-    auto found = co_await AsyncData<Order>::guard([orders, orderNumber]() -> QCoro::Task<Order> {
+    auto find = [orders = &m_orders, orderNumber]() -> QCoro::Task<Order> {
         const std::optional<Order> order = co_await orders->getOrderByOrderNumber(orderNumber);
         if (!order)
             throw std::runtime_error("no order with that number");
         co_return *order;
-    });
-    if (!alive)
-        co_return;
-    emitState({ .order = std::move(found) });
+    };
+    // Each step is a state of its own: the order found is all it holds.
+    co_await run<AsyncData<Order>>(
+        [](const ReturnShortcutDialogState &, AsyncData<Order> order) {
+            return ReturnShortcutDialogState { .order = std::move(order) };
+        },
+        std::move(find));
 }
 
 ReturnShortcutDialog::ReturnShortcutDialog(OrderRepository &orders, QPointer<SaleCubit> sale,
