@@ -3,6 +3,7 @@
 // and nothing waits on a clock), the edge shadows of scroll areas, size
 // reporting and the fading page stack.
 
+#include "picture_difference.h"
 #include "test_registry.h"
 #include "ui/display/animations.h"
 #include "ui/display/scroll_areas.h"
@@ -11,13 +12,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -42,27 +40,6 @@ struct PaintCounter : QObject {
     }
     int *m_count;
 };
-
-// The largest difference of a colour channel between two pictures of one
-// size: a picture laid over the sky may round a shade apart from the same
-// widgets painted straight onto it, text left out or a cursor missing is
-// far more than that.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 255;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)),
-                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
-        }
-    }
-    return largest;
-}
-constexpr int kRoundedApart = 4;
 
 // A window of the sky with a form above it (a title and a field), the form
 // kept as a picture while the sky moves, the cursor shown without blinking.
@@ -97,15 +74,10 @@ struct SkyWithForm {
         field->setFocus();
         return QTest::qWaitFor([this] { return sky->isAnimating(); });
     }
-    // What the window shows now, against what it would show drawn afresh.
-    QImage shown() const
+    int shownApartFromFresh(const QRect &part)
     {
-        return window.screen()
-            ->grabWindow(window.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return testing::shownApartFromFresh(&window, part);
     }
-    QImage drawnAfresh() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRect formArea() const { return form->geometry(); }
 };
 
@@ -260,9 +232,7 @@ private Q_SLOTS:
         QVERIFY(skyPaints > 0);
         QCOMPARE(formPaints, 0);
         QVERIFY(page.cache->lastPaintReused());
-        QCOMPARE_LE(largestDifference(page.shown().copy(page.formArea()),
-                        page.drawnAfresh().copy(page.formArea())),
-            kRoundedApart);
+        QCOMPARE_LE(page.shownApartFromFresh(page.formArea()), testing::kRoundedApart);
     }
 
     // Typed text and the cursor show at once however the typing and the
@@ -285,16 +255,13 @@ private Q_SLOTS:
         QCOMPARE(page.field->text(), QStringLiteral("DEMO"));
         const QRect field(page.field->mapTo(&page.window, QPoint()), page.field->size());
         if (!frameBeforePainting)
-            QTRY_VERIFY(largestDifference(page.shown().copy(field), page.drawnAfresh().copy(field))
-                <= kRoundedApart);
+            QTRY_VERIFY(page.shownApartFromFresh(field) <= testing::kRoundedApart);
         page.sky->showNextFrame();
         QVERIFY(page.cache->lastPaintReused());
-        QCOMPARE_LE(largestDifference(page.shown().copy(field), page.drawnAfresh().copy(field)),
-            kRoundedApart);
+        QCOMPARE_LE(page.shownApartFromFresh(field), testing::kRoundedApart);
         QTest::keyClick(page.field, Qt::Key_Backspace);
         page.sky->showNextFrame();
-        QCOMPARE_LE(largestDifference(page.shown().copy(field), page.drawnAfresh().copy(field)),
-            kRoundedApart);
+        QCOMPARE_LE(page.shownApartFromFresh(field), testing::kRoundedApart);
     }
 
     void theSkyStandsStillWithAnimationsOff()
