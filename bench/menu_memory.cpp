@@ -11,7 +11,7 @@
 //                     each shared library), largest first
 //   bench_menu_memory --client <api root> <device token> <access token>
 //   bench_menu_memory --bare
-//                     one run; prints "<resident KiB>" and with
+//                     one run; prints "<resident KiB> <after malloc_trim>", with
 //                     ZADU_MEMORY_BREAKDOWN=1 the mappings after it
 //
 // Offscreen unless QT_QPA_PLATFORM is set. Both children come from this
@@ -36,6 +36,8 @@
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTest>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,11 +81,15 @@ void printMappings()
     }
 }
 
-// What the process holds after it has rested a second where it stands.
+// What the process holds after it has rested a second where it stands,
+// and then after the allocator gave back what was freed (how much of it is
+// memory the program no longer uses, kept by malloc).
 int reportResident()
 {
     QTest::qWait(1000);
-    std::printf("%ld\n", residentKiB());
+    const long resident = residentKiB();
+    malloc_trim(0);
+    std::printf("%ld %ld\n", resident, residentKiB());
     if (qEnvironmentVariableIntValue("ZADU_MEMORY_BREAKDOWN"))
         printMappings();
     std::fflush(stdout);
@@ -157,6 +163,7 @@ int bare(int argc, char **argv)
 
 struct Run {
     long kib = -1;
+    long trimmedKib = -1;
     QString breakdown;
 };
 
@@ -179,7 +186,9 @@ Run runChild(const QStringList &arguments, bool breakdown)
         return {};
     }
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    return { out.section(u'\n', 0, 0).trimmed().toLong(), out.section(u'\n', 1) };
+    const QString first = out.section(u'\n', 0, 0).trimmed();
+    return { first.section(u' ', 0, 0).toLong(), first.section(u' ', 1, 1).toLong(),
+        out.section(u'\n', 1) };
 }
 
 std::string loadAverage()
@@ -226,6 +235,7 @@ int main(int argc, char **argv)
     backend.start();
     standin::registerDemoTenant(backend);
     std::vector<double> client;
+    std::vector<double> clientTrimmed;
     std::vector<double> baseline;
     QString lastBreakdown;
     for (int i = 0; i < runs; ++i) {
@@ -239,6 +249,7 @@ int main(int argc, char **argv)
             return 1;
         baseline.push_back(bare.kib / 1024.0);
         client.push_back(signedIn.kib / 1024.0);
+        clientTrimmed.push_back(signedIn.trimmedKib / 1024.0);
         lastBreakdown = signedIn.breakdown;
     }
     std::printf("resident memory at rest over %d runs each, window 1280x960 on %s\n", runs,
@@ -246,6 +257,7 @@ int main(int argc, char **argv)
                                                      : "offscreen");
     summary("bare line edit window", baseline);
     summary("main menu, signed in", client);
+    summary("the same, freed heap returned", clientTrimmed);
     std::printf("  ratio of the medians %.2fx (goal: at most 60 MiB at the main menu)\n",
         median(client) / median(baseline));
     std::printf("  load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(),
