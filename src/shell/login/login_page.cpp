@@ -512,7 +512,8 @@ LoginFormWidget::LoginFormWidget(LoginCubit &cubit, AppSession &session, QWidget
     m_content = new QWidget;
     m_box = new QVBoxLayout(m_content);
     m_box->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new LoginContentBoxWidget(m_content), 0, Qt::AlignHCenter);
+    auto *box = new LoginContentBoxWidget(m_content);
+    column->addWidget(box, 0, Qt::AlignHCenter);
     column->addStretch(1);
     m_footerHolder = new QWidget;
     auto *footer = new QHBoxLayout(m_footerHolder);
@@ -525,7 +526,10 @@ LoginFormWidget::LoginFormWidget(LoginCubit &cubit, AppSession &session, QWidget
         m_image = new LoginImageWidget(device.deviceInfo().tenantInfo.assets.splash.url);
         m_layers->addWidget(m_image);
     }
-    m_layers->addWidget(new GlobalAnimatedSkyBackgroundWidget);
+    auto *sky = new GlobalAnimatedSkyBackgroundWidget;
+    m_layers->addWidget(sky);
+    sky->keepLayerAbove(box);
+    sky->keepLayerAbove(m_footerHolder);
     front->raise();
 
     addKeyHandler(this, [this](const QKeyEvent &event) { return onKey(event); });

@@ -199,10 +199,12 @@ OnboardingPage::OnboardingPage(Args args, QWidget *parent)
     layers->setStackingMode(QStackedLayout::StackAll);
     auto *front = new QWidget;
     layers->addWidget(front);
-    layers->addWidget(new GlobalAnimatedSkyBackgroundWidget);
+    m_sky = new GlobalAnimatedSkyBackgroundWidget;
+    layers->addWidget(m_sky);
     front->raise();
     m_stack = new QStackedLayout(front);
     m_form = new LinkPhysicalDeviceForm(*m_cubit);
+    m_sky->keepLayerAbove(m_form);
     m_stack->addWidget(centredBox(m_form, 360));
     m_cubit->listen(this, [this](const OnboardingState &previous, const OnboardingState &current) {
         onStateChanged(previous, current);
@@ -227,6 +229,7 @@ void OnboardingPage::onStateChanged(const OnboardingState &previous, const Onboa
         GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
     if (now.isComplete() && !m_success) {
         m_success = new OnboardingSuccessWidget([this] { continueToLogin(); });
+        m_sky->keepLayerAbove(m_success);
         m_stack->addWidget(centredBox(m_success, 400));
         m_stack->setCurrentWidget(m_success->parentWidget());
         m_success->continueButton()->setFocus(Qt::OtherFocusReason);

@@ -70,6 +70,8 @@ private:
     GlobalButtonPrimary *m_continue = nullptr;
 };
 
+class GlobalAnimatedSkyBackgroundWidget;
+
 class OnboardingPage : public QWidget {
     Q_OBJECT
 public:
@@ -103,4 +105,5 @@ private:
     QStackedLayout *m_stack = nullptr;
     LinkPhysicalDeviceForm *m_form = nullptr;
     OnboardingSuccessWidget *m_success = nullptr;
+    GlobalAnimatedSkyBackgroundWidget *m_sky = nullptr;
 };

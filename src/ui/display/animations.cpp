@@ -2,9 +2,11 @@
 
 #include "ui/display/rich_text_builder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
@@ -13,6 +15,9 @@
 
 namespace {
 bool g_enabled = true;
+// Set only while a sky frame alone is painted, inside one synchronous
+// repaint (see showNextFrame).
+bool g_skyFrameOnly = false;
 } // namespace
 
 namespace KitAnimations {
@@ -180,6 +185,82 @@ QColor GlobalColorPulseAnimation::colorAt(const QColor &from, const QColor &to, 
         mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
 }
 
+GlobalSkyLayerCache::GlobalSkyLayerCache(QWidget *layer)
+    : QGraphicsEffect(layer)
+    , m_layer(layer)
+{
+}
+
+bool GlobalSkyLayerCache::skyFrameOnly()
+{
+    return g_skyFrameOnly;
+}
+
+void GlobalSkyLayerCache::sourceChanged(ChangeFlags flags)
+{
+    if (flags & (SourceAttached | SourceDetached | SourceBoundingRectChanged)) {
+        m_picture = QImage();
+        m_drawn = QRegion();
+    }
+}
+
+// Draws the part of the form (in its own coordinates) into the picture,
+// replacing what the picture held there.
+void GlobalSkyLayerCache::drawAfresh(const QRegion &part)
+{
+    if (part.isEmpty())
+        return;
+    {
+        QPainter clear(&m_picture);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &rect : part)
+            clear.fillRect(rect, Qt::transparent);
+    }
+    // Inside draw() Qt paints the form itself rather than through this
+    // effect again, as it does for its own effects' pictures. The part's
+    // corner goes where it lies in the form: render() places the part's
+    // corner at the offset given.
+    m_layer->render(&m_picture, part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+    m_drawn += part;
+}
+
+void GlobalSkyLayerCache::draw(QPainter *painter)
+{
+    QWidget *layer = m_layer;
+    const QTransform toDevice = painter->deviceTransform();
+    if (!layer || toDevice.type() > QTransform::TxTranslate
+        || painter->device()->devicePixelRatio() != 1.0) {
+        m_lastReused = false;
+        drawSource(painter);
+        return;
+    }
+    // The part Qt paints now is the painter's clip, in device pixels.
+    QRegion part = layer->rect();
+    if (const QPaintEngine *engine = painter->paintEngine();
+        engine && !engine->systemClip().isEmpty())
+        part &= engine->systemClip().translated(-int(toDevice.dx()), -int(toDevice.dy()));
+    if (part.isEmpty())
+        return;
+    if (m_picture.size() != layer->size() && g_skyFrameOnly) {
+        m_picture = QImage(layer->size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        m_drawn = QRegion();
+    }
+    m_lastReused = g_skyFrameOnly;
+    if (!g_skyFrameOnly) {
+        // Something in the form may have changed there (a cursor, a frame
+        // of the mascot): it paints itself the usual way, and the picture
+        // of that part is drawn again at the next sky frame, once for all
+        // that changed in between.
+        m_drawn -= part;
+        drawSource(painter);
+        return;
+    }
+    drawAfresh(part - m_drawn);
+    for (const QRect &rect : part)
+        painter->drawImage(rect.topLeft(), m_picture, rect);
+}
+
 GlobalAnimatedSkyBackgroundWidget::GlobalAnimatedSkyBackgroundWidget(QWidget *parent)
     : QWidget(parent)
     , m_tick(new QTimer(this))
@@ -190,7 +271,7 @@ GlobalAnimatedSkyBackgroundWidget::GlobalAnimatedSkyBackgroundWidget(QWidget *pa
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_tick->setInterval(1000 / kFramesPerSecond);
     m_tick->setTimerType(Qt::CoarseTimer);
-    connect(m_tick, &QTimer::timeout, this, &GlobalAnimatedSkyBackgroundWidget::tick);
+    connect(m_tick, &QTimer::timeout, this, &GlobalAnimatedSkyBackgroundWidget::showNextFrame);
     m_inactiveRest->setSingleShot(true);
     m_inactiveRest->setInterval(kInactiveRestMs);
     connect(m_inactiveRest, &QTimer::timeout, this, [this] {
@@ -266,6 +347,11 @@ void GlobalAnimatedSkyBackgroundWidget::updateRunning()
     const bool run = KitAnimations::enabled() && shown && (active || !m_rested);
     if (run == isAnimating())
         return;
+    // A still sky paints no frames: the layers then paint as widgets do.
+    for (const QPointer<GlobalSkyLayerCache> &layer : std::as_const(m_layers)) {
+        if (layer)
+            layer->setEnabled(run);
+    }
     if (run) {
         m_clock.start();
         m_tick->start();
@@ -276,16 +362,35 @@ void GlobalAnimatedSkyBackgroundWidget::updateRunning()
     }
 }
 
-void GlobalAnimatedSkyBackgroundWidget::tick()
+GlobalSkyLayerCache *GlobalAnimatedSkyBackgroundWidget::keepLayerAbove(QWidget *layer)
+{
+    auto *cache = new GlobalSkyLayerCache(layer);
+    cache->setEnabled(isAnimating());
+    layer->setGraphicsEffect(cache);
+    m_layers.append(cache);
+    return cache;
+}
+
+void GlobalAnimatedSkyBackgroundWidget::showNextFrame()
 {
     if (!KitAnimations::enabled()) {
         updateRunning();
         return;
     }
-    const qint64 elapsed = m_elapsedBeforeMs + m_clock.elapsed();
+    const qint64 elapsed = m_elapsedBeforeMs + (m_clock.isValid() ? m_clock.elapsed() : 0);
     m_phase = double(elapsed % kPeriodMs) / kPeriodMs;
     m_frameValid = false;
-    update();
+    // Whatever else waits to be painted (typed text, a cursor, a hover) is
+    // painted first, the usual way; the frame is then painted at once with
+    // nothing else in it, so the layers above may lay their kept pictures.
+    if (QWidget *top = window(); top && isVisible()) {
+        QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+        g_skyFrameOnly = true;
+        repaint();
+        g_skyFrameOnly = false;
+    } else {
+        update();
+    }
 }
 
 void GlobalAnimatedSkyBackgroundWidget::showEvent(QShowEvent *event)

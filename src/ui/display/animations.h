@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -107,15 +108,48 @@ private:
     QVariantAnimation *m_animation;
 };
 
+// What a form over the sky draws (the form and everything in it), kept as
+// one picture while the sky moves, so that a new sky frame lays the picture
+// over itself rather than repainting every label, field and button of the
+// form. Whatever changes the form's looks asks Qt to repaint its part, as
+// always, and that part of the picture is drawn afresh then; only the sky's
+// own frames, painted with nothing else waiting, reuse the picture.
+class GlobalSkyLayerCache : public QGraphicsEffect {
+    Q_OBJECT
+public:
+    explicit GlobalSkyLayerCache(QWidget *layer);
+
+    // Whether the last paint laid the kept picture rather than drawing the
+    // form again.
+    bool lastPaintReused() const { return m_lastReused; }
+
+    // True while a sky frame alone is painted: kept pictures may be laid.
+    static bool skyFrameOnly();
+
+protected:
+    void draw(QPainter *painter) override;
+    void sourceChanged(ChangeFlags flags) override;
+
+private:
+    void drawAfresh(const QRegion &part);
+
+    QPointer<QWidget> m_layer;
+    QImage m_picture;
+    QRegion m_drawn; // the part of m_picture that holds what the form drew
+    bool m_lastReused = false;
+    friend class GlobalAnimatedSkyBackgroundWidget;
+};
+
 // The slowly moving sky behind the sign-in and device-link screens: soft
 // blobs of four colours from the theme's primary towards warm white.
 //
 // A till waits on these screens for hours, so the sky rests as much as it
 // can: it moves one frame a second (its blobs are a window wide and circle
-// once in two minutes, so a step shifts a colour by a shade or two; every
-// frame repaints the whole window), draws each frame small and scales it up (the
-// blobs have no edges to lose), and stands still while the window is
-// hidden, minimised, or not active for a while, and with animations off.
+// once in two minutes, so a step shifts a colour by a shade or two), draws
+// each frame small and scales it up (the blobs have no edges to lose), lays
+// the forms above it as kept pictures (keepLayerAbove), and stands still
+// while the window is hidden, minimised, or not active for a while, and with
+// animations off.
 class GlobalAnimatedSkyBackgroundWidget : public QWidget {
     Q_OBJECT
 public:
@@ -139,6 +173,14 @@ public:
     // The point of the two-minute drift shown, 0 to 1.
     double phase() const { return m_phase; }
 
+    // Keeps what the layer (a form above the sky) draws as one picture while
+    // the sky moves; the layer owns it. With the sky still, the layer paints
+    // as any widget does.
+    GlobalSkyLayerCache *keepLayerAbove(QWidget *layer);
+
+    // The next frame, painted at once: what the frame timer calls.
+    void showNextFrame();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -149,7 +191,6 @@ protected:
 private:
     void watchWindow();
     void updateRunning();
-    void tick();
     void renderFrame();
 
     QTimer *m_tick;
@@ -162,6 +203,7 @@ private:
     bool m_frameValid = false;
     bool m_rested = false; // inactive for longer than kInactiveRestMs
     QPointer<QWidget> m_window;
+    QList<QPointer<GlobalSkyLayerCache>> m_layers;
 };
 
 // Lifts a centred form by a fraction of its size while an on-screen

@@ -6,6 +6,7 @@
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "held_answer.h"
 #include "l10n/localizations.h"
+#include "picture_difference.h"
 #include "requests_under_way.h"
 #include "shell/app_shortcuts.h"
 #include "shell/auth/auth_cubit.h"
@@ -19,6 +20,7 @@
 #include "signed_in_root.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/animations.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
 
@@ -26,6 +28,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -366,6 +369,72 @@ private Q_SLOTS:
         Q_UNUSED(retry);
         QTRY_VERIFY(page->frame()->showsError());
         QCOMPARE(page->frame()->errorText(), t().authenticationInitializationError());
+    }
+
+    // A till rests on these pages for hours under a moving sky: a sky frame
+    // lays the form as a kept picture instead of repainting its controls,
+    // and what is typed shows at once even when a frame comes before it
+    // was painted.
+    void underTheMovingSkyTheFormShowsWhatIsTyped_data()
+    {
+        QTest::addColumn<bool>("signIn");
+        QTest::newRow("linking page, device code") << false;
+        QTest::newRow("sign-in page, user code") << true;
+    }
+    void underTheMovingSkyTheFormShowsWhatIsTyped()
+    {
+        QFETCH(bool, signIn);
+        KitAnimations::setEnabled(true);
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0); // the cursor shown, not blinking
+        const auto restore = qScopeGuard([flashTime] {
+            KitAnimations::setEnabled(false);
+            QApplication::setCursorFlashTime(flashTime);
+        });
+        if (signIn)
+            storeLinkToTheStandIn();
+        startRoot();
+        QWidget *page = nullptr;
+        GlobalTextFieldWidget *textField = nullptr;
+        if (signIn) {
+            textField = userForm()->userCodeField();
+            page = loginPage();
+        } else {
+            auto *linking = onboardingPage();
+            textField = linking->form()->deviceCodeField();
+            page = linking;
+        }
+        QWidget *field = textField->editor();
+        QApplication::setActiveWindow(window.get());
+        auto *sky = page->findChild<GlobalAnimatedSkyBackgroundWidget *>();
+        QVERIFY(sky);
+        QTRY_VERIFY(sky->isAnimating());
+        QTRY_VERIFY(field->hasFocus());
+        sky->showNextFrame();
+
+        int fieldPaints = 0;
+        struct PaintCount : QObject {
+            int *count;
+            explicit PaintCount(int *into)
+                : count(into)
+            {
+            }
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                *count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(&fieldPaints);
+        field->installEventFilter(&counter);
+        sky->showNextFrame();
+        QCOMPARE(fieldPaints, 0);
+
+        QTest::keyClicks(field, QStringLiteral("demo"));
+        sky->showNextFrame(); // before the typing was painted
+        const QRect area(field->mapTo(window.get(), QPoint()), field->size());
+        QCOMPARE_LE(shownApartFromFresh(window.get(), area), kRoundedApart);
+        QCOMPARE(textField->text().toLower(), QStringLiteral("demo"));
+        field->removeEventFilter(&counter);
     }
 
 private:

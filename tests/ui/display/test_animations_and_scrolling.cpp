@@ -3,6 +3,7 @@
 // and nothing waits on a clock), the edge shadows of scroll areas, size
 // reporting and the fading page stack.
 
+#include "picture_difference.h"
 #include "test_registry.h"
 #include "ui/display/animations.h"
 #include "ui/display/scroll_areas.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,6 +39,46 @@ struct PaintCounter : QObject {
         return false;
     }
     int *m_count;
+};
+
+// A window of the sky with a form above it (a title and a field), the form
+// kept as a picture while the sky moves, the cursor shown without blinking.
+struct SkyWithForm {
+    QWidget window;
+    GlobalAnimatedSkyBackgroundWidget *sky = new GlobalAnimatedSkyBackgroundWidget(&window);
+    QWidget *form = new QWidget(&window);
+    QLabel *title = new QLabel(QStringLiteral("Link this till"), form);
+    QLineEdit *field = new QLineEdit(form);
+    GlobalSkyLayerCache *cache = nullptr;
+    int flashTime = QApplication::cursorFlashTime();
+
+    SkyWithForm()
+    {
+        QApplication::setCursorFlashTime(0);
+        window.resize(480, 360);
+        sky->resize(480, 360);
+        form->setGeometry(120, 100, 240, 120);
+        title->setGeometry(0, 0, 240, 40);
+        field->setGeometry(0, 60, 240, 40);
+        field->setAccessibleName(QStringLiteral("Device code"));
+        cache = sky->keepLayerAbove(form);
+    }
+    ~SkyWithForm() { QApplication::setCursorFlashTime(flashTime); }
+
+    bool showAndMove()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        return QTest::qWaitFor([this] { return sky->isAnimating(); });
+    }
+    int shownApartFromFresh(const QRect &part)
+    {
+        return testing::shownApartFromFresh(&window, part);
+    }
+    QRect formArea() const { return form->geometry(); }
 };
 
 QWidget *tallColumn(int rows)
@@ -170,6 +212,56 @@ private Q_SLOTS:
 
         window.hide();
         QTRY_VERIFY(!sky->isAnimating());
+    }
+
+    // The sky's frame each second would otherwise repaint every label,
+    // field and button of the form above it.
+    void aSkyFrameLaysTheFormAsItsKeptPicture()
+    {
+        AnimationsOn on;
+        SkyWithForm page;
+        QVERIFY(page.showAndMove());
+        page.sky->showNextFrame();
+        int formPaints = 0;
+        PaintCounter titleCounter(page.title, &formPaints);
+        PaintCounter fieldCounter(page.field, &formPaints);
+        int skyPaints = 0;
+        PaintCounter skyCounter(page.sky, &skyPaints);
+        const double phase = page.sky->phase();
+        QTRY_VERIFY(page.sky->phase() != phase); // a frame later on its own timer
+        QVERIFY(skyPaints > 0);
+        QCOMPARE(formPaints, 0);
+        QVERIFY(page.cache->lastPaintReused());
+        QCOMPARE_LE(page.shownApartFromFresh(page.formArea()), testing::kRoundedApart);
+    }
+
+    // Typed text and the cursor show at once however the typing and the
+    // sky's frames fall: a change waiting to be painted when a frame comes
+    // is painted first, not covered by the form's older picture.
+    void whatIsTypedShowsUnderAMovingSky_data()
+    {
+        QTest::addColumn<bool>("frameBeforePainting");
+        QTest::newRow("a frame before the typing is painted") << true;
+        QTest::newRow("a frame after it") << false;
+    }
+    void whatIsTypedShowsUnderAMovingSky()
+    {
+        QFETCH(bool, frameBeforePainting);
+        AnimationsOn on;
+        SkyWithForm page;
+        QVERIFY(page.showAndMove());
+        page.sky->showNextFrame();
+        QTest::keyClicks(page.field, QStringLiteral("DEMO"));
+        QCOMPARE(page.field->text(), QStringLiteral("DEMO"));
+        const QRect field(page.field->mapTo(&page.window, QPoint()), page.field->size());
+        if (!frameBeforePainting)
+            QTRY_VERIFY(page.shownApartFromFresh(field) <= testing::kRoundedApart);
+        page.sky->showNextFrame();
+        QVERIFY(page.cache->lastPaintReused());
+        QCOMPARE_LE(page.shownApartFromFresh(field), testing::kRoundedApart);
+        QTest::keyClick(page.field, Qt::Key_Backspace);
+        page.sky->showNextFrame();
+        QCOMPARE_LE(page.shownApartFromFresh(field), testing::kRoundedApart);
     }
 
     void theSkyStandsStillWithAnimationsOff()

@@ -1,0 +1,48 @@
+#pragma once
+// How far apart two pictures of one size are: the largest difference of a
+// colour channel. A form laid over the sky as a kept picture may round a
+// shade apart from the same widgets painted straight onto it; text left out
+// or a cursor missing is far more than that.
+
+#include <QImage>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace testing {
+
+inline int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)),
+                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
+        }
+    }
+    return largest;
+}
+
+// A shade or two of rounding.
+constexpr int kRoundedApart = 4;
+
+// What the window shows now (what was painted into its backing store and
+// flushed), against what it would show drawn afresh, in one of its parts.
+inline int shownApartFromFresh(QWidget *window, const QRect &part)
+{
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return largestDifference(shown.copy(part), fresh.copy(part));
+}
+
+} // namespace testing
