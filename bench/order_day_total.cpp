@@ -2,11 +2,14 @@
 // the stand-in: the time from the first page's request to the total, and how
 // many search requests it took (the first page plus the total's own pages),
 // so that a total that reads page by page of twenty, or reads twice, shows.
+// The request log records every exchange, as in the program; the stand-in
+// runs in the same process, so its search and encoding count in the time.
 //
-//   bench_order_day_total [orders] [rounds]   default 5000 orders, 5 rounds;
-//                                             run inside a D-Bus session with
-//                                             an unlocked keychain
+//   bench_order_day_total [--log-paused] [orders] [rounds]
+//       default 5000 orders, 5 rounds; run inside a D-Bus session with an
+//       unlocked keychain
 
+#include "api/devtools/http_log_repository.h"
 #include "demo_orders_seed.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "orders_test_support.h"
@@ -25,8 +28,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    HTTPLogRepository::installAsRequestLog();
+    int first = 1;
+    if (argc > 1 && qstrcmp(argv[1], "--log-paused") == 0) {
+        HTTPLogRepository::instance().setEnabled(false);
+        ++first;
+    }
+    const int count = argc > first ? std::max(1, std::atoi(argv[first])) : 5000;
+    const int rounds = argc > first + 1 ? std::max(1, std::atoi(argv[first + 1])) : 5;
 
     OrdersHarness h;
     const auto busy
@@ -77,6 +86,8 @@ int main(int argc, char **argv)
         qlonglong(ms[ms.size() / 2]), qlonglong(ms.first()), qlonglong(ms.last()), rounds);
     std::printf("search requests:    %lld (the first page and the total's pages of %d)\n",
         qlonglong(requests), OrderInfinitePaginationSearchCubit::kTotalPageSize);
+    std::printf("request log:        %s\n",
+        HTTPLogRepository::instance().isEnabled() ? "recording" : "paused");
     std::printf("total right:        %s\n", right ? "yes" : "NO");
     return right ? 0 : 1;
 }

@@ -178,13 +178,18 @@ qsizetype afterLineBreakEscapes(const QString &text, qsizetype from)
 
 // `name: value`, `name=value` and `"name": value` pairs whose name is
 // secret, at any level of JSON-in-a-string escaping.
+constexpr qsizetype kPairSearchSpan = 8192;
+constexpr qsizetype kPairSearchOverlap = 2048;
+
 QString maskPairs(const QString &text)
 {
     // A name: double-quoted (its quote preceded by as many backslashes as
     // its level of escaping, the same before the closing one), single-quoted,
     // or up to three bare words ("security code: 123"); then ":" or "=".
+    // A quoted run is taken whole ("++"): matched a character at a time, a
+    // value of some 20,000 characters ran the matcher out of stack.
     static const QRegularExpression pair(QStringLiteral(
-        R"re((?:(\\{0,8})"((?:[^"\\]|\\+u[0-9A-Fa-f]{4}|\\+[^"u])*)\1"|'([^'\\]*)'|\b([A-Za-z_][A-Za-z0-9_.\-]*(?: [A-Za-z][A-Za-z0-9_\-]*){0,2}))(\s*[:=]\s*))re"));
+        R"re((?:(\\{0,8})"((?:[^"\\]++|\\+u[0-9A-Fa-f]{4}|\\+[^"u])*)\1"|'([^'\\]*)'|\b([A-Za-z_][A-Za-z0-9_.\-]*(?: [A-Za-z][A-Za-z0-9_\-]*){0,2}))(\s*[:=]\s*))re"));
     if (!text.contains(u':') && !text.contains(u'='))
         return text;
 
@@ -194,8 +199,19 @@ QString maskPairs(const QString &text)
     while (from < text.size()) {
         // Checking the whole text's UTF-16 on every call would make the
         // scan quadratic; the text is a QString, valid by construction.
-        const auto m = pair.match(text, from, QRegularExpression::NormalMatch,
-            QRegularExpression::DontCheckSubjectStringMatchOption);
+        // The search looks a span ahead at a time, its spans overlapping by
+        // more than a name is long: one run of thousands of escapes seen
+        // whole ran the matcher out of stack, which ended the masking there.
+        QRegularExpressionMatch m;
+        for (qsizetype searchFrom = from;;) {
+            const qsizetype spanEnd = std::min(text.size(), searchFrom + kPairSearchSpan);
+            m = pair.match(QStringView(text).left(spanEnd), searchFrom,
+                QRegularExpression::NormalMatch,
+                QRegularExpression::DontCheckSubjectStringMatchOption);
+            if (m.hasMatch() || spanEnd == text.size())
+                break;
+            searchFrom = spanEnd - kPairSearchOverlap;
+        }
         if (!m.hasMatch())
             break;
         from = m.capturedEnd();
@@ -285,7 +301,7 @@ QString maskParameterPairs(const QString &text)
     static const QRegularExpression keyFirst(
         QStringLiteral(R"re((\\{0,8})"key\1"\s*:\s*\1"([^"\\]*)\1"\s*,\s*\1"value\1"\s*:\s*)re"));
     static const QRegularExpression valueFirst(QStringLiteral(
-        R"re((\\{0,8})"value\1"\s*:\s*(\1"(?:[^"\\]|\\+[^"\\])*\1"|[^\s,}\]"\\]+)\s*,\s*\1"key\1"\s*:\s*\1"([^"\\]*)\1")re"));
+        R"re((\\{0,8})"value\1"\s*:\s*(\1"(?:[^"\\]++|\\+[^"\\])*\1"|[^\s,}\]"\\]+)\s*,\s*\1"key\1"\s*:\s*\1"([^"\\]*)\1")re"));
     QString out = text;
     // Key first: the value is the one after it, quoted at the same level or bare.
     {

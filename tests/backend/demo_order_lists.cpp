@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -354,28 +355,6 @@ QStringList texts(const QJsonObject &body, const QString &key)
     return out;
 }
 
-template <class E> bool listed(const QJsonObject &body, const QString &key, E value)
-{
-    const QStringList wanted = texts(body, key);
-    return wanted.isEmpty() || wanted.contains(wireString(value).value_or(QString()));
-}
-
-bool inPeriod(const QJsonObject &body, const QString &from, const QString &to,
-    const std::optional<QDateTime> &when)
-{
-    const bool hasFrom = body.value(from).isString();
-    const bool hasTo = body.value(to).isString();
-    if (!hasFrom && !hasTo)
-        return true;
-    if (!when)
-        return false;
-    if (hasFrom && *when < QDateTime::fromString(body.value(from).toString(), Qt::ISODateWithMs))
-        return false;
-    if (hasTo && *when > QDateTime::fromString(body.value(to).toString(), Qt::ISODateWithMs))
-        return false;
-    return true;
-}
-
 qint64 balance(const SettlementResponseSchema &s)
 {
     return std::max<qint64>(0, s.amount - s.paymentAmount - s.creditAmount);
@@ -401,77 +380,121 @@ bool statusMatches(const OrderResponseSchema &order, const QString &status)
 
 bool orderMatchesSearch(const OrderResponseSchema &order, const QJsonObject &body)
 {
-    auto text = [&body](const char *key) { return body.value(QLatin1String(key)).toString(); };
-    if (body.value(QStringLiteral("orderNumber")).isString()
-        && order.orderNumber != text("orderNumber"))
+    return OrderSearchCriteria(body).matches(order);
+}
+
+OrderSearchCriteria::OrderSearchCriteria(const QJsonObject &body)
+{
+    auto text = [&body](const char *key) -> std::optional<QString> {
+        const QJsonValue value = body.value(QLatin1String(key));
+        return value.isString() ? std::optional(value.toString()) : std::nullopt;
+    };
+    auto period = [&body](const char *from, const char *to) {
+        auto stamp = [&body](const char *key) -> std::optional<QDateTime> {
+            const QJsonValue value = body.value(QLatin1String(key));
+            if (!value.isString())
+                return std::nullopt;
+            return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        };
+        return Period { stamp(from), stamp(to) };
+    };
+    m_orderNumber = text("orderNumber");
+    m_customerUid = text("customerUid");
+    m_stores = texts(body, QStringLiteral("storeUids"));
+    m_deliverFrom = texts(body, QStringLiteral("deliverFromStoreUids"));
+    m_users = texts(body, QStringLiteral("tenantUserUids"));
+    m_orderStates = texts(body, QStringLiteral("orderStates"));
+    m_settleStates = texts(body, QStringLiteral("settleStates"));
+    m_deliveryStates = texts(body, QStringLiteral("deliveryStates"));
+    m_orderTypes = texts(body, QStringLiteral("orderTypes"));
+    m_handlingStates = texts(body, QStringLiteral("orderHandlingStates"));
+    m_statuses = texts(body, QStringLiteral("orderStatuses"));
+    m_handlingUids = texts(body, QStringLiteral("orderHandlingUids"));
+    m_reservations = texts(body, QStringLiteral("reservationTypes"));
+    m_products = texts(body, QStringLiteral("productUids"));
+    m_created = period("createdAtFrom", "createdAtTo");
+    m_settled = period("settledAtFrom", "settledAtTo");
+    m_customerOrder = body.value(QStringLiteral("isCustomerOrder")).toBool();
+    if (const QJsonValue reserved = body.value(QStringLiteral("hasReservedLines"));
+        reserved.isBool())
+        m_hasReservedLines = reserved.toBool();
+    m_query = text("query").value_or(QString()).trimmed();
+}
+
+bool OrderSearchCriteria::within(const Period &period, const std::optional<QDateTime> &when)
+{
+    if (period.isOpen())
+        return true;
+    if (!when)
         return false;
-    if (body.value(QStringLiteral("customerUid")).isString()
-        && order.customerUid != text("customerUid"))
+    if (period.from && *when < *period.from)
         return false;
-    const QStringList stores = texts(body, QStringLiteral("storeUids"));
-    if (!stores.isEmpty() && !stores.contains(order.storeUid))
+    if (period.to && *when > *period.to)
+        return false;
+    return true;
+}
+
+bool OrderSearchCriteria::matches(const OrderResponseSchema &order) const
+{
+    auto listedIn = [](const QStringList &wanted, auto value) {
+        return wanted.isEmpty() || wanted.contains(wireString(value).value_or(QString()));
+    };
+    if (m_orderNumber && order.orderNumber != *m_orderNumber)
+        return false;
+    if (m_customerUid && order.customerUid != *m_customerUid)
+        return false;
+    if (!m_stores.isEmpty() && !m_stores.contains(order.storeUid))
         return false;
     // A demo order is delivered from the store it was sold in.
-    const QStringList deliverFrom = texts(body, QStringLiteral("deliverFromStoreUids"));
-    if (!deliverFrom.isEmpty() && !deliverFrom.contains(order.storeUid))
+    if (!m_deliverFrom.isEmpty() && !m_deliverFrom.contains(order.storeUid))
         return false;
-    const QStringList users = texts(body, QStringLiteral("tenantUserUids"));
-    if (!users.isEmpty() && !users.contains(order.tenantUserUid))
+    if (!m_users.isEmpty() && !m_users.contains(order.tenantUserUid))
         return false;
-    if (!listed(body, QStringLiteral("orderStates"), order.orderState)
-        || !listed(body, QStringLiteral("settleStates"), order.settleState)
-        || !listed(body, QStringLiteral("deliveryStates"), order.deliveryState)
-        || !listed(body, QStringLiteral("orderTypes"), order.type)
-        || !listed(body, QStringLiteral("orderHandlingStates"), order.orderhandlingState))
+    if (!listedIn(m_orderStates, order.orderState) || !listedIn(m_settleStates, order.settleState)
+        || !listedIn(m_deliveryStates, order.deliveryState) || !listedIn(m_orderTypes, order.type)
+        || !listedIn(m_handlingStates, order.orderhandlingState))
         return false;
-    const QStringList statuses = texts(body, QStringLiteral("orderStatuses"));
-    if (!statuses.isEmpty()
-        && std::none_of(statuses.cbegin(), statuses.cend(),
+    if (!m_statuses.isEmpty()
+        && std::none_of(m_statuses.cbegin(), m_statuses.cend(),
             [&order](const QString &s) { return statusMatches(order, s); }))
         return false;
-    const QStringList handlingUids = texts(body, QStringLiteral("orderHandlingUids"));
-    if (!handlingUids.isEmpty()
+    if (!m_handlingUids.isEmpty()
         && std::none_of(order.orderhandlings.cbegin(), order.orderhandlings.cend(),
-            [&handlingUids](const OrderHandlingResponseSchema &h) {
-                return handlingUids.contains(h.handlingUid);
+            [this](const OrderHandlingResponseSchema &h) {
+                return m_handlingUids.contains(h.handlingUid);
             }))
         return false;
-    if (!inPeriod(body, QStringLiteral("createdAtFrom"), QStringLiteral("createdAtTo"),
-            order.createdAt.toQDateTime()))
+    if (!within(m_created, order.createdAt.toQDateTime()))
         return false;
-    if (!inPeriod(body, QStringLiteral("settledAtFrom"), QStringLiteral("settledAtTo"),
+    if (!within(m_settled,
             order.settledAt ? std::optional(order.settledAt->toQDateTime()) : std::nullopt))
         return false;
-    const QStringList reservations = texts(body, QStringLiteral("reservationTypes"));
-    if (!reservations.isEmpty()
-        && std::none_of(order.items.cbegin(), order.items.cend(),
-            [&reservations](const OrderItemResponseSchema &i) {
-                return reservations.contains(wireString(i.reservationType).value_or(QString()));
+    if (!m_reservations.isEmpty()
+        && std::none_of(
+            order.items.cbegin(), order.items.cend(), [this](const OrderItemResponseSchema &i) {
+                return m_reservations.contains(wireString(i.reservationType).value_or(QString()));
             }))
         return false;
-    const QStringList products = texts(body, QStringLiteral("productUids"));
-    if (!products.isEmpty()
+    if (!m_products.isEmpty()
         && std::none_of(order.items.cbegin(), order.items.cend(),
-            [&products](
-                const OrderItemResponseSchema &i) { return products.contains(i.productUid); }))
+            [this](const OrderItemResponseSchema &i) { return m_products.contains(i.productUid); }))
         return false;
-    if (body.value(QStringLiteral("isCustomerOrder")).toBool() && order.customerUid.isEmpty())
+    if (m_customerOrder && order.customerUid.isEmpty())
         return false;
-    if (body.value(QStringLiteral("hasReservedLines")).isBool()) {
+    if (m_hasReservedLines) {
         const bool reserved = std::any_of(
             order.items.cbegin(), order.items.cend(), [](const OrderItemResponseSchema &i) {
                 return i.reservationType != SalesReservationTypeENUM::none
                     && i.reservationType != SalesReservationTypeENUM::swaggerGeneratedUnknown;
             });
-        if (reserved != body.value(QStringLiteral("hasReservedLines")).toBool())
+        if (reserved != *m_hasReservedLines)
             return false;
     }
-    const QString query = text("query").trimmed();
-    if (!query.isEmpty()) {
-        const bool hit = order.orderNumber.contains(query, Qt::CaseInsensitive)
-            || order.customerAddress.displayName.contains(query, Qt::CaseInsensitive)
-            || order.customerAddress.mobile.contains(query)
-            || order.note.contains(query, Qt::CaseInsensitive);
+    if (!m_query.isEmpty()) {
+        const bool hit = order.orderNumber.contains(m_query, Qt::CaseInsensitive)
+            || order.customerAddress.displayName.contains(m_query, Qt::CaseInsensitive)
+            || order.customerAddress.mobile.contains(m_query)
+            || order.note.contains(m_query, Qt::CaseInsensitive);
         if (!hit)
             return false;
     }
@@ -486,23 +509,32 @@ void sortOrdersForSearch(QList<const OrderResponseSchema *> &orders, const QUrlQ
     const bool ascending
         = query.queryItemValue(QStringLiteral("sortDirection")).compare(u"ASC", Qt::CaseInsensitive)
         == 0;
-    // Each order's key is made once: a busy day is searched page by page,
-    // and making it in every comparison made each page cost seconds.
+    // Each order's key is made once, and a time as its milliseconds: a busy
+    // day is searched page by page, and writing every order's time out as
+    // text for each page was a large part of the stand-in's search.
+    struct SortKey {
+        qint64 time = std::numeric_limits<qint64>::min(); // none sorts first
+        QString text;
+        bool operator<(const SortKey &other) const
+        {
+            return time != other.time ? time < other.time : text < other.text;
+        }
+    };
     auto stamp = [](const std::optional<DateTime> &t) {
-        return t ? t->toQDateTime().toString(Qt::ISODateWithMs) : QString();
+        return t ? SortKey { t->toQDateTime().toMSecsSinceEpoch(), {} } : SortKey {};
     };
     auto key = [&](const OrderResponseSchema &order) {
         if (sortBy == u"createdAt")
-            return order.createdAt.toQDateTime().toString(Qt::ISODateWithMs);
+            return stamp(order.createdAt);
         if (sortBy == u"settledAt")
             return stamp(order.settledAt);
         if (sortBy == u"validUntil")
             return stamp(order.validUntil);
         if (sortBy == u"orderNumber")
-            return order.orderNumber.rightJustified(12, u'0');
-        return order.lastModifiedAt.toQDateTime().toString(Qt::ISODateWithMs);
+            return SortKey { 0, order.orderNumber.rightJustified(12, u'0') };
+        return stamp(order.lastModifiedAt);
     };
-    std::vector<std::pair<QString, const OrderResponseSchema *>> keyed;
+    std::vector<std::pair<SortKey, const OrderResponseSchema *>> keyed;
     keyed.reserve(size_t(orders.size()));
     for (const auto *order : orders)
         keyed.emplace_back(key(*order), order);

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QUrlQuery>
 
+#include <optional>
+
 namespace standin {
 
 // The day that holds the busy day's orders: the demo's local today.
@@ -37,6 +39,30 @@ void setOrderListsDemoSeeded(bool seeded);
 
 // An empty list filters nothing, as the backend reads it.
 bool orderMatchesSearch(const wire::OrderResponseSchema &order, const QJsonObject &body);
+
+// The same search read from its body once: a busy day's search tests
+// thousands of orders on every page, and reading the body again for each
+// made the stand-in's own search the larger part of the day total.
+class OrderSearchCriteria {
+public:
+    explicit OrderSearchCriteria(const QJsonObject &body);
+    bool matches(const wire::OrderResponseSchema &order) const;
+
+private:
+    struct Period {
+        std::optional<QDateTime> from, to;
+        bool isOpen() const { return !from && !to; }
+    };
+    static bool within(const Period &period, const std::optional<QDateTime> &when);
+
+    std::optional<QString> m_orderNumber, m_customerUid;
+    QStringList m_stores, m_deliverFrom, m_users, m_orderStates, m_settleStates, m_deliveryStates,
+        m_orderTypes, m_handlingStates, m_statuses, m_handlingUids, m_reservations, m_products;
+    Period m_created, m_settled;
+    bool m_customerOrder = false;
+    std::optional<bool> m_hasReservedLines;
+    QString m_query;
+};
 // By "sortBy" ("lastModifiedAt" when none) and "sortDirection" (DESC when none).
 void sortOrdersForSearch(QList<wire::OrderResponseSchema> &orders, const QUrlQuery &query);
 // The same over orders held elsewhere: nothing is copied.

@@ -428,8 +428,9 @@ wire::OrderListResponse OrderBook::search(const QJsonObject &body, const QUrlQue
     // filter it leaves unset.
     // Only the page's orders are copied: a busy day holds thousands.
     QList<const wire::OrderResponseSchema *> found;
+    const OrderSearchCriteria criteria(body);
     for (const auto &order : m_orders) {
-        if (orderMatchesSearch(order, body))
+        if (criteria.matches(order))
             found << &order;
     }
     sortOrdersForSearch(found, query);

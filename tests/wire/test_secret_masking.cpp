@@ -244,6 +244,17 @@ private Q_SLOTS:
         QTest::newRow("address without password")
             << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs
             << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs;
+        // A long value before the secret, plain or full of escapes (JSON
+        // held in a string), and a secret between two such values.
+        for (const auto &[name, run] : { std::pair { "plain", u"lorem ipsum "_qs.repeated(4000) },
+                 std::pair { "escaped", u"a\\nb\\\"c"_qs.repeated(6000) } }) {
+            QTest::newRow((QByteArray("a long ") + name + " value first").constData())
+                << u"{\"note\":\""_qs + run + u"\",\"password\":\"pa55\",\"n\":1}"_qs
+                << u"{\"note\":\""_qs + run + u"\",\"password\":\"******\",\"n\":1}"_qs;
+            QTest::newRow((QByteArray("a secret between long ") + name + " values").constData())
+                << u"{\"a\":\""_qs + run + u"\",\"pin\":\"4321\",\"b\":\""_qs + run + u"\"}"_qs
+                << u"{\"a\":\""_qs + run + u"\",\"pin\":\"******\",\"b\":\""_qs + run + u"\"}"_qs;
+        }
     }
     void freeText()
     {

@@ -30,13 +30,18 @@ wire::JsonObject bodyOf(const QByteArray &text)
     return value && value->isObject() ? value->toObject() : wire::JsonObject();
 }
 
-// A body cut to kMaxSingleBodyBytes under "body", with a marker. The text
-// is masked by the free-text rule before it is cut (a pair the cut would
-// split is still whole then) and the cut text once more: a secret value
-// split by the cut is masked to its end.
+// A body cut to kMaxSingleBodyBytes under "body", with a marker. Only the
+// kept part and a margin after it are read: the margin is masked by the
+// free-text rule together with the kept part, so a pair the cut would split
+// (a parameter's key after its value among them) is still whole then, and
+// the cut text is masked once more, so a secret value split by the cut is
+// masked to its end.
+constexpr qsizetype kCutMaskMargin = 4096;
+
 QByteArray cutBody(QStringView whole, qsizetype total)
 {
-    const QString masked = maskSecretsInText(whole.toString());
+    const QString masked = maskSecretsInText(
+        whole.left(HTTPLogRepository::kMaxSingleBodyBytes + kCutMaskMargin).toString());
     QStringView kept = QStringView(masked).left(HTTPLogRepository::kMaxSingleBodyBytes);
     if (!kept.isEmpty() && kept.back().isHighSurrogate())
         kept.chop(1);
@@ -239,12 +244,15 @@ void HTTPLogRepository::setApiSpecDetails(ApiSpecDetails details)
 
 qsizetype HTTPRequestLogEntry::memorySize() const
 {
-    return bodyText.size() + uri.toEncoded().size() + headersSize(headers);
+    return bodyText.size() + uri.toEncoded().size() + headersSize(headers)
+        + HTTPLogRepository::kEntryOverheadBytes;
 }
 
+// The paired request shares its texts with the request list's entry.
 qsizetype HTTPResponseLogEntry::memorySize() const
 {
-    return bodyText.size() + url.size() + headersSize(headers);
+    return bodyText.size() + url.size() + headersSize(headers)
+        + HTTPLogRepository::kEntryOverheadBytes;
 }
 
 template <class Entry>

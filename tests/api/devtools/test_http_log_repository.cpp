@@ -260,14 +260,18 @@ private Q_SLOTS:
     void bodiesAndHeadersBoundTheLog_data()
     {
         QTest::addColumn<QString>("part");
-        QTest::newRow("body") << u"body"_qs;
-        QTest::newRow("header") << u"header"_qs;
+        QTest::addColumn<qsizetype>("size");
+        // Bodies just under the cut, so each is kept whole; more of them
+        // than the bound holds.
+        QTest::newRow("body") << u"body"_qs << HTTPLogRepository::kMaxSingleBodyBytes - 64;
+        QTest::newRow("header") << u"header"_qs << qsizetype(1900 * 1024);
     }
     void bodiesAndHeadersBoundTheLog()
     {
         QFETCH(QString, part);
-        const QString large(1900 * 1024, u'x');
-        const int count = 30; // 30 of 1.9 MB: more than the bound
+        QFETCH(qsizetype, size);
+        const QString large(size, u'x');
+        const int count = int(HTTPLogRepository::kMaxBytes / size) + 8;
         for (int i = 0; i < count; ++i) {
             const QString url = kLogBase + u"/b/"_qs + QString::number(i);
             ResponseData data
@@ -282,7 +286,66 @@ private Q_SLOTS:
         for (const auto &entry : store.responses())
             held += entry.memorySize();
         QVERIFY(held <= HTTPLogRepository::kMaxBytes);
-        QVERIFY(store.responses().back().url.startsWith(kLogBase + u"/b/29"_qs));
+        QVERIFY(store.responses().back().url.startsWith(
+            kLogBase + u"/b/"_qs + QString::number(count - 1)));
+        if (part == u"body")
+            QVERIFY(!store.responses().back().body().contains(u"cut"));
+    }
+
+    // A day of a busy till, more than the log holds: the oldest give way
+    // whole, the newest stay whole, each small answer as it came and each
+    // long order cut to the same length, and what is held stays within the
+    // bound all day.
+    void aDayLongerThanTheBoundKeepsTheNewest()
+    {
+        const QString line
+            = u"{\"orderItemUid\":\"line-%1\",\"name\":\"V40 bl\u00e5 festevoks\","_qs
+              u"\"itemPrice\":12900,\"quantityOrdered\":100}"_qs;
+        auto orderOf = [&line](int exchange, int lines) {
+            QStringList items;
+            for (int i = 0; i < lines; ++i)
+                items << line.arg(i);
+            return u"{\"orderUid\":\"order-%1\",\"items\":["_qs.arg(exchange) + items.join(u',')
+                + u"]}"_qs;
+        };
+        const int exchanges = int(HTTPLogRepository::kMaxEntries) * 2;
+        qsizetype peak = 0;
+        for (int i = 0; i < exchanges; ++i) {
+            const QString url = kLogBase + u"/tenants/t/stores/s/orders/order-"_qs
+                + QString::number(i) + u"/items"_qs;
+            store.addRequest(request(Method::POST, url, u"{\"productUid\":\"p\"}"_qs));
+            // Every tenth answer is a long order, larger than the cut.
+            store.addResponse(response(Method::POST, url, 201, orderOf(i, i % 10 == 8 ? 600 : 3)));
+            qsizetype held = 0;
+            if (i % 500 == 499) {
+                for (const auto &entry : store.responses())
+                    held += entry.memorySize();
+                peak = std::max(peak, held);
+            }
+        }
+        QVERIFY(peak <= HTTPLogRepository::kMaxBytes);
+        QCOMPARE(store.responses().size(), HTTPLogRepository::kMaxEntries);
+        QCOMPARE(store.requests().size(), HTTPLogRepository::kMaxEntries);
+        const int oldestKept = exchanges - int(HTTPLogRepository::kMaxEntries);
+        QVERIFY(store.responses().front().url.contains(
+            u"/order-"_qs + QString::number(oldestKept) + u"/items"_qs));
+        // What the log's dialog lists, newest first, each with its request.
+        const auto shown = store.searchResponses({}, {});
+        QCOMPARE(shown.size(), qsizetype(HTTPLogRepository::kMaxEntries));
+        const auto &newest = shown.back();
+        QVERIFY(newest.url.endsWith(u"/order-"_qs + QString::number(exchanges - 1) + u"/items"_qs));
+        QVERIFY(newest.request.has_value());
+        const wire::JsonObject small = newest.body();
+        QCOMPARE(
+            small.value(u"orderUid").toString(), u"order-"_qs + QString::number(exchanges - 1));
+        QCOMPARE(small.value(u"items").toArray().size(), std::size_t(3));
+        QCOMPARE(QString::fromUtf8(newest.bodyText), orderOf(exchanges - 1, 3));
+        const auto &long_ = shown.at(shown.size() - 2);
+        const wire::JsonObject cut = long_.body();
+        QVERIFY(cut.value(u"cut").toString().startsWith(
+            QString::number(HTTPLogRepository::kMaxSingleBodyBytes) + u" of "_qs));
+        QVERIFY(cut.value(u"body").toString().startsWith(
+            u"{\"orderUid\":\"order-"_qs + QString::number(exchanges - 2)));
     }
     void aUrlCountsTowardTheBound()
     {

@@ -119,6 +119,69 @@ private Q_SLOTS:
             QVERIFY2(kept.contains("1001"), kept.constData());
         }
     }
+
+    // An answer longer than the log's cut reaches the caller whole; the log
+    // keeps its head, cut, with a marker, and masks what it keeps, also a
+    // secret that the cut falls into or whose parameter key comes after it.
+    void anAnswerLongerThanTheCutIsKeptCut_data()
+    {
+        QTest::addColumn<QString>("secretPart");
+        QTest::addColumn<int>("valueBeforeCut"); // where the secret's value starts
+        QTest::addColumn<QStringList>("secrets");
+        QTest::newRow("a password at the head")
+            << QStringLiteral("\"password\":\"hunter2hunter2\"") << -1 << QStringList { "hunter" };
+        QTest::newRow("a password the cut falls into")
+            << QStringLiteral("\"password\":\"hunter2hunter2\"") << 4 << QStringList { "hun" };
+        QTest::newRow("a gift card's number with its key after the cut")
+            << QStringLiteral("\"p\":{\"value\":\"6036123456\",\"key\":\"REFERENCE\"}") << 20
+            << QStringList { "603612" };
+    }
+    void anAnswerLongerThanTheCutIsKeptCut()
+    {
+        QFETCH(QString, secretPart);
+        QFETCH(int, valueBeforeCut);
+        QFETCH(QStringList, secrets);
+        const qsizetype cutAt = HTTPLogRepository::kMaxSingleBodyBytes;
+        const qsizetype valueAt = secretPart.indexOf(u":\"") + 2;
+        QString body = QStringLiteral("{\"orderUid\":\"order-1\",");
+        if (valueBeforeCut < 0)
+            body += secretPart + u',';
+        const QString lead = QStringLiteral("\"a\":\"");
+        if (valueBeforeCut >= 0) {
+            const qsizetype filler
+                = cutAt - valueBeforeCut - body.size() - lead.size() - 2 - valueAt;
+            body += lead + QString(filler, u'x') + QStringLiteral("\",") + secretPart + u',';
+            QCOMPARE(body.size() - secretPart.size() - 1 + valueAt, cutAt - valueBeforeCut);
+        }
+        body += QStringLiteral("\"z\":\"") + QString(3 * cutAt, u'y') + QStringLiteral("\"}");
+
+        LinkedDevice d;
+        auto &store = HTTPLogRepository::instance();
+        store.resetForTesting();
+        HTTPLogRepository::installAsRequestLog();
+        const QByteArray answer = body.toUtf8();
+        d.backend.route("GET", QStringLiteral("/v2/orders/order-1"),
+            [answer](const standin::Request &, const standin::PathParams &) {
+                return standin::Reply { .body = answer };
+            });
+        auto client = HttpClientWithMiddleware::build({ std::make_shared<HTTPLoggerMiddleware>() });
+        const auto response
+            = testing::await(client->get(d.url(QStringLiteral("/orders/order-1")), {}));
+        QCOMPARE(response.body, answer);
+
+        QCOMPARE(store.responses().size(), std::size_t(1));
+        const HTTPResponseLogEntry &entry = store.responses().back();
+        QVERIFY(entry.bodyText.size() < 2 * cutAt);
+        for (const QString &secret : secrets)
+            QVERIFY2(
+                !entry.bodyText.contains(secret.toUtf8()), entry.bodyText.right(200).constData());
+        QVERIFY(entry.bodyText.contains("******"));
+        const wire::JsonObject kept = entry.body();
+        QCOMPARE(kept.value(u"cut").toString(),
+            QStringLiteral("%1 of %2 characters kept").arg(cutAt).arg(body.size()));
+        QVERIFY(kept.value(u"body").toString().startsWith(u"{\"orderUid\":\"order-1\","));
+        QVERIFY(entry.request.has_value());
+    }
 };
 
 ZADU_TEST(TestRequestLogMasking)

@@ -3,6 +3,7 @@
 // sort cycle, the stock of each page and the day total over every hit.
 
 #include "demo_order_lists.h"
+#include "demo_orders_seed.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "held_answer.h"
 #include "manual_search_debounce.h"
@@ -382,6 +383,51 @@ private Q_SLOTS:
         QTRY_VERIFY(engine->state().status == PaginatedSearchStatus::success);
         QVERIFY(!engine->footerTotalApplies());
         QVERIFY(engine->footerTotal().isIdle());
+    }
+    // A day of several total pages: every page is read once, whatever the
+    // period, and the sum is the backend's own over the hits.
+    void aBusyDaysTotalReadsEachPageOnce_data()
+    {
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        QTest::newRow("whole day") << QTime(0, 0) << QTime(23, 59, 59);
+        QTest::newRow("afternoon") << QTime(12, 0) << QTime(23, 59, 59);
+        QTest::newRow("until four") << QTime(0, 0) << QTime(15, 59, 59, 999);
+    }
+    void aBusyDaysTotalReadsEachPageOnce()
+    {
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        const auto busy = standin::orderSearchBusyDayOrders(
+            2 * OrderInfinitePaginationSearchCubit::kTotalPageSize + 7,
+            QStringLiteral("pages-day-"), 700000);
+        standin::addDemoOrders(h->backend(), busy);
+        const QDate day = standin::orderSearchDemoBusyDay();
+        DateRange range;
+        range.start = QDateTime(day, from, Qt::UTC);
+        range.end = QDateTime(day, to, Qt::UTC);
+        qint64 all = 0;
+        qsizetype hits = 0;
+        for (const auto &o : standin::orderSearchDemoOrders() + busy) {
+            const auto created = o.createdAt.toQDateTime();
+            if (o.orderState == wire::OrderOrderStateENUM::complete
+                && o.type == wire::OrderTypeENUM::order && created >= *range.start
+                && created <= *range.end) {
+                all += o.orderTotals.grandTotal;
+                ++hits;
+            }
+        }
+        QVERIFY(hits > OrderInfinitePaginationSearchCubit::kTotalPageSize);
+        auto engine = engineOf(OrderSearchFilter::settledOrders(kStores).copyWith(
+            { .createdAt = Wrapped<DateRange> { range } }));
+        h->backend().clearRequests();
+        await(engine->onFetchFirstPage());
+        QTRY_VERIFY(engine->footerTotal().isComplete());
+        QCOMPARE(*engine->footerTotal().data, all);
+        QCOMPARE(qsizetype(engine->state().totalCount), hits);
+        const qsizetype pages = (hits + OrderInfinitePaginationSearchCubit::kTotalPageSize - 1)
+            / OrderInfinitePaginationSearchCubit::kTotalPageSize;
+        QCOMPARE(h->searches().size(), 1 + pages); // the list's first page, then the total's
     }
     void aNewerSearchDropsAnOlderDayTotal()
     {

@@ -38,7 +38,7 @@ class OrderInfinitePaginationSearchCubit final
 public:
     static constexpr int kPageSize = 20;
     // The pages of the day total: larger, so a busy day costs few requests.
-    static constexpr int kTotalPageSize = 100;
+    static constexpr int kTotalPageSize = 500;
     static inline const QString kDefaultSortField = QStringLiteral("lastModifiedAt");
 
     OrderInfinitePaginationSearchCubit(OrderSearchFilter filter, OrderRepository &orders,
