@@ -96,6 +96,8 @@ DialogRenders renderDialogsOverWindow(
     const QString &out, const QString &suffix, const QSet<QString> &dialogSections)
 {
     DialogRenders renders;
+    if (dialogSections.isEmpty())
+        return renders;
     const std::unique_ptr<QWidget> window = backdrop();
     if (!window) {
         renders.problems << QStringLiteral("no window to open the dialogs over");
@@ -123,8 +125,10 @@ DialogRenders renderDialogsOverWindow(
         }
         for (const QString &problem : check(*dialog, *window, own, veiled, under))
             renders.problems << file + QStringLiteral(": ") + problem;
+        const QString rendered = QStringLiteral("window-") + section.name;
+        renders.sections << rendered;
         for (const QString &fault : layoutFaults(dialog))
-            renders.layoutFaults << LayoutFault { QStringLiteral("window-") + section.name, fault };
+            renders.layoutFaults << LayoutFault { rendered, fault };
         if (writeRender(veiled, file))
             ++renders.written;
         else

@@ -17,6 +17,7 @@ struct DialogRenders {
     int written = 0;
     QStringList problems; // one line each, naming the render
     QList<LayoutFault> layoutFaults; // judged against the open ones by the caller
+    QStringList sections; // as the faults name them: window-<section>
 };
 
 // dialogSections: the names of the sections whose widget is a dialog, as the

@@ -195,16 +195,47 @@ QString LayoutFault::key() const
     return section + QStringLiteral(" | ") + QString(fault).remove(varying);
 }
 
-QSet<QString> openLayoutFaults(const QString &file)
+namespace {
+constexpr QLatin1StringView kOpenFaultSeparator(" | ");
+
+// The renders field holds suffixes only; a colon belongs to a fault.
+bool namesRenders(QStringView field)
 {
-    QSet<QString> keys;
+    return !field.trimmed().isEmpty() && !field.contains(u':');
+}
+} // namespace
+
+bool OpenLayoutFaults::lists(const QString &key, const QString &render) const
+{
+    const auto found = renders.constFind(key);
+    return found != renders.constEnd() && found->contains(render);
+}
+
+OpenLayoutFaults openLayoutFaults(const QString &file)
+{
+    OpenLayoutFaults open;
     QFile list(file);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        return keys;
+        return open;
     while (!list.atEnd()) {
         const QString line = QString::fromUtf8(list.readLine()).trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            keys.insert(line);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype split = line.lastIndexOf(kOpenFaultSeparator);
+        const QStringView field
+            = split < 0 ? QStringView() : QStringView(line).mid(split + kOpenFaultSeparator.size());
+        if (!namesRenders(field)) {
+            open.malformed << line;
+            continue;
+        }
+        QSet<QString> &renders = open.renders[line.left(split)];
+        for (const QStringView render : field.split(u' ', Qt::SkipEmptyParts))
+            renders.insert(render.toString());
     }
-    return keys;
+    return open;
+}
+
+QString openFaultLine(const QString &key, const QStringList &renders)
+{
+    return key + kOpenFaultSeparator + renders.join(u' ');
 }

@@ -7,6 +7,7 @@
 // over their siblings on purpose (a badge on a card, an overlay) are named
 // in one table in layout_faults.cpp, each with its reason.
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -24,8 +25,20 @@ struct LayoutFault {
     QString key() const;
 };
 
-// The faults found and not yet mended, one key a line, read from the file
-// beside this header (layout_faults_open.txt). A render fails on a fault
-// not listed there; mending one means taking its line out. Lines starting
-// with "#" are comments.
-QSet<QString> openLayoutFaults(const QString &file);
+// The faults found and not yet mended, read from the file beside this
+// header (layout_faults_open.txt): one fault a line, its key, " | ", and the
+// renders it is seen in, by the suffix of their files (the language, look
+// and mode: "default", "partner", "default-touch", "fi", "de"), space
+// separated. A render fails on a fault not listed for it; mending one means
+// taking its render off the line (and the line out when none is left).
+// Lines starting with "#" are comments.
+struct OpenLayoutFaults {
+    QHash<QString, QSet<QString>> renders; // by key
+    QStringList malformed; // the lines that name no render
+
+    bool lists(const QString &key, const QString &render) const;
+};
+OpenLayoutFaults openLayoutFaults(const QString &file);
+
+// A line of the open list: the key and the renders, in the order given.
+QString openFaultLine(const QString &key, const QStringList &renders);

@@ -126,22 +126,34 @@ int main(int argc, char **argv)
     theme.apply();
 
     // A layout fault fails its render unless it is one of the open ones
-    // still to mend; each new one is printed with the key that lists it.
-    // SCREENS_SHOW_OPEN_FAULTS=1 prints the open ones seen as well, so that
-    // the lines of mended ones can be found and taken out.
-    const QSet<QString> open = openLayoutFaults(QStringLiteral(SCREENS_OPEN_LAYOUT_FAULTS));
+    // still to mend, listed for that render's language, look and mode; each
+    // new one is printed with the line that would list it. An open one that
+    // a rendered section no longer shows is printed too, so that its line
+    // can be mended, but fails nothing. SCREENS_SHOW_OPEN_FAULTS=1 prints
+    // the open ones seen as well.
+    const OpenLayoutFaults open = openLayoutFaults(QStringLiteral(SCREENS_OPEN_LAYOUT_FAULTS));
     const bool showOpen = qEnvironmentVariableIsSet("SCREENS_SHOW_OPEN_FAULTS");
     int openSeen = 0;
-    const auto judge = [&](const LayoutFault &fault, const QString &file) {
-        if (open.contains(fault.key())) {
+    // "section | render" and "key | render", as the open list spells them.
+    QSet<QString> renderedSections;
+    QSet<QString> openFaultsSeen;
+    const auto judge = [&](const LayoutFault &fault, const QString &render, const QString &file) {
+        const QString key = fault.key();
+        const QString line = openFaultLine(key, { render });
+        if (open.lists(key, render)) {
             ++openSeen;
+            openFaultsSeen.insert(line);
             if (showOpen)
-                err << QStringLiteral("  open fault seen: %1\n").arg(fault.key()) << Qt::flush;
+                err << QStringLiteral("  open fault seen: %1\n").arg(line) << Qt::flush;
             return 0;
         }
-        // One write: other output of the process must not split the key.
-        err << QStringLiteral("layout: %1: %2\n  open-fault key: %3\n")
-                   .arg(file, fault.fault, fault.key())
+        const QStringList listedFor = open.renders.value(key).values();
+        const QString already = listedFor.isEmpty()
+            ? QString()
+            : QStringLiteral("\n  (listed for %1 only)").arg(listedFor.join(u' '));
+        // One write: other output of the process must not split the line.
+        err << QStringLiteral("layout: %1: %2\n  open-fault line: %3%4\n")
+                   .arg(file, fault.fault, line, already)
             << Qt::flush;
         return 1;
     };
@@ -150,6 +162,10 @@ int main(int argc, char **argv)
     took.start();
     int failures = 0;
     int written = 0;
+    for (const QString &line : open.malformed) {
+        err << "layout_faults_open.txt names no render in: " << line << "\n";
+        ++failures;
+    }
     struct Variant {
         DizevaThemeSetting look;
         bool touch;
@@ -163,7 +179,20 @@ int main(int argc, char **argv)
         { DizevaThemeSetting::zaduDefault, false, "fi", "fi" },
         { DizevaThemeSetting::zaduDefault, false, "de", "de" },
     };
+    QStringList renders;
+    for (const Variant &variant : variants)
+        renders << QString::fromLatin1(variant.suffix);
+    for (auto entry = open.renders.cbegin(); entry != open.renders.cend(); ++entry) {
+        for (const QString &render : entry.value()) {
+            if (!renders.contains(render)) {
+                err << "layout_faults_open.txt names an unknown render \"" << render
+                    << "\" in: " << entry.key() << "\n";
+                ++failures;
+            }
+        }
+    }
     for (const Variant &variant : variants) {
+        const QString render = QString::fromLatin1(variant.suffix);
         QSet<QString> dialogSections;
         Localization::instance().setLanguageCode(QString::fromLatin1(variant.language));
         theme.setSetting(variant.look);
@@ -198,8 +227,9 @@ int main(int argc, char **argv)
                 err << "no accessible name: " << file << ": " << unnamed << "\n";
                 ++failures;
             }
+            renderedSections.insert(openFaultLine(section.name, { render }));
             for (const QString &fault : layoutFaults(widget.get()))
-                failures += judge(LayoutFault { section.name, fault }, file);
+                failures += judge(LayoutFault { section.name, fault }, render, file);
             if (!hasContent(image)) {
                 err << "empty render: " << file << "\n";
                 ++failures;
@@ -212,18 +242,27 @@ int main(int argc, char **argv)
             }
             ++written;
         }
-        if (!only.pattern().isEmpty())
-            continue;
         const DialogRenders dialogs
             = renderDialogsOverWindow(out, QLatin1String(variant.suffix), dialogSections);
         for (const QString &problem : dialogs.problems)
             err << problem << "\n";
         failures += int(dialogs.problems.size());
+        for (const QString &section : dialogs.sections)
+            renderedSections.insert(openFaultLine(section, { render }));
         for (const LayoutFault &fault : dialogs.layoutFaults)
-            failures += judge(fault,
+            failures += judge(fault, render,
                 QStringLiteral("%1/%2-%3.png")
                     .arg(out, fault.section, QLatin1String(variant.suffix)));
         written += dialogs.written;
+    }
+    for (auto entry = open.renders.cbegin(); entry != open.renders.cend(); ++entry) {
+        const QString section = entry.key().section(QStringLiteral(" | "), 0, 0);
+        for (const QString &render : entry.value()) {
+            if (renderedSections.contains(openFaultLine(section, { render }))
+                && !openFaultsSeen.contains(openFaultLine(entry.key(), { render })))
+                err << "open fault not seen any more (take its render off the line): "
+                    << openFaultLine(entry.key(), { render }) << "\n";
+        }
     }
     QTextStream(stdout) << written << " renders written to " << QDir(out).absolutePath() << " in "
                         << took.elapsed() / 1000 << " s; " << openSeen

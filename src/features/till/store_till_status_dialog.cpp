@@ -10,9 +10,12 @@
 #include "l10n/localizations.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/status/global_status_widgets.h"
+#include "ui/status/max_lines_label.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -115,11 +118,34 @@ QWidget *cellRow(const QList<QWidget *> &cells)
         auto *holder = new QWidget;
         auto *inner = new QHBoxLayout(holder);
         inner->setContentsMargins(0, 0, 0, 0);
+        // A title over two lines keeps to its column's side.
+        if (auto *label = qobject_cast<QLabel *>(cells[i]))
+            label->setAlignment(kColumns[i].align);
         inner->addWidget(cells[i], 0, kColumns[i].align);
         holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         line->addWidget(holder, kColumns[i].flex);
     }
     return row;
+}
+
+// The long titles ("Kontanter i kassaskuffen totalt", "Vaihtorahat
+// avattaessa") wrap onto a second line; what is longer still ends in an
+// ellipsis and reads whole as its tooltip.
+QWidget *columnTitle(const QString &title)
+{
+    auto *label = new MaxLinesLabel(title, 2);
+    label->setObjectName(QStringLiteral("storeTillStatusTitle"));
+    setTextStyle(label, TextStyleRole::titleSmall);
+    return label;
+}
+
+// A name or amount its column cannot hold ends in an ellipsis and reads
+// whole as its tooltip.
+QWidget *cellText(const QString &text)
+{
+    auto *label = new MaxLinesLabel(text, 1);
+    setTextStyle(label, TextStyleRole::bodyMedium);
+    return label;
 }
 
 QWidget *statusCell(TillStatusENUM status)
@@ -159,11 +185,8 @@ StoreTillStatusDialog::StoreTillStatusDialog(TillRepository &repository, QWidget
     for (const QString &title : { t().name(), t().number(), t().lastOpenedByDisplayName(),
              t().lastClosedByDisplayName(), t().tillStatusDialogOpenTillCashFloatAtOpening(),
              t().tillClosedCashReportCashRevenueAmountLabel(),
-             t().tillStatusStoreDialogTotalInCashDrawerLabel(), t().status() }) {
-        auto *header = tillLabel(title, TextStyleRole::labelLarge);
-        applyTillLabelStyle(header, 600);
-        headers << header;
-    }
+             t().tillStatusStoreDialogTotalInCashDrawerLabel(), t().status() })
+        headers << columnTitle(title);
     listColumn->addWidget(cellRow(headers));
     auto *rows = new QWidget;
     m_rowColumn = new QVBoxLayout(rows);
@@ -210,12 +233,12 @@ void StoreTillStatusDialog::render(const StoreTillStatusState &state)
     m_rows.clear();
     for (const StoreTillStatusItem &item : *state.items.data) {
         const TillCashReport &report = item.cashReport;
-        auto *body = cellRow({ tillLabel(item.till.name),
-            tillLabel(QString::number(item.till.tillNumber)), tillLabel(report.openByDisplayName),
-            tillLabel(report.closedByDisplayName),
-            tillLabel(toPrice(report.changeAmount).displayable()),
-            tillLabel(toPrice(report.cashRevenueAmount).displayable()),
-            tillLabel(toPrice(cashInDrawer(report)).displayable()), statusCell(report.status) });
+        auto *body
+            = cellRow({ cellText(item.till.name), cellText(QString::number(item.till.tillNumber)),
+                cellText(report.openByDisplayName), cellText(report.closedByDisplayName),
+                cellText(toPrice(report.changeAmount).displayable()),
+                cellText(toPrice(report.cashRevenueAmount).displayable()),
+                cellText(toPrice(cashInDrawer(report)).displayable()), statusCell(report.status) });
         GlobalListItem::Args args;
         args.body = body;
         args.onTap = [] {};

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QTextLayout>
 
+#include <cmath>
+
 MaxLinesLabel::MaxLinesLabel(const QString &text, int maxLines, QWidget *parent)
     : QLabel(parent)
     , m_maxLines(std::max(1, maxLines))
@@ -71,10 +73,12 @@ int MaxLinesLabel::heightForWidth(int width) const
 
 QSize MaxLinesLabel::sizeHint() const
 {
-    const QFontMetrics metrics(font());
+    // Rounded up from the exact advance: a width rounded down would elide
+    // the very text it was measured for.
+    const QFontMetricsF metrics(font());
     int widest = 0;
     for (const QString &line : m_full.split(u'\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(line))));
     const int width = std::min(widest, 480) + contentsMargins().left() + contentsMargins().right();
     return { width, heightForWidth(width) };
 }

@@ -8,6 +8,7 @@
 #include "features/paging/global_list_item.h"
 #include "features/receiving/reservations/purchase_order_reservation_type_dialogs.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_dialog.h"
@@ -116,6 +117,41 @@ private Q_SLOTS:
         QCOMPARE(found.first()->focusPolicy() != Qt::NoFocus, choosable);
         QCOMPARE(bool(found.first()->args().onTap), choosable);
         delete dialog;
+    }
+
+    // Sized by the window it opens over (a window at the size the
+    // application starts at, on a smaller screen): the lines, a line that
+    // takes reservations later among them, show whole or end in an
+    // ellipsis with their whole text as the tooltip, in every language.
+    void theSelectionFitsItsWindowInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Finnish") << QStringLiteral("fi");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Bokmal") << QStringLiteral("nb");
+    }
+    void theSelectionFitsItsWindowInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        window->resize(1280, 800);
+        const QDateTime later(QDate::currentDate().addDays(3), QTime(0, 0));
+        auto *cubit
+            = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6110"), {}),
+                                candidate(QStringLiteral("b"), QStringLiteral("6111"), later) },
+                QStringLiteral("a")));
+        auto answer = dialogs::start(PurchaseOrderSelectionDialog::open(window.get(), cubit));
+        auto *dialog = dialogs::shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        QTRY_COMPARE(rows(dialog).size(), 2);
+        QTRY_VERIFY(QApplication::focusWidget()
+            && QApplication::focusWidget()->property("purchaseOrderItemUid").toString() == u"a");
+        QCOMPARE(dialog->panelGeometry().width(), 1280 * 7 / 10);
+        const QStringList faults = layoutFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+        delete cubit;
     }
 
     void theCurrentChoiceHasTheFocus()

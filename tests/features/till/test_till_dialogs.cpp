@@ -16,6 +16,8 @@
 #include "features/till/till_links.h"
 #include "features/till/till_listener_dialog.h"
 #include "features/till/till_status_dialog.h"
+#include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -520,6 +523,43 @@ private Q_SLOTS:
         const StoreTillStatusItem office = dialog->cubit()->state().items.data->last();
         QCOMPARE(
             cashInDrawer(office.cashReport), office.cashReport.changeAmount + 98000 - 5000 - 50000);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The store's till list at the width the application starts at: every
+    // column title and cell, in the longest languages, shows whole (a long
+    // title over two lines) or ends in an ellipsis with the whole text as
+    // its tooltip, and the titles read dark on the light list.
+    void theStoreTillListReadsWholeAt1280_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Finnish") << QStringLiteral("fi");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Bokmal") << QStringLiteral("nb");
+    }
+    void theStoreTillListReadsWholeAt1280()
+    {
+        QFETCH(QString, language);
+        h = std::make_unique<TillHarness>(Variant::storeReconciliation);
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        auto answer = dialogs::start(storeDialog(h->window.get(), &h->tills));
+        auto *dialog = dialogs::shownDialog<StoreTillStatusDialog>();
+        QVERIFY(dialog);
+        QTRY_COMPARE(dialog->rows().size(), 4);
+        QTRY_VERIFY(dialog->rows().first()->hasFocus());
+
+        const QStringList faults = layoutFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QList<QLabel *> titles
+            = dialog->findChildren<QLabel *>(QStringLiteral("storeTillStatusTitle"));
+        QCOMPARE(titles.size(), 8);
+        for (const QLabel *title : titles) {
+            QVERIFY2(qGray(title->palette().color(title->foregroundRole()).rgb()) < 128,
+                qPrintable(title->text()));
+        }
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -172,6 +173,43 @@ private Q_SLOTS:
         planted->setToolTip({});
         planted->hide();
         QCOMPARE(layoutFaults(screen.get()), QStringList());
+    }
+
+    // The open list names the renders each fault is seen in: a fault open
+    // in Finnish and German still fails the Bokmal render, and a line that
+    // names no render is not taken for one that names them all.
+    void anOpenFaultIsOpenOnlyInTheRendersItsLineNames_data()
+    {
+        QTest::addColumn<QString>("render");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Finnish") << QStringLiteral("fi") << true;
+        QTest::newRow("German") << QStringLiteral("de") << true;
+        QTest::newRow("Bokmal, default look") << QStringLiteral("default") << false;
+        QTest::newRow("touch") << QStringLiteral("default-touch") << false;
+    }
+    void anOpenFaultIsOpenOnlyInTheRendersItsLineNames()
+    {
+        QFETCH(QString, render);
+        QFETCH(bool, open);
+        const LayoutFault fault { QStringLiteral("orders-credit-dialog"),
+            QStringLiteral("text wider than its rect (needs 98 px, has 70): QLabel in QWidget") };
+        const QString listed
+            = openFaultLine(fault.key(), { QStringLiteral("fi"), QStringLiteral("de") });
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(
+            QStringLiteral("# a comment | fi\n%1\n%2\n")
+                .arg(listed, QStringLiteral("till-store-status | text wider than its rect: QLabel"))
+                .toUtf8());
+        file.close();
+
+        const OpenLayoutFaults faults = openLayoutFaults(file.fileName());
+        QCOMPARE(faults.lists(fault.key(), render), open);
+        QCOMPARE(fault.key(),
+            QStringLiteral("orders-credit-dialog | text wider than its rect: QLabel in QWidget"));
+        QCOMPARE(faults.malformed,
+            QStringList { QStringLiteral("till-store-status | text wider than its rect: QLabel") });
+        QCOMPARE(faults.renders.size(), 1);
     }
 
     // A layout squeezed below the room its texts ask for is what the check

@@ -70,6 +70,44 @@ private Q_SLOTS:
         QCOMPARE(squeezed->toolTip().contains(title), true);
         QCOMPARE(squeezed->accessibleName(), title);
     }
+
+    // A title centred in a fixed column wider than itself gets the width it
+    // measured; measured rounded down, it would end in an ellipsis there.
+    void aTitleThatFitsItsColumnShowsWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("role");
+        QTest::newRow("Menge, label")
+            << QString::fromUtf8("Menge") << int(TextStyleRole::labelLarge);
+        QTest::newRow("Määrä, label")
+            << QString::fromUtf8("Määrä") << int(TextStyleRole::labelLarge);
+        QTest::newRow("Hyvitetty, label")
+            << QString::fromUtf8("Hyvitetty") << int(TextStyleRole::labelLarge);
+        QTest::newRow("Luovutettu, label")
+            << QString::fromUtf8("Luovutettu") << int(TextStyleRole::labelLarge);
+        QTest::newRow("Preis, title")
+            << QString::fromUtf8("Preis") << int(TextStyleRole::titleSmall);
+    }
+    void aTitleThatFitsItsColumnShowsWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, role);
+        QWidget header;
+        auto *line = new QHBoxLayout(&header);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *columns = new ListBodyColumns;
+        QLabel *caption = listColumnCaption(title, TextStyleRole(role));
+        columns->add(caption, columnWidth(80).centered());
+        columns->add(new QWidget, columnFlex(1));
+        line->addWidget(columns);
+        header.resize(400, 40);
+        header.show();
+        line->activate();
+        QCoreApplication::sendPostedEvents();
+
+        QVERIFY2(caption->width() <= 80, qPrintable(QString::number(caption->width())));
+        QCOMPARE(caption->text(), title);
+    }
 };
 
 ZADU_TEST(TestListColumnCaption)

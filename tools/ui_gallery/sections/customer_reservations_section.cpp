@@ -164,7 +164,14 @@ QWidget *typeDialog(bool reserved)
 QWidget *selectionDialog(bool none)
 {
     auto *cubit = candidates(none);
-    auto *dialog = PurchaseOrderSelectionDialog::create(nullptr, cubit);
+    // The dialog takes its size from the window it opens over: one at the
+    // size the application starts at.
+    static auto *window = [] {
+        auto *over = new QWidget;
+        over->resize(1280, 800);
+        return over;
+    }();
+    auto *dialog = PurchaseOrderSelectionDialog::create(window, cubit);
     cubit->setParent(dialog);
     dialog->resize(1200, 600);
     return dialog;

@@ -15,6 +15,7 @@
 #include "ui/display/global_chip_widget.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
@@ -31,10 +32,13 @@ using Dialog = GlobalItemsActionDialog<OrderCreditCubit>;
 using Rows = GlobalItemsActionDialogRows<OrderCreditCubit>;
 
 constexpr ListColumnConfig kInput = columnWidth(70).centered();
+// The counts under titles longer than their numbers ("Hyvitetty", "Luovutettu").
+constexpr ListColumnConfig kCount = columnWidth(80).centered();
 constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
-constexpr ListColumnConfig kPrice = columnFlex(1).centeredRight();
+// Room for a discount line ("Rabatt (10%) 44,70") under the price.
+constexpr ListColumnConfig kPrice = columnFlex(2).centeredRight();
 constexpr ListColumnConfig kCanBeCredited = columnFlex(3).centeredLeft();
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
@@ -45,9 +49,11 @@ QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMediu
     return label;
 }
 
+// A column title: cut by a narrow column ("Gutgeschrieben" in 70 px), it
+// ends in an ellipsis and reads whole as its tooltip.
 QLabel *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    return listColumnCaption(text, TextStyleRole::labelLarge);
 }
 
 OrderCreditDialog *creditDialogOf(Dialog::Context &context)
@@ -142,6 +148,7 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
     box->setObjectName(QStringLiteral("alreadyCreditedOrders"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(16 + kInput.width.value_or(70), 8, 0, 0);
+    // Each credit's quantity stands under the credited count.
     column->setSpacing(4);
     for (const Order &order : *orders) {
         auto *line = new QHBoxLayout;
@@ -149,7 +156,7 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
         const auto linked = order.getOrderItemCreditLinkedTo(row.item.orderItemUid);
         QLabel *quantity
             = plain(creditQuantityText(linked ? std::abs(linked->quantityOrdered) : 0));
-        quantity->setFixedWidth(kInput.width.value_or(70));
+        quantity->setFixedWidth(kCount.width.value_or(80));
         quantity->setAlignment(Qt::AlignCenter);
         line->addWidget(quantity);
         const auto *credit = dynamic_cast<const OrderCreditDialog *>(context.dialog);
@@ -190,8 +197,8 @@ QWidget *rowBody(Dialog::Context &context, const OrderCreditActionItem &row)
     cells->add(plain(QStringLiteral("%1 %2 %3")
                          .arg(creditQuantityText(line.quantityCredited), t().outOf().toLower(),
                              creditQuantityText(line.quantityOrdered))),
-        kInput);
-    cells->add(plain(creditQuantityText(line.quantityDelivered)), kInput);
+        kCount);
+    cells->add(plain(creditQuantityText(line.quantityDelivered)), kCount);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
     cells->add(image, kInput);
@@ -209,8 +216,8 @@ QWidget *tableHeader(Dialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
     columns->add(caption(t().quantity()), kInput);
-    columns->add(caption(t().credited()), kInput);
-    columns->add(caption(t().deliveredOut()), kInput);
+    columns->add(caption(t().credited()), kCount);
+    columns->add(caption(t().deliveredOut()), kCount);
     columns->add(caption(t().image()), kInput);
     columns->add(caption(t().sku()), kSku);
     columns->add(caption(t().description()), kDescription);

@@ -12,6 +12,7 @@
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
@@ -29,6 +30,9 @@ using Dialog = GlobalItemsActionDialog<OrderDeliverCubit>;
 using Rows = GlobalItemsActionDialogRows<OrderDeliverCubit>;
 
 constexpr ListColumnConfig kInput = columnWidth(70).centered();
+// The input and the counts, under titles longer than their numbers
+// ("Ausgehändigt", "Gutgeschrieben").
+constexpr ListColumnConfig kCount = columnWidth(80).centered();
 constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kStockInfo = columnFlex(4).centeredLeft();
@@ -103,12 +107,12 @@ QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
 {
     const OrderItem &line = row.item;
     auto *cells = new ListBodyColumns;
-    cells->add(inputCell(context, row), kInput);
+    cells->add(inputCell(context, row), kCount);
     cells->add(plain(QStringLiteral("%1 %2 %3")
                          .arg(creditQuantityText(line.quantityDelivered), t().outOf().toLower(),
                              creditQuantityText(line.quantityDelivered + line.quantityReserved))),
-        kInput);
-    cells->add(plain(creditQuantityText(line.quantityCredited)), kInput);
+        kCount);
+    cells->add(plain(creditQuantityText(line.quantityCredited)), kCount);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
     cells->add(image, kInput);
@@ -124,17 +128,19 @@ QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
     return cells;
 }
 
+// A column title: cut by a narrow column ("Ausgehändigt" in 70 px), it
+// ends in an ellipsis and reads whole as its tooltip.
 QWidget *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    return listColumnCaption(text, TextStyleRole::labelLarge);
 }
 
 QWidget *tableHeader(Dialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
-    columns->add(caption(t().isHandedOver()), kInput);
-    columns->add(caption(t().orderHandlingOrderDeliveryOrderItemDelivered()), kInput);
-    columns->add(caption(t().credited()), kInput);
+    columns->add(caption(t().isHandedOver()), kCount);
+    columns->add(caption(t().orderHandlingOrderDeliveryOrderItemDelivered()), kCount);
+    columns->add(caption(t().credited()), kCount);
     columns->add(caption(t().image()), kInput);
     columns->add(caption(t().sku()), kSku);
     columns->add(caption(t().description()), kDescription);

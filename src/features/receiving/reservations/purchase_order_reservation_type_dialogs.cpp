@@ -9,6 +9,7 @@
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/global_list_tile_widget.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
@@ -235,10 +236,11 @@ private:
 // Selection -----------------------------------------------------------------
 
 constexpr ListColumnConfig kCreatedBy = columnWidth(120).centeredLeft();
-constexpr ListColumnConfig kNumber = columnFlex(8).centeredLeft();
-constexpr ListColumnConfig kReserved = columnFlex(20).centeredLeft();
-constexpr ListColumnConfig kQuantity = columnFlex(15).centeredLeft();
-constexpr ListColumnConfig kDelivery = columnFlex(20).centeredLeft();
+constexpr ListColumnConfig kNumber = columnFlex(10).centeredLeft();
+constexpr ListColumnConfig kReserved = columnFlex(18).centeredLeft();
+// "2 stk. reserviert von 4" on one line.
+constexpr ListColumnConfig kQuantity = columnFlex(21).centeredLeft();
+constexpr ListColumnConfig kDelivery = columnFlex(14).centeredLeft();
 constexpr ListColumnConfig kCurrent = columnFlex(2).centered();
 
 QWidget *contentBox(const QString &text)
@@ -264,11 +266,13 @@ QWidget *contentBox(const QString &text)
 QWidget *selectionHeader()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(typeLabel(t().createdBy(), TextStyleRole::labelLarge), kCreatedBy);
-    columns->add(typeLabel(t().purchaseOrder(), TextStyleRole::labelLarge), kNumber);
-    columns->add(typeLabel(t().reserved(), TextStyleRole::labelLarge), kReserved);
-    columns->add(typeLabel(t().quantity(), TextStyleRole::labelLarge), kQuantity);
-    columns->add(typeLabel(t().deliveryDate(), TextStyleRole::labelLarge), kDelivery);
+    // A title its column cannot hold ends in an ellipsis and reads whole as
+    // its tooltip.
+    columns->add(listColumnCaption(t().createdBy(), TextStyleRole::labelLarge), kCreatedBy);
+    columns->add(listColumnCaption(t().purchaseOrder(), TextStyleRole::labelLarge), kNumber);
+    columns->add(listColumnCaption(t().reserved(), TextStyleRole::labelLarge), kReserved);
+    columns->add(listColumnCaption(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(listColumnCaption(t().deliveryDate(), TextStyleRole::labelLarge), kDelivery);
     columns->add(new QWidget, kCurrent);
     return new GlobalListHeaderWidget({ .columns = columns });
 }
@@ -297,7 +301,9 @@ QWidget *selectionRowBody(const ItemsState &state, const PurchaseOrderItemWithOr
         auto *later = new QWidget;
         auto *laterColumn = new QVBoxLayout(later);
         laterColumn->setContentsMargins(0, 0, 0, 0);
-        laterColumn->addWidget(typeLabel(t().purchaseOrderReservationsAllowedAfterLabel()));
+        QLabel *allowedAfter = typeLabel(t().purchaseOrderReservationsAllowedAfterLabel());
+        allowedAfter->setWordWrap(true);
+        laterColumn->addWidget(allowedAfter);
         QLabel *date = bold(dateText(entry.reserveAfter), TextStyleRole::labelLarge);
         date->setObjectName(QStringLiteral("reserveAfterDate"));
         laterColumn->addWidget(date);
@@ -320,8 +326,8 @@ class SelectionDialog final : public GlobalDialog {
 public:
     SelectionDialog(QWidget *context, ItemsCubit *cubit)
         : GlobalDialog({ .title = t().purchaseOrderExisting(),
-                           .width = screenPart(true),
-                           .height = screenPart(false) },
+                           .width = windowPart(context, true),
+                           .height = windowPart(context, false) },
             context)
         , m_cubit(cubit)
     {
@@ -335,10 +341,15 @@ public:
     }
 
 private:
-    static int screenPart(bool width)
+    // Of the window the dialog opens over (the screen where there is none):
+    // a window smaller than its screen would cut a dialog sized by the screen.
+    static int windowPart(const QWidget *context, bool width)
     {
-        const QScreen *screen = QApplication::primaryScreen();
-        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+        QSize room(1280, 800);
+        if (context && context->window())
+            room = context->window()->size();
+        else if (const QScreen *screen = QApplication::primaryScreen())
+            room = screen->availableGeometry().size();
         return int((width ? room.width() : room.height()) * 0.7);
     }
 
