@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -56,6 +57,12 @@ double msOf(const QElapsedTimer &timer)
 struct Spread {
     double min = 0, median = 0, max = 0;
 };
+
+QByteArray loadNow()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
 
 Spread spreadOf(QList<double> values)
 {
@@ -134,6 +141,7 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes = { 0, 100, 300 };
 
+    std::printf("load before: %s\n", loadNow().constData());
     bool right = true;
     for (const int lines : std::as_const(sizes)) {
         QList<double> scans;
@@ -158,7 +166,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             for (int round = 0; round < rounds; ++round) {
-                const int before = int(view.rows()->rows().size());
+                const int before = int(view.rows()->lineCount());
                 // Each key goes where the focus is, as a scanner's do.
                 view.inputRow()->focusProductSearch();
                 for (const QChar digit : kScanCode)
@@ -167,7 +175,7 @@ int main(int argc, char **argv)
                 timer.start();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 const bool added
-                    = waitForScan([&] { return view.rows()->rows().size() == before + 1; });
+                    = waitForScan([&] { return view.rows()->lineCount() == before + 1; });
                 // The new row's paint: the layout and the update requests
                 // the render posted.
                 QApplication::processEvents();
@@ -196,5 +204,6 @@ int main(int argc, char **argv)
             lines, page.min, page.median, page.max, rounds, bare.min, bare.median, bare.max,
             bare.median > 0 ? page.median / bare.median : 0.0, peakKiB() / 1024, peakBefore / 1024);
     }
+    std::printf("load after: %s\n", loadNow().constData());
     return right ? 0 : 1;
 }
