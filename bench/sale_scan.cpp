@@ -145,6 +145,10 @@ int main(int argc, char **argv)
     bool right = true;
     for (const int lines : std::as_const(sizes)) {
         QList<double> scans;
+        // The part of each scan the page spends on the sale's state changes
+        // (its render and its listeners): timed from a slot connected just
+        // before the page's to one connected just after.
+        QList<double> renders;
         long peakBefore = 0;
         {
             FlowHarness flow;
@@ -156,7 +160,13 @@ int main(int argc, char **argv)
             UserManager::instance().setUser(user);
             seedLines(flow.sale, lines);
             peakBefore = peakKiB();
+            double rendered = 0;
+            QElapsedTimer renderTimer;
+            QObject::connect(flow.sale.cubit.get(), &CubitBase::stateChanged, &app,
+                [&renderTimer] { renderTimer.start(); });
             OpenSaleView view(*flow.sale.cubit, {});
+            QObject::connect(flow.sale.cubit.get(), &CubitBase::stateChanged, &app,
+                [&renderTimer, &rendered] { rendered += msOf(renderTimer); });
             view.resize(1400, 900);
             view.show();
             activate(&view);
@@ -173,6 +183,7 @@ int main(int argc, char **argv)
                     QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
                 QElapsedTimer timer;
                 timer.start();
+                rendered = 0;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 const bool added
                     = waitForScan([&] { return view.rows()->lineCount() == before + 1; });
@@ -181,6 +192,7 @@ int main(int argc, char **argv)
                 QApplication::processEvents();
                 view.repaint();
                 scans << msOf(timer);
+                renders << rendered;
                 if (!added) {
                     std::printf("%d lines, round %d: the scan added no line (focus on %s, text "
                                 "\"%s\")\n",
@@ -197,12 +209,17 @@ int main(int argc, char **argv)
             }
         }
         const Spread page = spreadOf(scans);
+        const Spread render = spreadOf(renders);
         const Spread bare = bareScan(lines, rounds);
         std::printf("%4d lines before: scan to line painted %.1f / %.1f / %.1f ms"
                     " (min/median/max of %d); bare QTableView setData + repaint %.1f / %.1f / "
                     "%.1f ms; ratio %.1fx (median); peak %ld MiB (%ld before the page)\n",
             lines, page.min, page.median, page.max, rounds, bare.min, bare.median, bare.max,
             bare.median > 0 ? page.median / bare.median : 0.0, peakKiB() / 1024, peakBefore / 1024);
+        std::printf("%4d lines before: of the scan, the page's render of the state changes %.1f / "
+                    "%.1f / %.1f ms (%.1fx the bare median)\n",
+            lines, render.min, render.median, render.max,
+            bare.median > 0 ? render.median / bare.median : 0.0);
     }
     std::printf("load after: %s\n", loadNow().constData());
     return right ? 0 : 1;
