@@ -709,6 +709,7 @@ void OrderTableRowsWidget::setMove(OrderTableMove move)
             updateRow(i);
     }
     m_rowsLook = look();
+    placeRows();
     rebuildHint();
 }
 
@@ -739,12 +740,16 @@ void OrderTableRowsWidget::refocusProductSearch()
 void OrderTableRowsWidget::rebuildHint()
 {
     auto *run = static_cast<QHBoxLayout *>(m_hint->layout());
-    while (auto *item = run->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_hintEntries.clear();
+    const auto clear = [this, run] {
+        while (auto *item = run->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        m_hintEntries.clear();
+        m_hintShown.clear();
+    };
     if (!m_focusedLine) {
+        clear();
         m_hint->hide();
         placeRows();
         return;
@@ -806,6 +811,12 @@ void OrderTableRowsWidget::rebuildHint()
             deliveryHints();
         break;
     }
+    // The arrows from line to line mostly land on lines of the same keys:
+    // the hints shown stay.
+    if (entries == m_hintShown && !m_hint->isHidden())
+        return;
+    clear();
+    m_hintShown = entries;
     for (const auto &[config, description] : entries) {
         auto *hint = GlobalShortcutHintTextWidget::custom(config, description);
         run->addWidget(hint);

@@ -148,6 +148,7 @@ private:
     QWidget *m_bar = nullptr; // the move's bar, made on the first move
     QWidget *m_hint = nullptr;
     QList<std::pair<QString, QString>> m_hintEntries;
+    QList<std::pair<ShortcutConfig, QString>> m_hintShown; // what the hints were made of
     std::optional<OrderLine> m_focusedLine;
     bool m_showMargins = false;
     OrderTableMove m_move;
