@@ -1,9 +1,12 @@
-// The keyboard sale's order table over an order of 300 lines: the time
-// from one sale state change (one line's quantity) to the table rendered
-// again, from an arrow key to the focus on the next row, and the peak
-// memory, beside a bare column of 300 label rows updated the same way.
+// The keyboard sale's order table over an order of 300 lines: its first
+// render, the time from one sale state change (one line's quantity) to the
+// table rendered again, from an arrow key to the focus on the next row, and
+// the memory the page took, each as min / median / max of the runs, beside
+// a bare QTableView of the same 300 rows in the same run: first paint, one
+// cell set and painted, one Down press.
 //
-//   bench_sale_order_table [rounds]
+//   bench_sale_order_table [runs] [lines]
+//       default 3 runs of 300 lines
 
 #include "api/api_clients.h"
 #include "data/repository/customer_repository.h"
@@ -20,14 +23,17 @@
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "ui/theme/app_theme.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QTextStream>
-#include <QVBoxLayout>
+#include <QStandardItemModel>
+#include <QTableView>
 
-#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -67,6 +73,38 @@ double msSince(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spreadOf(QList<double> values)
+{
+    if (values.isEmpty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return { values.first(), values.at(values.size() / 2), values.last() };
+}
+
+QByteArray loadNow()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
+
+struct Figures {
+    QList<double> first, change, arrow, memory;
+};
+
+void printRow(
+    const char *what, const QList<double> &page, const QList<double> &bare, const char *unit)
+{
+    const Spread p = spreadOf(page);
+    const Spread b = spreadOf(bare);
+    std::printf("%-34s %8.1f / %8.1f / %8.1f %s   bare %7.1f / %7.1f / %7.1f %s   ratio %.1fx\n",
+        what, p.min, p.median, p.max, unit, b.min, b.median, b.max, unit,
+        b.median > 0 ? p.median / b.median : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,8 +112,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ThemeController::instance().apply();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
-    constexpr int kLines = 300;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int lines = argc > 2 ? std::max(2, atoi(argv[2])) : 300;
+    std::printf("load before: %s\n", loadNow().constData());
 
     auto clients = ApiClients::build();
     ProductRepository products { *clients->coreApi };
@@ -90,67 +129,98 @@ int main(int argc, char **argv)
     SaleCubit sale { products, orders, purchases, receipts, customers, deliveries, handlings,
         orderHandlings, printer };
 
-    OpenSaleView view(sale, {});
-    view.resize(1400, 900);
-    view.show();
-    QElapsedTimer timer;
-    timer.start();
-    view.render(orderOf(kLines, 100));
-    app.processEvents();
-    const double firstRender = msSince(timer);
+    Figures page;
+    Figures bare;
+    bool moved = true;
+    for (int run = 0; run < runs; ++run) {
+        // The bare baseline first: the same rows in a plain table. What
+        // the first run loads for both (fonts, styles) counts here.
+        {
+            const long before = residentKiB();
+            QStandardItemModel model(0, 11);
+            QTableView table;
+            table.resize(1400, 900);
+            table.show();
+            QApplication::setActiveWindow(&table);
+            app.processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < lines; ++i) {
+                QList<QStandardItem *> row;
+                row << new QStandardItem(QString()) << new QStandardItem(QStringLiteral("1"))
+                    << new QStandardItem(QString())
+                    << new QStandardItem(QStringLiteral("Product %1").arg(i))
+                    << new QStandardItem(QString::number(10000 + i));
+                for (int c = 5; c < 11; ++c)
+                    row << new QStandardItem(QStringLiteral("%1,00").arg(10 + i));
+                model.appendRow(row);
+            }
+            table.setModel(&model);
+            app.processEvents();
+            table.repaint();
+            bare.first << msSince(timer);
+            timer.restart();
+            model.setData(model.index(0, 1), QString::number(2 + run));
+            app.processEvents();
+            table.repaint();
+            bare.change << msSince(timer);
+            table.setFocus();
+            table.setCurrentIndex(model.index(0, 3));
+            app.processEvents();
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            timer.restart();
+            QApplication::sendEvent(&table, &down);
+            app.processEvents();
+            table.repaint();
+            bare.arrow << msSince(timer);
+            bare.memory << double(residentKiB() - before) / 1024.0;
+        }
+        {
+            const long before = residentKiB();
+            OpenSaleView view(sale, {});
+            view.resize(1400, 900);
+            view.show();
+            QApplication::setActiveWindow(&view);
+            app.processEvents();
+            const SaleState first = orderOf(lines, 100);
+            QElapsedTimer timer;
+            timer.start();
+            view.render(first);
+            app.processEvents();
+            view.repaint();
+            page.first << msSince(timer);
 
-    double render = 0;
-    for (int i = 0; i < rounds; ++i) {
-        const SaleState changed = orderOf(kLines, 200 + i * 100);
-        timer.restart();
-        view.render(changed);
-        render += msSince(timer);
+            const SaleState changed = orderOf(lines, 200 + run * 100);
+            timer.restart();
+            view.render(changed);
+            app.processEvents();
+            view.repaint();
+            page.change << msSince(timer);
+
+            auto *rows = view.rows();
+            rows->focusRow(0);
+            app.processEvents();
+            QWidget *from = QApplication::focusWidget();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            timer.restart();
+            if (from)
+                QApplication::sendEvent(from, &press);
+            app.processEvents();
+            view.repaint();
+            page.arrow << msSince(timer);
+            moved = moved && rows->rows().at(1) && rows->rows().at(1)->hasFocusWithin();
+            page.memory << double(residentKiB() - before) / 1024.0;
+        }
+        app.processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QApplication::setActiveWindow(&view);
-    auto *rows = view.rows();
-    double arrow = 0;
-    int moves = 0;
-    for (int i = 0; i < rounds && i + 1 < kLines; ++i) {
-        rows->rows().at(i)->setFocus(Qt::OtherFocusReason);
-        QWidget *from = QApplication::focusWidget();
-        if (!from)
-            break;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        timer.restart();
-        QApplication::sendEvent(from, &press);
-        arrow += msSince(timer);
-        if (rows->rows().at(i + 1)->hasFocusWithin())
-            ++moves;
-    }
-
-    // The bare baseline: 300 label rows, one label's text changed.
-    QWidget bare;
-    auto *column = new QVBoxLayout(&bare);
-    QList<QLabel *> labels;
-    for (int i = 0; i < kLines; ++i) {
-        auto *label = new QLabel(QStringLiteral("Product %1  100  1 000,00").arg(i));
-        column->addWidget(label);
-        labels << label;
-    }
-    bare.show();
-    double bareUpdate = 0;
-    for (int i = 0; i < rounds; ++i) {
-        timer.restart();
-        labels.first()->setText(QStringLiteral("Product 0  %1  1 000,00").arg(i));
-        bareUpdate += msSince(timer);
-    }
-
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    QTextStream out(stdout);
-    out << "order of " << kLines << " lines, " << rounds << " rounds\n"
-        << "first render: " << firstRender << " ms\n"
-        << "state change to table rendered: " << render / rounds << " ms"
-        << " (bare label rows: " << bareUpdate / rounds << " ms, ratio "
-        << (bareUpdate > 0 ? (render / rounds) / (bareUpdate / rounds) : 0) << ")\n"
-        << "arrow key to focus moved: " << (moves ? arrow / moves : 0) << " ms (" << moves
-        << " moves)\n"
-        << "peak memory: " << usage.ru_maxrss / 1024 << " MB\n";
-    return moves == 0 ? 1 : 0;
+    std::printf("order of %d lines, %d runs, min / median / max\n", lines, runs);
+    printRow("first render", page.first, bare.first, "ms");
+    printRow("state change to table rendered", page.change, bare.change, "ms");
+    printRow("arrow key to focus moved", page.arrow, bare.arrow, "ms");
+    // Memory is not handed back between runs: the first run's growth counts.
+    printRow("memory taken, first run", page.memory.mid(0, 1), bare.memory.mid(0, 1), "MiB");
+    std::printf("peak memory: %ld MiB; load after: %s\n", peakKiB() / 1024, loadNow().constData());
+    return moved ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -56,6 +57,12 @@ double msOf(const QElapsedTimer &timer)
 struct Spread {
     double min = 0, median = 0, max = 0;
 };
+
+QByteArray loadNow()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+}
 
 Spread spreadOf(QList<double> values)
 {
@@ -134,9 +141,14 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes = { 0, 100, 300 };
 
+    std::printf("load before: %s\n", loadNow().constData());
     bool right = true;
     for (const int lines : std::as_const(sizes)) {
         QList<double> scans;
+        // The part of each scan the page spends on the sale's state changes
+        // (its render and its listeners): timed from a slot connected just
+        // before the page's to one connected just after.
+        QList<double> renders;
         long peakBefore = 0;
         {
             FlowHarness flow;
@@ -148,7 +160,13 @@ int main(int argc, char **argv)
             UserManager::instance().setUser(user);
             seedLines(flow.sale, lines);
             peakBefore = peakKiB();
+            double rendered = 0;
+            QElapsedTimer renderTimer;
+            QObject::connect(flow.sale.cubit.get(), &CubitBase::stateChanged, &app,
+                [&renderTimer] { renderTimer.start(); });
             OpenSaleView view(*flow.sale.cubit, {});
+            QObject::connect(flow.sale.cubit.get(), &CubitBase::stateChanged, &app,
+                [&renderTimer, &rendered] { rendered += msOf(renderTimer); });
             view.resize(1400, 900);
             view.show();
             activate(&view);
@@ -158,21 +176,23 @@ int main(int argc, char **argv)
                 return 1;
             }
             for (int round = 0; round < rounds; ++round) {
-                const int before = int(view.rows()->rows().size());
+                const int before = int(view.rows()->lineCount());
                 // Each key goes where the focus is, as a scanner's do.
                 view.inputRow()->focusProductSearch();
                 for (const QChar digit : kScanCode)
                     QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
                 QElapsedTimer timer;
                 timer.start();
+                rendered = 0;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 const bool added
-                    = waitForScan([&] { return view.rows()->rows().size() == before + 1; });
+                    = waitForScan([&] { return view.rows()->lineCount() == before + 1; });
                 // The new row's paint: the layout and the update requests
                 // the render posted.
                 QApplication::processEvents();
                 view.repaint();
                 scans << msOf(timer);
+                renders << rendered;
                 if (!added) {
                     std::printf("%d lines, round %d: the scan added no line (focus on %s, text "
                                 "\"%s\")\n",
@@ -189,12 +209,18 @@ int main(int argc, char **argv)
             }
         }
         const Spread page = spreadOf(scans);
+        const Spread render = spreadOf(renders);
         const Spread bare = bareScan(lines, rounds);
         std::printf("%4d lines before: scan to line painted %.1f / %.1f / %.1f ms"
                     " (min/median/max of %d); bare QTableView setData + repaint %.1f / %.1f / "
                     "%.1f ms; ratio %.1fx (median); peak %ld MiB (%ld before the page)\n",
             lines, page.min, page.median, page.max, rounds, bare.min, bare.median, bare.max,
             bare.median > 0 ? page.median / bare.median : 0.0, peakKiB() / 1024, peakBefore / 1024);
+        std::printf("%4d lines before: of the scan, the page's render of the state changes %.1f / "
+                    "%.1f / %.1f ms (%.1fx the bare median)\n",
+            lines, render.min, render.median, render.max,
+            bare.median > 0 ? render.median / bare.median : 0.0);
     }
+    std::printf("load after: %s\n", loadNow().constData());
     return right ? 0 : 1;
 }

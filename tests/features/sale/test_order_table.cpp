@@ -5,6 +5,9 @@
 #include "sale_test_support.h"
 #include "test_registry.h"
 
+#include "demo_order_credit.h"
+#include "demo_orders_book.h"
+
 #include "data/support/money/price.h"
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
@@ -25,7 +28,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 
 using namespace testing;
 
@@ -109,6 +115,21 @@ struct ProductCards {
         co_return;
     }
 };
+
+// Lines put straight into the stand-in's book and the order read again:
+// only what the test does travels the real way.
+void seedLines(SaleHarness &sale, int lines)
+{
+    const auto book = standin::demoOrderBook(sale.demo.d.backend);
+    const Order open = *sale.state().openOrder();
+    auto &order = book->order(open.orderUid, open.storeUid);
+    for (int i = 0; i < lines; ++i) {
+        book->addItem(order,
+            QJsonObject { { QStringLiteral("productUid"), i % 2 ? kKaffe : kKopp },
+                { QStringLiteral("quantityOrdered"), 100 } });
+    }
+    await(sale.cubit->onRefreshOrder());
+}
 
 // The requests of a method whose path holds `part`.
 int countWith(const SaleHarness &sale, const QByteArray &method, const QString &part)
@@ -287,6 +308,131 @@ private Q_SLOTS:
         if (change != u"deleted")
             QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(rows->hintLine()->y() > rows->rows().last()->geometry().bottom());
+    }
+
+    // The table's model tells its view only what changed, by line: a
+    // changed quantity is one row's data, a scanned line one row inserted
+    // at the end, a deleted line one row removed.
+    void theModelReportsOnlyTheChangedLines_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("changedRow");
+        QTest::addColumn<int>("insertedRow");
+        QTest::addColumn<int>("removedRow");
+        QTest::newRow("a quantity") << "quantity" << 1 << -1 << -1;
+        QTest::newRow("a line added") << "added" << -1 << 4 << -1;
+        QTest::newRow("a line deleted") << "deleted" << -1 << -1 << 1;
+    }
+    void theModelReportsOnlyTheChangedLines()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, changedRow);
+        QFETCH(int, insertedRow);
+        QFETCH(int, removedRow);
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp, kKaffe, kKopp });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        const OrderTableLinesModel *model = screen.rows()->model();
+        QCOMPARE(model->rowCount(), 4);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        const OrderItem second = screen.rows()->rows().at(1)->line().orderItem;
+        if (change == u"quantity")
+            await(sale.cubit->onOrderItemQuantityChanged(second, 300));
+        else if (change == u"added")
+            await(sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
+        else
+            await(sale.cubit->onOrderItemDeleted(second));
+
+        // The rows each signal names: dataChanged by its two indexes, the
+        // inserts and removals by their first and last row.
+        const auto changedRows = [](const QSignalSpy &spy) {
+            QList<int> out;
+            for (const auto &signal : spy) {
+                for (int r = signal.at(0).toModelIndex().row();
+                     r <= signal.at(1).toModelIndex().row(); ++r)
+                    out << r;
+            }
+            return out;
+        };
+        const auto spanRows = [](const QSignalSpy &spy) {
+            QList<int> out;
+            for (const auto &signal : spy) {
+                for (int r = signal.at(1).toInt(); r <= signal.at(2).toInt(); ++r)
+                    out << r;
+            }
+            return out;
+        };
+        const auto one = [](int row) { return row < 0 ? QList<int> {} : QList<int> { row }; };
+        QCOMPARE(changedRows(changed), one(changedRow));
+        QCOMPARE(spanRows(inserted), one(insertedRow));
+        QCOMPARE(spanRows(removed), one(removedRow));
+        QCOMPARE(reset.size(), 0);
+        const QList<OrderLine> lines = sale.state().getOrderLines();
+        QCOMPARE(model->rowCount(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(model->line(i), lines.at(i));
+            QCOMPARE(model->data(model->index(i), OrderTableLinesModel::LineKeyRole).toString(),
+                OrderTableLinesModel::keyOf(lines.at(i)));
+        }
+    }
+
+    // A long order builds the rows in sight only; the arrows walk every
+    // line to the last, each row built as it comes into sight with the
+    // focus on it, and the rows left behind go.
+    void aLongOrderBuildsTheRowsInSightAndTheArrowsReachEveryLine()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({});
+        seedLines(sale, 60);
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *rows = screen.rows();
+        QCOMPARE(rows->lineCount(), 60);
+        auto *area = qobject_cast<QScrollArea *>(rows->parentWidget()->parentWidget());
+        QVERIFY(area);
+        QWidget *port = area->viewport();
+        const auto built = [rows] {
+            int count = 0;
+            for (auto *row : rows->rows())
+                count += row ? 1 : 0;
+            return count;
+        };
+        QVERIFY(built() > 0);
+        QVERIFY(built() < 30);
+        const auto inSight = [port](QWidget *row) {
+            const QRect box(row->mapTo(port, QPoint(0, 0)), row->size());
+            return port->rect().contains(box);
+        };
+        screen.focusRow(0);
+        for (int i = 1; i < 60; ++i) {
+            dialogs::press(Qt::Key_Down);
+            OrderTableRowWidget *row = rows->rows().at(i);
+            QVERIFY2(row, qPrintable(QStringLiteral("line %1 not built").arg(i)));
+            QVERIFY2(row->hasFocusWithin(), qPrintable(QStringLiteral("line %1").arg(i)));
+            QVERIFY2(inSight(row), qPrintable(QStringLiteral("line %1 out of sight").arg(i)));
+            QCOMPARE(
+                rows->focusedLine()->uniqueId(), sale.state().getOrderLines().at(i).uniqueId());
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!rows->rows().first());
+        QVERIFY(built() < 30);
+        // Each row built sits right under the one before it.
+        const auto list = rows->rows();
+        for (int i = 1; i < list.size(); ++i) {
+            if (list.at(i) && list.at(i - 1))
+                QCOMPARE(list.at(i)->y(), list.at(i - 1)->geometry().bottom() + 1);
+        }
+        // Back up to the first line: the focus stays on the rows on the way.
+        for (int i = 58; i >= 0; --i) {
+            dialogs::press(Qt::Key_Up);
+            QVERIFY2(rows->rows().at(i) && rows->rows().at(i)->hasFocusWithin(),
+                qPrintable(QStringLiteral("line %1").arg(i)));
+        }
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
     }
 
     // The keyboard move's bar sits in front of the line the moved one would

@@ -220,10 +220,10 @@ QWidget *saleWithKeyboardMove()
     QApplication::setActiveWindow(dialog);
     QT_WARNING_POP
     QApplication::processEvents();
-    const QList<OrderTableRowWidget *> rows = dialog->view()->rows()->rows();
-    if (rows.isEmpty())
+    OrderTableRowsWidget *rows = dialog->view()->rows();
+    if (rows->lineCount() == 0)
         return dialog;
-    rows.first()->setFocus(Qt::OtherFocusReason);
+    rows->focusRow(0);
     QApplication::processEvents();
     const auto press = [dialog](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;

@@ -279,8 +279,8 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     m_customer->setFocusProducts([this] { m_inputRow->focusProductSearch(); });
     m_inputRow->setOnFocusAbove([this] { m_customer->focusSection(); });
     m_inputRow->setOnFocusBelow([this] {
-        if (!m_rows->rows().isEmpty())
-            m_rows->rows().first()->setFocus(Qt::OtherFocusReason);
+        if (m_rows->lineCount() > 0)
+            m_rows->focusRow(0);
     });
 
     bindOrderShortcuts();

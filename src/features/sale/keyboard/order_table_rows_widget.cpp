@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QScrollArea>
+
+#include <limits>
 
 namespace {
 
@@ -70,12 +72,6 @@ bool anyModifierHeld(const QKeyEvent &event)
         != Qt::NoModifier;
 }
 
-// A row stays with its line while the line keeps its id and its kind.
-QString rowKeyOf(const OrderLine &line)
-{
-    return line.uniqueId() + QLatin1Char('/') + QString::number(int(line.lineType));
-}
-
 bool deliverableNotFreight(const SaleState &state, const OrderItem &item)
 {
     return item.isDeliverable() && !state.orderItemIsFreight(item);
@@ -93,19 +89,16 @@ OrderTableRowsWidget::~OrderTableRowsWidget()
 OrderTableRowsWidget::OrderTableRowsWidget(SaleCubit &sale, QWidget *parent)
     : QWidget(parent)
     , m_sale(sale)
-    , m_column(new QVBoxLayout(this))
+    , m_model(new OrderTableLinesModel(this))
 {
     setObjectName(QStringLiteral("orderTableRows"));
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
     m_hint = new QWidget(this);
     m_hint->setObjectName(QStringLiteral("orderTableShortcutsHint"));
     auto *hintRun = new QHBoxLayout(m_hint);
     hintRun->setContentsMargins(8, 12, 8, 12);
     hintRun->setSpacing(16);
     m_hint->hide();
-    m_column->addWidget(m_hint);
-    m_column->addStretch();
+    connectModel();
     m_shortcuts = lineShortcuts();
     addKeyHandler(this, [this, lineKeys = shortcutsHandler(m_shortcuts)](const QKeyEvent &event) {
         // A plain letter typed into a cell's editor is text, not a shortcut.
@@ -140,130 +133,303 @@ OrderTableRowLook OrderTableRowsWidget::look() const
     return look;
 }
 
+void OrderTableRowsWidget::connectModel()
+{
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex &, int first, int last) {
+            for (int i = first; i <= last; ++i) {
+                if (OrderTableRowWidget *row = m_slots.at(i).row)
+                    m_parked[m_model->keyOf(i)].append(row);
+            }
+            m_slots.remove(first, last - first + 1);
+        });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) {
+            m_slots.insert(first, last - first + 1, Slot {});
+            for (int i = first; i <= last; ++i) {
+                Slot &slot = m_slots[i];
+                slot.height = m_shapeHeights.value(
+                    shapeOf(m_model->line(i)), int(AppSizes::tableItemHeight()));
+                const auto parked = m_parked.find(m_model->keyOf(i));
+                if (parked != m_parked.end() && !parked->isEmpty()) {
+                    slot.row = parked->takeFirst();
+                    updateRow(i);
+                }
+            }
+        });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            for (int i = topLeft.row(); i <= bottomRight.row(); ++i) {
+                if (m_slots.at(i).row)
+                    updateRow(i);
+            }
+        });
+}
+
 void OrderTableRowsWidget::render(const SaleState &state)
 {
+    // The rows follow the lines and the rules the lines are asked; a state
+    // whose lines are the very list shown (a status changed) and whose
+    // marks and deliveries stayed changes no row.
+    QList<OrderLine> lines = state.getOrderLines();
+    const bool sameRows = lines.size() == m_lines.size() && lines.constData() == m_lines.constData()
+        && state.selectedOrderItemUids == m_state.selectedOrderItemUids
+        && state.deliveries.data == m_state.deliveries.data
+        && state.displayGrossProfit == m_showMargins;
     m_state = state;
-    m_lines = state.getOrderLines();
+    m_lines = std::move(lines);
+    if (sameRows && m_model->rowCount() == m_lines.size())
+        return;
+    const bool marginsChanged = m_showMargins != state.displayGrossProfit;
     m_showMargins = state.displayGrossProfit;
     // A move counts in the lines it started on: a change of them ends it.
     if (m_move.dragging && m_move.origin && *m_move.origin >= m_lines.size())
         m_move = {};
-    rebuildRows();
-}
-
-void OrderTableRowsWidget::rebuildRows()
-{
-    // The rows kept are found by their line's key in one pass: a scan on a
-    // long order touches each row once, not once per line.
-    QHash<QString, QList<OrderTableRowWidget *>> byKey;
-    byKey.reserve(m_rows.size());
-    for (auto *row : std::as_const(m_rows))
-        byKey[rowKeyOf(row->line())].append(row);
-    QList<OrderTableRowWidget *> kept;
-    kept.reserve(m_lines.size());
-    const OrderTableRowLook rowLook = look();
-    for (const auto &line : std::as_const(m_lines)) {
-        OrderTableRowWidget *row = nullptr;
-        const auto found = byKey.find(rowKeyOf(line));
-        if (found != byKey.end() && !found->isEmpty())
-            row = found->takeFirst();
-        if (row) {
-            row->update(m_state, line, rowLook);
-        } else {
-            row = new OrderTableRowWidget(m_sale, m_state, line, rowLook, this);
-            addKeyHandler(
-                row, [this, row](const QKeyEvent &event) { return onRowKey(row, event); });
+    if (marginsChanged)
+        m_shapeHeights.clear();
+    m_model->setLines(state, m_lines);
+    // Every row follows a changed look (margins shown, a move ended); the
+    // model's own changes updated the rest.
+    if (look() != m_rowsLook) {
+        for (int i = 0; i < m_slots.size(); ++i) {
+            if (m_slots.at(i).row)
+                updateRow(i);
         }
-        kept << row;
     }
+    m_rowsLook = look();
     QList<OrderTableRowWidget *> unused;
-    for (const auto &rest : std::as_const(byKey))
+    for (const auto &rest : std::as_const(m_parked))
         unused << rest;
+    m_parked.clear();
     const bool focusLeaves = std::any_of(unused.begin(), unused.end(),
         [](OrderTableRowWidget *row) { return row->hasFocusWithin(); });
-    m_rows = kept;
-    placeBars();
     for (auto *row : std::as_const(unused)) {
         row->hide();
         row->deleteLater();
     }
-    if (focusLeaves && !m_rows.isEmpty())
-        m_rows.last()->setFocus(Qt::OtherFocusReason);
+    placeRows();
+    if (focusLeaves && !m_slots.isEmpty())
+        focusRow(lineCount() - 1);
     onFocusChanged();
 }
 
-void OrderTableRowsWidget::placeBars()
+QList<OrderTableRowWidget *> OrderTableRowsWidget::rows() const
 {
-    // What the column should hold, top to bottom: the rows with the move's
-    // bar in front of its target, then the hint line; a stretch below.
-    QList<QWidget *> wanted;
-    wanted.reserve(m_rows.size() + 2);
-    QWidget *bar = nullptr;
-    const auto barOf = [this, &bar](QColor color) {
-        if (!m_bar) {
-            m_bar = new MoveBar(color);
-            m_bar->setParent(this);
-        }
-        static_cast<MoveBar *>(m_bar)->setColor(color);
-        bar = m_bar;
-        return m_bar;
-    };
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_move.dragging && m_move.target == i)
-            wanted << barOf(m_lines.at(i).isReordable() ? kMayMove : kMayNotMove);
-        wanted << m_rows.at(i);
-    }
-    if (m_move.dragging && m_move.target == m_rows.size())
-        wanted << barOf(kMayMove);
-    wanted << m_hint;
+    QList<OrderTableRowWidget *> out;
+    out.reserve(m_slots.size());
+    for (const auto &slot : m_slots)
+        out << slot.row.data();
+    return out;
+}
 
-    // Only the stretch between the first and the last difference is laid
-    // out again: a line added at the end or changed in place leaves the
-    // other rows where they are.
-    QList<QWidget *> placed;
-    placed.reserve(m_column->count());
-    for (int i = 0; i < m_column->count(); ++i) {
-        if (QWidget *widget = m_column->itemAt(i)->widget())
-            placed << widget;
+OrderTableRowWidget *OrderTableRowsWidget::row(int index)
+{
+    if (index < 0 || index >= m_slots.size())
+        return nullptr;
+    if (!m_slots.at(index).row) {
+        buildRow(index);
+        // Kept for its caller although out of sight, until it is placed
+        // again without the focus.
+        m_pinned = index;
+        placeRows();
+        m_pinned = -1;
     }
-    qsizetype head = 0;
-    while (head < placed.size() && head < wanted.size() && placed.at(head) == wanted.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < placed.size() - head && tail < wanted.size() - head
-        && placed.at(placed.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
-        ++tail;
-    if (head == placed.size() && head == wanted.size() && m_column->count() == placed.size() + 1)
+    return m_slots.at(index).row;
+}
+
+void OrderTableRowsWidget::focusRow(int index)
+{
+    OrderTableRowWidget *target = row(index);
+    if (!target)
         return;
-    if (m_column->count() != placed.size() + 1) {
-        // Not the shape this function leaves: lay the whole column out.
-        head = tail = 0;
-        while (m_column->count() > 0)
-            delete m_column->takeAt(0);
-        placed.clear();
-    } else {
-        for (qsizetype i = placed.size() - tail - 1; i >= head; --i)
-            delete m_column->takeAt(int(i));
+    target->setFocus(Qt::OtherFocusReason);
+    if (QScrollArea *area = scrollArea())
+        area->ensureWidgetVisible(target, 0, 0);
+}
+
+OrderTableRowWidget *OrderTableRowsWidget::buildRow(int index)
+{
+    auto *row = new OrderTableRowWidget(m_sale, m_state, m_lines.at(index), look(), this);
+    addKeyHandler(row, [this, row](const QKeyEvent &event) { return onRowKey(row, event); });
+    Slot &slot = m_slots[index];
+    slot.row = row;
+    slot.measured = false;
+    return row;
+}
+
+void OrderTableRowsWidget::updateRow(int index)
+{
+    Slot &slot = m_slots[index];
+    if (slot.row->update(m_state, m_lines.at(index), look()))
+        slot.measured = false;
+}
+
+int OrderTableRowsWidget::indexOfRow(const OrderTableRowWidget *row) const
+{
+    for (int i = 0; i < m_slots.size(); ++i) {
+        if (m_slots.at(i).row == row)
+            return i;
     }
-    for (qsizetype i = head; i < wanted.size() - tail; ++i)
-        m_column->insertWidget(int(i), wanted.at(i));
-    if (m_column->count() == wanted.size())
-        m_column->addStretch();
-    for (qsizetype i = head; i < wanted.size() - tail; ++i) {
-        if (wanted.at(i) != m_hint)
-            wanted.at(i)->show();
+    return -1;
+}
+
+int OrderTableRowsWidget::measuredHeight(OrderTableRowWidget *row) const
+{
+    // As the column's layout measured its rows: fixed to what the content
+    // asks, at least a table row.
+    const int asked
+        = row->hasHeightForWidth() ? row->heightForWidth(width()) : row->sizeHint().height();
+    return std::max(asked, row->minimumHeight());
+}
+
+QString OrderTableRowsWidget::shapeOf(const OrderLine &line) const
+{
+    // What changes a row's height besides wrapped texts: its kind and the
+    // small lines under the name.
+    const OrderItem &item = line.orderItem;
+    return QString::number(int(line.lineType)) + (item.serialnumber.isEmpty() ? u'-' : u's')
+        + (item.reference().isEmpty() ? u'-' : u'r');
+}
+
+QScrollArea *OrderTableRowsWidget::scrollArea() const
+{
+    QWidget *port = parentWidget();
+    auto *area = port ? qobject_cast<QScrollArea *>(port->parentWidget()) : nullptr;
+    return area && area->viewport() == port ? area : nullptr;
+}
+
+QRect OrderTableRowsWidget::band() const
+{
+    if (!scrollArea())
+        return QRect(0, 0, std::max(width(), 1), std::numeric_limits<int>::max() / 2);
+    // The scroll area moves this widget up by what is scrolled.
+    return QRect(0, -y(), std::max(width(), 1), parentWidget()->height());
+}
+
+void OrderTableRowsWidget::placeRows()
+{
+    if (m_placing)
+        return;
+    m_placing = true;
+    if (width() != m_measuredWidth) {
+        m_measuredWidth = width();
+        m_shapeHeights.clear();
+        for (auto &slot : m_slots)
+            slot.measured = false;
     }
-    if (m_bar && !bar)
+    const QRect sight = band();
+    // A row beyond either edge is built ahead, so that a step of the
+    // arrows or the wheel finds it made.
+    const int ahead = int(AppSizes::tableItemHeight());
+    const int hintHeight = m_hint->isHidden() ? 0
+        : m_hint->hasHeightForWidth()         ? m_hint->heightForWidth(width())
+                                              : m_hint->sizeHint().height();
+    bool barShown = false;
+    int y = 0;
+    // A row measured taller or lower than counted moves those below it,
+    // which may bring others into sight: a few passes settle it.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool moved = false;
+        barShown = false;
+        y = 0;
+        const auto placeBar = [this, &y, &barShown](QColor color) {
+            if (!m_bar) {
+                m_bar = new MoveBar(color);
+                m_bar->setParent(this);
+            }
+            static_cast<MoveBar *>(m_bar)->setColor(color);
+            m_bar->setGeometry(0, y, width(), m_bar->height());
+            m_bar->show();
+            m_bar->raise();
+            y += m_bar->height();
+            barShown = true;
+        };
+        for (int i = 0; i < m_slots.size(); ++i) {
+            if (m_move.dragging && m_move.target == i)
+                placeBar(m_lines.at(i).isReordable() ? kMayMove : kMayNotMove);
+            Slot &slot = m_slots[i];
+            slot.top = y;
+            const bool inSight
+                = slot.top < sight.bottom() + ahead && slot.top + slot.height > sight.top() - ahead;
+            const bool held = slot.row
+                && (slot.row->hasFocusWithin() || (m_press && m_press->first == i)
+                    || m_pinned == i);
+            if (inSight && !slot.row)
+                buildRow(i);
+            else if (!inSight && !held && slot.row) {
+                OrderTableRowWidget *gone = slot.row;
+                slot.row = nullptr;
+                gone->hide();
+                gone->deleteLater();
+            }
+            if (slot.row) {
+                if (!slot.measured) {
+                    const int height = measuredHeight(slot.row);
+                    slot.measured = true;
+                    m_shapeHeights.insert(shapeOf(m_lines.at(i)), height);
+                    if (height != slot.height) {
+                        slot.height = height;
+                        moved = true;
+                    }
+                }
+                const QRect box(0, slot.top, width(), slot.height);
+                if (slot.row->geometry() != box)
+                    slot.row->setGeometry(box);
+                if (slot.row->isHidden())
+                    slot.row->show();
+            }
+            y += slot.height;
+        }
+        if (m_move.dragging && m_move.target == m_slots.size())
+            placeBar(kMayMove);
+        if (!moved)
+            break;
+    }
+    if (m_bar && !barShown)
         m_bar->hide();
+    if (!m_hint->isHidden())
+        m_hint->setGeometry(0, y, width(), hintHeight);
+    // The rows' own least width holds for the column.
+    int least = 0;
+    for (const auto &slot : std::as_const(m_slots)) {
+        if (slot.row) {
+            least = slot.row->minimumSizeHint().width();
+            break;
+        }
+    }
+    if (least > minimumWidth())
+        setMinimumWidth(least);
+    setMinimumHeight(y + hintHeight);
+    m_placing = false;
+}
+
+void OrderTableRowsWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placeRows();
+}
+
+void OrderTableRowsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeRows();
+}
+
+void OrderTableRowsWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeRows();
 }
 
 void OrderTableRowsWidget::onFocusChanged()
 {
     std::optional<OrderLine> focused;
-    for (auto *row : std::as_const(m_rows)) {
-        row->refreshFocus();
-        if (!focused && row->hasFocusWithin())
-            focused = row->line();
+    for (const auto &slot : std::as_const(m_slots)) {
+        if (!slot.row)
+            continue;
+        slot.row->refreshFocus();
+        if (!focused && slot.row->hasFocusWithin())
+            focused = slot.row->line();
     }
     if (focused == m_focusedLine)
         return;
@@ -276,22 +442,22 @@ KeyResult OrderTableRowsWidget::onRowKey(OrderTableRowWidget *row, const QKeyEve
 {
     if (anyModifierHeld(event))
         return KeyResult::ignored;
-    const int index = int(m_rows.indexOf(row));
+    const int index = indexOfRow(row);
     if (!m_move.dragging && wasArrowUpPressedDown(event)) {
         if (index <= 0)
             refocusProductSearch();
         else
-            m_rows.at(index - 1)->setFocus(Qt::OtherFocusReason);
+            focusRow(index - 1);
         return KeyResult::handled;
     }
     if (!m_move.dragging && wasArrowDownPressedDown(event)) {
-        if (index + 1 >= m_rows.size()) {
+        if (index + 1 >= lineCount()) {
             const bool toActions = m_state.isAnySelectedOrderItemActionEnabled() && m_focusSelected
                 && m_focusSelected();
             if (!toActions)
                 refocusProductSearch();
         } else
-            m_rows.at(index + 1)->setFocus(Qt::OtherFocusReason);
+            focusRow(index + 1);
         return KeyResult::handled;
     }
     if (wasSpacePressedDown(event) && row->line().isSelectable() && !m_move.dragging) {
@@ -461,17 +627,21 @@ void OrderTableRowsWidget::reorder(int from, int to)
 
 int OrderTableRowsWidget::dropTargetAt(const QPoint &point) const
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const QRect box = m_rows.at(i)->geometry();
-        if (point.y() < box.center().y())
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const Slot &slot = m_slots.at(i);
+        if (point.y() < slot.top + slot.height / 2)
             return i;
     }
-    return int(m_rows.size());
+    return lineCount();
 }
 
 bool OrderTableRowsWidget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && watched == parentWidget() && scrollArea()) {
+        placeRows();
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
         && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
@@ -486,9 +656,10 @@ bool OrderTableRowsWidget::eventFilter(QObject *watched, QEvent *event)
         m_press.reset();
         if (mouse->button() != Qt::LeftButton || m_move.dragging || !isAncestorOf(widget))
             return false;
-        for (int i = 0; i < m_rows.size(); ++i) {
-            OrderTableRowWidget *row = m_rows.at(i);
-            if ((row == widget || row->isAncestorOf(widget)) && m_lines.at(i).isReordable()) {
+        for (int i = 0; i < m_slots.size(); ++i) {
+            OrderTableRowWidget *row = m_slots.at(i).row;
+            if (row && (row == widget || row->isAncestorOf(widget))
+                && m_lines.at(i).isReordable()) {
                 m_press = std::pair { i, global };
                 break;
             }
@@ -533,10 +704,12 @@ void OrderTableRowsWidget::setMove(OrderTableMove move)
     if (move == m_move)
         return;
     m_move = std::move(move);
-    const auto rowLook = look();
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_rows.at(i)->update(m_state, m_lines.at(i), rowLook);
-    placeBars();
+    for (int i = 0; i < m_slots.size(); ++i) {
+        if (m_slots.at(i).row)
+            updateRow(i);
+    }
+    m_rowsLook = look();
+    placeRows();
     rebuildHint();
 }
 
@@ -567,13 +740,18 @@ void OrderTableRowsWidget::refocusProductSearch()
 void OrderTableRowsWidget::rebuildHint()
 {
     auto *run = static_cast<QHBoxLayout *>(m_hint->layout());
-    while (auto *item = run->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_hintEntries.clear();
+    const auto clear = [this, run] {
+        while (auto *item = run->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        m_hintEntries.clear();
+        m_hintShown.clear();
+    };
     if (!m_focusedLine) {
+        clear();
         m_hint->hide();
+        placeRows();
         return;
     }
     using ShortcutsHelper::custom;
@@ -633,6 +811,12 @@ void OrderTableRowsWidget::rebuildHint()
             deliveryHints();
         break;
     }
+    // The arrows from line to line mostly land on lines of the same keys:
+    // the hints shown stay.
+    if (entries == m_hintShown && !m_hint->isHidden())
+        return;
+    clear();
+    m_hintShown = entries;
     for (const auto &[config, description] : entries) {
         auto *hint = GlobalShortcutHintTextWidget::custom(config, description);
         run->addWidget(hint);
@@ -640,4 +824,5 @@ void OrderTableRowsWidget::rebuildHint()
     }
     run->addStretch();
     m_hint->show();
+    placeRows();
 }

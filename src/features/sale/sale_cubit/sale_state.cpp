@@ -248,6 +248,9 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
     };
     // The items with any of these uids, in the order's order, each once.
     auto itemsNamed = [&](const QList<QString> &uids) {
+        // Most items link none: those cost no list of their own.
+        if (uids.isEmpty())
+            return QList<OrderItem> {};
         QList<qsizetype> indexes;
         for (const auto &uid : uids) {
             const auto found = itemsByUid.constFind(uid);

@@ -31,7 +31,7 @@ QCoro::Task<> openTouchNeighbour(SaleNeighbour which, QPointer<QWidget> context)
         co_await openSaleNeighbour(which, context);
 }
 
-QCoro::Task<> addCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+QCoro::Task<> addTouchSaleCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
 {
     const auto &search = screenLinks<SaleLinks>().customers.searchCustomer;
     if (!context || !sale || !search)
@@ -73,7 +73,7 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     actions.settled = neighbour(SaleNeighbour::orderSearchSettled);
     actions.customers = [self, holder] {
         if (self)
-            startFlow(self, addCustomer(self, holder));
+            startFlow(self, addTouchSaleCustomer(self, holder));
     };
     actions.till = neighbour(SaleNeighbour::till);
     actions.more = neighbour(SaleNeighbour::more);

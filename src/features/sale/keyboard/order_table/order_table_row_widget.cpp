@@ -121,16 +121,6 @@ bool hasDiscountReasons()
 
 } // namespace
 
-OrderTableRowRules OrderTableRowRules::of(const SaleState &state, const OrderLine &line)
-{
-    return { .canDelete = state.orderItemCanDelete(line.orderItem),
-        .canEditQuantity = state.orderLineCanEditQuantity(line),
-        .limitedToOne = state.orderLineQuantityLimitedToOne(line),
-        .canEditPrice = state.orderLineCanEditPrice(line),
-        .selected = state.isOrderLineSelected(line),
-        .anySelected = state.isAnyOrderItemSelected() };
-}
-
 OrderTableRowWidget::OrderTableRowWidget(SaleCubit &sale, const SaleState &state,
     const OrderLine &line, OrderTableRowLook look, QWidget *parent)
     : QWidget(parent)
@@ -163,12 +153,12 @@ OrderTableRowWidget::OrderTableRowWidget(SaleCubit &sale, const SaleState &state
     build(state);
 }
 
-void OrderTableRowWidget::update(
+bool OrderTableRowWidget::update(
     const SaleState &state, const OrderLine &line, OrderTableRowLook look)
 {
     const auto rules = OrderTableRowRules::of(state, line);
     if (line == m_line && look == m_look && rules == m_rules)
-        return;
+        return false;
     // The cell with the focus (or with a widget of it focused) keeps it
     // across the rebuild.
     int focused = -1;
@@ -187,6 +177,7 @@ void OrderTableRowWidget::update(
     if (focused >= 0 && !cells.isEmpty())
         cells.at(std::min<int>(focused, int(cells.size()) - 1))->setFocus(Qt::OtherFocusReason);
     QWidget::update();
+    return true;
 }
 
 void OrderTableRowWidget::build(const SaleState &state)
@@ -551,12 +542,7 @@ bool OrderTableRowWidget::hasFocusWithin() const
 
 QString OrderTableRowWidget::descriptionText() const
 {
-    const OrderItem &item = m_line.orderItem;
-    if (m_line.lineType == OrderLineType::note)
-        return item.note;
-    if (item.serialnumber.isEmpty())
-        return item.name;
-    return item.name + QStringLiteral(" · ") + item.serialnumber;
+    return OrderTableLinesModel::descriptionOf(m_line);
 }
 
 QColor OrderTableRowWidget::background() const

@@ -8,6 +8,7 @@
 // editable, limited to one, price editable, selected, any selected) changed.
 
 #include "data/models/orders/order_line_model.h"
+#include "features/sale/keyboard/order_table/order_table_lines_model.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,28 +25,6 @@ struct SaleState;
 QCoro::Task<> onOpenOrderItemNoteDialog(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItem item);
 
-// How the table shows its rows at the moment.
-struct OrderTableRowLook {
-    bool showMargins = false;
-    bool dragging = false; // a keyboard move is under way
-    QString movedItemUid = {}; // the item being moved, while dragging
-
-    bool operator==(const OrderTableRowLook &) const = default;
-};
-
-// The rules of the sale the row's cells follow.
-struct OrderTableRowRules {
-    bool canDelete = false;
-    bool canEditQuantity = false;
-    bool limitedToOne = false;
-    bool canEditPrice = false;
-    bool selected = false;
-    bool anySelected = false;
-
-    static OrderTableRowRules of(const SaleState &state, const OrderLine &line);
-    bool operator==(const OrderTableRowRules &) const = default;
-};
-
 class OrderTableRowWidget : public QWidget {
     Q_OBJECT
 public:
@@ -54,8 +33,9 @@ public:
     OrderTableRowWidget(SaleCubit &sale, const SaleState &state, const OrderLine &line,
         OrderTableRowLook look, QWidget *parent = nullptr);
 
-    // Rebuilds the cells only when something they show changed.
-    void update(const SaleState &state, const OrderLine &line, OrderTableRowLook look);
+    // Rebuilds the cells only when something they show changed; answers
+    // whether it did.
+    bool update(const SaleState &state, const OrderLine &line, OrderTableRowLook look);
     const OrderLine &line() const { return m_line; }
     bool showsMargins() const { return m_look.showMargins; }
     bool hasFocusWithin() const;

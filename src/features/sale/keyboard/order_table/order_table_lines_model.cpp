@@ -1,0 +1,109 @@
+#include "features/sale/keyboard/order_table/order_table_lines_model.h"
+
+#include "features/sale/sale_cubit/sale_state.h"
+
+OrderTableRowRules OrderTableRowRules::of(const SaleState &state, const OrderLine &line)
+{
+    return { .canDelete = state.orderItemCanDelete(line.orderItem),
+        .canEditQuantity = state.orderLineCanEditQuantity(line),
+        .limitedToOne = state.orderLineQuantityLimitedToOne(line),
+        .canEditPrice = state.orderLineCanEditPrice(line),
+        .selected = state.isOrderLineSelected(line),
+        .anySelected = state.isAnyOrderItemSelected() };
+}
+
+OrderTableLinesModel::OrderTableLinesModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+QString OrderTableLinesModel::keyOf(const OrderLine &line)
+{
+    return line.uniqueId() + QLatin1Char('/') + QString::number(int(line.lineType));
+}
+
+QString OrderTableLinesModel::descriptionOf(const OrderLine &line)
+{
+    const OrderItem &item = line.orderItem;
+    if (line.lineType == OrderLineType::note)
+        return item.note;
+    if (item.serialnumber.isEmpty())
+        return item.name;
+    return item.name + QStringLiteral(" · ") + item.serialnumber;
+}
+
+void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLine> &lines)
+{
+    QList<Row> next;
+    next.reserve(lines.size());
+    for (const auto &line : lines)
+        next.append({ keyOf(line), line, OrderTableRowRules::of(state, line) });
+
+    // The rows kept are those before the first and after the last row
+    // whose key differs; a scan adds at the end and a change in place keeps
+    // every key, so the stretch between is the lines that came or went.
+    qsizetype head = 0;
+    while (head < m_rows.size() && head < next.size() && m_rows.at(head).key == next.at(head).key)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < m_rows.size() - head && tail < next.size() - head
+        && m_rows.at(m_rows.size() - 1 - tail).key == next.at(next.size() - 1 - tail).key)
+        ++tail;
+
+    // Kept rows [from, to) stand where next has them (before the stretch
+    // that changes, or after it once it changed).
+    const auto changedRuns = [this, &next](qsizetype from, qsizetype to) {
+        qsizetype runStart = -1;
+        for (qsizetype i = from; i <= to; ++i) {
+            const bool changed = i < to
+                && !(
+                    m_rows.at(i).line == next.at(i).line && m_rows.at(i).rules == next.at(i).rules);
+            if (changed) {
+                m_rows[i] = next.at(i);
+                if (runStart < 0)
+                    runStart = i;
+            } else if (runStart >= 0) {
+                Q_EMIT dataChanged(index(int(runStart)), index(int(i - 1)));
+                runStart = -1;
+            }
+        }
+    };
+    changedRuns(0, head);
+
+    const qsizetype oldMiddle = m_rows.size() - head - tail;
+    const qsizetype newMiddle = next.size() - head - tail;
+    if (oldMiddle > 0) {
+        beginRemoveRows({}, int(head), int(head + oldMiddle - 1));
+        m_rows.remove(head, oldMiddle);
+        endRemoveRows();
+    }
+    if (newMiddle > 0) {
+        beginInsertRows({}, int(head), int(head + newMiddle - 1));
+        m_rows.insert(head, newMiddle, Row {});
+        for (qsizetype i = head; i < head + newMiddle; ++i)
+            m_rows[i] = next.at(i);
+        endInsertRows();
+    }
+    changedRuns(head + newMiddle, m_rows.size());
+}
+
+int OrderTableLinesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant OrderTableLinesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return descriptionOf(row.line);
+    case LineKeyRole:
+        return row.key;
+    default:
+        return {};
+    }
+}
