@@ -64,13 +64,17 @@ private:
         auto end = GlobalDialog::awaitResult<PurchaseOrderDialogResult>(dialog);
         co_await std::move(end);
     }
-    static PurchaseOrderHistoryCellWidget *historyOf(
-        PurchaseOrderDialog *dialog, const QString &name)
+    // The history cell of a line, found by its accessible name.
+    static QModelIndex historyOf(PurchaseOrderDialog *dialog, const QString &name)
     {
-        for (auto *cell : dialog->findChildren<PurchaseOrderHistoryCellWidget *>())
-            if (cell->accessibleName() == QStringLiteral("History ") + name)
+        const PurchaseOrderLinesModel *model = dialog->table()->model();
+        const int column = model->columnOf(PurchaseOrderLineColumn::history);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data(Qt::AccessibleTextRole).toString() == QStringLiteral("History ") + name)
                 return cell;
-        return nullptr;
+        }
+        return {};
     }
 
 private Q_SLOTS:
@@ -124,23 +128,30 @@ private Q_SLOTS:
             co_return;
         };
         auto *dialog = open(QStringLiteral("demo-po-partial"));
-        auto *received = historyOf(dialog, QStringLiteral("Desk lamp"));
-        auto *nothing = historyOf(dialog, QStringLiteral("Desk mat"));
-        QVERIFY(received && nothing);
-        QCOMPARE(received->receiptCount(), 1);
-        QCOMPARE(nothing->receiptCount(), 0);
-        QVERIFY(received->isPressable());
-        QCOMPARE(received->focusPolicy(), Qt::StrongFocus);
-        QVERIFY(!nothing->isPressable());
-        QCOMPARE(nothing->focusPolicy(), Qt::NoFocus);
+        PurchaseOrderItemsTableWidget *table = dialog->table();
+        const QModelIndex received = historyOf(dialog, QStringLiteral("Desk lamp"));
+        const QModelIndex nothing = historyOf(dialog, QStringLiteral("Desk mat"));
+        QVERIFY(received.isValid() && nothing.isValid());
+        QCOMPARE(received.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), 1);
+        QCOMPARE(nothing.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), 0);
+        QVERIFY(received.data(PurchaseOrderLinesModel::FocusableRole).toBool());
+        QVERIFY(!nothing.data(PurchaseOrderLinesModel::FocusableRole).toBool());
+        const auto uidOf = [](const QModelIndex &cell) {
+            return cell.data(PurchaseOrderLinesModel::LineUidRole).toString();
+        };
+        // Without receipts the cell takes no focus, so Enter never reaches it.
+        QVERIFY(!table->focusCell(uidOf(nothing), PurchaseOrderLineColumn::history));
 
-        received->setFocus();
-        QTest::keyClick(received, Qt::Key_Return);
+        QVERIFY(table->focusCell(uidOf(received), PurchaseOrderLineColumn::history));
+        QTest::keyClick(table->view(), Qt::Key_Return);
         QTRY_COMPARE(*opened, QStringList { QStringLiteral("Desk lamp") });
-        QTest::keyClick(nothing, Qt::Key_Return);
-        QTest::mouseClick(nothing, Qt::LeftButton);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+            table->view()->cellRect(nothing).center());
         QVERIFY(waitForQueuedWork());
         QCOMPARE(opened->size(), 1);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+            table->view()->cellRect(received).center());
+        QTRY_COMPARE(opened->size(), 2);
     }
 };
 
