@@ -653,6 +653,28 @@ QCoro::Task<> openReceiptHistory(
     co_await open(context, order, item);
 }
 
+// The place a moving line would go: a line over the rows, painted by
+// itself (the item view's style sheet would override a frame's palette).
+class MoveMarkerLine final : public QWidget {
+public:
+    MoveMarkerLine(const QColor &color, QWidget *parent)
+        : QWidget(parent)
+        , m_color(color)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_color);
+    }
+
+private:
+    QColor m_color;
+};
+
 // The next widget the Tab key reaches outside the lines, in the direction.
 QWidget *tabNeighbourOutside(QWidget *lines, bool forward)
 {
@@ -1080,14 +1102,11 @@ void PurchaseOrderItemsTableWidget::placeMarker()
         return;
     const int at = *m_target;
     m_markerRefused = at < m_items.size() && isChild(m_items.at(at));
-    m_marker = new QFrame(m_view->viewport());
+    m_marker = new MoveMarkerLine(
+        m_markerRefused ? FixedColors::destructiveRed : FixedColors::successGreen,
+        m_view->viewport());
     m_marker->setObjectName(at >= m_items.size() ? QStringLiteral("last-item-drag-line")
                                                  : QStringLiteral("item-drag-line"));
-    m_marker->setAutoFillBackground(true);
-    QPalette palette = m_marker->palette();
-    palette.setColor(QPalette::Window,
-        m_markerRefused ? FixedColors::destructiveRed : FixedColors::successGreen);
-    m_marker->setPalette(palette);
     if (at < m_model->rowCount()) {
         const int h = m_view->horizontalScrollBar()->value();
         m_view->scrollTo(m_model->index(at, 0));
