@@ -476,9 +476,19 @@ PurchaseOrderLinesView::PurchaseOrderLinesView(
         &PurchaseOrderLinesView::applyRowHeight);
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
         [this] { viewport()->update(); });
-    // A move of the line focus repaints the whole rows (weight and tint).
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, viewport(),
-        [this] { viewport()->update(); });
+    // A move of the line focus repaints the two lines (weight and tint).
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current, const QModelIndex &previous) {
+            updateRow(previous.row());
+            updateRow(current.row());
+        });
+}
+
+void PurchaseOrderLinesView::updateRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    viewport()->update(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
 }
 
 void PurchaseOrderLinesView::applyRowHeight()
@@ -1148,17 +1158,29 @@ QString PurchaseOrderItemsTableWidget::lineInPlaceOf(const QString &uid) const
 
 void PurchaseOrderItemsTableWidget::renderHints()
 {
+    const int at = m_model->rowOf(m_moving ? m_movingUid : m_lastFocusedUid);
+    std::optional<PurchaseOrderItem> focused;
+    if (at >= 0)
+        focused = m_model->lines().at(at);
+    // The bar is built again only when its keys change: a move from line
+    // to line of the same kind keeps it.
+    const QString key = !m_active || !focused
+        ? QString()
+        : QStringList { QString::number(m_moving), QString::number(isChild(*focused)),
+              QString::number(focused->isPackageProduct()),
+              QString::number(m_cubit->state().isDragAndDropEnabled()) }
+              .join(QLatin1Char('/'));
+    if (key == m_builtHintsKey && m_hintsBuilt)
+        return;
+    m_builtHintsKey = key;
+    m_hintsBuilt = true;
     // Gone at once: the bar never shows (nor reads out) the last line's keys
     // beside the new ones.
     while (QLayoutItem *entry = m_hintsRow->takeAt(0)) {
         delete entry->widget();
         delete entry;
     }
-    std::optional<PurchaseOrderItem> focused;
-    for (const PurchaseOrderItem &item : m_items)
-        if (item.purchaseOrderItemUid == (m_moving ? m_movingUid : m_lastFocusedUid))
-            focused = item;
-    if (!m_active || !focused) {
+    if (key.isEmpty()) {
         m_hints->hide();
         return;
     }
@@ -1416,7 +1438,7 @@ void PurchaseOrderItemsTableWidget::focusRow(const QString &uid)
     const int sideways = m_view->horizontalScrollBar()->value();
     m_view->scrollTo(m_model->index(row, 0));
     m_view->horizontalScrollBar()->setValue(sideways);
-    m_view->viewport()->update();
+    m_view->updateRow(row);
 }
 
 bool PurchaseOrderItemsTableWidget::focusLine(const QString &uid)

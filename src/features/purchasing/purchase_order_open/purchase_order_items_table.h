@@ -126,4 +126,6 @@ private:
     QList<PurchaseOrderItem> m_builtItems;
     bool m_builtManual = true;
     QString m_builtHeaderKey;
+    QString m_builtHintsKey;
+    bool m_hintsBuilt = false;
 };

@@ -110,6 +110,8 @@ public:
     QFont fontOf(const QModelIndex &index) const;
     // The cell's rect in the viewport, for the editor laid over it.
     QRect cellRect(const QModelIndex &index) const { return visualRect(index); }
+    // Repaints one line.
+    void updateRow(int row);
     // The cell under an editor paints its frame only, not its text.
     void setEditedIndex(const QModelIndex &index);
     QPersistentModelIndex editedIndex() const { return m_edited; }
