@@ -674,6 +674,14 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    void setColor(const QColor &color)
+    {
+        if (color == m_color)
+            return;
+        m_color = color;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -1103,18 +1111,22 @@ void PurchaseOrderItemsTableWidget::placeOverlays()
 
 void PurchaseOrderItemsTableWidget::placeMarker()
 {
-    if (m_marker) {
-        m_marker->hide();
-        m_marker->deleteLater();
-        m_marker = nullptr;
-    }
-    if (!m_moving || !m_target)
+    if (!m_moving || !m_target) {
+        if (m_marker) {
+            m_marker->hide();
+            m_marker->deleteLater();
+            m_marker = nullptr;
+        }
         return;
+    }
     const int at = *m_target;
     m_markerRefused = at < m_items.size() && isChild(m_items.at(at));
-    m_marker = new MoveMarkerLine(
-        m_markerRefused ? FixedColors::destructiveRed : FixedColors::successGreen,
-        m_view->viewport());
+    const QColor color = m_markerRefused ? FixedColors::destructiveRed : FixedColors::successGreen;
+    // One marker for the whole move, moved from place to place.
+    if (auto *marker = static_cast<MoveMarkerLine *>(m_marker))
+        marker->setColor(color);
+    else
+        m_marker = new MoveMarkerLine(color, m_view->viewport());
     m_marker->setObjectName(at >= m_items.size() ? QStringLiteral("last-item-drag-line")
                                                  : QStringLiteral("item-drag-line"));
     if (at < m_model->rowCount()) {
