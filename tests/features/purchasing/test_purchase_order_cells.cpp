@@ -12,8 +12,12 @@
 #include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/tables/global_table.h"
 #include "wait_until.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <memory>
 
@@ -152,6 +156,36 @@ private Q_SLOTS:
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
             table->view()->cellRect(received).center());
         QTRY_COMPARE(opened->size(), 2);
+    }
+
+    // A text cut by its column reads whole as the cell's tooltip; a text
+    // shown whole has none.
+    void aCutLineTextReadsWholeAsItsTooltip()
+    {
+        PurchaseOrderItem line = lineOf(QStringLiteral("the-product"), 100);
+        line.productName = QStringLiteral("Desk lamp");
+        line.note = QStringLiteral("Deliver to the back door of the warehouse, ring twice");
+        PurchaseOrderLinesModel model;
+        using C = PurchaseOrderLineColumn;
+        model.setLines({ line }, { true }, { .columns = { C::name, C::note } });
+        PurchaseOrderLinesView view(&model, QStringLiteral("lines"));
+        view.resize(400, 200);
+        view.setColumnWidth(0, 200);
+        view.setColumnWidth(1, 70);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto tipAt = [&view](const QModelIndex &cell) {
+            const QPoint at = view.cellRect(cell).center();
+            QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const QModelIndex name = model.index(0, 0);
+        QCOMPARE(view.shownLines(name), QStringList { line.productName });
+        QCOMPARE(tipAt(name), QString());
+        const QModelIndex note = model.index(0, 1);
+        QVERIFY(view.shownLines(note).join(u' ') != line.note);
+        QCOMPARE(tipAt(note), plainToolTipMarkup(line.note));
     }
 };
 

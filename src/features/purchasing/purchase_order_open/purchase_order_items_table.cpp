@@ -463,6 +463,9 @@ PurchaseOrderLinesView::PurchaseOrderLinesView(
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // The owner scrolls to what takes the focus: a line focused keeps the
+    // sideways scroll, a cell comes into view.
+    setAutoScroll(false);
     horizontalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(1);
@@ -1441,13 +1444,13 @@ void PurchaseOrderItemsTableWidget::focusRow(const QString &uid)
     const int row = m_model->rowOf(uid);
     if (row < 0)
         return;
+    // Into view upwards or downwards only: the sideways scroll stays.
+    const int sideways = m_view->horizontalScrollBar()->value();
     m_lastFocusedUid = uid;
     m_view->setFocusedColumn(std::nullopt);
     m_view->selectionModel()->setCurrentIndex(
         m_model->index(row, 0), QItemSelectionModel::NoUpdate);
     m_view->setFocus(Qt::OtherFocusReason);
-    // Into view upwards or downwards only: the sideways scroll stays.
-    const int sideways = m_view->horizontalScrollBar()->value();
     m_view->scrollTo(m_model->index(row, 0));
     m_view->horizontalScrollBar()->setValue(sideways);
     m_view->updateRow(row);
