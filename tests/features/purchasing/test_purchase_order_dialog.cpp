@@ -341,6 +341,19 @@ private Q_SLOTS:
         QCOMPARE(table->focusedLineUid(), uids.first());
         QCOMPARE(int(at()), int(C::price));
         QCOMPARE(hintsOf(table).value(0), t().removeProduct());
+        // Out of the lines before the first line, and back onto it.
+        for (int i = 0; i < 4; ++i)
+            press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(onLine(d, uids.first()));
+        press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused() != view);
+        QVERIFY(table->focusedLineUid().isEmpty());
+        press(focused(), Qt::Key_Tab);
+        QVERIFY(onLine(d, uids.first()));
+        QCOMPARE(hintsOf(table).value(0), t().removeProduct());
+        for (int i = 0; i < 4; ++i)
+            press(focused(), Qt::Key_Tab);
+        QCOMPARE(int(at()), int(C::price));
 
         press(focused(), Qt::Key_Return);
         auto *price = qobject_cast<GlobalEditableAmountTableCellWidget *>(table->editor());

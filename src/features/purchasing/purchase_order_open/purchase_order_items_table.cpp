@@ -614,6 +614,11 @@ void PurchaseOrderLinesView::focusInEvent(QFocusEvent *event)
     // No QAbstractItemView::focusInEvent: it would make a current cell of
     // its own choosing.
     QAbstractScrollArea::focusInEvent(event);
+    // Tab from outside lands on a line, the current one or else the first.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setFocusedColumn(std::nullopt);
+    if (!currentIndex().isValid() && m_model->rowCount() > 0)
+        selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     viewport()->update();
     Q_EMIT focusWithinChanged();
 }
