@@ -1,6 +1,7 @@
 // The purchase order dialog over an order of 1,000 lines, a tenth of them
 // packages with three components each, loaded from the stand-in: the time
-// from opening to the first painted dialog, one keyboard move of a line
+// from opening to the first painted dialog, 500 Down presses along the
+// lines, one keyboard move of a line
 // over 500 rows (picked up, 500 arrow presses, put back), a change of the
 // lines' sorting until the table is laid out again, and the peak memory,
 // so that a table that builds every row twice or per key press shows.
@@ -208,7 +209,7 @@ int main(int argc, char **argv)
     const long before = peakKiB();
     const long residentBefore = residentKiB();
     long growthKiB = 0;
-    QList<qint64> opened, moved, sorted;
+    QList<qint64> opened, walked, moved, sorted;
     bool right = true;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
@@ -218,13 +219,11 @@ int main(int argc, char **argv)
         startFlow(h.window.get(), shown(d));
         waitFor([d] {
             return d->cubit()->state().purchaseOrder.isError()
-                || (d->table()
-                    && d->table()->rowOf(
-                        d->cubit()->state().items().value(0).purchaseOrderItemUid));
+                || (d->table() && d->table()->model()->rowCount() > 0);
         });
         const bool loaded = waitFor([d] {
-            return d->isVisible() && d->table()
-                && d->table()->rowOf(d->cubit()->state().items().value(0).purchaseOrderItemUid);
+            return d->isVisible() && d->table() && d->table()->view()->isVisible()
+                && d->table()->model()->rowCount() > 0;
         });
         d->grab();
         opened << timer.elapsed();
@@ -241,6 +240,13 @@ int main(int argc, char **argv)
         }
         QApplication::setActiveWindow(d);
         const auto items = d->cubit()->state().items();
+        d->table()->focusFirstRow();
+        timer.restart();
+        for (int i = 0; i < moveBy; ++i)
+            press(d, Qt::Key_Down);
+        QApplication::processEvents();
+        walked << timer.elapsed();
+        right = right && d->table()->focusedLineUid() == items.value(moveBy).purchaseOrderItemUid;
         d->table()->focusFirstRow();
         timer.restart();
         press(d, Qt::Key_M, Qt::ControlModifier);
@@ -271,9 +277,23 @@ int main(int argc, char **argv)
                 "ratio %.1fx\n",
         qlonglong(median(opened)), rounds, qlonglong(bare.painted),
         ratioOf(median(opened), bare.painted));
+    std::printf("%d Down presses:      median %lld ms; bare %d Down presses %lld ms, ratio %.1fx\n",
+        moveBy, qlonglong(median(walked)), moveBy, qlonglong(bare.moved),
+        ratioOf(median(walked), bare.moved));
     std::printf("keyboard move of %d:  median %lld ms; bare %d Down presses %lld ms, ratio %.1fx\n",
         moveBy, qlonglong(median(moved)), moveBy, qlonglong(bare.moved),
         ratioOf(median(moved), bare.moved));
+    const auto spread = [](QList<qint64> values) {
+        std::sort(values.begin(), values.end());
+        return values.isEmpty() ? QString()
+                                : QStringLiteral("%1/%2/%3")
+                                      .arg(values.first())
+                                      .arg(values.at(values.size() / 2))
+                                      .arg(values.last());
+    };
+    std::printf("min/median/max ms:     paint %s, Down %s, move %s, sort %s\n",
+        qPrintable(spread(opened)), qPrintable(spread(walked)), qPrintable(spread(moved)),
+        qPrintable(spread(sorted)));
     std::printf("sorting by name:       median %lld ms; bare sort %lld ms, ratio %.1fx\n",
         qlonglong(median(sorted)), qlonglong(bare.sorted), ratioOf(median(sorted), bare.sorted));
     std::printf("memory growth:         %ld MiB; bare %ld MiB, ratio %.1fx\n", growthKiB / 1024,

@@ -12,8 +12,12 @@
 #include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/tables/global_table.h"
 #include "wait_until.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <memory>
 
@@ -64,13 +68,17 @@ private:
         auto end = GlobalDialog::awaitResult<PurchaseOrderDialogResult>(dialog);
         co_await std::move(end);
     }
-    static PurchaseOrderHistoryCellWidget *historyOf(
-        PurchaseOrderDialog *dialog, const QString &name)
+    // The history cell of a line, found by its accessible name.
+    static QModelIndex historyOf(PurchaseOrderDialog *dialog, const QString &name)
     {
-        for (auto *cell : dialog->findChildren<PurchaseOrderHistoryCellWidget *>())
-            if (cell->accessibleName() == QStringLiteral("History ") + name)
+        const PurchaseOrderLinesModel *model = dialog->table()->model();
+        const int column = model->columnOf(PurchaseOrderLineColumn::history);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data(Qt::AccessibleTextRole).toString() == QStringLiteral("History ") + name)
                 return cell;
-        return nullptr;
+        }
+        return {};
     }
 
 private Q_SLOTS:
@@ -124,23 +132,60 @@ private Q_SLOTS:
             co_return;
         };
         auto *dialog = open(QStringLiteral("demo-po-partial"));
-        auto *received = historyOf(dialog, QStringLiteral("Desk lamp"));
-        auto *nothing = historyOf(dialog, QStringLiteral("Desk mat"));
-        QVERIFY(received && nothing);
-        QCOMPARE(received->receiptCount(), 1);
-        QCOMPARE(nothing->receiptCount(), 0);
-        QVERIFY(received->isPressable());
-        QCOMPARE(received->focusPolicy(), Qt::StrongFocus);
-        QVERIFY(!nothing->isPressable());
-        QCOMPARE(nothing->focusPolicy(), Qt::NoFocus);
+        PurchaseOrderItemsTableWidget *table = dialog->table();
+        const QModelIndex received = historyOf(dialog, QStringLiteral("Desk lamp"));
+        const QModelIndex nothing = historyOf(dialog, QStringLiteral("Desk mat"));
+        QVERIFY(received.isValid() && nothing.isValid());
+        QCOMPARE(received.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), 1);
+        QCOMPARE(nothing.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), 0);
+        QVERIFY(received.data(PurchaseOrderLinesModel::FocusableRole).toBool());
+        QVERIFY(!nothing.data(PurchaseOrderLinesModel::FocusableRole).toBool());
+        const auto uidOf = [](const QModelIndex &cell) {
+            return cell.data(PurchaseOrderLinesModel::LineUidRole).toString();
+        };
+        // Without receipts the cell takes no focus, so Enter never reaches it.
+        QVERIFY(!table->focusCell(uidOf(nothing), PurchaseOrderLineColumn::history));
 
-        received->setFocus();
-        QTest::keyClick(received, Qt::Key_Return);
+        QVERIFY(table->focusCell(uidOf(received), PurchaseOrderLineColumn::history));
+        QTest::keyClick(table->view(), Qt::Key_Return);
         QTRY_COMPARE(*opened, QStringList { QStringLiteral("Desk lamp") });
-        QTest::keyClick(nothing, Qt::Key_Return);
-        QTest::mouseClick(nothing, Qt::LeftButton);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+            table->view()->cellRect(nothing).center());
         QVERIFY(waitForQueuedWork());
         QCOMPARE(opened->size(), 1);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+            table->view()->cellRect(received).center());
+        QTRY_COMPARE(opened->size(), 2);
+    }
+
+    // A text cut by its column reads whole as the cell's tooltip; a text
+    // shown whole has none.
+    void aCutLineTextReadsWholeAsItsTooltip()
+    {
+        PurchaseOrderItem line = lineOf(QStringLiteral("the-product"), 100);
+        line.productName = QStringLiteral("Desk lamp");
+        line.note = QStringLiteral("Deliver to the back door of the warehouse, ring twice");
+        PurchaseOrderLinesModel model;
+        using C = PurchaseOrderLineColumn;
+        model.setLines({ line }, { true }, { .columns = { C::name, C::note } });
+        PurchaseOrderLinesView view(&model, QStringLiteral("lines"));
+        view.resize(400, 200);
+        view.setColumnWidth(0, 200);
+        view.setColumnWidth(1, 70);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto tipAt = [&view](const QModelIndex &cell) {
+            const QPoint at = view.cellRect(cell).center();
+            QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const QModelIndex name = model.index(0, 0);
+        QCOMPARE(view.shownLines(name), QStringList { line.productName });
+        QCOMPARE(tipAt(name), QString());
+        const QModelIndex note = model.index(0, 1);
+        QVERIFY(view.shownLines(note).join(u' ') != line.note);
+        QCOMPARE(tipAt(note), plainToolTipMarkup(line.note));
     }
 };
 

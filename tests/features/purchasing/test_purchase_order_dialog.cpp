@@ -81,6 +81,12 @@ private:
     {
         QTest::keyClick(on, key, mods);
     }
+    // The focus on the line itself (not on one of its cells or editors).
+    bool onLine(PurchaseOrderDialog *d, const QString &uid) const
+    {
+        return focused() == d->table()->view() && d->table()->focusedLineUid() == uid
+            && !d->table()->view()->focusedColumn();
+    }
     // The dialog's own focus: offscreen its window need not be the active one.
     QWidget *focused() const
     {
@@ -142,9 +148,7 @@ private Q_SLOTS:
         }
         auto *d = open(QStringLiteral("demo-po-sent"));
         const QStringList before = uidsShown(d);
-        auto *row = d->table()->rowOf(before.at(from));
-        QVERIFY(row);
-        row->setFocus();
+        QVERIFY(d->table()->focusLine(before.at(from)));
         press(focused(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(d->table()->isMoving());
         QCOMPARE(hintsOf(d->table()),
@@ -175,13 +179,13 @@ private Q_SLOTS:
         // cable, bundle, lamp (component), mat (component)
         QCOMPARE(items.size(), 4);
         QVERIFY(items.at(2).hasPackageParentLink());
-        d->table()->rowOf(items.at(2).purchaseOrderItemUid)->setFocus();
+        QVERIFY(d->table()->focusLine(items.at(2).purchaseOrderItemUid));
         press(focused(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!d->table()->isMoving());
         // A component's keys: no delete, no date, no move.
         QCOMPARE(
             hintsOf(d->table()), (QStringList { t().changeSupplierSku(), t().changeCostprice() }));
-        d->table()->rowOf(items.at(0).purchaseOrderItemUid)->setFocus();
+        QVERIFY(d->table()->focusLine(items.at(0).purchaseOrderItemUid));
         QCOMPARE(hintsOf(d->table()),
             (QStringList { t().removeProduct(), t().changeSupplierSku(), t().changeCostprice(),
                 t().changeEstimatedDeliveryDate(), t().toggleChangeOrderOfOrderLines() }));
@@ -199,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->lineChanges().isEmpty());
         // The package itself: no price, no date.
-        d->table()->rowOf(items.at(1).purchaseOrderItemUid)->setFocus();
+        QVERIFY(d->table()->focusLine(items.at(1).purchaseOrderItemUid));
         QCOMPARE(hintsOf(d->table()),
             (QStringList { t().removeProduct(), t().changeSupplierSku(),
                 t().toggleChangeOrderOfOrderLines() }));
@@ -209,12 +213,12 @@ private Q_SLOTS:
     {
         auto *d = open(QStringLiteral("demo-po-sent"));
         const QStringList uids = uidsShown(d);
-        d->table()->rowOf(uids.first())->setFocus();
+        QVERIFY(d->table()->focusLine(uids.first()));
         press(focused(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(d->table()->isMoving());
         d->cubit()->onItemSortingSettingChanged(PurchaseOrderItemSortingSetting::productName);
         QVERIFY(!d->table()->isMoving());
-        QTRY_VERIFY(focused() && focused()->objectName().endsWith(uids.first()));
+        QTRY_VERIFY(onLine(d, uids.first()));
         press(focused(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!d->table()->isMoving());
         QVERIFY(!hintsOf(d->table()).contains(t().toggleChangeOrderOfOrderLines()));
@@ -224,13 +228,15 @@ private Q_SLOTS:
     {
         auto *d = open(QStringLiteral("demo-po-sent"));
         const QStringList uids = uidsShown(d);
-        d->table()->rowOf(uids.first())->setFocus();
+        QVERIFY(d->table()->focusLine(uids.first()));
         press(focused(), Qt::Key_X, Qt::ControlModifier);
         QTRY_COMPARE(uidsShown(d), QStringList { uids.last() });
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == d);
-        auto *button = d->table()->rowOf(uids.last())->findChild<GlobalDeleteButtonCellWidget *>();
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        const QModelIndex button
+            = d->table()->indexOf(uids.last(), PurchaseOrderLineColumn::remove);
+        QVERIFY(button.data(PurchaseOrderLinesModel::FocusableRole).toBool());
+        QTest::mouseClick(d->table()->view()->viewport(), Qt::LeftButton, {},
+            d->table()->view()->cellRect(button).center());
         GlobalConfirmDialog *ask = nullptr;
         QTRY_VERIFY((ask = d->findChild<GlobalConfirmDialog *>()));
         QTRY_VERIFY(ask->isVisible());
@@ -259,17 +265,17 @@ private Q_SLOTS:
         const QStringList uids = uidsShown(d);
         QCOMPARE(uids.size(), 2);
         const QString left = uids.at(1 - deleted);
-        d->table()->rowOf(uids.at(deleted))->setFocus();
+        QVERIFY(d->table()->focusLine(uids.at(deleted)));
         press(focused(), Qt::Key_X, Qt::ControlModifier);
         QTRY_COMPARE(uidsShown(d), QStringList { left });
-        QTRY_COMPARE(focused(), static_cast<QWidget *>(d->table()->rowOf(left)));
+        QTRY_VERIFY(onLine(d, left));
         QCOMPARE(hintsOf(d->table()).value(0), t().removeProduct());
         // The line's keys work at once: Up leaves the lines for the switch
         // above them.
         press(focused(), Qt::Key_Up);
-        QVERIFY(focused() != d->table()->rowOf(left));
+        QVERIFY(!onLine(d, left));
         press(focused(), Qt::Key_Down);
-        QCOMPARE(focused(), static_cast<QWidget *>(d->table()->rowOf(left)));
+        QVERIFY(onLine(d, left));
         // The last line gone, adding products takes the focus.
         press(focused(), Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(uidsShown(d).isEmpty());
@@ -283,10 +289,8 @@ private Q_SLOTS:
         auto *d = open(QStringLiteral("demo-po-partial"));
         const auto first = d->cubit()->state().items().first();
         QCOMPARE(first.quantityReceived, 400);
-        auto *cell = d->table()
-                         ->rowOf(first.purchaseOrderItemUid)
-                         ->findChild<GlobalEditableAmountTableCellWidget *>(
-                             QStringLiteral("quantityCell"));
+        auto *cell = qobject_cast<GlobalEditableAmountTableCellWidget *>(
+            d->table()->editCell(first.purchaseOrderItemUid, PurchaseOrderLineColumn::ordered));
         QVERIFY(cell);
         cell->enableEditMode();
         QLineEdit *editor = cell->cell()->editor();
@@ -304,6 +308,78 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(h->lineChanges().size(), 1);
         QTRY_COMPARE(d->cubit()->state().purchaseOrder.data->items.first().quantityOrdered, 1200);
+    }
+
+    // Tab walks a line's cells that take the focus (delete, quantity, codes,
+    // price; history only with receipts), then the next line; Shift+Tab
+    // walks back. Enter on the price opens the one editor there is, and a
+    // new price sent brings the focus back to its line.
+    void tabWalksTheCellsAndTheEditorIsTheEditedCellsOnly()
+    {
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        const QStringList uids = uidsShown(d);
+        PurchaseOrderItemsTableWidget *table = d->table();
+        PurchaseOrderLinesView *view = table->view();
+        const auto editors
+            = [view] { return view->findChildren<GlobalEditableTableCellWidget *>().size(); };
+        QCOMPARE(editors(), 0);
+        QVERIFY(table->focusLine(uids.first()));
+        const auto at = [table, view] {
+            const auto column = view->focusedColumn();
+            return column ? table->model()->columnAt(*column) : PurchaseOrderLineColumn::handle;
+        };
+        using C = PurchaseOrderLineColumn;
+        for (C expected : { C::remove, C::ordered, C::supplierSku, C::price }) {
+            press(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), static_cast<QWidget *>(view));
+            QCOMPARE(table->focusedLineUid(), uids.first());
+            QCOMPARE(int(at()), int(expected));
+        }
+        press(focused(), Qt::Key_Tab);
+        QVERIFY(onLine(d, uids.last()));
+        press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(table->focusedLineUid(), uids.first());
+        QCOMPARE(int(at()), int(C::price));
+        QCOMPARE(hintsOf(table).value(0), t().removeProduct());
+        // Out of the lines before the first line, and back onto it.
+        for (int i = 0; i < 4; ++i)
+            press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(onLine(d, uids.first()));
+        press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused() != view);
+        QVERIFY(table->focusedLineUid().isEmpty());
+        press(focused(), Qt::Key_Tab);
+        QVERIFY(onLine(d, uids.first()));
+        QCOMPARE(hintsOf(table).value(0), t().removeProduct());
+        for (int i = 0; i < 4; ++i)
+            press(focused(), Qt::Key_Tab);
+        QCOMPARE(int(at()), int(C::price));
+
+        press(focused(), Qt::Key_Return);
+        auto *price = qobject_cast<GlobalEditableAmountTableCellWidget *>(table->editor());
+        QVERIFY(price);
+        QCOMPARE(price->objectName(), QStringLiteral("priceCell"));
+        QCOMPARE(editors(), 1);
+        QLineEdit *editor = price->cell()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        QCOMPARE(price->geometry(),
+            view->cellRect(table->indexOf(uids.first(), PurchaseOrderLineColumn::price)));
+        h->backend().clearRequests();
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12,50"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(h->lineChanges().size(), 1);
+        QCOMPARE(PurchasingHarness::bodyOf(h->lineChanges().first()),
+            (QJsonObject { { "unitPrice", 1250 } }));
+        QTRY_COMPARE(d->cubit()->state().items().first().unitPrice, 1250);
+        QTRY_COMPARE(editors(), 0);
+        QVERIFY(onLine(d, uids.first()));
+        QCOMPARE(table->model()
+                     ->index(0, table->model()->columnOf(PurchaseOrderLineColumn::price))
+                     .data()
+                     .toString(),
+            GlobalEditableAmountTableCellWidget::displayText(
+                1250, GlobalEditableAmountTableCellWidgetType::amount));
     }
 
     void theDetailsKeyShowsTheAmountColumns()
@@ -390,9 +466,13 @@ private Q_SLOTS:
         for (auto *text : info->findChildren<RichTextParagraph *>())
             if (text->isVisible())
                 QVERIFY2(!text->isCut(), qPrintable(text->text()));
-        for (auto *cell : d->table()->findChildren<GlobalCellTextWidget *>())
-            if (cell->isVisible())
-                QCOMPARE(cell->shownLines().join(QLatin1Char(' ')), cell->text().simplified());
+        PurchaseOrderLinesView *view = d->table()->view();
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QModelIndex cell = view->model()->index(row, column);
+                QCOMPARE(view->shownLines(cell).join(QLatin1Char(' ')),
+                    cell.data().toString().simplified());
+            }
     }
 
     void theSortingPopoverFollowsTheState()

@@ -166,12 +166,12 @@ QWidget *moving(bool ontoComponent)
         = dialogOf(ontoComponent ? packageOrder() : purchaseOrder(PurchaseOrderStatusENUM::new_));
     auto *table = dialog->table();
     const auto items = dialog->cubit()->state().items();
-    if (auto *row = table->rowOf(items.first().purchaseOrderItemUid)) {
-        row->setFocus();
-        const auto send = [row](Qt::Key key, Qt::KeyboardModifiers mods) {
+    if (table->focusLine(items.first().purchaseOrderItemUid)) {
+        QWidget *lines = table->view();
+        const auto send = [lines](Qt::Key key, Qt::KeyboardModifiers mods) {
             QKeyEvent press(QEvent::KeyPress, key, mods);
             QApplication::sendEvent(
-                QApplication::focusWidget() ? QApplication::focusWidget() : row, &press);
+                QApplication::focusWidget() ? QApplication::focusWidget() : lines, &press);
         };
         send(Qt::Key_M, Qt::ControlModifier);
         for (int i = 0; i < (ontoComponent ? 4 : 2); ++i)

@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "data/support/orders/sort_order_calculator.h"
+#include "device/app_sizes_scaler.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchasing_links.h"
@@ -10,30 +11,626 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
-#include "ui/tables/global_table_cells.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
-
 #include <algorithm>
+#include <cmath>
+
+// The lines' model, delegate and view (purchase_order_lines_view.h) live in
+// this file beside their one user.
+
+namespace {
+
+using LineColumn = PurchaseOrderLineColumn;
+using CellKind = PurchaseOrderLineCellKind;
+using LineAmount = GlobalEditableAmountTableCellWidgetType;
+
+QString lineAmountText(qint64 hundredths)
+{
+    return toPrice(hundredths).displayable();
+}
+
+bool isPackageChild(const PurchaseOrderItem &item)
+{
+    return item.hasPackageParentLink();
+}
+
+// The inset of a cell's text, as the kit's text and editable cells keep.
+constexpr int kLineCellInset = 8;
+constexpr int kLineIconSide = 20;
+
+} // namespace
+
+void paintReceiptHistorySymbol(QPainter &painter, const QRect &box, const QColor &highlightedColor,
+    int receiptCount, bool pressable, bool highlighted)
+{
+    const ColorTheme &colors = themeColors();
+    paintKitIcon(painter, box, KitIcon::history,
+        highlighted && pressable ? highlightedColor
+            : pressable          ? colors.primary
+                                 : colors.muted);
+    if (receiptCount <= 0)
+        return;
+    // The count in a small round badge over the icon's upper right corner.
+    const QString text = QString::number(receiptCount);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    const int side = std::max(14, QFontMetrics(font).horizontalAdvance(text) + 6);
+    const QRect badge(box.right() - side / 2, box.top() - side / 2 + 2, side, 14);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pressable ? colors.primary : colors.muted);
+    painter.drawRoundedRect(badge, 7, 7);
+    painter.setPen(colors.surface);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
+
+// --- the model
+
+PurchaseOrderLinesModel::PurchaseOrderLinesModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void PurchaseOrderLinesModel::setLines(const QList<PurchaseOrderItem> &lines,
+    const QList<bool> &deletable, const PurchaseOrderLinesShape &shape)
+{
+    if (lines == m_lines && deletable == m_deletable && shape == m_shape)
+        return;
+    bool sameRows = shape.columns == m_shape.columns && lines.size() == m_lines.size();
+    for (qsizetype i = 0; sameRows && i < lines.size(); ++i)
+        sameRows = lines.at(i).purchaseOrderItemUid == m_lines.at(i).purchaseOrderItemUid;
+    if (sameRows) {
+        m_lines = lines;
+        m_deletable = deletable;
+        m_shape = shape;
+        if (!m_lines.isEmpty())
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
+    beginResetModel();
+    m_lines = lines;
+    m_deletable = deletable;
+    m_shape = shape;
+    endResetModel();
+}
+
+int PurchaseOrderLinesModel::rowOf(const QString &uid) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        if (m_lines.at(i).purchaseOrderItemUid == uid)
+            return int(i);
+    return -1;
+}
+
+int PurchaseOrderLinesModel::columnOf(PurchaseOrderLineColumn column) const
+{
+    return int(m_shape.columns.indexOf(column));
+}
+
+int PurchaseOrderLinesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+int PurchaseOrderLinesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_shape.columns.size());
+}
+
+PurchaseOrderLineCellKind PurchaseOrderLinesModel::kindOf(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return CellKind::text;
+    const PurchaseOrderItem &item = m_lines.at(index.row());
+    switch (columnAt(index.column())) {
+    case LineColumn::remove:
+        return CellKind::removeButton;
+    case LineColumn::history:
+        return CellKind::history;
+    case LineColumn::ordered:
+        return m_shape.editable && !isPackageChild(item) ? CellKind::editable : CellKind::text;
+    case LineColumn::supplierSku:
+        return m_shape.editable ? CellKind::editable : CellKind::text;
+    case LineColumn::price:
+        return m_shape.editable && !item.isPackageProduct() ? CellKind::editable : CellKind::text;
+    default:
+        return CellKind::text;
+    }
+}
+
+bool PurchaseOrderLinesModel::isFocusable(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return false;
+    const PurchaseOrderItem &item = m_lines.at(index.row());
+    switch (kindOf(index)) {
+    case CellKind::removeButton:
+        return !isPackageChild(item) && m_deletable.value(index.row());
+    case CellKind::editable:
+        return true;
+    case CellKind::history:
+        return m_shape.historyEnabled && !item.receivedReceivementUids().isEmpty();
+    case CellKind::text:
+        return false;
+    }
+    return false;
+}
+
+int PurchaseOrderLinesModel::maxLinesOf(const QModelIndex &index) const
+{
+    return kindOf(index) == CellKind::editable ? 1 : 2;
+}
+
+QString PurchaseOrderLinesModel::textOf(
+    const PurchaseOrderItem &item, PurchaseOrderLineColumn column) const
+{
+    const bool package = item.isPackageProduct();
+    switch (column) {
+    case LineColumn::handle:
+        return isPackageChild(item) ? QString() : QStringLiteral("≡");
+    case LineColumn::remove:
+    case LineColumn::history:
+        return {};
+    case LineColumn::ordered:
+        return GlobalEditableAmountTableCellWidget::displayText(
+            item.quantityOrdered, LineAmount::quantity);
+    case LineColumn::name:
+        return item.productName;
+    case LineColumn::ourSku:
+        return item.productSku;
+    case LineColumn::supplierSku:
+        return item.supplierSku;
+    case LineColumn::price:
+        if (m_shape.editable && !package)
+            return GlobalEditableAmountTableCellWidget::displayText(
+                item.unitPrice, LineAmount::amount);
+        return package ? QString() : lineAmountText(item.unitPrice);
+    case LineColumn::totalBeforeFreight:
+        return lineAmountText(item.totalCostBeforeFreightAndDiscount().asIntApiValue());
+    case LineColumn::discount:
+        return lineAmountText(item.totalDiscountAmount().asIntApiValue());
+    case LineColumn::freight:
+        return lineAmountText(item.totalFreightAmount().asIntApiValue());
+    case LineColumn::total:
+        return lineAmountText(item.totalLinePrice);
+    case LineColumn::note:
+        return item.note.isEmpty() ? QStringLiteral("-") : item.note;
+    case LineColumn::deliveryDate:
+        return item.expectedDeliveryDate ? formatDate(*item.expectedDeliveryDate) : QString();
+    case LineColumn::received:
+        return GlobalEditableAmountTableCellWidget::displayText(
+            item.quantityReceived, LineAmount::quantity);
+    }
+    return {};
+}
+
+QString PurchaseOrderLinesModel::accessibleTextOf(
+    const PurchaseOrderItem &item, PurchaseOrderLineColumn column) const
+{
+    const QString name = QStringLiteral(" ") + item.productName;
+    switch (column) {
+    case LineColumn::remove:
+        return t().removeProduct() + name;
+    case LineColumn::history:
+        return t().history() + name;
+    case LineColumn::ordered:
+        return m_shape.editable && !isPackageChild(item) ? t().ordered() + name
+                                                         : textOf(item, column);
+    case LineColumn::supplierSku:
+        return m_shape.editable ? t().suppliersSku() + name : textOf(item, column);
+    case LineColumn::price:
+        return m_shape.editable && !item.isPackageProduct() ? t().purchasePrice() + name
+                                                            : textOf(item, column);
+    default:
+        return textOf(item, column);
+    }
+}
+
+Qt::Alignment PurchaseOrderLinesModel::alignmentOf(
+    PurchaseOrderLineColumn column, bool editable) const
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    switch (column) {
+    case LineColumn::handle:
+    case LineColumn::remove:
+    case LineColumn::ordered:
+    case LineColumn::note:
+    case LineColumn::received:
+    case LineColumn::history:
+        return Qt::AlignCenter;
+    case LineColumn::price:
+    case LineColumn::totalBeforeFreight:
+    case LineColumn::discount:
+    case LineColumn::freight:
+    case LineColumn::total:
+        return right;
+    case LineColumn::supplierSku:
+    case LineColumn::name:
+    case LineColumn::ourSku:
+    case LineColumn::deliveryDate:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    Q_UNUSED(editable)
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QVariant PurchaseOrderLinesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size()
+        || index.column() >= m_shape.columns.size())
+        return {};
+    const PurchaseOrderItem &item = m_lines.at(index.row());
+    const LineColumn column = columnAt(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return textOf(item, column);
+    case Qt::AccessibleTextRole:
+        return accessibleTextOf(item, column);
+    case Qt::TextAlignmentRole:
+        return int(alignmentOf(column, kindOf(index) == CellKind::editable));
+    case Qt::BackgroundRole:
+        // A package's components on the lighter ground, as their rows were.
+        return isPackageChild(item) ? QVariant(themeColors().backgroundLight) : QVariant();
+    case LineUidRole:
+        return item.purchaseOrderItemUid;
+    case FocusableRole:
+        return isFocusable(index);
+    case ReceiptCountRole:
+        return int(item.receivedReceivementUids().size());
+    default:
+        return {};
+    }
+}
+
+// --- the delegate
+
+namespace {
+
+class PurchaseOrderLineDelegate final : public QStyledItemDelegate {
+public:
+    explicit PurchaseOrderLineDelegate(PurchaseOrderLinesView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        const ColorTheme &colors = themeColors();
+        const PurchaseOrderLinesModel *model = m_view->linesModel();
+        const QRect rect = option.rect;
+        const bool rowFocus
+            = m_view->hasFocusWithin() && m_view->currentIndex().row() == index.row();
+        const bool cellFocus = rowFocus && m_view->hasFocus()
+            && m_view->focusedColumn() == std::optional<int>(index.column());
+        const bool hovered = m_view->hovered() == index;
+        painter->save();
+        const QVariant fill = index.data(Qt::BackgroundRole);
+        painter->fillRect(rect, fill.isValid() ? fill.value<QColor>() : colors.backgroundLight);
+        if (rowFocus) {
+            QColor tint = colors.primary;
+            tint.setAlphaF(0.2);
+            painter->fillRect(rect, tint);
+        }
+        switch (model->kindOf(index)) {
+        case CellKind::text:
+            paintTableCellFrame(*painter, rect, {});
+            paintText(painter, index, rect);
+            break;
+        case CellKind::editable: {
+            TableCellFrame frame;
+            if (cellFocus) {
+                QColor focus = colors.primary;
+                focus.setAlphaF(0.5);
+                frame.horizontalBorderColor = focus;
+                frame.verticalBorderColor = focus;
+                frame.borderWidth = 2;
+            }
+            paintTableCellFrame(*painter, rect, frame);
+            if (m_view->editedIndex() != index)
+                paintText(painter, index, rect);
+            break;
+        }
+        case CellKind::removeButton:
+        case CellKind::history:
+            paintIconCell(painter, index, rect, hovered || cellFocus);
+            break;
+        }
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override
+    {
+        // A cut text reads whole as its tooltip.
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QStringList shown = m_view->shownLines(index);
+        if (text.isEmpty() || shown.join(QLatin1Char(' ')) == text.simplified()) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(
+            event->globalPos(), plainToolTipMarkup(text), view->viewport(), option.rect);
+        return true;
+    }
+
+private:
+    void paintText(QPainter *painter, const QModelIndex &index, const QRect &rect) const
+    {
+        const QStringList lines = m_view->shownLines(index);
+        if (lines.isEmpty())
+            return;
+        const bool rowFocus
+            = m_view->hasFocusWithin() && m_view->currentIndex().row() == index.row();
+        const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, rowFocus);
+        painter->setFont(style.font());
+        painter->setPen(style.color);
+        const Qt::Alignment horizontal
+            = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+        const QRect content = rect.adjusted(kLineCellInset, 0, -kLineCellInset, 0);
+        const int lineHeight = painter->fontMetrics().height();
+        int y
+            = content.top() + std::max(0, (content.height() - int(lines.size()) * lineHeight) / 2);
+        for (const QString &line : lines) {
+            painter->drawText(QRect(content.left(), y, content.width(), lineHeight),
+                int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, line);
+            y += lineHeight;
+        }
+    }
+
+    void paintIconCell(
+        QPainter *painter, const QModelIndex &index, const QRect &rect, bool highlighted) const
+    {
+        const ColorTheme &colors = themeColors();
+        const PurchaseOrderLinesModel *model = m_view->linesModel();
+        const bool remove = model->kindOf(index) == CellKind::removeButton;
+        const bool enabled = model->isFocusable(index);
+        TableCellFrame frame;
+        if (highlighted) {
+            if (remove)
+                frame.color = enabled ? FixedColors::destructiveRed
+                                      : ColorUtils::withEmphasis(QColor(Qt::black), Emphasis::low);
+            else if (enabled)
+                frame.color = colors.primary;
+        }
+        paintTableCellFrame(*painter, rect, frame);
+        const QRect box(rect.center().x() - kLineIconSide / 2 + 1,
+            rect.center().y() - kLineIconSide / 2 + 1, kLineIconSide, kLineIconSide);
+        if (remove) {
+            painter->setOpacity(enabled ? 1.0 : 0.5);
+            paintKitIcon(*painter, box, KitIcon::delete_,
+                highlighted ? colors.surface : colors.onBackgroundMedium);
+            return;
+        }
+        paintReceiptHistorySymbol(*painter, box, colors.surface,
+            index.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), enabled, highlighted);
+    }
+
+    PurchaseOrderLinesView *m_view;
+};
+
+} // namespace
+
+// --- the view
+
+PurchaseOrderLinesView::PurchaseOrderLinesView(
+    PurchaseOrderLinesModel *model, const QString &accessibleName, QWidget *parent)
+    : QTableView(parent)
+    , m_model(model)
+{
+    setObjectName(QStringLiteral("purchaseOrderLines"));
+    setAccessibleName(accessibleName);
+    setModel(model);
+    setItemDelegate(new PurchaseOrderLineDelegate(this));
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // The owner scrolls to what takes the focus: a line focused keeps the
+    // sideways scroll, a cell comes into view.
+    setAutoScroll(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->hide();
+    // Fixed, uniform heights: the view never measures the rows it does not
+    // show, whatever the number of lines.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    applyRowHeight();
+    connect(&AppSizesScaler::instance(), &AppSizesScaler::factorChanged, this,
+        &PurchaseOrderLinesView::applyRowHeight);
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        [this] { viewport()->update(); });
+    // A move of the line focus repaints the two lines (weight and tint).
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current, const QModelIndex &previous) {
+            updateRow(previous.row());
+            updateRow(current.row());
+        });
+}
+
+void PurchaseOrderLinesView::updateRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    viewport()->update(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+}
+
+void PurchaseOrderLinesView::applyRowHeight()
+{
+    verticalHeader()->setDefaultSectionSize(int(std::lround(AppSizes::tableItemHeight())));
+}
+
+void PurchaseOrderLinesView::setFocusedColumn(std::optional<int> column)
+{
+    if (column == m_focusedColumn)
+        return;
+    m_focusedColumn = column;
+    viewport()->update();
+}
+
+void PurchaseOrderLinesView::setEditedIndex(const QModelIndex &index)
+{
+    if (index == m_edited)
+        return;
+    if (m_edited.isValid())
+        update(m_edited);
+    m_edited = index;
+    if (index.isValid())
+        update(index);
+}
+
+bool PurchaseOrderLinesView::hasFocusWithin() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus && window())
+        focus = window()->focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+QFont PurchaseOrderLinesView::fontOf(const QModelIndex &index) const
+{
+    const bool rowFocus = hasFocusWithin() && currentIndex().row() == index.row();
+    return themeText().tableCell(themeColors(), std::nullopt, false, rowFocus).font();
+}
+
+QStringList PurchaseOrderLinesView::shownLines(const QModelIndex &index) const
+{
+    return elidedCellLines(index.data(Qt::DisplayRole).toString(), fontOf(index),
+        columnWidth(index.column()) - 2 * kLineCellInset, m_model->maxLinesOf(index));
+}
+
+bool PurchaseOrderLinesView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave && m_hovered.isValid()) {
+        m_hovered = QPersistentModelIndex();
+        viewport()->update();
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void PurchaseOrderLinesView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at != m_hovered) {
+        const QModelIndex was = m_hovered;
+        m_hovered = at;
+        if (was.isValid())
+            update(was);
+        if (at.isValid())
+            update(at);
+    }
+    const bool pressable = at.isValid() && m_model->isFocusable(at)
+        && m_model->kindOf(at) != PurchaseOrderLineCellKind::editable;
+    viewport()->setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    event->accept();
+}
+
+void PurchaseOrderLinesView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    m_pressed = at;
+    if (!at.isValid() || event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    // A click focuses the line, or the cell when it takes the focus.
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    setFocusedColumn(m_model->isFocusable(at) ? std::optional<int>(at.column()) : std::nullopt);
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void PurchaseOrderLinesView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const bool same = at.isValid() && at == m_pressed;
+    m_pressed = QPersistentModelIndex();
+    event->accept();
+    if (same && event->button() == Qt::LeftButton)
+        Q_EMIT cellClicked(at);
+}
+
+void PurchaseOrderLinesView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A second press, as the cells took it.
+    mousePressEvent(event);
+}
+
+void PurchaseOrderLinesView::keyPressEvent(QKeyEvent *event)
+{
+    // The lines' own keys are the owner's; the view adds only the page
+    // scrolling the rows' scroll area had. The rest goes on to the dialog.
+    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->triggerAction(event->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                            : QAbstractSlider::SliderPageStepSub);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void PurchaseOrderLinesView::focusInEvent(QFocusEvent *event)
+{
+    // No QAbstractItemView::focusInEvent: it would make a current cell of
+    // its own choosing.
+    QAbstractScrollArea::focusInEvent(event);
+    // Tab from outside lands on a line, the current one or else the first.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setFocusedColumn(std::nullopt);
+    if (!currentIndex().isValid() && m_model->rowCount() > 0)
+        selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+    Q_EMIT focusWithinChanged();
+}
+
+void PurchaseOrderLinesView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+    Q_EMIT focusWithinChanged();
+}
+
+// --- the table
 
 namespace {
 
@@ -47,23 +644,6 @@ const ShortcutConfig kDeliveryDate = ShortcutsHelper::custom(Qt::Key_E, true);
 double scaled(double width)
 {
     return width * ThemeController::instance().touchFactor();
-}
-
-struct Columns {
-    bool details = false;
-    bool notNew = false;
-    bool active = true;
-};
-
-QString amountText(qint64 hundredths)
-{
-    return toPrice(hundredths).displayable();
-}
-
-QWidget *textCell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    return new GlobalTableCellWidget(
-        new GlobalCellTextWidget(text), { .alignment = alignment, .insets = { 8, 0, 8, 0 } });
 }
 
 // A flex column never gets narrower than this: a narrow dialog scrolls the
@@ -91,50 +671,51 @@ QCoro::Task<> openReceiptHistory(
     co_await open(context, order, item);
 }
 
-} // namespace
-
-PurchaseOrderHistoryCellWidget::PurchaseOrderHistoryCellWidget(
-    int receiptCount, bool enabled, std::function<void()> onOpen, QWidget *parent)
-    : GlobalTableIconCellWidget(t().history(), std::move(onOpen), 1, parent)
-    , m_count(receiptCount)
-    , m_enabled(enabled)
-{
-    if (!isPressable()) {
-        setFocusPolicy(Qt::NoFocus);
-        unsetCursor();
+// The place a moving line would go: a line over the rows, painted by
+// itself (the item view's style sheet would override a frame's palette).
+class MoveMarkerLine final : public QWidget {
+public:
+    MoveMarkerLine(const QColor &color, QWidget *parent)
+        : QWidget(parent)
+        , m_color(color)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+
+    void setColor(const QColor &color)
+    {
+        if (color == m_color)
+            return;
+        m_color = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_color);
+    }
+
+private:
+    QColor m_color;
+};
+
+// The next widget the Tab key reaches outside the lines, in the direction.
+QWidget *tabNeighbourOutside(QWidget *lines, bool forward)
+{
+    for (QWidget *w = forward ? lines->nextInFocusChain() : lines->previousInFocusChain();
+         w && w != lines; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (lines->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible()
+            || !w->isEnabled() || w->focusProxy())
+            continue;
+        if (w->window() == lines->window())
+            return w;
+    }
+    return nullptr;
 }
 
-QColor PurchaseOrderHistoryCellWidget::highlightFill() const
-{
-    return isPressable() ? themeColors().primary : QColor(Qt::transparent);
-}
-
-void PurchaseOrderHistoryCellWidget::paintSymbol(
-    QPainter &painter, const QRect &box, const QColor &color)
-{
-    const ColorTheme &colors = themeColors();
-    paintKitIcon(painter, box, KitIcon::history,
-        isHighlighted() && isPressable() ? color
-            : isPressable()              ? colors.primary
-                                         : colors.muted);
-    if (m_count <= 0)
-        return;
-    // The count in a small round badge over the icon's upper right corner.
-    const QString text = QString::number(m_count);
-    QFont font = painter.font();
-    font.setPixelSize(9);
-    font.setBold(true);
-    painter.setFont(font);
-    const int side = std::max(14, QFontMetrics(font).horizontalAdvance(text) + 6);
-    const QRect badge(box.right() - side / 2, box.top() - side / 2 + 2, side, 14);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(isPressable() ? colors.primary : colors.muted);
-    painter.drawRoundedRect(badge, 7, 7);
-    painter.setPen(colors.surface);
-    painter.drawText(badge, Qt::AlignCenter, text);
-}
+} // namespace
 
 std::optional<qint64> PurchaseOrderItemsTableWidget::sortOrderAt(
     const QList<PurchaseOrderItem> &items, int index)
@@ -161,7 +742,7 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The header scrolls sideways with the rows, and leaves room for their
+    // The header scrolls sideways with the lines, and leaves room for their
     // vertical scroll bar so that the columns stay in line.
     auto *headerRow = new QHBoxLayout;
     headerRow->setContentsMargins(0, 0, 0, 0);
@@ -179,24 +760,18 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     auto *gutter = new QWidget(this);
     headerRow->addWidget(gutter);
     column->addLayout(headerRow);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setAccessibleName(t().purchaseOrder());
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_rowsHost = new QWidget;
-    m_rows = new QVBoxLayout(m_rowsHost);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-    m_scroll->setWidget(m_rowsHost);
-    column->addWidget(m_scroll, 1);
-    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged,
+    m_model = new PurchaseOrderLinesModel(this);
+    m_view = new PurchaseOrderLinesView(m_model, t().purchaseOrder(), this);
+    column->addWidget(m_view, 1);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,
         m_headerScroll->horizontalScrollBar(), &QScrollBar::setValue);
     gutter->hide();
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, gutter,
+    connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, gutter,
         [this, gutter](int, int maximum) {
-            gutter->setFixedWidth(m_scroll->verticalScrollBar()->sizeHint().width());
+            gutter->setFixedWidth(m_view->verticalScrollBar()->sizeHint().width());
             gutter->setVisible(maximum > 0);
         });
+    m_view->viewport()->installEventFilter(this);
     m_hints = new QWidget(this);
     m_hints->setObjectName(QStringLiteral("purchaseOrderLineHints"));
     m_hints->setFixedHeight(48);
@@ -220,16 +795,59 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
         render();
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_rowsHost->isAncestorOf(now)) {
-            for (const auto &row : m_rowWidgets)
-                if (row && (row == now || row->isAncestorOf(now)))
-                    m_lastFocusedUid = row->property("lineUid").toString();
+        if (m_editor && !(now && m_editor->isAncestorOf(now)))
+            closeEditor();
+        if (now && (now == m_view || m_view->isAncestorOf(now))) {
+            m_lastFocusedUid = m_model
+                                   ->data(m_model->index(m_view->currentIndex().row(), 0),
+                                       PurchaseOrderLinesModel::LineUidRole)
+                                   .toString();
         } else if (!m_moving) {
             m_lastFocusedUid.clear();
         }
+        m_view->viewport()->update();
         renderHints();
     });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            if (!m_view->hasFocusWithin() || m_moving)
+                return;
+            m_lastFocusedUid = current.data(PurchaseOrderLinesModel::LineUidRole).toString();
+            renderHints();
+        });
+    connect(m_view, &PurchaseOrderLinesView::cellClicked, this, [this](const QModelIndex &index) {
+        // A click on the delete or history cell presses it; the editable
+        // cells take the focus only, as they did.
+        const CellKind kind = m_model->kindOf(index);
+        if (kind == CellKind::removeButton || kind == CellKind::history)
+            activateCell(index);
+    });
+    QPointer<PurchaseOrderItemsTableWidget> self(this);
+    addKeyHandler(m_view, [self](const QKeyEvent &event) {
+        if (!self)
+            return KeyResult::ignored;
+        if (self->onCellKey(event))
+            return KeyResult::handled;
+        const int row = self->m_view->currentIndex().row();
+        if (row < 0 || row >= self->m_model->lines().size())
+            return KeyResult::ignored;
+        const PurchaseOrderItem item = self->m_model->lines().at(row);
+        return self->onRowKey(item, event) ? KeyResult::handled : KeyResult::ignored;
+    });
     render();
+}
+
+bool PurchaseOrderItemsTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_view->viewport()) {
+        if (type == QEvent::Resize)
+            placeOverlays();
+    } else if (type == QEvent::Resize || type == QEvent::Move) {
+        // A header cell laid out anew: the columns below follow it.
+        syncColumnWidths();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PurchaseOrderItemsTableWidget::render()
@@ -254,99 +872,152 @@ void PurchaseOrderItemsTableWidget::render()
         m_header = header();
         m_headerScroll->setWidget(m_header);
         m_headerScroll->setFixedHeight(m_header->sizeHint().height());
-        m_headerScroll->horizontalScrollBar()->setValue(m_scroll->horizontalScrollBar()->value());
+        m_headerScroll->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value());
         m_builtHeaderKey = headerKey;
     }
-    if (columnsChanged || m_items != m_builtItems || manual != m_builtManual) {
-        const QString had = focusedUid();
-        const QString keep = had.isEmpty() ? QString() : lineInPlaceOf(had);
-        if (columnsChanged || !reorderRows(manual))
-            renderRows();
+    const bool linesChanged = columnsChanged || m_items != m_builtItems || manual != m_builtManual;
+    const QString had = linesChanged ? focusedUid() : QString();
+    const QString keep = had.isEmpty() ? QString() : lineInPlaceOf(had);
+    if (m_editor) {
+        // An editor stays only over its own line, unchanged.
+        const int at = m_model->rowOf(m_editorUid);
+        const bool same = !columnsChanged && at >= 0
+            && std::any_of(m_items.cbegin(), m_items.cend(),
+                [this, at](const PurchaseOrderItem &i) { return i == m_model->lines().at(at); });
+        if (!same || m_moving)
+            closeEditor();
+    }
+    renderLines();
+    if (columnsChanged)
+        syncColumnWidths();
+    if (linesChanged) {
         m_builtItems = m_items;
         m_builtManual = manual;
-        if (!keep.isEmpty())
+        const bool editing = m_editor && m_editor->isAncestorOf(QApplication::focusWidget());
+        if (!keep.isEmpty() && !editing)
             focusRow(keep);
-        else if (!had.isEmpty() && m_onEmptied)
+        else if (!had.isEmpty() && keep.isEmpty() && m_onEmptied)
             m_onEmptied();
     }
-    placeMarker();
+    placeOverlays();
     renderHints();
 }
 
-QWidget *PurchaseOrderItemsTableWidget::header() const
+void PurchaseOrderItemsTableWidget::renderLines()
 {
     const auto &s = m_cubit->state();
-    const Columns c { s.showDetailedAmounts,
-        s.purchaseOrder.data->status != PurchaseOrderStatusENUM::new_, m_active };
+    QList<bool> deletable;
+    deletable.reserve(m_items.size());
+    for (const PurchaseOrderItem &item : std::as_const(m_items))
+        deletable << s.canDeleteItem(item);
+    const bool editable = m_active && !m_moving;
+    m_model->setLines(m_items, deletable,
+        { .columns = m_columns,
+            .editable = editable,
+            .historyEnabled = !m_active || editable,
+            .dragEnabled = s.isDragAndDropEnabled() });
+    if (m_editor) {
+        const QModelIndex edited = indexOf(m_editorUid, m_editorColumn);
+        m_view->setEditedIndex(edited);
+    }
+}
+
+QWidget *PurchaseOrderItemsTableWidget::header()
+{
+    const auto &s = m_cubit->state();
+    const bool details = s.showDetailedAmounts;
+    const bool notNew = s.purchaseOrder.data->status != PurchaseOrderStatusENUM::new_;
     QList<GlobalTableCell> cells;
+    m_columns.clear();
+    const auto add = [&cells, this](LineColumn column, GlobalTableCell cell) {
+        cells << cell;
+        m_columns << column;
+    };
     const auto head = [](const QString &text, Qt::Alignment a = Qt::AlignLeft) {
         return GlobalTableHeaderCellWidget::text(text, a);
     };
-    if (c.active) {
+    if (m_active) {
         auto *sort = new PurchaseOrderItemSortButtonWidget(m_cubit);
-        cells << GlobalTableCell { .width = scaled(56), .child = sort };
-        cells << GlobalTableCell { .width = scaled(70),
-            .child = GlobalTableHeaderCellWidget::empty() };
+        add(LineColumn::handle, { .width = scaled(56), .child = sort });
+        add(LineColumn::remove,
+            { .width = scaled(70), .child = GlobalTableHeaderCellWidget::empty() });
     }
-    cells << GlobalTableCell { .width = scaled(70), .child = head(t().ordered(), Qt::AlignCenter) };
-    cells << GlobalTableCell { .flex = 7, .child = head(t().name()) };
-    cells << GlobalTableCell { .flex = 2, .child = head(t().ourSku()) };
-    cells << GlobalTableCell { .flex = 2, .child = head(t().suppliersSku()) };
+    add(LineColumn::ordered,
+        { .width = scaled(70), .child = head(t().ordered(), Qt::AlignCenter) });
+    add(LineColumn::name, { .flex = 7, .child = head(t().name()) });
+    add(LineColumn::ourSku, { .flex = 2, .child = head(t().ourSku()) });
+    add(LineColumn::supplierSku, { .flex = 2, .child = head(t().suppliersSku()) });
     QString price = t().purchasePrice();
     if (!s.isCurrencyDefault())
         price += QStringLiteral(" (") + s.currencyCode() + QStringLiteral(")");
-    cells << GlobalTableCell { .flex = 2, .child = head(price, Qt::AlignRight) };
-    if (c.details) {
-        cells << GlobalTableCell { .flex = 2, .child = head(t().total(), Qt::AlignRight) };
-        cells << GlobalTableCell { .width = 70, .child = head(t().discount(), Qt::AlignRight) };
-        cells << GlobalTableCell { .flex = 2, .child = head(t().freightCost(), Qt::AlignRight) };
+    add(LineColumn::price, { .flex = 2, .child = head(price, Qt::AlignRight) });
+    if (details) {
+        add(LineColumn::totalBeforeFreight,
+            { .flex = 2, .child = head(t().total(), Qt::AlignRight) });
+        add(LineColumn::discount, { .width = 70, .child = head(t().discount(), Qt::AlignRight) });
+        add(LineColumn::freight, { .flex = 2, .child = head(t().freightCost(), Qt::AlignRight) });
     }
-    cells << GlobalTableCell { .flex = 2, .child = head(t().total(), Qt::AlignRight) };
-    cells << GlobalTableCell { .width = scaled(70), .child = head(t().note(), Qt::AlignCenter) };
-    cells << GlobalTableCell { .width = 120, .child = head(t().estimatedDeliveryDate()) };
-    if (c.notNew || !c.active) {
-        cells << GlobalTableCell { .width = scaled(70),
-            .child = head(t().received(), Qt::AlignCenter) };
-        cells << GlobalTableCell { .width = scaled(70),
-            .child = head(t().history(), Qt::AlignCenter) };
+    add(LineColumn::total, { .flex = 2, .child = head(t().total(), Qt::AlignRight) });
+    add(LineColumn::note, { .width = scaled(70), .child = head(t().note(), Qt::AlignCenter) });
+    add(LineColumn::deliveryDate, { .width = 120, .child = head(t().estimatedDeliveryDate()) });
+    if (notNew || !m_active) {
+        add(LineColumn::received,
+            { .width = scaled(70), .child = head(t().received(), Qt::AlignCenter) });
+        add(LineColumn::history,
+            { .width = scaled(70), .child = head(t().history(), Qt::AlignCenter) });
     }
     keepReadable(cells);
     auto *h = new GlobalTableHeaderWidget(cells);
     h->setObjectName(QStringLiteral("purchaseOrderItemsHeader"));
+    m_headerCells.clear();
+    for (const GlobalTableCell &cell : std::as_const(cells)) {
+        m_headerCells << cell.child;
+        cell.child->installEventFilter(this);
+    }
+    h->installEventFilter(this);
     return h;
 }
 
-GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
-    const PurchaseOrderItem &item, int index)
+void PurchaseOrderItemsTableWidget::syncColumnWidths()
 {
-    Q_UNUSED(index)
-    const auto &s = m_cubit->state();
-    const bool child = isChild(item);
-    const bool package = item.isPackageProduct();
-    const bool editable = m_active && !m_moving;
-    const Columns c { s.showDetailedAmounts,
-        s.purchaseOrder.data->status != PurchaseOrderStatusENUM::new_, m_active };
-    QPointer<PurchaseOrderOpenCubit> cubit(m_cubit);
-    const QString uid = item.purchaseOrderItemUid;
-    QList<GlobalTableCell> cells;
-    if (c.active) {
-        auto *handle = textCell(child ? QString() : QStringLiteral("≡"), Qt::AlignCenter);
-        handle->setEnabled(s.isDragAndDropEnabled() && !child);
-        handle->setObjectName(QStringLiteral("dragHandle"));
-        cells << GlobalTableCell { .width = scaled(56), .child = handle };
-        QPointer<PurchaseOrderItemsTableWidget> self(this);
-        auto *remove = new GlobalDeleteButtonCellWidget(
-            [self, item] {
-                if (self)
-                    self->askDelete(item);
-            },
-            child || !s.canDeleteItem(item));
-        remove->setObjectName(QStringLiteral("deleteLine"));
-        remove->setAccessibleName(t().removeProduct() + QStringLiteral(" ") + item.productName);
-        cells << GlobalTableCell { .width = scaled(70), .child = remove };
+    if (!m_header)
+        return;
+    const int count = int(m_headerCells.size());
+    for (int i = 0; i < count; ++i) {
+        const QWidget *cell = m_headerCells.at(i);
+        if (!cell)
+            continue;
+        const QWidget *next = i + 1 < count ? m_headerCells.at(i + 1).data() : nullptr;
+        const int right = next ? next->x() : m_header->width();
+        const int width = std::max(1, right - cell->x());
+        if (m_view->columnWidth(i) != width)
+            m_view->setColumnWidth(i, width);
     }
+    placeOverlays();
+}
+
+QModelIndex PurchaseOrderItemsTableWidget::indexOf(
+    const QString &uid, PurchaseOrderLineColumn column) const
+{
+    const int row = m_model->rowOf(uid);
+    const int at = m_model->columnOf(column);
+    return row >= 0 && at >= 0 ? m_model->index(row, at) : QModelIndex();
+}
+
+QWidget *PurchaseOrderItemsTableWidget::editCell(const QString &uid, PurchaseOrderLineColumn column)
+{
+    const QModelIndex index = indexOf(uid, column);
+    if (m_moving || !index.isValid() || m_model->kindOf(index) != CellKind::editable)
+        return nullptr;
+    if (m_editor && m_editorUid == uid && m_editorColumn == column)
+        return m_editor;
+    closeEditor();
+    const PurchaseOrderItem item = m_model->lines().at(index.row());
+    QPointer<PurchaseOrderOpenCubit> cubit(m_cubit);
     const qint64 received = item.quantityReceived;
-    if (editable && !child) {
+    QWidget *editor = nullptr;
+    std::function<void()> startEditing;
+    if (column == LineColumn::ordered) {
         auto *quantity = new GlobalEditableAmountTableCellWidget({ .value = item.quantityOrdered,
             .required = true,
             .onSubmitted =
@@ -361,16 +1032,9 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
             // What came in, in whole units, is the least the order can ask for.
             .minQuantity = received > 0 ? std::optional<qint64>(received / 100) : std::nullopt });
         quantity->setObjectName(QStringLiteral("quantityCell"));
-        cells << GlobalTableCell { .width = scaled(70), .child = quantity };
-    } else {
-        cells << GlobalTableCell { .width = scaled(70),
-            .child = textCell(GlobalEditableAmountTableCellWidget::displayText(
-                                  item.quantityOrdered, Amount::quantity),
-                Qt::AlignCenter) };
-    }
-    cells << GlobalTableCell { .flex = 7, .child = textCell(item.productName) };
-    cells << GlobalTableCell { .flex = 2, .child = textCell(item.productSku) };
-    if (editable) {
+        startEditing = [quantity] { quantity->enableEditMode(); };
+        editor = quantity;
+    } else if (column == LineColumn::supplierSku) {
         auto *sku = new GlobalEditableTableCellWidget({ .value = item.supplierSku,
             .onSubmitted =
                 [cubit, uid](const QString &text) {
@@ -380,11 +1044,9 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
             .alignment = Qt::AlignLeft | Qt::AlignVCenter,
             .accessibleName = t().suppliersSku() + QStringLiteral(" ") + item.productName });
         sku->setObjectName(QStringLiteral("supplierSkuCell"));
-        cells << GlobalTableCell { .flex = 2, .child = sku };
+        startEditing = [sku] { sku->enableEditMode(); };
+        editor = sku;
     } else {
-        cells << GlobalTableCell { .flex = 2, .child = textCell(item.supplierSku) };
-    }
-    if (editable && !package) {
         auto *price = new GlobalEditableAmountTableCellWidget(
             { .alignment = Qt::AlignRight | Qt::AlignVCenter,
                 .value = item.unitPrice,
@@ -396,148 +1058,92 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
                     },
                 .accessibleName = t().purchasePrice() + QStringLiteral(" ") + item.productName });
         price->setObjectName(QStringLiteral("priceCell"));
-        cells << GlobalTableCell { .flex = 2, .child = price };
-    } else {
-        cells << GlobalTableCell { .flex = 2,
-            .child = textCell(package ? QString() : amountText(item.unitPrice),
-                Qt::AlignRight | Qt::AlignVCenter) };
+        startEditing = [price] { price->enableEditMode(); };
+        editor = price;
     }
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    if (c.details) {
-        cells << GlobalTableCell { .flex = 2,
-            .child = textCell(
-                amountText(item.totalCostBeforeFreightAndDiscount().asIntApiValue()), right) };
-        cells << GlobalTableCell { .width = 70,
-            .child = textCell(amountText(item.totalDiscountAmount().asIntApiValue()), right) };
-        cells << GlobalTableCell { .flex = 2,
-            .child = textCell(amountText(item.totalFreightAmount().asIntApiValue()), right) };
-    }
-    cells << GlobalTableCell { .flex = 2,
-        .child = textCell(amountText(item.totalLinePrice), right) };
-    cells << GlobalTableCell { .width = scaled(70),
-        .child = textCell(item.note.isEmpty() ? QStringLiteral("-") : item.note, Qt::AlignCenter) };
-    cells << GlobalTableCell { .width = 120,
-        .child = textCell(
-            item.expectedDeliveryDate ? formatDate(*item.expectedDeliveryDate) : QString()) };
-    if (c.notNew || !c.active) {
-        cells << GlobalTableCell { .width = scaled(70),
-            .child
-            = textCell(GlobalEditableAmountTableCellWidget::displayText(received, Amount::quantity),
-                Qt::AlignCenter) };
-        QPointer<PurchaseOrderOpenCubit> owner(m_cubit);
-        QPointer<PurchaseOrderItemsTableWidget> where(this);
-        auto *history = new PurchaseOrderHistoryCellWidget(
-            int(item.receivedReceivementUids().size()), !m_active || editable,
-            [owner, where, item] {
-                if (owner && where && owner->state().purchaseOrder.data)
-                    startFlow(where,
-                        openReceiptHistory(where.data(), *owner->state().purchaseOrder.data, item));
-            });
-        history->setObjectName(QStringLiteral("historyCell"));
-        history->setAccessibleName(t().history() + QStringLiteral(" ") + item.productName);
-        cells << GlobalTableCell { .width = scaled(70), .child = history };
-    }
-    keepReadable(cells);
-    QPointer<PurchaseOrderItemsTableWidget> self(this);
-    GlobalTableRowWidget::Args args;
-    args.cells = cells;
-    args.color = child ? std::optional<QColor>(themeColors().backgroundLight) : std::nullopt;
-    auto *row = new GlobalTableRowWidget(std::move(args));
-    row->setProperty("lineUid", uid);
-    row->setObjectName(QStringLiteral("PurchaseOrderRow-") + uid);
-    row->setAccessibleName(item.productName);
-    addKeyHandler(row, [self, item](const QKeyEvent &event) {
-        if (!self)
-            return KeyResult::ignored;
-        return self->onRowKey(item, event) ? KeyResult::handled : KeyResult::ignored;
-    });
-    return row;
+    // The editor reads as the focused line's text does.
+    const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
+    editor->setFont(style.font());
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    palette.setColor(QPalette::Text, style.color);
+    editor->setPalette(palette);
+    m_editor = editor;
+    m_editorUid = uid;
+    m_editorColumn = column;
+    m_lastFocusedUid = uid;
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_view->setFocusedColumn(index.column());
+    m_view->scrollTo(index);
+    editor->setParent(m_view->viewport());
+    editor->setGeometry(m_view->cellRect(index));
+    m_view->setEditedIndex(index);
+    editor->show();
+    startEditing();
+    return m_editor;
 }
 
-void PurchaseOrderItemsTableWidget::renderRows()
+void PurchaseOrderItemsTableWidget::closeEditor()
 {
-    m_marker = nullptr;
-    while (QLayoutItem *entry = m_rows->takeAt(0)) {
-        if (QWidget *w = entry->widget()) {
-            // Hidden at once: a row left showing until it is deleted keeps
-            // the focus given to its successor from landing.
-            w->hide();
-            w->deleteLater();
-        }
-        delete entry;
-    }
-    m_rowWidgets.clear();
-    for (int i = 0; i < m_items.size(); ++i) {
-        GlobalTableRowWidget *row = makeRow(m_items.at(i), i);
-        m_rows->addWidget(row);
-        m_rowWidgets << row;
-    }
-    m_rows->addStretch(1);
+    if (!m_editor)
+        return;
+    QWidget *editor = m_editor;
+    m_editor = nullptr;
+    m_view->setEditedIndex({});
+    // The focus back to the line before the editor goes, never to the
+    // next widget in the chain.
+    if (editor->isAncestorOf(QApplication::focusWidget())
+        || editor->isAncestorOf(window()->focusWidget()))
+        m_view->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    editor->deleteLater();
 }
 
-bool PurchaseOrderItemsTableWidget::reorderRows(bool manual)
+void PurchaseOrderItemsTableWidget::placeOverlays()
 {
-    // A new sorting shows the same lines in another order: the rows built
-    // for them are laid out again, not made afresh (a thousand rows of
-    // editable cells take far longer to build than to move).
-    if (m_moving || m_rowWidgets.size() != m_builtItems.size()
-        || m_items.size() != m_builtItems.size())
-        return false;
-    QHash<QString, int> built;
-    built.reserve(m_builtItems.size());
-    for (int i = 0; i < m_builtItems.size(); ++i)
-        built.insert(m_builtItems.at(i).purchaseOrderItemUid, i);
-    QList<QPointer<GlobalTableRowWidget>> ordered;
-    ordered.reserve(m_items.size());
-    for (const PurchaseOrderItem &item : std::as_const(m_items)) {
-        const auto at = built.constFind(item.purchaseOrderItemUid);
-        if (at == built.cend() || m_builtItems.at(*at) != item || !m_rowWidgets.at(*at))
-            return false;
-        ordered << m_rowWidgets.at(*at);
+    if (m_editor) {
+        const QModelIndex edited = indexOf(m_editorUid, m_editorColumn);
+        if (edited.isValid())
+            m_editor->setGeometry(m_view->cellRect(edited));
     }
-    if (m_marker) {
-        m_rows->removeWidget(m_marker);
-        m_marker->deleteLater();
-        m_marker = nullptr;
+    if (m_marker && m_target) {
+        const int rows = m_model->rowCount();
+        const int at = std::min(*m_target, rows);
+        const int y = at < rows ? m_view->rowViewportPosition(at)
+            : rows > 0 ? m_view->rowViewportPosition(rows - 1) + m_view->rowHeight(rows - 1)
+                       : 0;
+        m_marker->setGeometry(0, std::max(0, y - 1), m_view->viewport()->width(), 2);
+        m_marker->raise();
     }
-    while (QLayoutItem *entry = m_rows->takeAt(0))
-        delete entry; // the rows stay, children of the host
-    for (int i = 0; i < ordered.size(); ++i) {
-        GlobalTableRowWidget *row = ordered.at(i);
-        m_rows->addWidget(row);
-        if (auto *handle = row->findChild<QWidget *>(QStringLiteral("dragHandle")))
-            handle->setEnabled(manual && !isChild(m_items.at(i)));
-        if (i > 0)
-            QWidget::setTabOrder(ordered.at(i - 1), row);
-    }
-    m_rows->addStretch(1);
-    m_rowWidgets = std::move(ordered);
-    return true;
 }
 
 void PurchaseOrderItemsTableWidget::placeMarker()
 {
-    if (m_marker) {
-        m_rows->removeWidget(m_marker);
-        m_marker->deleteLater();
-        m_marker = nullptr;
-    }
-    if (!m_moving || !m_target)
+    if (!m_moving || !m_target) {
+        if (m_marker) {
+            m_marker->hide();
+            m_marker->deleteLater();
+            m_marker = nullptr;
+        }
         return;
+    }
     const int at = *m_target;
     m_markerRefused = at < m_items.size() && isChild(m_items.at(at));
-    m_marker = new QFrame(m_rowsHost);
+    const QColor color = m_markerRefused ? FixedColors::destructiveRed : FixedColors::successGreen;
+    // One marker for the whole move, moved from place to place.
+    if (auto *marker = static_cast<MoveMarkerLine *>(m_marker))
+        marker->setColor(color);
+    else
+        m_marker = new MoveMarkerLine(color, m_view->viewport());
     m_marker->setObjectName(at >= m_items.size() ? QStringLiteral("last-item-drag-line")
                                                  : QStringLiteral("item-drag-line"));
-    m_marker->setFixedHeight(2);
-    m_marker->setAutoFillBackground(true);
-    QPalette palette = m_marker->palette();
-    palette.setColor(QPalette::Window,
-        m_markerRefused ? FixedColors::destructiveRed : FixedColors::successGreen);
-    m_marker->setPalette(palette);
-    m_rows->insertWidget(std::min<int>(at, int(m_items.size())), m_marker);
-    if (at < m_rowWidgets.size() && m_rowWidgets.at(at))
-        m_scroll->ensureWidgetVisible(m_rowWidgets.at(at));
+    if (at < m_model->rowCount()) {
+        const int h = m_view->horizontalScrollBar()->value();
+        m_view->scrollTo(m_model->index(at, 0));
+        m_view->horizontalScrollBar()->setValue(h);
+    }
+    placeOverlays();
+    m_marker->show();
 }
 
 QString PurchaseOrderItemsTableWidget::focusedUid() const
@@ -572,17 +1178,29 @@ QString PurchaseOrderItemsTableWidget::lineInPlaceOf(const QString &uid) const
 
 void PurchaseOrderItemsTableWidget::renderHints()
 {
+    const int at = m_model->rowOf(m_moving ? m_movingUid : m_lastFocusedUid);
+    std::optional<PurchaseOrderItem> focused;
+    if (at >= 0)
+        focused = m_model->lines().at(at);
+    // The bar is built again only when its keys change: a move from line
+    // to line of the same kind keeps it.
+    const QString key = !m_active || !focused
+        ? QString()
+        : QStringList { QString::number(m_moving), QString::number(isChild(*focused)),
+              QString::number(focused->isPackageProduct()),
+              QString::number(m_cubit->state().isDragAndDropEnabled()) }
+              .join(QLatin1Char('/'));
+    if (key == m_builtHintsKey && m_hintsBuilt)
+        return;
+    m_builtHintsKey = key;
+    m_hintsBuilt = true;
     // Gone at once: the bar never shows (nor reads out) the last line's keys
     // beside the new ones.
     while (QLayoutItem *entry = m_hintsRow->takeAt(0)) {
         delete entry->widget();
         delete entry;
     }
-    std::optional<PurchaseOrderItem> focused;
-    for (const PurchaseOrderItem &item : m_items)
-        if (item.purchaseOrderItemUid == (m_moving ? m_movingUid : m_lastFocusedUid))
-            focused = item;
-    if (!m_active || !focused) {
+    if (key.isEmpty()) {
         m_hints->hide();
         return;
     }
@@ -612,6 +1230,99 @@ void PurchaseOrderItemsTableWidget::renderHints()
     }
     m_hintsRow->addStretch(1);
     m_hints->show();
+}
+
+bool PurchaseOrderItemsTableWidget::onCellKey(const QKeyEvent &event)
+{
+    if (m_moving)
+        return false;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool tab = isTab(event) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
+    if (keyEventKind(event) != KeyEventKind::down)
+        return tab && keyEventKind(event) == KeyEventKind::repeat;
+    if (tab) {
+        moveCellFocus(event.key() == Qt::Key_Tab && mods == Qt::NoModifier);
+        return true;
+    }
+    const std::optional<int> column = m_view->focusedColumn();
+    if (isEnterAny(event) && mods == Qt::NoModifier && column && m_view->hasFocus()) {
+        const QModelIndex index = m_model->index(m_view->currentIndex().row(), *column);
+        if (!m_model->isFocusable(index))
+            return false;
+        activateCell(index);
+        return true;
+    }
+    return false;
+}
+
+void PurchaseOrderItemsTableWidget::moveCellFocus(bool forward)
+{
+    const int rows = m_model->rowCount();
+    const int columns = m_model->columnCount();
+    const int row = m_view->currentIndex().row();
+    const auto uidAt = [this](int at) { return m_model->lines().at(at).purchaseOrderItemUid; };
+    const auto leave = [this, forward] {
+        if (QWidget *next = tabNeighbourOutside(m_view, forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    };
+    if (row < 0 || row >= rows) {
+        leave();
+        return;
+    }
+    const int from = m_view->focusedColumn().value_or(-1);
+    const auto focusable
+        = [this](int r, int c) { return m_model->isFocusable(m_model->index(r, c)); };
+    if (forward) {
+        for (int c = from + 1; c < columns; ++c)
+            if (focusable(row, c)) {
+                focusCell(uidAt(row), m_model->columnAt(c));
+                return;
+            }
+        if (row + 1 < rows)
+            focusRow(uidAt(row + 1));
+        else
+            leave();
+        return;
+    }
+    if (from >= 0) {
+        for (int c = from - 1; c >= 0; --c)
+            if (focusable(row, c)) {
+                focusCell(uidAt(row), m_model->columnAt(c));
+                return;
+            }
+        focusRow(uidAt(row));
+        return;
+    }
+    if (row == 0) {
+        leave();
+        return;
+    }
+    for (int c = columns - 1; c >= 0; --c)
+        if (focusable(row - 1, c)) {
+            focusCell(uidAt(row - 1), m_model->columnAt(c));
+            return;
+        }
+    focusRow(uidAt(row - 1));
+}
+
+void PurchaseOrderItemsTableWidget::activateCell(const QModelIndex &index)
+{
+    if (!m_model->isFocusable(index) || m_moving)
+        return;
+    const PurchaseOrderItem item = m_model->lines().at(index.row());
+    switch (m_model->kindOf(index)) {
+    case CellKind::removeButton:
+        askDelete(item);
+        break;
+    case CellKind::editable:
+        editCell(item.purchaseOrderItemUid, m_model->columnAt(index.column()));
+        break;
+    case CellKind::history:
+        openHistory(item);
+        break;
+    case CellKind::text:
+        break;
+    }
 }
 
 bool PurchaseOrderItemsTableWidget::onRowKey(const PurchaseOrderItem &item, const QKeyEvent &event)
@@ -656,19 +1367,12 @@ bool PurchaseOrderItemsTableWidget::onRowKey(const PurchaseOrderItem &item, cons
             startFlow(m_cubit, m_cubit->onDeleteItem(item.purchaseOrderItemUid));
         return true;
     }
-    GlobalTableRowWidget *row = rowOf(item.purchaseOrderItemUid);
     if (kSupplierSku.activator().accepts(event)) {
-        if (auto *cell = row
-                ? row->findChild<GlobalEditableTableCellWidget *>(QStringLiteral("supplierSkuCell"))
-                : nullptr)
-            cell->enableEditMode();
+        editCell(item.purchaseOrderItemUid, LineColumn::supplierSku);
         return true;
     }
     if (kCostPrice.activator().accepts(event)) {
-        if (auto *cell = row
-                ? row->findChild<GlobalEditableAmountTableCellWidget *>(QStringLiteral("priceCell"))
-                : nullptr)
-            cell->enableEditMode();
+        editCell(item.purchaseOrderItemUid, LineColumn::price);
         return true;
     }
     if (kDeliveryDate.activator().accepts(event)) {
@@ -677,11 +1381,7 @@ bool PurchaseOrderItemsTableWidget::onRowKey(const PurchaseOrderItem &item, cons
         return true;
     }
     if ((isArrowUp(event) || isArrowDown(event)) && event.modifiers() == Qt::NoModifier) {
-        const int at = int(std::find_if(m_items.cbegin(), m_items.cend(),
-                               [&item](const PurchaseOrderItem &i) {
-                                   return i.purchaseOrderItemUid == item.purchaseOrderItemUid;
-                               })
-            - m_items.cbegin());
+        const int at = m_model->rowOf(item.purchaseOrderItemUid);
         const int next = isArrowUp(event) ? at - 1 : at + 1;
         if (next < 0 || next >= count) {
             if (m_onLeave)
@@ -698,18 +1398,16 @@ void PurchaseOrderItemsTableWidget::startMove(const PurchaseOrderItem &item)
 {
     if (m_moving)
         return;
-    const auto it
-        = std::find_if(m_items.cbegin(), m_items.cend(), [&item](const PurchaseOrderItem &i) {
-              return i.purchaseOrderItemUid == item.purchaseOrderItemUid;
-          });
-    if (it == m_items.cend())
+    const int at = m_model->rowOf(item.purchaseOrderItemUid);
+    if (at < 0)
         return;
     m_moving = true;
     m_movingUid = item.purchaseOrderItemUid;
-    m_start = int(it - m_items.cbegin());
+    m_start = at;
     m_target = m_start;
-    // The rows turn read-only while a line moves.
-    renderRows();
+    // The lines turn read-only while a line moves.
+    closeEditor();
+    renderLines();
     focusRow(m_movingUid);
     placeMarker();
     renderHints();
@@ -724,7 +1422,7 @@ void PurchaseOrderItemsTableWidget::finishMove()
     m_start.reset();
     m_target.reset();
     const QList<PurchaseOrderItem> items = m_items;
-    renderRows();
+    renderLines();
     placeMarker();
     if (start && target && *start != *target && *start < items.size() && *target <= items.size()) {
         if (const auto sortOrder = sortOrderAt(items, *target))
@@ -740,38 +1438,62 @@ void PurchaseOrderItemsTableWidget::cancelMove()
     m_moving = false;
     m_start.reset();
     m_target.reset();
-    renderRows();
+    renderLines();
     placeMarker();
     focusRow(uid);
     renderHints();
 }
 
-GlobalTableRowWidget *PurchaseOrderItemsTableWidget::rowOf(const QString &uid) const
-{
-    for (const auto &row : m_rowWidgets)
-        if (row && row->property("lineUid").toString() == uid)
-            return row;
-    return nullptr;
-}
-
 void PurchaseOrderItemsTableWidget::focusRow(const QString &uid)
 {
-    if (GlobalTableRowWidget *row = rowOf(uid)) {
-        m_lastFocusedUid = uid;
-        // A row just built shows only from the event loop; the focus must
-        // land on it now, before the row it replaces goes.
-        if (!row->isVisible() && m_rowsHost->isVisible())
-            row->show();
-        row->setFocus(Qt::OtherFocusReason);
-        m_scroll->ensureWidgetVisible(row);
-    }
+    const int row = m_model->rowOf(uid);
+    if (row < 0)
+        return;
+    // Into view upwards or downwards only: the sideways scroll stays.
+    const int sideways = m_view->horizontalScrollBar()->value();
+    m_lastFocusedUid = uid;
+    m_view->setFocusedColumn(std::nullopt);
+    m_view->selectionModel()->setCurrentIndex(
+        m_model->index(row, 0), QItemSelectionModel::NoUpdate);
+    m_view->setFocus(Qt::OtherFocusReason);
+    m_view->scrollTo(m_model->index(row, 0));
+    m_view->horizontalScrollBar()->setValue(sideways);
+    m_view->updateRow(row);
+}
+
+bool PurchaseOrderItemsTableWidget::focusLine(const QString &uid)
+{
+    if (m_model->rowOf(uid) < 0)
+        return false;
+    focusRow(uid);
+    return true;
+}
+
+bool PurchaseOrderItemsTableWidget::focusCell(const QString &uid, PurchaseOrderLineColumn column)
+{
+    const QModelIndex index = indexOf(uid, column);
+    if (!m_model->isFocusable(index))
+        return false;
+    m_lastFocusedUid = uid;
+    m_view->setFocusedColumn(index.column());
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_view->setFocus(Qt::TabFocusReason);
+    m_view->scrollTo(index);
+    m_view->viewport()->update();
+    return true;
 }
 
 void PurchaseOrderItemsTableWidget::focusFirstRow()
 {
-    m_scroll->verticalScrollBar()->setValue(0);
+    m_view->verticalScrollBar()->setValue(0);
     if (!m_items.isEmpty())
         focusRow(m_items.first().purchaseOrderItemUid);
+}
+
+void PurchaseOrderItemsTableWidget::openHistory(const PurchaseOrderItem &item)
+{
+    if (m_cubit->state().purchaseOrder.data)
+        startFlow(this, openReceiptHistory(this, *m_cubit->state().purchaseOrder.data, item));
 }
 
 namespace {

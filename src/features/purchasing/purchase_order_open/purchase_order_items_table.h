@@ -11,8 +11,8 @@
 //
 // The hint bar under the lines lists the keys of the focused line.
 
+#include "features/purchasing/purchase_order_open/purchase_order_lines_view.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_state.h"
-#include "ui/tables/global_table_cells.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,12 +20,17 @@
 #include <functional>
 #include <optional>
 
-class GlobalTableRowWidget;
 class PurchaseOrderOpenCubit;
 class QHBoxLayout;
+class QKeyEvent;
 class QScrollArea;
-class QVBoxLayout;
 
+// The lines are painted from their data (PurchaseOrderLinesView); the one
+// cell being edited gets its editor widget, laid over the cell, and the
+// focus moves over the line and its cells as it moved over widget rows:
+// Up and Down from line to line, Tab and Shift+Tab over the cells that
+// take the focus (delete, quantity, codes, price, receipt history), Enter
+// on such a cell acts as a click on it.
 class PurchaseOrderItemsTableWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -39,11 +44,24 @@ public:
     // The focus goes here when the focused line goes and no line is left.
     void setOnEmptied(std::function<void()> onEmptied) { m_onEmptied = std::move(onEmptied); }
     void focusFirstRow();
+    // The focus on the line itself; false when it is not shown.
+    bool focusLine(const QString &purchaseOrderItemUid);
+    // The focus on a cell of the line that takes it; false when it does not.
+    bool focusCell(const QString &purchaseOrderItemUid, PurchaseOrderLineColumn column);
+    // The line holding the focus (or moving); empty when none.
+    QString focusedLineUid() const { return m_moving ? m_movingUid : m_lastFocusedUid; }
     bool isMoving() const { return m_moving; }
     std::optional<int> targetIndex() const { return m_target; }
     QWidget *hintBar() const { return m_hints; }
-    // The row of a line, none when not shown.
-    GlobalTableRowWidget *rowOf(const QString &purchaseOrderItemUid) const;
+    PurchaseOrderLinesView *view() const { return m_view; }
+    PurchaseOrderLinesModel *model() const { return m_model; }
+    QModelIndex indexOf(const QString &purchaseOrderItemUid, PurchaseOrderLineColumn column) const;
+    // Opens the editor of an editable cell, as Enter on it does; the
+    // editor widget (GlobalEditableAmountTableCellWidget or
+    // GlobalEditableTableCellWidget), none when the cell does not edit.
+    QWidget *editCell(const QString &purchaseOrderItemUid, PurchaseOrderLineColumn column);
+    // The editor open now, if any.
+    QWidget *editor() const { return m_editor; }
     QWidget *marker() const { return m_marker; }
     bool markerRefused() const { return m_markerRefused; }
 
@@ -51,16 +69,23 @@ public:
     // gets; none when the calculator finds no room.
     static std::optional<qint64> sortOrderAt(const QList<PurchaseOrderItem> &items, int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void render();
-    void renderRows();
-    // The built rows in the new order of the same lines; false when the
-    // lines themselves changed.
-    bool reorderRows(bool manual);
+    void renderLines();
     void renderHints();
-    QWidget *header() const;
-    GlobalTableRowWidget *makeRow(const PurchaseOrderItem &item, int index);
+    QWidget *header();
+    // The view's columns take the widths the header's cells were laid out to.
+    void syncColumnWidths();
     bool onRowKey(const PurchaseOrderItem &item, const QKeyEvent &event);
+    bool onCellKey(const QKeyEvent &event);
+    // Tab (forward) or Shift+Tab over the focusable cells and lines.
+    void moveCellFocus(bool forward);
+    void activateCell(const QModelIndex &index);
+    void closeEditor();
+    void placeOverlays();
     void startMove(const PurchaseOrderItem &item);
     void finishMove();
     void cancelMove();
@@ -68,6 +93,7 @@ private:
     void focusRow(const QString &uid);
     void askDelete(const PurchaseOrderItem &item);
     void openDateDialog(const PurchaseOrderItem &item);
+    void openHistory(const PurchaseOrderItem &item);
     QString focusedUid() const;
     // The line that keeps the focus of the line uid once the rows follow
     // the new lines; none when no line is left.
@@ -79,11 +105,14 @@ private:
     std::function<void()> m_onEmptied;
     QList<PurchaseOrderItem> m_items;
     QWidget *m_header = nullptr;
+    QList<QPointer<QWidget>> m_headerCells;
+    QList<PurchaseOrderLineColumn> m_columns;
     QScrollArea *m_headerScroll;
-    QScrollArea *m_scroll;
-    QWidget *m_rowsHost;
-    QVBoxLayout *m_rows;
-    QList<QPointer<GlobalTableRowWidget>> m_rowWidgets;
+    PurchaseOrderLinesModel *m_model;
+    PurchaseOrderLinesView *m_view;
+    QPointer<QWidget> m_editor;
+    QString m_editorUid;
+    PurchaseOrderLineColumn m_editorColumn = PurchaseOrderLineColumn::name;
     QWidget *m_marker = nullptr;
     bool m_markerRefused = false;
     QWidget *m_hints;
@@ -93,30 +122,10 @@ private:
     std::optional<int> m_start;
     QString m_movingUid;
     QString m_lastFocusedUid;
-    // What the rows were built from, so that only a change rebuilds them.
+    // What the lines were shown from, so that only a change touches them.
     QList<PurchaseOrderItem> m_builtItems;
     bool m_builtManual = true;
     QString m_builtHeaderKey;
-};
-
-// A line's receipt history: an icon with the number of goods receipts that
-// brought it, pressable (and focusable) only when there are some and the
-// row allows it; the press opens the line's receipt history.
-class PurchaseOrderHistoryCellWidget final : public GlobalTableIconCellWidget {
-    Q_OBJECT
-public:
-    PurchaseOrderHistoryCellWidget(
-        int receiptCount, bool enabled, std::function<void()> onOpen, QWidget *parent = nullptr);
-
-    int receiptCount() const { return m_count; }
-    bool isPressable() const { return m_count > 0 && m_enabled; }
-
-protected:
-    QColor highlightFill() const override;
-    void paintSymbol(QPainter &painter, const QRect &box, const QColor &color) override;
-    bool acceptsAction() const override { return isPressable(); }
-
-private:
-    int m_count;
-    bool m_enabled;
+    QString m_builtHintsKey;
+    bool m_hintsBuilt = false;
 };
