@@ -181,6 +181,26 @@ qsizetype afterLineBreakEscapes(const QString &text, qsizetype from)
 constexpr qsizetype kPairSearchSpan = 8192;
 constexpr qsizetype kPairSearchOverlap = 2048;
 
+// The next match of a pattern from `from`, searched a span ahead at a time,
+// the spans overlapping by more than a match is long: a run of thousands of
+// escapes seen whole ran the matcher out of stack, the match failed, and
+// the masking ended there. A span it fails in costs that span's matches
+// only.
+QRegularExpressionMatch nextMatchBySpans(const QRegularExpression &pattern, const QString &text,
+    qsizetype from, qsizetype span, qsizetype overlap)
+{
+    for (qsizetype searchFrom = from;;) {
+        const qsizetype spanEnd = std::min(text.size(), searchFrom + span);
+        // Checking the whole text's UTF-16 on every call would make the
+        // scan quadratic; the text is a QString, valid by construction.
+        auto m = pattern.match(QStringView(text).left(spanEnd), searchFrom,
+            QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
+        if (m.hasMatch() || spanEnd == text.size())
+            return m;
+        searchFrom = spanEnd - overlap;
+    }
+}
+
 QString maskPairs(const QString &text)
 {
     // A name: double-quoted (its quote preceded by as many backslashes as
@@ -197,21 +217,8 @@ QString maskPairs(const QString &text)
     qsizetype last = 0;
     qsizetype from = 0;
     while (from < text.size()) {
-        // Checking the whole text's UTF-16 on every call would make the
-        // scan quadratic; the text is a QString, valid by construction.
-        // The search looks a span ahead at a time, its spans overlapping by
-        // more than a name is long: one run of thousands of escapes seen
-        // whole ran the matcher out of stack, which ended the masking there.
-        QRegularExpressionMatch m;
-        for (qsizetype searchFrom = from;;) {
-            const qsizetype spanEnd = std::min(text.size(), searchFrom + kPairSearchSpan);
-            m = pair.match(QStringView(text).left(spanEnd), searchFrom,
-                QRegularExpression::NormalMatch,
-                QRegularExpression::DontCheckSubjectStringMatchOption);
-            if (m.hasMatch() || spanEnd == text.size())
-                break;
-            searchFrom = spanEnd - kPairSearchOverlap;
-        }
+        // A name is short: spans overlapping by more than one is long.
+        const auto m = nextMatchBySpans(pair, text, from, kPairSearchSpan, kPairSearchOverlap);
         if (!m.hasMatch())
             break;
         from = m.capturedEnd();
@@ -345,9 +352,12 @@ QString maskParameterPairs(const QString &text)
     {
         QString result;
         qsizetype last = 0;
-        auto it = valueFirst.globalMatch(out);
-        while (it.hasNext()) {
-            const auto m = it.next();
+        // Spans overlap by more than a parameter's value and key are long.
+        for (qsizetype from = 0; from < out.size();) {
+            const auto m = nextMatchBySpans(valueFirst, out, from, 24576, 12288);
+            if (!m.hasMatch())
+                break;
+            from = m.capturedEnd();
             if (!isSecretParameterKey(m.capturedView(3)) || m.capturedView(2) == u"null")
                 continue;
             const int depth = int(m.capturedLength(1));

@@ -251,6 +251,12 @@ private Q_SLOTS:
             QTest::newRow((QByteArray("a long ") + name + " value first").constData())
                 << u"{\"note\":\""_qs + run + u"\",\"password\":\"pa55\",\"n\":1}"_qs
                 << u"{\"note\":\""_qs + run + u"\",\"password\":\"******\",\"n\":1}"_qs;
+            QTest::newRow(
+                (QByteArray("a parameter after one with a long ") + name + " value").constData())
+                << u"[{\"value\":\""_qs + run
+                    + u"\",\"key\":\"NOTE\"},{\"value\":\"6036123456\",\"key\":\"REFERENCE\"}]"_qs
+                << u"[{\"value\":\""_qs + run
+                    + u"\",\"key\":\"NOTE\"},{\"value\":\"******\",\"key\":\"REFERENCE\"}]"_qs;
             QTest::newRow((QByteArray("a secret between long ") + name + " values").constData())
                 << u"{\"a\":\""_qs + run + u"\",\"pin\":\"4321\",\"b\":\""_qs + run + u"\"}"_qs
                 << u"{\"a\":\""_qs + run + u"\",\"pin\":\"******\",\"b\":\""_qs + run + u"\"}"_qs;

@@ -8,13 +8,16 @@
 // The log keeps the most recent entries only: at most kMaxEntries requests
 // and as many answers, and at most kMaxBytes of each list (bodies as kept,
 // URLs, headers and a fixed share per entry for its bookkeeping); the oldest
-// give way, so a till that runs for weeks does not grow without limit. A
-// working day of a busy till (a few thousand exchanges, most answers an
-// order of a few lines) stays whole under both. A body longer than
-// kMaxSingleBodyBytes characters is kept cut to that length, with a marker,
-// and only that part of it is ever read: an order of hundreds of lines
-// comes back whole with every line added, and parsing and masking each of
-// those whole was most of what a scan cost, and most of what the log held.
+// give way, so a till that runs for weeks does not grow without limit. The
+// entry bound is what a working day of short sales reaches first (some 150
+// sales of a dozen exchanges each); the byte bound only a day of long
+// orders. The entry bound is not larger because the log's dialog builds a
+// card per answer and already takes many seconds to open at this many. A
+// body longer than kMaxSingleBodyBytes characters is kept cut to that
+// length, with a marker, and only that part of it is ever read: an order
+// of hundreds of lines comes back whole with every line added, and parsing
+// and masking each of those whole was most of what a scan cost, and most
+// of what the log held.
 //
 // The log is emptied when the user signs out and whenever the device
 // switches link: what one user or backend exchanged is not shown to the
@@ -133,7 +136,7 @@ struct HTTPResponseLogItem {
 
 class HTTPLogRepository {
 public:
-    static constexpr std::size_t kMaxEntries = 5000;
+    static constexpr std::size_t kMaxEntries = 2000;
     static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
     static constexpr qsizetype kMaxSingleBodyBytes = 32 * 1024;
     // What an entry costs beside its texts (the entry, its header list, its

@@ -67,6 +67,38 @@ private Q_SLOTS:
         QCOMPARE(cubit.state().totalLogsCount(), 3);
     }
 
+    // A day of more exchanges than the log holds: the dialog lists the
+    // newest the log keeps, newest first, each small answer whole and each
+    // long order cut to the log's length with its marker.
+    void aDayLongerThanTheLogShowsItsNewest()
+    {
+        const int exchanges = int(HTTPLogRepository::kMaxEntries) * 2;
+        const QString line = u"{\"orderItemUid\":\"l\",\"quantityOrdered\":100},"_qs;
+        for (int i = 0; i < exchanges; ++i) {
+            clock->set(kTen.addSecs(i * 15));
+            ResponseData data = answer(Method::POST, u"/orders/o-"_qs + QString::number(i));
+            const int lines = i % 10 == 8 ? 1000 : 2;
+            data.body = u"{\"orderUid\":\"o-"_qs + QString::number(i) + u"\",\"items\":["_qs
+                + line.repeated(lines) + u"{}]}"_qs;
+            store.addResponse(data);
+        }
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        const auto &items = cubit.state().logItems;
+        QCOMPARE(items.size(), qsizetype(HTTPLogRepository::kMaxEntries));
+        QCOMPARE(QUrl(items.first().entry.url).path(),
+            u"/v2/orders/o-"_qs + QString::number(exchanges - 1));
+        QCOMPARE(QUrl(items.last().entry.url).path(),
+            u"/v2/orders/o-"_qs + QString::number(exchanges - items.size()));
+        const wire::JsonObject newest = items.first().entry.body();
+        QCOMPARE(newest.value(u"items").toArray().size(), std::size_t(3));
+        const wire::JsonObject cut = items.at(1).entry.body();
+        QVERIFY(cut.value(u"cut").toString().startsWith(
+            QString::number(HTTPLogRepository::kMaxSingleBodyBytes) + u" of "_qs));
+        QVERIFY(cut.value(u"body").toString().startsWith(
+            u"{\"orderUid\":\"o-"_qs + QString::number(exchanges - 2) + u"\""_qs));
+    }
+
     // One row per path and query, shown by its newest answer and placed by
     // it; verb, scheme and host are not part of the key.
     void groupingFoldsIdenticalRequests()
