@@ -403,6 +403,21 @@ void OrderTableRowsWidget::placeRows()
     m_placing = false;
 }
 
+bool OrderTableRowsWidget::event(QEvent *event)
+{
+    // A row whose content asks another size now (restyled for touch, a
+    // text changed) posts this: the rows built are measured again.
+    if (event->type() == QEvent::LayoutRequest) {
+        m_shapeHeights.clear();
+        for (auto &slot : m_slots) {
+            if (slot.row)
+                slot.measured = false;
+        }
+        placeRows();
+    }
+    return QWidget::event(event);
+}
+
 void OrderTableRowsWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
