@@ -435,6 +435,31 @@ private Q_SLOTS:
         QCOMPARE(area->verticalScrollBar()->value(), 0);
     }
 
+    // A line added to a long order comes at the end, in sight: the table
+    // scrolls to it and builds its row there.
+    void aLineAddedToALongOrderIsBuiltInSightAtTheEnd()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({});
+        seedLines(sale, 40);
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *rows = screen.rows();
+        auto *area = qobject_cast<QScrollArea *>(rows->parentWidget()->parentWidget());
+        QVERIFY(area);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QVERIFY(!rows->rows().last());
+        await(sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
+        QCOMPARE(rows->lineCount(), 41);
+        QWidget *port = area->viewport();
+        QTRY_VERIFY(rows->rows().last()
+            && port->rect().contains(QRect(
+                rows->rows().last()->mapTo(port, QPoint(0, 0)), rows->rows().last()->size())));
+        QCOMPARE(rows->rows().last()->line().orderItem.productUid, kKopp);
+        QVERIFY(rows->rows().last()->isVisible());
+        QVERIFY(!rows->rows().first());
+    }
+
     // The keyboard move's bar sits in front of the line the moved one would
     // go before, and goes when the move is cancelled.
     void theMoveBarSitsInFrontOfItsTarget()

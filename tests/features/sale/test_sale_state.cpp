@@ -272,6 +272,42 @@ private Q_SLOTS:
         QCOMPARE(describe(next.getOrderLines(pack), true), after.lines.join(u' '));
     }
 
+    // The marked items come in the order they were marked, each the first
+    // item of its uid; a mark of an item no longer on the order is passed.
+    void markedItemsInTheOrderMarked_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << QStringList { "a", "b" } << QStringList {} << QStringList {};
+        QTest::newRow("in marking order")
+            << QStringList { "a", "b", "c" } << QStringList { "c", "a" }
+            << QStringList { "c@2", "a@0" };
+        QTest::newRow("a mark of a gone item")
+            << QStringList { "a", "b" } << QStringList { "x", "b" } << QStringList { "b@1" };
+        QTest::newRow("an uid twice on the order: the first")
+            << QStringList { "a", "b", "a" } << QStringList { "a" } << QStringList { "a@0" };
+    }
+    void markedItemsInTheOrderMarked()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, marked);
+        QFETCH(QStringList, expected);
+        QList<OrderItem> order;
+        for (int i = 0; i < items.size(); ++i) {
+            OrderItem each = item(items.at(i));
+            each.sortOrder = i;
+            order << each;
+        }
+        SaleState state = withItems(order);
+        state.selectedOrderItemUids = marked;
+        // Each as its uid and its place on the order.
+        QStringList got;
+        for (const auto &each : state.selectedOrderItems())
+            got << each.orderItemUid + QStringLiteral("@") + QString::number(each.sortOrder);
+        QCOMPARE(got, expected);
+    }
+
     void noOrderNoLines()
     {
         const SaleState s;

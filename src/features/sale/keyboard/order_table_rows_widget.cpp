@@ -321,9 +321,6 @@ void OrderTableRowsWidget::placeRows()
     // A row beyond either edge is built ahead, so that a step of the
     // arrows or the wheel finds it made.
     const int ahead = int(AppSizes::tableItemHeight());
-    const int hintHeight = m_hint->isHidden() ? 0
-        : m_hint->hasHeightForWidth()         ? m_hint->heightForWidth(width())
-                                              : m_hint->sizeHint().height();
     bool barShown = false;
     int y = 0;
     // A row measured taller or lower than counted moves those below it,
@@ -387,6 +384,10 @@ void OrderTableRowsWidget::placeRows()
     }
     if (m_bar && !barShown)
         m_bar->hide();
+    // Measured after the rows: building one may have changed the hints.
+    const int hintHeight = m_hint->isHidden() ? 0
+        : m_hint->hasHeightForWidth()         ? m_hint->heightForWidth(width())
+                                              : m_hint->sizeHint().height();
     if (!m_hint->isHidden())
         m_hint->setGeometry(0, y, width(), hintHeight);
     // The rows' own least width holds for the column.
@@ -401,6 +402,21 @@ void OrderTableRowsWidget::placeRows()
         setMinimumWidth(least);
     setMinimumHeight(y + hintHeight);
     m_placing = false;
+}
+
+bool OrderTableRowsWidget::event(QEvent *event)
+{
+    // A row whose content asks another size now (restyled for touch, a
+    // text changed) posts this: the rows built are measured again.
+    if (event->type() == QEvent::LayoutRequest) {
+        m_shapeHeights.clear();
+        for (auto &slot : m_slots) {
+            if (slot.row)
+                slot.measured = false;
+        }
+        placeRows();
+    }
+    return QWidget::event(event);
 }
 
 void OrderTableRowsWidget::moveEvent(QMoveEvent *event)

@@ -90,6 +90,7 @@ protected:
     // passes here, since the row's cells take the presses themselves. A
     // resize of the scroll area's viewport brings other rows into sight.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -450,9 +450,21 @@ bool SaleState::isOrderLineSelected(const OrderLine &line) const
 QList<OrderItem> SaleState::selectedOrderItems() const
 {
     QList<OrderItem> items;
+    if (selectedOrderItemUids.isEmpty() || !openOrder())
+        return items;
+    // In the order of marking, each the first item of its uid: one index
+    // of the order, so that marking every line of a long order stays
+    // linear.
+    const QList<OrderItem> &all = openOrder()->items;
+    QHash<QString, qsizetype> firstByUid;
+    firstByUid.reserve(all.size());
+    for (qsizetype i = all.size() - 1; i >= 0; --i)
+        firstByUid.insert(all.at(i).orderItemUid, i);
+    items.reserve(selectedOrderItemUids.size());
     for (const auto &uid : selectedOrderItemUids) {
-        if (auto item = getOrderItem(uid))
-            items.append(*item);
+        const auto found = firstByUid.constFind(uid);
+        if (found != firstByUid.cend())
+            items.append(all.at(*found));
     }
     return items;
 }

@@ -2,14 +2,29 @@
 
 #include "features/sale/sale_cubit/sale_state.h"
 
-OrderTableRowRules OrderTableRowRules::of(const SaleState &state, const OrderLine &line)
+namespace {
+
+OrderTableRowRules rowRulesMarked(const SaleState &state, const OrderLine &line, bool marked)
 {
     return { .canDelete = state.orderItemCanDelete(line.orderItem),
         .canEditQuantity = state.orderLineCanEditQuantity(line),
         .limitedToOne = state.orderLineQuantityLimitedToOne(line),
         .canEditPrice = state.orderLineCanEditPrice(line),
-        .selected = state.isOrderLineSelected(line),
+        .selected = marked,
         .anySelected = state.isAnyOrderItemSelected() };
+}
+
+} // namespace
+
+OrderTableRowRules OrderTableRowRules::of(const SaleState &state, const OrderLine &line)
+{
+    return rowRulesMarked(state, line, state.isOrderLineSelected(line));
+}
+
+OrderTableRowRules OrderTableRowRules::of(
+    const SaleState &state, const OrderLine &line, const QSet<QString> &marked)
+{
+    return rowRulesMarked(state, line, marked.contains(line.uniqueId()));
 }
 
 OrderTableLinesModel::OrderTableLinesModel(QObject *parent)
@@ -36,8 +51,10 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
 {
     QList<Row> next;
     next.reserve(lines.size());
+    const QSet<QString> marked(
+        state.selectedOrderItemUids.cbegin(), state.selectedOrderItemUids.cend());
     for (const auto &line : lines)
-        next.append({ keyOf(line), line, OrderTableRowRules::of(state, line) });
+        next.append({ keyOf(line), line, OrderTableRowRules::of(state, line, marked) });
 
     // The rows kept are those before the first and after the last row
     // whose key differs; a scan adds at the end and a change in place keeps

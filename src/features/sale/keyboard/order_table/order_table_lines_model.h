@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 struct SaleState;
@@ -33,6 +34,9 @@ struct OrderTableRowRules {
     bool anySelected = false;
 
     static OrderTableRowRules of(const SaleState &state, const OrderLine &line);
+    // The same for one of many lines, the marked uids gathered once.
+    static OrderTableRowRules of(
+        const SaleState &state, const OrderLine &line, const QSet<QString> &marked);
     bool operator==(const OrderTableRowRules &) const = default;
 };
 
