@@ -148,25 +148,24 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchData(bool emitInProgress)
 QCoro::Task<std::optional<ServiceOrder>> ServiceOrderOpenCubit::fetchServiceOrder(
     bool emitInProgress)
 {
-    const auto alive = lifeGuard();
-    if (emitInProgress)
-        emitState(state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::inProgress() }));
     auto fetch
         = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
               tenant = tenantUid()] { return repository->getServiceOrder(uid, store, tenant); };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(fetch));
-    if (!alive)
-        co_return std::nullopt;
-    if (result.isComplete()) {
-        std::optional<ServiceOrder> order = result.data;
-        emitState(state().copyWith({ .serviceOrder = std::move(result) }));
-        co_return order;
-    }
-    // A refresh that cannot read the order again keeps the one shown, with
-    // the failure beside it for the banner.
-    result.data = state().serviceOrder.data;
-    emitState(state().copyWith({ .serviceOrder = std::move(result) }));
-    co_return std::nullopt;
+    std::optional<ServiceOrder> fetched;
+    const bool done = co_await run<AsyncData<ServiceOrder>>(
+        [emitInProgress](const ServiceOrderOpenState &now, AsyncData<ServiceOrder> order) {
+            // A quiet refresh shows no progress.
+            if (order.isInProgress() && !emitInProgress)
+                return now;
+            // A refresh that cannot read the order again keeps the one
+            // shown, with the failure beside it for the banner.
+            if (order.isError())
+                order.data = now.serviceOrder.data;
+            return now.copyWith({ .serviceOrder = std::move(order) });
+        },
+        std::move(fetch),
+        [&fetched](ServiceOrderOpenState &, const ServiceOrder &order) { fetched = order; });
+    co_return done ? fetched : std::nullopt;
 }
 
 template <class T>
