@@ -310,10 +310,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
 
 QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held) {
+        emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
         emitState(state().copyWith(
             { .updateSalesOrderItemState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
@@ -340,20 +339,17 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem
         Order order = co_await orders->getOrder(changed.orderUid, store, tenant);
         co_return Changed { std::move(changed), std::move(order) };
     };
-    auto result = co_await AsyncData<Changed>::guard(std::move(change));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .updateSalesOrderItemState
-            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith(
-        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
-            .salesOrder = AsyncData<Order>::complete(result.data->order),
-            .salesOrderItem = AsyncData<OrderItem>::complete(orderItem),
-            .updateSalesOrderItemState = AsyncState<>::complete() }));
-    co_await fetchPurchaseOrder();
+    // The line, the service order and the sales order change together.
+    const bool done = co_await run(&ServiceOrderOpenState::Changes::updateSalesOrderItemState,
+        std::move(change), [orderItem](ServiceOrderOpenState &next, const Changed &changed) {
+            next = next.copyWith(
+                { .serviceOrder = AsyncData<ServiceOrder>::complete(changed.serviceOrder),
+                    .salesOrder = AsyncData<Order>::complete(changed.order),
+                    .salesOrderItem = AsyncData<OrderItem>::complete(orderItem),
+                    .updateSalesOrderItemState = AsyncState<>::complete() });
+        });
+    if (done)
+        co_await fetchPurchaseOrder();
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
