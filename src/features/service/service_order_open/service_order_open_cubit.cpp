@@ -394,11 +394,10 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
 {
     if (state().createRMAOrderState.status == AsyncStatus::inProgress)
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
-        .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
     auto update = baseUpdate();
     if (!update) {
+        emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
+            .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
         emitState(
             state().copyWith({ .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
@@ -418,19 +417,23 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
         ServiceOrder linked = co_await service->updateServiceOrder(uid, update, store, tenant);
         co_return Linked { std::move(rma), std::move(linked) };
     };
-    auto result = co_await AsyncData<Linked>::guard(std::move(link));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .createRMAOrderState
-            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith(
-        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
-            .rmaOrder = AsyncData<RMAOrder>::complete(result.data->rmaOrder),
-            .createRMAOrderState = AsyncState<>::complete(),
-            .unlinkedRMAOrderUid = std::optional<QString>() }));
+    // The return order stays named as unlinked until the link is made, so
+    // a failed link can be tried again.
+    co_await run<AsyncState<>>(
+        [rmaOrderUid](const ServiceOrderOpenState &now, AsyncState<> linking) {
+            ServiceOrderOpenState::Changes changes { .createRMAOrderState = linking };
+            if (linking.isInProgress())
+                changes.unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid);
+            return now.copyWith(std::move(changes));
+        },
+        std::move(link),
+        [](ServiceOrderOpenState &next, const Linked &linked) {
+            next = next.copyWith(
+                { .serviceOrder = AsyncData<ServiceOrder>::complete(linked.serviceOrder),
+                    .rmaOrder = AsyncData<RMAOrder>::complete(linked.rmaOrder),
+                    .createRMAOrderState = AsyncState<>::complete(),
+                    .unlinkedRMAOrderUid = std::optional<QString>() });
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
