@@ -209,6 +209,15 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     startFlow(cubit.get(), cubit->onChangeOfferToOrder());
                     return cubit;
                 }) },
+        { "sale: the offer's order loading",
+            heldOver<MidRequestHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"),
+                [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
+                    return std::make_unique<CreateOfferCubit>(QDateTime::currentDateTimeUtc(),
+                        h.orders,
+                        OfferOrderAddress {
+                            h.creditOrder.orderUid, h.creditOrder.storeUid, DemoTenant::tenant() },
+                        std::nullopt);
+                }) },
         { "sale: a line's add-ons",
             heldOver<MidRequestHarness>("GET",
                 QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}/addons"),

@@ -49,10 +49,6 @@ public:
         return m_data.customerContact();
     }
     bool isPrePayment() const { return m_data.options().type == PaymentTypeENUM::prePayment; }
-    const std::optional<Settlement> &selectedPrePaymentSettlement() const
-    {
-        return m_data.options().refundSettlement;
-    }
     bool isDisposed() const { return m_disposed; }
 
     QCoro::Task<PaymentData> loadData();

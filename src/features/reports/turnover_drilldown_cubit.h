@@ -97,7 +97,6 @@ public:
     // Never asks the backend.
     virtual void onSortChanged(TurnoverReportSortField field);
 
-    const QList<TurnoverReport> &unsortedReports() const { return m_unsorted; }
     std::optional<QString> selectedProductGroupUid() const { return m_selectedProductGroupUid; }
 
 protected:

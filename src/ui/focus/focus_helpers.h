@@ -18,9 +18,3 @@ QWidget *nextFocusableWidget(QWidget *widget);
 // Scrolls to the top in 150 ms, easing in and out.
 void animateToStart(QAbstractScrollArea *area);
 QSize screenSize(const QWidget *widget);
-
-// Runs the action and answers when it completes.
-template <class Action> auto excludeFocusWhile(Action action) -> decltype(action())
-{
-    co_return co_await action();
-}

@@ -404,48 +404,34 @@ QCoro::Task<> ProductInfoCubit::onFetchProductInfo()
     }
 }
 
-QCoro::Task<QList<WarehouseSerialNumbers>> ProductInfoCubit::fetchSerialNumbersForProduct()
-{
-    const auto alive = lifeGuard();
-    auto readAccess = m_repositories.warehouses.listWarehouseAccess(
-        m_user.storeUid, m_user.tenantUid, WarehouseAccessRoleENUM::view);
-    const WarehouseAccessListResponse access = co_await std::move(readAccess);
-    if (!alive)
-        co_return {};
-    QList<WarehouseAccess> own;
-    for (const WarehouseAccess &a : access.items) {
-        if (a.storeUid == m_user.storeUid)
-            own << a;
-    }
-    own = sortWarehouseAccessByStorePreference(own, shared_device::store().defaultWarehouseUid);
-    QList<WarehouseSerialNumbers> out;
-    for (const WarehouseAccess &a : std::as_const(own)) {
-        if (!alive)
-            co_return out;
-        auto read = m_repositories.warehouses.listAllSerialNumbersForProductInWarehouse(
-            m_productUid, m_user.storeUid, m_user.tenantUid, a.warehouseUid);
-        out << WarehouseSerialNumbers { a.warehouseName, co_await std::move(read) };
-    }
-    co_return out;
-}
-
 QCoro::Task<> ProductInfoCubit::onSerialNumbersTabSelected()
 {
     if (state().serialNumbers.isInProgress() || state().serialNumbers.data)
         co_return;
-    const auto alive = lifeGuard();
-    {
-        auto s = state();
-        s.serialNumbers = AsyncData<QList<WarehouseSerialNumbers>>::inProgress();
-        emitState(std::move(s));
-    }
-    auto read = [this] { return fetchSerialNumbersForProduct(); };
-    auto loaded = co_await AsyncData<QList<WarehouseSerialNumbers>>::guard(std::move(read));
-    if (!alive)
-        co_return;
-    auto s = state();
-    s.serialNumbers = std::move(loaded);
-    emitState(std::move(s));
+    // The store's own warehouses, the device's default first, one read
+    // each; no further warehouse is asked once the card is gone.
+    auto read = [alive = lifeGuard(), warehouses = &m_repositories.warehouses,
+                    productUid = m_productUid, storeUid = m_user.storeUid,
+                    tenantUid = m_user.tenantUid]() -> QCoro::Task<QList<WarehouseSerialNumbers>> {
+        const WarehouseAccessListResponse access = co_await warehouses->listWarehouseAccess(
+            storeUid, tenantUid, WarehouseAccessRoleENUM::view);
+        QList<WarehouseAccess> own;
+        for (const WarehouseAccess &a : access.items) {
+            if (a.storeUid == storeUid)
+                own << a;
+        }
+        own = sortWarehouseAccessByStorePreference(own, shared_device::store().defaultWarehouseUid);
+        QList<WarehouseSerialNumbers> out;
+        for (const WarehouseAccess &a : std::as_const(own)) {
+            if (!alive)
+                co_return out;
+            auto serials = warehouses->listAllSerialNumbersForProductInWarehouse(
+                productUid, storeUid, tenantUid, a.warehouseUid);
+            out << WarehouseSerialNumbers { a.warehouseName, co_await std::move(serials) };
+        }
+        co_return out;
+    };
+    co_await run(&ProductInfoState::serialNumbers, std::move(read));
 }
 
 QCoro::Task<> ProductInfoCubit::updatePurchaseOrderData()

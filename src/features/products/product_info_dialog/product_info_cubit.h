@@ -114,8 +114,6 @@ public:
     QCoro::Task<PurchaseOrderListResponse> fetchPurchaseOrders();
 
 private:
-    QCoro::Task<QList<WarehouseSerialNumbers>> fetchSerialNumbersForProduct();
-
     ProductRepositories m_repositories;
     QString m_productUid;
     VivoDudu m_user;

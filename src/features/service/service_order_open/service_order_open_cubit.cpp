@@ -148,25 +148,24 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchData(bool emitInProgress)
 QCoro::Task<std::optional<ServiceOrder>> ServiceOrderOpenCubit::fetchServiceOrder(
     bool emitInProgress)
 {
-    const auto alive = lifeGuard();
-    if (emitInProgress)
-        emitState(state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::inProgress() }));
     auto fetch
         = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
               tenant = tenantUid()] { return repository->getServiceOrder(uid, store, tenant); };
-    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(fetch));
-    if (!alive)
-        co_return std::nullopt;
-    if (result.isComplete()) {
-        std::optional<ServiceOrder> order = result.data;
-        emitState(state().copyWith({ .serviceOrder = std::move(result) }));
-        co_return order;
-    }
-    // A refresh that cannot read the order again keeps the one shown, with
-    // the failure beside it for the banner.
-    result.data = state().serviceOrder.data;
-    emitState(state().copyWith({ .serviceOrder = std::move(result) }));
-    co_return std::nullopt;
+    std::optional<ServiceOrder> fetched;
+    const bool done = co_await run<AsyncData<ServiceOrder>>(
+        [emitInProgress](const ServiceOrderOpenState &now, AsyncData<ServiceOrder> order) {
+            // A quiet refresh shows no progress.
+            if (order.isInProgress() && !emitInProgress)
+                return now;
+            // A refresh that cannot read the order again keeps the one
+            // shown, with the failure beside it for the banner.
+            if (order.isError())
+                order.data = now.serviceOrder.data;
+            return now.copyWith({ .serviceOrder = std::move(order) });
+        },
+        std::move(fetch),
+        [&fetched](ServiceOrderOpenState &, const ServiceOrder &order) { fetched = order; });
+    co_return done ? fetched : std::nullopt;
 }
 
 template <class T>
@@ -311,10 +310,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
 
 QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held) {
+        emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
         emitState(state().copyWith(
             { .updateSalesOrderItemState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
@@ -341,20 +339,17 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem
         Order order = co_await orders->getOrder(changed.orderUid, store, tenant);
         co_return Changed { std::move(changed), std::move(order) };
     };
-    auto result = co_await AsyncData<Changed>::guard(std::move(change));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .updateSalesOrderItemState
-            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith(
-        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
-            .salesOrder = AsyncData<Order>::complete(result.data->order),
-            .salesOrderItem = AsyncData<OrderItem>::complete(orderItem),
-            .updateSalesOrderItemState = AsyncState<>::complete() }));
-    co_await fetchPurchaseOrder();
+    // The line, the service order and the sales order change together.
+    const bool done = co_await run(&ServiceOrderOpenState::Changes::updateSalesOrderItemState,
+        std::move(change), [orderItem](ServiceOrderOpenState &next, const Changed &changed) {
+            next = next.copyWith(
+                { .serviceOrder = AsyncData<ServiceOrder>::complete(changed.serviceOrder),
+                    .salesOrder = AsyncData<Order>::complete(changed.order),
+                    .salesOrderItem = AsyncData<OrderItem>::complete(orderItem),
+                    .updateSalesOrderItemState = AsyncState<>::complete() });
+        });
+    if (done)
+        co_await fetchPurchaseOrder();
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
@@ -399,11 +394,10 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
 {
     if (state().createRMAOrderState.status == AsyncStatus::inProgress)
         co_return;
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
-        .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
     auto update = baseUpdate();
     if (!update) {
+        emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
+            .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
         emitState(
             state().copyWith({ .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
@@ -423,19 +417,23 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
         ServiceOrder linked = co_await service->updateServiceOrder(uid, update, store, tenant);
         co_return Linked { std::move(rma), std::move(linked) };
     };
-    auto result = co_await AsyncData<Linked>::guard(std::move(link));
-    if (!alive)
-        co_return;
-    if (!result.isComplete()) {
-        emitState(state().copyWith({ .createRMAOrderState
-            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
-        co_return;
-    }
-    emitState(state().copyWith(
-        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
-            .rmaOrder = AsyncData<RMAOrder>::complete(result.data->rmaOrder),
-            .createRMAOrderState = AsyncState<>::complete(),
-            .unlinkedRMAOrderUid = std::optional<QString>() }));
+    // The return order stays named as unlinked until the link is made, so
+    // a failed link can be tried again.
+    co_await run<AsyncState<>>(
+        [rmaOrderUid](const ServiceOrderOpenState &now, AsyncState<> linking) {
+            ServiceOrderOpenState::Changes changes { .createRMAOrderState = linking };
+            if (linking.isInProgress())
+                changes.unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid);
+            return now.copyWith(std::move(changes));
+        },
+        std::move(link),
+        [](ServiceOrderOpenState &next, const Linked &linked) {
+            next = next.copyWith(
+                { .serviceOrder = AsyncData<ServiceOrder>::complete(linked.serviceOrder),
+                    .rmaOrder = AsyncData<RMAOrder>::complete(linked.rmaOrder),
+                    .createRMAOrderState = AsyncState<>::complete(),
+                    .unlinkedRMAOrderUid = std::optional<QString>() });
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()

@@ -12,6 +12,21 @@ QDateTime defaultOfferExpiration(const QDateTime &now, int days)
     return daysInFuture(now.toLocalTime(), days);
 }
 
+namespace {
+
+// The order's step of the offer's state: the operation's one-shot outcome
+// goes back to idle, and the order's customer e-mail becomes the recipient.
+CreateOfferState offerStateWithOrder(CreateOfferState next, AsyncData<Order> order)
+{
+    next.createOfferState = {};
+    if (order.data && !order.data->customerAddress.email.isEmpty())
+        next.recipientEmail = order.data->customerAddress.email;
+    next.order = std::move(order);
+    return next;
+}
+
+} // namespace
+
 CreateOfferCubit::CreateOfferCubit(QDateTime offerExpirationDate, OrderRepository &orders,
     OfferOrderAddress address, std::optional<Order> read, QObject *parent)
     : Cubit(CreateOfferState { .offerExpirationDate = std::move(offerExpirationDate) }, parent)
@@ -26,11 +41,7 @@ CreateOfferCubit::CreateOfferCubit(QDateTime offerExpirationDate, OrderRepositor
 
 void CreateOfferCubit::takeOrder(AsyncData<Order> order)
 {
-    emitChange([&order](CreateOfferState &s) {
-        if (order.data && !order.data->customerAddress.email.isEmpty())
-            s.recipientEmail = order.data->customerAddress.email;
-        s.order = std::move(order);
-    });
+    emitState(offerStateWithOrder(state(), std::move(order)));
 }
 
 void CreateOfferCubit::emitChange(std::function<void(CreateOfferState &)> change)
@@ -44,14 +55,14 @@ void CreateOfferCubit::emitChange(std::function<void(CreateOfferState &)> change
 
 QCoro::Task<> CreateOfferCubit::init()
 {
-    const auto alive = lifeGuard();
-    emitChange([](CreateOfferState &s) { s.order = AsyncData<Order>::inProgress(); });
-    OrderRepository *orders = &m_orders;
-    const OfferOrderAddress at = m_address;
-    auto order = co_await AsyncData<Order>::guard(
-        [orders, at] { return orders->getOrder(at.orderUid, at.storeUid, at.tenantUid); });
-    if (alive)
-        takeOrder(std::move(order));
+    auto read = [orders = &m_orders, at = m_address] {
+        return orders->getOrder(at.orderUid, at.storeUid, at.tenantUid);
+    };
+    co_await run<AsyncData<Order>>(
+        [](const CreateOfferState &now, AsyncData<Order> order) {
+            return offerStateWithOrder(now, std::move(order));
+        },
+        std::move(read));
 }
 
 void CreateOfferCubit::onExpirationDateChanged(QDate date)
