@@ -189,11 +189,13 @@ GlobalSkyLayerCache::GlobalSkyLayerCache(QWidget *layer)
     : QGraphicsEffect(layer)
     , m_layer(layer)
 {
-}
-
-bool GlobalSkyLayerCache::skyFrameOnly()
-{
-    return g_skyFrameOnly;
+    // A still sky lays no pictures: the memory goes until it moves again.
+    connect(this, &QGraphicsEffect::enabledChanged, this, [this](bool enabled) {
+        if (!enabled) {
+            m_picture = QImage();
+            m_drawn = QRegion();
+        }
+    });
 }
 
 void GlobalSkyLayerCache::sourceChanged(ChangeFlags flags)
@@ -228,6 +230,8 @@ void GlobalSkyLayerCache::draw(QPainter *painter)
 {
     QWidget *layer = m_layer;
     const QTransform toDevice = painter->deviceTransform();
+    // The picture is kept pixel for pixel: a scaled or high-density paint
+    // draws the form the usual way.
     if (!layer || toDevice.type() > QTransform::TxTranslate
         || painter->device()->devicePixelRatio() != 1.0) {
         m_lastReused = false;

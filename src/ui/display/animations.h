@@ -123,9 +123,6 @@ public:
     // form again.
     bool lastPaintReused() const { return m_lastReused; }
 
-    // True while a sky frame alone is painted: kept pictures may be laid.
-    static bool skyFrameOnly();
-
 protected:
     void draw(QPainter *painter) override;
     void sourceChanged(ChangeFlags flags) override;
@@ -137,7 +134,6 @@ private:
     QImage m_picture;
     QRegion m_drawn; // the part of m_picture that holds what the form drew
     bool m_lastReused = false;
-    friend class GlobalAnimatedSkyBackgroundWidget;
 };
 
 // The slowly moving sky behind the sign-in and device-link screens: soft
