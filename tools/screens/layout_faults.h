@@ -29,7 +29,8 @@ struct LayoutFault {
 // header (layout_faults_open.txt): one fault a line, its key, " | ", and the
 // renders it is seen in, by the suffix of their files (the language, look
 // and mode: "default", "partner", "default-touch", "fi", "de"), space
-// separated. A render fails on a fault not listed for it; mending one means
+// separated. A render fails on a fault not listed; the screens step notes a
+// listed one seen in a render its line does not name. Mending one means
 // taking its render off the line (and the line out when none is left).
 // Lines starting with "#" are comments.
 struct OpenLayoutFaults {

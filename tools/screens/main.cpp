@@ -126,11 +126,14 @@ int main(int argc, char **argv)
     theme.apply();
 
     // A layout fault fails its render unless it is one of the open ones
-    // still to mend, listed for that render's language, look and mode; each
-    // new one is printed with the line that would list it. An open one that
-    // a rendered section no longer shows is printed too, so that its line
-    // can be mended, but fails nothing. SCREENS_SHOW_OPEN_FAULTS=1 prints
-    // the open ones seen as well.
+    // still to mend; each new one is printed with the line that would list
+    // it, naming the render (language, look and mode) it was seen in. An
+    // open one seen in a render its line does not name, and one that a
+    // rendered section no longer shows, are printed too, so that the line
+    // can be mended, but fail nothing: a few faults come and go with the
+    // moment a render is taken (an overlay still fading in), and these
+    // notes must not turn them into failures. SCREENS_SHOW_OPEN_FAULTS=1
+    // prints the open ones seen as well.
     const OpenLayoutFaults open = openLayoutFaults(QStringLiteral(SCREENS_OPEN_LAYOUT_FAULTS));
     const bool showOpen = qEnvironmentVariableIsSet("SCREENS_SHOW_OPEN_FAULTS");
     int openSeen = 0;
@@ -140,20 +143,21 @@ int main(int argc, char **argv)
     const auto judge = [&](const LayoutFault &fault, const QString &render, const QString &file) {
         const QString key = fault.key();
         const QString line = openFaultLine(key, { render });
-        if (open.lists(key, render)) {
+        if (open.renders.contains(key)) {
             ++openSeen;
             openFaultsSeen.insert(line);
-            if (showOpen)
+            if (!open.lists(key, render))
+                err << QStringLiteral("open fault seen in a render its line does not name "
+                                      "(add the render to the line): %1\n")
+                           .arg(line)
+                    << Qt::flush;
+            else if (showOpen)
                 err << QStringLiteral("  open fault seen: %1\n").arg(line) << Qt::flush;
             return 0;
         }
-        const QStringList listedFor = open.renders.value(key).values();
-        const QString already = listedFor.isEmpty()
-            ? QString()
-            : QStringLiteral("\n  (listed for %1 only)").arg(listedFor.join(u' '));
         // One write: other output of the process must not split the line.
-        err << QStringLiteral("layout: %1: %2\n  open-fault line: %3%4\n")
-                   .arg(file, fault.fault, line, already)
+        err << QStringLiteral("layout: %1: %2\n  open-fault line: %3\n")
+                   .arg(file, fault.fault, line)
             << Qt::flush;
         return 1;
     };

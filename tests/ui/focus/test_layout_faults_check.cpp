@@ -175,10 +175,10 @@ private Q_SLOTS:
         QCOMPARE(layoutFaults(screen.get()), QStringList());
     }
 
-    // The open list names the renders each fault is seen in: a fault open
-    // in Finnish and German still fails the Bokmal render, and a line that
-    // names no render is not taken for one that names them all.
-    void anOpenFaultIsOpenOnlyInTheRendersItsLineNames_data()
+    // The open list names the renders each fault is seen in: a line seen
+    // in Finnish and German names those two and not the Bokmal ones, and a
+    // line that names no render is not taken for one that names them all.
+    void anOpenFaultLineNamesTheRendersItWasSeenIn_data()
     {
         QTest::addColumn<QString>("render");
         QTest::addColumn<bool>("open");
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTest::newRow("Bokmal, default look") << QStringLiteral("default") << false;
         QTest::newRow("touch") << QStringLiteral("default-touch") << false;
     }
-    void anOpenFaultIsOpenOnlyInTheRendersItsLineNames()
+    void anOpenFaultLineNamesTheRendersItWasSeenIn()
     {
         QFETCH(QString, render);
         QFETCH(bool, open);

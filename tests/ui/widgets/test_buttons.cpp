@@ -3,8 +3,10 @@
 // where a wide button puts its caption, and keycaps in running text.
 
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
@@ -466,6 +468,31 @@ private Q_SLOTS:
         const QColor blend = QColor::fromRgbF(under.redF() * 0.8 + amber.redF() * 0.2,
             under.greenF() * 0.8 + amber.greenF() * 0.2, under.blueF() * 0.8 + amber.blueF() * 0.2);
         QVERIFY2(sameColor(painted, blend, 3), qPrintable(painted.name() + " " + blend.name()));
+    }
+
+    // A button too narrow for its caption reads it whole as its tooltip
+    // while the caption is cut, and has none once it is wide enough again.
+    void aCutCaptionReadsWholeAsTheTooltipWhileCut()
+    {
+        const QString caption = QStringLiteral("Opprett e-post til leverandør");
+        QWidget holder;
+        holder.resize(600, 100);
+        auto *button = new GlobalButtonSecondary(
+            { .label = caption, .expandWidth = true }, [] {}, &holder);
+        showsCutCaptionAsToolTip(button);
+        holder.show();
+        const int height = button->sizeHint().height();
+        button->resize(500, height);
+        QCOMPARE(button->contentGeometry().shownCaption, caption);
+        QCOMPARE(button->toolTip(), QString());
+
+        button->resize(120, height);
+        QVERIFY(button->contentGeometry().shownCaption != caption);
+        QCOMPARE(button->toolTip(), caption);
+        QCOMPARE(layoutFaults(&holder), QStringList());
+
+        button->resize(500, height);
+        QCOMPARE(button->toolTip(), QString());
     }
 };
 

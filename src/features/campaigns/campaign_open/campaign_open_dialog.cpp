@@ -27,6 +27,7 @@
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/copy_buttons.h"
+#include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -608,6 +609,9 @@ QWidget *CampaignOpenDialog::buildActionRow()
                                         .autofocus = c.status == CampaignStatusENUM::closed },
             run(&CampaignOpenDialog::runDiscountAndRules));
     rules->setObjectName(QStringLiteral("campaignDiscountAndRules"));
+    // The action row's captions read whole as their tooltips where the
+    // card is narrower than they are.
+    showsCutCaptionAsToolTip(rules);
     line->addWidget(rules);
     auto *more = new GlobalButtonOptions(
         { .items = {
@@ -634,6 +638,7 @@ QWidget *CampaignOpenDialog::buildActionRow()
                     self->activate();
             });
         activateButton->setObjectName(QStringLiteral("campaignActivate"));
+        showsCutCaptionAsToolTip(activateButton);
         line->addWidget(activateButton);
     } else if (c.status == CampaignStatusENUM::active) {
         auto *status = new GlobalButtonOptions({ .autofocus = true,
@@ -645,6 +650,7 @@ QWidget *CampaignOpenDialog::buildActionRow()
             .label = t().campaignChangeStatusButtonLabel(),
             .icon = KitIcon::edit });
         status->setObjectName(QStringLiteral("campaignChangeStatus"));
+        showsCutCaptionAsToolTip(status);
         line->addWidget(status);
     }
     fadeInOnChange(row);

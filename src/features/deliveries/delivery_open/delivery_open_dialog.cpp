@@ -30,6 +30,7 @@
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -538,6 +539,11 @@ QWidget *DeliveryOpenDialog::actionRow(const DeliveryOpenState &s)
                                            .disabled = !s.canEditDeliveryStatus() },
         [this] { onChangeStatusPressed(); });
     m_status->setObjectName(QStringLiteral("deliveryChangeStatus"));
+    // Four long captions share the row with the options: where the row is
+    // narrower than they are, each reads whole as its tooltip.
+    for (GlobalButtonBody *button :
+        { m_address.data(), m_method.data(), m_date.data(), m_status.data() })
+        showsCutCaptionAsToolTip(button);
     for (GlobalButtonBody *button : { m_address.data(), m_method.data(), m_date.data() })
         row->addWidget(button);
     row->addWidget(m_more);

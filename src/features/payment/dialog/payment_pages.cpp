@@ -34,6 +34,7 @@
 #include "ui/keys/key_events.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 
 #include <QKeyEvent>
@@ -673,11 +674,14 @@ public:
                         printExchangeNote();
                 });
         } else if (hasPrinter) {
+            // The settled view's buttons are 260 wide: a longer caption, or
+            // wider letters, are cut and read whole as the tooltip.
             auto *print = GlobalButtonSecondary::withShortcutHint(
                 t().print() + QStringLiteral(" (") + t().receipt() + u')',
                 [this] { printReceipt(); }, ShortcutsHelper::defined().print,
                 { .fixedWidth = 260 });
             print->setObjectName(QStringLiteral("settlementPrintReceipt"));
+            showsCutCaptionAsToolTip(print);
             m_rows->addWidget(print, 0, Qt::AlignLeft);
             bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
         }
@@ -786,6 +790,7 @@ private:
                 [this] { sendReceipt(); }, ShortcutsHelper::custom(Qt::Key_S, true),
                 { .fixedWidth = 260, .disabled = itemsPayment });
             send->setObjectName(QStringLiteral("settlementSendReceipt"));
+            showsCutCaptionAsToolTip(send);
             rows->addWidget(send, 0, Qt::AlignLeft);
             if (hasPrinter) {
                 auto *print = GlobalButtonSecondary::withShortcutHint(
@@ -793,6 +798,7 @@ private:
                     [this] { printReceipt(); }, ShortcutsHelper::defined().print,
                     { .fixedWidth = 260 });
                 print->setObjectName(QStringLiteral("settlementPrintReceipt"));
+                showsCutCaptionAsToolTip(print);
                 rows->addWidget(print, 0, Qt::AlignLeft);
             }
             if (canPrintPdf())
@@ -810,12 +816,14 @@ private:
                 [this] { sendGiftcards(); }, ShortcutsHelper::custom(Qt::Key_G, true),
                 { .fixedWidth = 260 });
             sendCards->setObjectName(QStringLiteral("settlementSendGiftcards"));
+            showsCutCaptionAsToolTip(sendCards);
             rows->addWidget(sendCards, 0, Qt::AlignLeft);
             if (copies.showPrintGiftcardButton()) {
                 auto *printCards = GlobalButtonSecondary::withShortcutHint(t().printGiftcard(),
                     [this] { printGiftcards(); }, ShortcutsHelper::custom(Qt::Key_D, true),
                     { .fixedWidth = 260 });
                 printCards->setObjectName(QStringLiteral("settlementPrintGiftcards"));
+                showsCutCaptionAsToolTip(printCards);
                 rows->addWidget(printCards, 0, Qt::AlignLeft);
             }
         }
@@ -824,6 +832,7 @@ private:
                 [this] { printExchangeNote(); }, ShortcutsHelper::custom(Qt::Key_B, true),
                 { .fixedWidth = 260 });
             note->setObjectName(QStringLiteral("settlementPrintExchangeNote"));
+            showsCutCaptionAsToolTip(note);
             rows->addWidget(note, 0, Qt::AlignLeft);
         }
         const bool giftcards = order.hasSettlementsWithGiftcard();
@@ -919,11 +928,13 @@ private:
     }
     QWidget *pdfButton()
     {
-        m_pdf = new GlobalButtonSecondary(
+        auto *pdf = new GlobalButtonSecondary(
             { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
             [this] { printPdf(); });
-        m_pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
-        return m_pdf;
+        pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
+        showsCutCaptionAsToolTip(pdf);
+        m_pdf = pdf;
+        return pdf;
     }
     void printPdf()
     {

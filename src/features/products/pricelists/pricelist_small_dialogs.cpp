@@ -12,6 +12,7 @@
 #include "ui/focus/form_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
@@ -51,6 +52,8 @@ PricelistOpenSetPriceOfSelectedDialog::PricelistOpenSetPriceOfSelectedDialog(
     m_submit = GlobalButtonPrimary::submit([this] { submit(); },
         { .label = t().pricelistSelectionSetPriceLabel(), .expandWidth = true, .disabled = true });
     m_submit->setObjectName(QStringLiteral("pricelistSetPriceSubmit"));
+    // The dialog is 200 wide: a longer caption, or wider letters, are cut.
+    showsCutCaptionAsToolTip(m_submit);
     column->addWidget(m_submit);
     setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } }));
 }

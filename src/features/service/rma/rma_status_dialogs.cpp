@@ -15,6 +15,7 @@
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
@@ -138,6 +139,8 @@ RMAStatusUpdatedToWaitingForApprovalDialog::RMAStatusUpdatedToWaitingForApproval
         = GlobalButtonSecondary::withShortcutHint(t().receivementCreateEmailToSupplierLabel(),
             email, emailKey, { .icon = KitIcon::email, .expandWidth = true });
     emailButton->setObjectName(QStringLiteral("rmaEmailButton"));
+    // The dialog is 400 wide: a longer caption, or wider letters, are cut.
+    showsCutCaptionAsToolTip(emailButton);
     auto *downloadButton = GlobalButtonSecondary::withShortcutHint(t().downloadPdf(), download,
         downloadKey, { .icon = KitIcon::download, .expandWidth = true });
     downloadButton->setObjectName(QStringLiteral("rmaDownloadButton"));
