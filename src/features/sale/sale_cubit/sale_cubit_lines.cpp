@@ -314,8 +314,11 @@ QCoro::Task<StoreProduct> SaleCubit::onFetchProductByUid(QString productUid)
 
 QCoro::Task<> SaleCubit::updateLine(OrderItem item, OrderItemUpdate update)
 {
-    co_await step([this, item, update] { return sendLineUpdate(item, update); },
-        statusOf(&SaleStateChange::orderItemUpdateState));
+    SaleOperationReport report = statusOf(&SaleStateChange::orderItemUpdateState);
+    // A quantity or price stored without its answer would leave the sale
+    // showing a total the customer is not charged.
+    report.rereadWithoutAnswer = true;
+    co_await step([this, item, update] { return sendLineUpdate(item, update); }, std::move(report));
 }
 
 QCoro::Task<> SaleCubit::sendLineUpdate(OrderItem item, OrderItemUpdate update)
