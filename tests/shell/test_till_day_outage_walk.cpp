@@ -19,6 +19,8 @@
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/till/till_listener_dialog.h"
 #include "features/till/till_status_dialog.h"
@@ -106,6 +108,34 @@ private Q_SLOTS:
         QCOMPARE(backendLines(), 2);
         QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
         QTRY_VERIFY(!noContactShown());
+    }
+
+    // The helmet's quantity goes to 3 and the answer is lost (and that of
+    // the transport's one repeat of it): the backend charges three, so the
+    // sale shows three and their total, not the one it showed before.
+    void aQuantityWhoseAnswerIsLostShowsWhatTheBackendHolds()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        standin::Override lost;
+        lost.dropConnection = true;
+        lost.times = 2;
+        root->backend->setOverride("PUT", kItemsPath + QStringLiteral("/{item}"), lost);
+        const qint64 price = openOrder()->items.at(0).totalPrice;
+        tillday::activateWindow(saleDialog());
+        saleDialog()->view()->rows()->rows().at(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        bool failed = false;
+        const auto watch = connect(&sale(), &SaleCubit::stateChanged, this,
+            [this, &failed] { failed |= sale().state().orderItemUpdateState.isError(); });
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(failed, qPrintable(keyboardHolder()));
+        disconnect(watch);
+        QCOMPARE(orderAtTheBackend(openOrder()->orderUid).items.at(0).quantityOrdered, qint64(300));
+        QTRY_COMPARE(openOrder()->items.at(0).quantityOrdered, qint64(300));
+        QCOMPARE(openOrder()->items.at(0).totalPrice, 3 * price);
     }
 
     // The cash payment meets a backend that is gone, or the settlement is
