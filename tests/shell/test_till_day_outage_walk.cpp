@@ -14,6 +14,7 @@
 #include "till_day_keys.h"
 #include "till_sale_steps.h"
 
+#include "data/support/flows/start_flow.h"
 #include "device/network_manager.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
@@ -26,6 +27,7 @@
 #include "features/till/till_status_dialog.h"
 #include "l10n/localizations.h"
 #include "shell/inactivity/auto_logout_cubit.h"
+#include "shell/session/sign_out_flow.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/status/backend_contact_banner.h"
@@ -230,6 +232,50 @@ private Q_SLOTS:
         scanUntilAnswered(kCupEanOfOutages);
         QTRY_COMPARE(lines(), 2);
         QCOMPARE(orderAtTheBackend(orderUid).items.size(), 2);
+    }
+
+    // The inactivity sign-out comes while the payment dialog is open, before
+    // anything is paid: the sign-in page shows with nothing of the sale over
+    // it, and after the next sign-in the same order is paid once, in cash.
+    void anInactivitySignOutInThePaymentKeepsTheOrderToPay()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = openOrder()->orderUid;
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = tillsale::activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        // What the inactivity count's end starts.
+        startFlow(root->window->session().auth, signOutFlow(root->window->session().auth));
+        QTRY_COMPARE(root->window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
+
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(
+            openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        payment = tillsale::activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        tillday::activateWindow(payment);
+        QTRY_VERIFY2(
+            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 1);
+        QCOMPARE(orderAtTheBackend(orderUid).settleState, wire::OrderSettleStateENUM::complete);
     }
 
     // The backend goes away as the till without a drawer is closed: the
