@@ -24,6 +24,7 @@
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/startup/app_startup.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/focus/accessible_text.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 
@@ -239,10 +240,20 @@ void ZaduSalesApp::replaceRoute(const QString &name)
 
 void ZaduSalesApp::pushRouteRemovingAll(const QString &name)
 {
-    // Dialogs of the previous session close with it.
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget != this && widget->isWindow() && widget->isVisible()
-            && widget->windowModality() != Qt::NonModal)
+    // Dialogs of the previous session close with it. A kit dialog is ended
+    // without a result rather than asked to close: asked, the sale with an
+    // open order offers its exit actions and stays, over the sign-in page.
+    // The order stays open at the backend and comes back at the next sign-in.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        windows << widget;
+    for (const QPointer<QWidget> &widget : windows) {
+        if (!widget || widget == this || !widget->isWindow() || !widget->isVisible()
+            || widget->windowModality() == Qt::NonModal)
+            continue;
+        if (auto *dialog = qobject_cast<GlobalDialog *>(widget.data()))
+            dialog->closeWithoutResult();
+        else
             widget->close();
     }
     replaceRoute(name);

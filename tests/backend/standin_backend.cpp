@@ -103,6 +103,26 @@ quint16 Backend::start(quint16 port)
     return m_port;
 }
 
+void Backend::goAway()
+{
+    m_away = true;
+    for (QTcpServer *server : servers())
+        server->close();
+    // Kept-alive connections would still be answered.
+    for (QTcpSocket *socket : findChildren<QTcpSocket *>())
+        socket->abort();
+}
+
+bool Backend::comeBack()
+{
+    if (!m_away)
+        return true;
+    if (listen(QHostAddress::LocalHost, m_port) != m_port)
+        return false;
+    m_away = false;
+    return true;
+}
+
 QUrl Backend::baseUrl() const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/v2").arg(m_port));

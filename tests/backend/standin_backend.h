@@ -86,6 +86,12 @@ public:
     // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, 0 on failure.
     quint16 start(quint16 port = 0);
     quint16 port() const { return m_port; }
+    // As a backend that went down: new connections are refused and open ones
+    // closed, until comeBack() listens on the same port again. Its data and
+    // overrides stay as they were.
+    void goAway();
+    bool comeBack();
+    bool isAway() const { return m_away; }
     // The API root the client is pointed at: http://127.0.0.1:<port>/v2
     QUrl baseUrl() const;
 
@@ -188,6 +194,7 @@ private:
     };
     QList<HeldAnswer> m_held;
     int m_delayed = 0;
+    bool m_away = false;
     void registerDemoRoutes();
     void registerDeviceRoutes();
     enum class TokenCheck { valid, expired, invalid };

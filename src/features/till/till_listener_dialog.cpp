@@ -29,10 +29,17 @@ TillListenerDialog::TillListenerDialog(
 {
     setObjectName(QStringLiteral("tillListenerDialog"));
     setAccessibleName(successText);
-    m_feedback = new TillOperationFeedback(this, [this, successText] {
-        GlobalBanner::showSuccessBanner(successText);
-        closeWith(true);
-    });
+    // A failure ends the wait at once: the veil with nothing on it would
+    // otherwise stay over the till, looking busy, until a tap outside (which
+    // a cashier at the keyboard never makes). The error banner moves with
+    // the dialog to the window under it, where the step can be taken again.
+    m_feedback = new TillOperationFeedback(
+        this,
+        [this, successText] {
+            GlobalBanner::showSuccessBanner(successText);
+            closeWith(true);
+        },
+        [this](const QString &) { closeWithoutResult(); });
     if (!m_till)
         return;
     connect(m_till, &CubitBase::stateChanged, this,

@@ -3,7 +3,7 @@
 // shows while it opens or closes at once: only the dimmed veil, under the
 // loading overlay, until the operation ends. On completion it shows its
 // success banner and closes with true; on error the error banner shows and
-// a tap outside dismisses it without a result.
+// it closes without a result.
 
 #include "features/till/till_cubit.h"
 #include "ui/dialogs/global_dialog.h"

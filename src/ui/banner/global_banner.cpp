@@ -140,6 +140,13 @@ void GlobalBanner::clearBanner()
         s.current = nullptr;
         // Removed at once: its countdown stops with it, so it is never dismissed.
         banner->m_frames.stop();
+        // Nor does it follow its dialog any more: a cleared banner that moved
+        // when the dialog closed would show itself again, and one whose dialog
+        // is being destroyed with the window would be set on a half-destroyed
+        // window.
+        if (QWidget *over = banner->parentWidget())
+            over->removeEventFilter(banner);
+        banner->m_home = nullptr;
         banner->hide();
         banner->deleteLater();
     }

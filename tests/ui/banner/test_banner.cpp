@@ -271,6 +271,47 @@ private Q_SLOTS:
         QCOMPARE(banner->geometry().bottom() + 1, m_window->height() - 12);
     }
 
+    // A sign-out or a stop clears the banner and, in the same turn, closes
+    // or destroys the dialogs under it (here a question asked over a
+    // dialog): the cleared banner neither shows again over what is left nor
+    // is set on a window being destroyed.
+    void aClearedBannerStaysGoneWhenItsDialogsGo_data()
+    {
+        QTest::addColumn<bool>("destroyTheWindow");
+        QTest::newRow("the dialogs close") << false;
+        QTest::newRow("the window is destroyed with the dialogs open") << true;
+    }
+    void aClearedBannerStaysGoneWhenItsDialogsGo()
+    {
+        QFETCH(bool, destroyTheWindow);
+        auto outer = dialogs::start(GlobalConfirmDialog::open(
+            m_window.get(), GlobalConfirmDialogType::confirm, { .title = QStringLiteral("Sale") }));
+        QPointer<QDialog> first = dialogs::shownDialog<QDialog>();
+        QVERIFY(first);
+        auto inner = dialogs::start(GlobalConfirmDialog::open(
+            first, GlobalConfirmDialogType::confirm, { .title = QStringLiteral("Leave") }));
+        QPointer<QDialog> second;
+        QTRY_VERIFY((second = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            && second != first);
+        GlobalBanner::showErrorBanner(QStringLiteral("No contact"));
+        QPointer<GlobalBannerWidget> banner = GlobalBanner::current();
+        QVERIFY(banner);
+        QCOMPARE(banner->window(), static_cast<QWidget *>(second.data()));
+        GlobalBanner::clearBanner();
+        if (destroyTheWindow) {
+            m_window.reset();
+            QVERIFY(!first);
+            QVERIFY(!banner);
+        } else {
+            second->reject();
+            first->reject();
+            QVERIFY(!banner || !banner->isVisible());
+            QTRY_VERIFY(inner->done && outer->done);
+            QTRY_VERIFY(!banner);
+        }
+        QVERIFY(!GlobalBanner::current());
+    }
+
     void theBannerDoesNotTakeTheFocus()
     {
         auto *field = new QLabel(m_window.get());

@@ -1,5 +1,7 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 
+#include "data/repository/handle_exception.h"
+
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/order_repository.h"
@@ -85,15 +87,26 @@ QCoro::Task<bool> SaleCubit::step(Body body, SaleOperationReport report)
         co_await body();
         co_return bool(alive);
     }
+    std::exception_ptr error;
     try {
         co_await body();
         co_return bool(alive);
     } catch (...) {
-        const QString message
-            = secretSafeExceptionMessage(std::current_exception(), report.secrets);
-        if (alive)
-            emitChange(report.failed(message));
+        error = std::current_exception();
     }
+    if (!alive)
+        co_return false;
+    SaleStateChange change = report.failed(secretSafeExceptionMessage(error, report.secrets));
+    if (report.rereadWithoutAnswer && isUnansweredFailure(error)) {
+        SaleStateChange fresh = co_await freshOrderAfterFailure();
+        if (!alive)
+            co_return false;
+        if (fresh.order) {
+            change.order = std::move(fresh.order);
+            change.deliveries = std::move(fresh.deliveries);
+        }
+    }
+    emitChange(std::move(change));
     co_return false;
 }
 

@@ -53,6 +53,9 @@ struct SaleOperationReport {
     std::optional<SaleStateChange> started = {};
     std::function<SaleStateChange(const QString &message)> failed = {};
     QStringList secrets = {};
+    // A change the backend may have stored although its answer was lost:
+    // with no answer, the failure shows the order the backend now holds.
+    bool rereadWithoutAnswer = false;
 };
 
 // The quantity prefix of the product search input: "3*cable" searches

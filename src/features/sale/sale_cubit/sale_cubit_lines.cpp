@@ -4,6 +4,7 @@
 
 #include "features/sale/sale_cubit/sale_cubit.h"
 
+#include "data/repository/handle_exception.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_repository.h"
 #include "device/device_manager.h"
@@ -37,6 +38,39 @@ std::optional<OrderItem> lastItemOfProduct(const Order &order, const QString &pr
             return *it;
     }
     return std::nullopt;
+}
+
+// The last line of the product in `now` that `before` did not hold: a line
+// the backend stored although its answer was lost.
+std::optional<OrderItem> lineAddedSince(
+    const Order &before, const Order &now, const QString &productUid)
+{
+    for (auto it = now.items.crbegin(); it != now.items.crend(); ++it) {
+        const bool known = std::any_of(before.items.cbegin(), before.items.cend(),
+            [&it](const OrderItem &each) { return each.orderItemUid == it->orderItemUid; });
+        if (it->productUid == productUid && !known)
+            return *it;
+    }
+    return std::nullopt;
+}
+
+// The order with the line just added and the completed add, with the
+// customer details the line asks for.
+SaleStateChange lineAdded(const SaleState &state, const Order &order, const OrderItem &added,
+    const std::optional<StoreProduct> &product, const std::optional<OrderItemAddon> &addon,
+    bool completesInit)
+{
+    ProductAddResultData result;
+    result.product = product;
+    result.addon = addon;
+    result.orderItem = added;
+    const SaleState next = state.copyWith({ .order = AsyncData<Order>::complete(order) });
+    result.missingCustomerInfo = next.getMissingCustomerInfo({ added });
+    SaleStateChange change { .order = AsyncData<Order>::complete(order),
+        .productAddState = AddState::complete(result) };
+    if (completesInit)
+        change.initState = AsyncState<>::complete();
+    return change;
 }
 
 // The values of the properties whose key names a secret (a gift card's CVC):
@@ -180,20 +214,40 @@ QCoro::Task<> SaleCubit::addLine(Order order, OrderItemCreate create,
     std::optional<StoreProduct> product, std::optional<OrderItemAddon> addon, QStringList secrets,
     bool completesInit, ProductAddResultError failure)
 {
-    SaleOperationReport report;
-    report.started = SaleStateChange { .productAddState = AddState::inProgress() };
-    report.failed = [order, failure](const QString &message) {
-        ProductAddResultError error = failure;
-        error.message = message;
-        return SaleStateChange { .order = AsyncData<Order>::complete(order),
-            .productAddState = AddState::failed(error) };
-    };
-    report.secrets = std::move(secrets);
-    co_await step(
-        [this, order, create, product, addon, completesInit] {
-            return createLine(order, create, product, addon, completesInit);
-        },
-        std::move(report));
+    const auto alive = lifeGuard();
+    emitChange({ .productAddState = AddState::inProgress() });
+    std::exception_ptr error;
+    try {
+        co_await createLine(order, create, product, addon, completesInit);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error || !alive)
+        co_return;
+    failure.message = secretSafeExceptionMessage(error, secrets);
+    SaleStateChange change { .order = AsyncData<Order>::complete(order),
+        .productAddState = AddState::failed(failure) };
+    if (isUnansweredFailure(error)) {
+        // The backend may have stored the line although its answer was
+        // lost: the sale shows what the backend holds, and a line that
+        // arrived is the scan done, so that the cashier does not scan it
+        // again into a second line.
+        SaleStateChange fresh = co_await freshOrderAfterFailure();
+        if (!alive)
+            co_return;
+        if (fresh.order && fresh.order->data) {
+            const Order now = *fresh.order->data;
+            change = std::move(fresh);
+            change.productAddState = AddState::failed(failure);
+            if (auto added = lineAddedSince(order, now, create.productUid)) {
+                const SaleStateChange done
+                    = lineAdded(state(), now, *added, product, addon, completesInit);
+                change.productAddState = done.productAddState;
+                change.initState = done.initState;
+            }
+        }
+    }
+    emitChange(std::move(change));
 }
 
 QCoro::Task<> SaleCubit::createLine(Order order, OrderItemCreate create,
@@ -207,17 +261,7 @@ QCoro::Task<> SaleCubit::createLine(Order order, OrderItemCreate create,
     const auto added = lastItemOfProduct(answer, create.productUid);
     if (!added)
         throw std::runtime_error("the answer holds no line of the product added");
-    ProductAddResultData result;
-    result.product = product;
-    result.addon = addon;
-    result.orderItem = *added;
-    const SaleState next = state().copyWith({ .order = AsyncData<Order>::complete(answer) });
-    result.missingCustomerInfo = next.getMissingCustomerInfo({ *added });
-    SaleStateChange change { .order = AsyncData<Order>::complete(answer),
-        .productAddState = AddState::complete(result) };
-    if (completesInit)
-        change.initState = AsyncState<>::complete();
-    emitChange(std::move(change));
+    emitChange(lineAdded(state(), answer, *added, product, addon, completesInit));
 }
 
 // Reading add-ons and products ----------------------------------------------------------------
@@ -270,8 +314,11 @@ QCoro::Task<StoreProduct> SaleCubit::onFetchProductByUid(QString productUid)
 
 QCoro::Task<> SaleCubit::updateLine(OrderItem item, OrderItemUpdate update)
 {
-    co_await step([this, item, update] { return sendLineUpdate(item, update); },
-        statusOf(&SaleStateChange::orderItemUpdateState));
+    SaleOperationReport report = statusOf(&SaleStateChange::orderItemUpdateState);
+    // A quantity or price stored without its answer would leave the sale
+    // showing a total the customer is not charged.
+    report.rereadWithoutAnswer = true;
+    co_await step([this, item, update] { return sendLineUpdate(item, update); }, std::move(report));
 }
 
 QCoro::Task<> SaleCubit::sendLineUpdate(OrderItem item, OrderItemUpdate update)

@@ -1,0 +1,421 @@
+// The till on the real root window, worked with real keys against the
+// stand-in, while the backend goes away and comes back at the moments that
+// cost money: a scan, a cash payment, a session that ends in a sale.
+
+#include "demo_domains.h"
+#include "demo_order_credit.h"
+#include "demo_orders_book.h"
+#include "demo_till_variants.h"
+#include "demo_tills_state.h"
+#include "device_test_support.h"
+#include "held_answer.h"
+#include "signed_in_root.h"
+#include "test_registry.h"
+#include "till_day_keys.h"
+#include "till_sale_steps.h"
+
+#include "data/support/flows/start_flow.h"
+#include "device/network_manager.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/open_sale_view.h"
+#include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/till/till_listener_dialog.h"
+#include "features/till/till_status_dialog.h"
+#include "l10n/localizations.h"
+#include "shell/inactivity/auto_logout_cubit.h"
+#include "shell/session/sign_out_flow.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/status/backend_contact_banner.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace testing;
+using namespace testing::tillday;
+
+namespace {
+
+const QString kHelmetEanOfOutages = QStringLiteral("7080000020010"); // Sykkelhjelm Aero
+const QString kCupEanOfOutages = QStringLiteral("7080000300602"); // Termokopp
+
+const QString kItemsPath
+    = QStringLiteral("/v2/tenants/{tenant}/stores/{store}/orders/{order}/items");
+
+const QString kSettlementsPath
+    = QStringLiteral("/v2/tenants/{tenant}/stores/{store}/orders/{order}/settlements");
+
+} // namespace
+
+class TestTillDayOutageWalk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+    void cleanup()
+    {
+        root.reset();
+        qunsetenv("ZADU_PRODUCTION_URL");
+    }
+
+    // The cup's line is stored, its answer never arrives: the sale shows the
+    // line the backend holds and takes the scan as done, so that the cashier
+    // does not scan the cup again into a second line.
+    void aScanWhoseAnswerIsLostShowsTheStoredLine()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        standin::Override lost;
+        lost.dropConnection = true;
+        lost.times = 1;
+        root->backend->setOverride("POST", kItemsPath, lost);
+        scanUntilAnswered(kCupEanOfOutages);
+        QCOMPARE(backendLines(), 2);
+        QTRY_COMPARE(lines(), 2);
+        QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
+        QVERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
+        // The search is empty and has the keyboard for the next scan.
+        QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY(productSearch()->text().isEmpty());
+        scanUntilAnswered(kHelmetEanOfOutages);
+        QTRY_COMPARE(lines(), 3);
+        QCOMPARE(backendLines(), 3);
+    }
+
+    // The backend goes away before a scan: nothing is added, the sale says
+    // that the backend cannot be reached, and once it is back the code
+    // left in the search is sent again with Enter and the line arrives.
+    void aScanWhileTheBackendIsGoneIsSentAgainWhenItIsBack()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        root->backend->goAway();
+        scan(kCupEanOfOutages);
+        // The product's look-up finds no backend.
+        QTRY_VERIFY(noContactShown());
+        QTRY_COMPARE(bannerText(), t().deviceNotConnectedToInternetExceptionMessage());
+        QCOMPARE(lines(), 1);
+        QCOMPARE(backendLines(), 1);
+        QCOMPARE(productSearch()->text(), kCupEanOfOutages);
+        QVERIFY(root->backend->comeBack());
+        QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(lines(), 2);
+        QCOMPARE(backendLines(), 2);
+        QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
+        QTRY_VERIFY(!noContactShown());
+    }
+
+    // The helmet's quantity goes to 3 and the answer is lost (and that of
+    // the transport's one repeat of it): the backend charges three, so the
+    // sale shows three and their total, not the one it showed before.
+    void aQuantityWhoseAnswerIsLostShowsWhatTheBackendHolds()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        standin::Override lost;
+        lost.dropConnection = true;
+        lost.times = 2;
+        root->backend->setOverride("PUT", kItemsPath + QStringLiteral("/{item}"), lost);
+        const qint64 price = openOrder()->items.at(0).totalPrice;
+        tillday::activateWindow(saleDialog());
+        saleDialog()->view()->rows()->rows().at(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        bool failed = false;
+        const auto watch = connect(&sale(), &SaleCubit::stateChanged, this,
+            [this, &failed] { failed |= sale().state().orderItemUpdateState.isError(); });
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(failed, qPrintable(keyboardHolder()));
+        disconnect(watch);
+        QCOMPARE(orderAtTheBackend(openOrder()->orderUid).items.at(0).quantityOrdered, qint64(300));
+        QTRY_COMPARE(openOrder()->items.at(0).quantityOrdered, qint64(300));
+        QCOMPARE(openOrder()->items.at(0).totalPrice, 3 * price);
+    }
+
+    // The cash payment meets a backend that is gone, or the settlement is
+    // made and its answer lost. Either way the order ends paid once: the
+    // cashier is told the payment failed while nothing was made, tries
+    // again once the backend is back, and a settlement made without its
+    // answer is followed rather than made a second time.
+    void aCashPaymentIsMadeOnceThroughAnOutage_data()
+    {
+        QTest::addColumn<bool>("backendGone");
+        QTest::newRow("the backend is gone") << true;
+        QTest::newRow("the answer is lost") << false;
+    }
+    void aCashPaymentIsMadeOnceThroughAnOutage()
+    {
+        QFETCH(bool, backendGone);
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = openOrder()->orderUid;
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = tillsale::activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        tillday::activateWindow(payment);
+        QTRY_VERIFY2(
+            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        if (backendGone) {
+            root->backend->goAway();
+        } else {
+            standin::Override lost;
+            lost.dropConnection = true;
+            lost.times = 1;
+            root->backend->setOverride("POST", kSettlementsPath, lost);
+        }
+        press(Qt::Key_Return);
+        if (backendGone) {
+            QTRY_VERIFY2(
+                tillsale::shownPaymentPage(payment, "paymentFailed"), qPrintable(keyboardHolder()));
+            QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
+            QVERIFY(!tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"));
+            QVERIFY(root->backend->comeBack());
+            tillday::activateWindow(payment);
+            QTRY_VERIFY2(tillsale::focusedName() == t().retry(), qPrintable(keyboardHolder()));
+            press(Qt::Key_Return);
+        }
+        QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        const wire::OrderResponseSchema paid = orderAtTheBackend(orderUid);
+        QCOMPARE(paid.settlements.size(), 1);
+        QCOMPARE(paid.settleState, wire::OrderSettleStateENUM::complete);
+        QCOMPARE(paid.settlementTotals.remaining, qint64(0));
+        tillday::activateWindow(payment);
+        QTRY_VERIFY2(tillsale::focusedName() == t().done(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
+    }
+
+    // The session ends in the middle of a sale: the backend stops taking
+    // the user's token and refuses the silent sign-in too. The cashier is
+    // on the sign-in page, signs in again by keys, and the sale goes on
+    // with the order and its line as they were; the next scan lands on it.
+    void aSessionThatEndsInASaleGoesOnAfterTheNextSignIn()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = openOrder()->orderUid;
+        standin::Override refused;
+        refused.status = 401;
+        root->backend->setOverride("POST", QStringLiteral("/v2/account"), refused);
+        root->backend->renewSigningKeys();
+        scan(kCupEanOfOutages);
+        QTRY_COMPARE(root->window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QCOMPARE(orderAtTheBackend(orderUid).items.size(), 1);
+        QCOMPARE(orderAtTheBackend(orderUid).orderState, wire::OrderOrderStateENUM::open);
+
+        root->backend->clearOverrides();
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(
+            openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
+        QCOMPARE(lines(), 1);
+        scanUntilAnswered(kCupEanOfOutages);
+        QTRY_COMPARE(lines(), 2);
+        QCOMPARE(orderAtTheBackend(orderUid).items.size(), 2);
+    }
+
+    // The inactivity sign-out comes while the payment dialog is open, before
+    // anything is paid: the sign-in page shows with nothing of the sale over
+    // it, and after the next sign-in the same order is paid once, in cash.
+    void anInactivitySignOutInThePaymentKeepsTheOrderToPay()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = openOrder()->orderUid;
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = tillsale::activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        // What the inactivity count's end starts.
+        startFlow(root->window->session().auth, signOutFlow(root->window->session().auth));
+        QTRY_COMPARE(root->window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
+
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(
+            openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        payment = tillsale::activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        tillday::activateWindow(payment);
+        QTRY_VERIFY2(
+            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 1);
+        QCOMPARE(orderAtTheBackend(orderUid).settleState, wire::OrderSettleStateENUM::complete);
+    }
+
+    // The backend goes away as the till without a drawer is closed: the
+    // cashier is back on the till's status with the error, not on a veil
+    // that looks busy, and closes the till with the same keys once the
+    // backend is back.
+    void aTillCloseThatFindsNoBackendIsTakenAgain()
+    {
+        startAtTheSale();
+        if (QTest::currentTestFailed())
+            return;
+        TillStatusDialog *status = openTheTillStatus();
+        QVERIFY2(status, qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QVERIFY2(tillsale::activeModalOf<GlobalConfirmDialog>(), qPrintable(keyboardHolder()));
+        root->backend->goAway();
+        press(Qt::Key_Return, Qt::ControlModifier);
+        // The veil that waits for the close, then the failure: unknown
+        // whether the close went through.
+        QTRY_VERIFY2(root->window->findChild<TillListenerDialog *>(), qPrintable(keyboardHolder()));
+        QTRY_COMPARE(bannerText(), t().tillChangeUnverifiedText());
+        QTRY_VERIFY2(QApplication::activeModalWidget() == status, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(!root->window->findChild<TillListenerDialog *>());
+        QVERIFY(deviceTill()->isOpen());
+
+        QVERIFY(root->backend->comeBack());
+        tillday::activateWindow(status);
+        QTRY_VERIFY2(tillsale::focusedName() == t().closeTill(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QVERIFY2(tillsale::activeModalOf<GlobalConfirmDialog>(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(!deviceTill()->isOpen(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QCOMPARE(bannerText(), t().tillWasClosed());
+    }
+
+private:
+    // The till tab's status dialog, its close key focused.
+    TillStatusDialog *openTheTillStatus()
+    {
+        tillsale::focusSaleTab(*root, SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        TillStatusDialog *status = tillsale::activeModalOf<TillStatusDialog>();
+        if (!status)
+            return nullptr;
+        if (!QTest::qWaitFor([] { return tillsale::focusedName() == t().closeTill(); }))
+            return nullptr;
+        return status;
+    }
+    const standin::tills::DemoTill *deviceTill() const
+    {
+        return standin::tills::tillStateOf(*root->backend)
+            ->till(QString::fromLatin1(standin::kDemoTill));
+    }
+    wire::OrderResponseSchema orderAtTheBackend(const QString &orderUid) const
+    {
+        return standin::demoOrderBook(*root->backend)->order(orderUid);
+    }
+    // The sale dialog open with the helmet scanned onto a new order.
+    void startASaleWithAHelmet()
+    {
+        startAtTheSale();
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return;
+        scanUntilAnswered(kHelmetEanOfOutages);
+        QTRY_VERIFY2(lines() == 1, qPrintable(keyboardHolder()));
+        QCOMPARE(backendLines(), 1);
+    }
+    void startAtTheSale()
+    {
+        root = std::make_unique<SignedInRoot>();
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        linkWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::openTheTill(*root, std::nullopt);
+    }
+    static QString bannerText()
+    {
+        return GlobalBanner::current() ? GlobalBanner::current()->message() : QString();
+    }
+    // The code scanned, and the add it started ended one way or another.
+    void scanUntilAnswered(const QString &code)
+    {
+        bool started = false;
+        const auto watch = connect(&sale(), &SaleCubit::stateChanged, this,
+            [this, &started] { started |= sale().state().productAddState.isInProgress(); });
+        scan(code);
+        QTRY_VERIFY2(started, qPrintable(keyboardHolder()));
+        disconnect(watch);
+        QTRY_VERIFY2(!sale().state().productAddState.isInProgress(), qPrintable(keyboardHolder()));
+    }
+    OpenSaleDialog *saleDialog() const { return root->window->findChild<OpenSaleDialog *>(); }
+    QLineEdit *productSearch() const
+    {
+        QWidget *search = saleDialog() ? saleDialog()->view()->inputRow()->searchField() : nullptr;
+        auto *edit = qobject_cast<QLineEdit *>(search);
+        return edit ? edit : (search ? search->findChild<QLineEdit *>() : nullptr);
+    }
+    bool onTheProductSearch() const
+    {
+        QWidget *search = saleDialog() ? saleDialog()->view()->inputRow()->searchField() : nullptr;
+        QWidget *focus = QApplication::focusWidget();
+        return search && focus && (focus == search || search->isAncestorOf(focus));
+    }
+    // A no-contact banner shown anywhere in the program's windows.
+    static bool noContactShown()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (auto *banner : top->findChildren<BackendContactBanner *>()) {
+                if (banner->isVisible())
+                    return true;
+            }
+        }
+        return false;
+    }
+    SaleCubit &sale() const { return *root->window->session().sale; }
+    const Order *openOrder() const { return sale().state().openOrder(); }
+    qsizetype lines() const { return openOrder() ? openOrder()->items.size() : -1; }
+    qsizetype backendLines() const
+    {
+        return openOrder()
+            ? standin::demoOrderBook(*root->backend)->order(openOrder()->orderUid).items.size()
+            : -1;
+    }
+
+    StorageSandbox sandbox;
+    std::unique_ptr<SignedInRoot> root;
+};
+
+ZADU_TEST(TestTillDayOutageWalk)
+#include "test_till_day_outage_walk.moc"
