@@ -112,6 +112,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!noContactShown());
     }
 
+    // A scan that found no backend gives way to the next one: scanned
+    // again, the code is read once, and Enter adds it once the backend is
+    // back.
+    void aScanThatFoundNoBackendGivesWayToTheNextScan()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        root->backend->goAway();
+        scan(kCupEanOfOutages);
+        QTRY_COMPARE(bannerText(), t().deviceNotConnectedToInternetExceptionMessage());
+        QTRY_COMPARE(productSearch()->selectedText(), kCupEanOfOutages);
+        QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
+        typeWhereTheFocusIs(kCupEanOfOutages);
+        QCOMPARE(productSearch()->text(), kCupEanOfOutages);
+        press(Qt::Key_Return);
+        // Failed again: the code stands once, ready for the next scan.
+        QTRY_COMPARE(productSearch()->selectedText(), kCupEanOfOutages);
+        QCOMPARE(productSearch()->text(), kCupEanOfOutages);
+        QCOMPARE(lines(), 1);
+        QVERIFY(root->backend->comeBack());
+        QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(lines(), 2);
+        QCOMPARE(backendLines(), 2);
+        QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
+    }
+
     // The helmet's quantity goes to 3 and the answer is lost (and that of
     // the transport's one repeat of it): the backend charges three, so the
     // sale shows three and their total, not the one it showed before.

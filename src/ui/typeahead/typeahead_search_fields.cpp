@@ -59,8 +59,12 @@ QCoro::Task<> TypeaheadLookupField::exactLookup(QString text)
         if (!self || found)
             co_return;
     } catch (...) {
-        if (self)
+        if (self) {
             showFailure(std::current_exception());
+            // The code stays for Enter to send again, selected so that the
+            // next scan takes its place rather than running on behind it.
+            m_field->searchField()->lineEdit()->selectAll();
+        }
         co_return;
     }
     co_await search(text);
