@@ -5,6 +5,7 @@
 // laid out whole in German.
 
 #include "customers_test_support.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 
 #include "data/repository/delivery_repository.h"
@@ -105,6 +106,43 @@ private Q_SLOTS:
                     QVERIFY(!segment->geometry().intersects(other->geometry()));
             }
         }
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+    }
+
+    // A consents read that failed says so in the form's framed box: the
+    // message, wrapped over the box's width, shows whole in every language.
+    void aFailedConsentsReadShowsItsMessageWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Finnish") << QStringLiteral("fi");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Bokmal") << QStringLiteral("nb");
+    }
+    void aFailedConsentsReadShowsItsMessageWhole()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        standin::Override failed;
+        failed.status = 500;
+        harness->backend().setOverride(
+            "GET", harness->demo.path(u"/tenants/{tenant}/consents"_qs), failed);
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *form = formOf(dialogs::shownDialog());
+        QVERIFY(form);
+        QLabel *message = nullptr;
+        QVERIFY(waitUntil([&] {
+            message = form->findChild<QLabel *>(QStringLiteral("customerConsentsError"));
+            return message && message->isVisible();
+        }));
+        QVERIFY(waitForSentRequests(harness->backend()));
+        QApplication::processEvents();
+        QVERIFY2(message->height() >= message->heightForWidth(message->width()),
+            qPrintable(message->text()));
+        const QStringList cut
+            = layoutFaults(dialogs::shownDialog()).filter(QStringLiteral("cut at the bottom"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }

@@ -99,9 +99,14 @@ QWidget *consentBoxes(CustomerEditCubit &cubit, QWidget *owner)
     if (s.consents.isError()) {
         const QString text = s.consents.error.value_or(QString());
         auto *label = new QLabel(text.isEmpty() ? t().errorLoadingConsents() : text);
+        label->setObjectName(QStringLiteral("customerConsentsError"));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        column->addWidget(label, 0, Qt::AlignCenter);
+        // The whole width, the text centred in it: a label placed narrower
+        // than the width its height was measured for wraps onto more lines
+        // than it was given.
+        label->setAlignment(Qt::AlignCenter);
+        column->addWidget(label);
         return box;
     }
     const QList<ConsentSchema> consents = s.consents.data.value_or(QList<ConsentSchema> {});
