@@ -9,6 +9,7 @@
 #include "data/models/orders/order_model.h"
 #include "data/models/receipts/receipt_model.h"
 #include "data/support/enums/client_enums.h"
+#include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/small_displays.h"
@@ -20,6 +21,7 @@
 #include "ui/theme/color_theme.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -387,6 +389,10 @@ private Q_SLOTS:
             << light << 1300 << "" << true << true << true << true << true;
         QTest::newRow("number and seller alone")
             << light << 800 << "" << false << false << false << false << false;
+        QTest::newRow("touch mode")
+            << light << 1100 << "touch" << true << true << true << false << false;
+        QTest::newRow("touch mode, a company in the partner look")
+            << partner << 1100 << "touch company" << true << true << true << true << true;
     }
     void theDrawnBodyIsTheWidgetsPicture()
     {
@@ -402,7 +408,11 @@ private Q_SLOTS:
         const DizevaThemeSetting before = theme.setting();
         theme.setSetting(DizevaThemeSetting(look));
         Order o = paintedBodyOrder();
-        if (change == u"company") {
+        // Every size of the body follows the touch factor.
+        AppSizesScaler::instance().setFactor(
+            change.startsWith(u"touch") ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto scaleBack = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        if (change.endsWith(u"company")) {
             o.customerAddress.companyName = QStringLiteral("Sykkel AS");
             o.customerAddress.displayName = QStringLiteral("Sykkel AS");
             o.customerContact.customerContactUid = QStringLiteral("k1");
