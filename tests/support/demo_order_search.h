@@ -47,6 +47,7 @@ private:
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/lists/painted_list_body.h"
 
 // The row of an order as a search screen shows it: the order body, open
 // and print actions, a mark box. Counts the actions run, for tests.
@@ -66,7 +67,7 @@ struct DemoOrderRows {
             flags.showTotal = true;
             flags.showOrderState = true;
             return new GlobalListItem({
-                .body = new GlobalListItemBodyOrderWidget(order, flags),
+                .paintedBody = paintedOrderListBody(order, flags),
                 .onTap = [this, order] { opened << order.orderNumber; },
                 .actions = { GlobalListItemAction::open(
                                  false, [this, order] { opened << order.orderNumber; }),

@@ -1,5 +1,7 @@
 #include "features/paging/global_list_item.h"
 
+#include "ui/lists/painted_list_body.h"
+
 #include "data/support/search/paginated_search_state.h"
 #include "features/paging/painted_list_rows.h"
 #include "features/paging/reveal_animation.h"
@@ -196,6 +198,8 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
             m_args.expandedContent->setParent(this);
         return;
     }
+    if (!m_args.body && m_args.paintedBody)
+        m_args.body = m_args.paintedBody->build();
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(true);
     nameAfterShownTexts(this);

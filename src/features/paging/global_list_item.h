@@ -5,7 +5,7 @@
 // and an optional forward arrow.
 //
 //   auto *row = new GlobalListItem({
-//       .body = new GlobalListItemBodyOrderWidget(order, flags),
+//       .paintedBody = paintedOrderListBody(order, flags),
 //       .onTap = [=] { open(order); },
 //       .actions = { GlobalListItemAction::open(false, [=] { open(order); }),
 //                    GlobalListItemAction::print([=] { print(order); }) },
@@ -27,9 +27,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class GlobalButtonBody;
+class PaintedListBody;
 class GlobalCheckboxWidget;
 class ListBodyColumns;
 class QTimer;
@@ -76,6 +78,9 @@ class GlobalListItem : public KitPressable {
 public:
     struct Args {
         QWidget *body = nullptr; // taken over
+        // In place of body: drawn from its data where a long list only
+        // draws the row, made as widgets where the row is whole.
+        std::shared_ptr<const PaintedListBody> paintedBody = {};
         std::function<void()> onTap = {}; // without it the row is drawn disabled
         // What a long press copies, and what the feedback calls it ("Order
         // number" gives "Order number copied").

@@ -3,6 +3,7 @@
 #include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
 #include "ui/display/images_and_logos.h"
+#include "ui/lists/painted_list_body.h"
 #include "ui/theme/app_theme.h"
 
 #include <QLabel>
@@ -228,6 +229,16 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
     const Frame &frame = frameFor(*made.row, size, focused, ratio);
     QPixmap image = spareFor(frame.image);
     bool loading = false;
+    if (const auto &painted = made.row->args().paintedBody; painted && !made.body) {
+        // Drawn from its data; a body with parts only its widgets draw is
+        // made as widgets and drawn from them, as one without a drawing.
+        QPainter painter(&image);
+        if (!painted->paint(painter, frame.body)) {
+            painter.end();
+            made.body = painted->build();
+            made.body->setParent(made.row.get());
+        }
+    }
     if (QWidget *body = made.body) {
         const bool greyed = made.row->args().greyed;
         const bool sheeted = !colourLabels(body, listItemBodyTextColor(greyed));

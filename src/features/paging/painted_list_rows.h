@@ -5,9 +5,11 @@
 // box, the action buttons, the arrows) around a body. Rows of one list share
 // a handful of frames: a frame is laid out and drawn once as a real
 // GlobalListItem and kept under the row data that decides its look; each
-// row then only lays out its own body where that frame leaves room for it
-// and draws it over a copy of the frame. The row's builder runs with the
-// frame deferred (ListItemFrameDeferral), so the rows drawn make no buttons,
+// row then draws its own body where that frame leaves room for it, over a
+// copy of the frame. A body handed over as a drawing (paintedBody) is
+// painted from its data with no widget made; any other body is laid out as
+// widgets and drawn from them. The row's builder runs with the frame
+// deferred (ListItemFrameDeferral), so the rows drawn make no buttons,
 // boxes or layouts of their own; a row that must take keys or presses is
 // made whole, apart from these pictures.
 //

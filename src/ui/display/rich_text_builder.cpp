@@ -1,4 +1,5 @@
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/rich_text_drawing.h"
 
 #include "l10n/localizations.h"
 #include "ui/widgets/copy_buttons.h"
@@ -180,7 +181,9 @@ QWidget *RichTextBuilder::build(QWidget *parent) const
     return label;
 }
 
-struct RichTextParagraph::Laid {
+// A paragraph laid out at one width: what the widget and the drawing
+// without a widget both paint from.
+struct LaidParagraphText {
     // A run's share of one hard line, in that line's positions.
     struct Piece {
         int start;
@@ -201,6 +204,171 @@ struct RichTextParagraph::Laid {
     int laidWidth = 0; // the width it was laid out in
     QFont font; // the base font it was laid out with
 };
+
+struct RichTextParagraph::Laid : LaidParagraphText { };
+
+namespace {
+QFont paragraphFontOf(const BaseTextStyle &base, const SpanStyle &style)
+{
+    TextStyle s = textStyle(themeText(), style.role.value_or(base.role));
+    if (base.over.role && !style.role)
+        s = textStyle(themeText(), *base.over.role);
+    if (style.weight)
+        s = s.withWeight(*style.weight);
+    if (style.size)
+        s = s.withSize(*style.size);
+    QFont font = s.font();
+    font.setStrikeOut(false); // drawn by hand, with its own thickness and colour
+    return font;
+}
+
+QColor paragraphColorOf(
+    const BaseTextStyle &base, const std::function<QColor()> &baseColor, const SpanStyle &style)
+{
+    if (style.color)
+        return *style.color;
+    if (baseColor)
+        return baseColor();
+    return textStyle(themeText(), base.role).color;
+}
+
+void layOutParagraphText(LaidParagraphText &laid, const BaseTextStyle &base,
+    const QList<RichTextRun> &runs, std::optional<int> maxLines, Qt::Alignment alignment, int width)
+{
+    const QFont baseFont = paragraphFontOf(base, base.over);
+    laid.laidWidth = width;
+    laid.font = baseFont;
+    QString all;
+    for (const RichTextRun &run : runs)
+        all += run.text;
+    // One layout per hard line; the runs become format ranges of it.
+    const QStringList hardLines = all.split(u'\n');
+    int offset = 0;
+    const int limit = maxLines.value_or(std::numeric_limits<int>::max());
+    const qreal available = std::max(1, width);
+    for (qsizetype h = 0; h < hardLines.size(); ++h) {
+        const QString &lineText = hardLines[h];
+        if (laid.lines.size() >= limit) {
+            laid.cut = true;
+            break;
+        }
+        auto layout = std::make_unique<QTextLayout>(lineText, baseFont);
+        QList<QTextLayout::FormatRange> formats;
+        QList<LaidParagraphText::Piece> pieces;
+        int runStart = 0;
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const int runEnd = runStart + int(runs[r].text.size());
+            const int start = std::max(runStart, offset);
+            const int end = std::min(runEnd, offset + int(lineText.size()));
+            if (end > start) {
+                QTextLayout::FormatRange range;
+                range.start = start - offset;
+                range.length = end - start;
+                range.format.setFont(paragraphFontOf(base, runs[r].style));
+                formats.append(range);
+                pieces.append({ start - offset, end - start, int(r) });
+            }
+            runStart = runEnd;
+        }
+        layout->setFormats(formats);
+        QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        while (true) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            if (laid.lines.size() >= limit) {
+                laid.cut = true;
+                break;
+            }
+            line.setLineWidth(available);
+            line.setPosition(QPointF(0, laid.height));
+            laid.height += line.height();
+            laid.width = std::max(laid.width, line.naturalTextWidth());
+            laid.lines.append({ layout.get(), int(laid.layouts.size()), line.lineNumber() });
+        }
+        layout->endLayout();
+        laid.layouts.push_back(std::move(layout));
+        laid.pieces.push_back(pieces);
+        offset += int(lineText.size()) + 1;
+    }
+    if (laid.lines.isEmpty())
+        laid.height = QFontMetricsF(baseFont).height();
+}
+
+// Paints the laid paragraph in a box of the given size at the painter's
+// origin.
+void paintLaidParagraph(QPainter &painter, const LaidParagraphText &laid, QSize box,
+    const BaseTextStyle &base, const std::function<QColor()> &baseColor,
+    const QList<RichTextRun> &runs, bool ellipsis, Qt::Alignment alignment)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int boxWidth = box.width();
+    const int boxHeight = box.height();
+    qreal top = 0;
+    if (alignment & Qt::AlignVCenter)
+        top = std::max<qreal>(0, (boxHeight - laid.height) / 2);
+    const QFont baseFont = paragraphFontOf(base, base.over);
+    const qreal ellipsisWidth = QFontMetricsF(baseFont).horizontalAdvance(u'…');
+    // A paragraph given less height than it asked for shows the lines that
+    // fit, the last of them cut with the ellipsis.
+    qsizetype shown = laid.lines.size();
+    while (shown > 1) {
+        const LaidParagraphText::Line &last = laid.lines[shown - 1];
+        const QTextLine line = last.layout->lineAt(last.index);
+        if (top + line.y() + line.height() <= boxHeight + 0.5)
+            break;
+        --shown;
+    }
+    const bool cut = laid.cut || shown < laid.lines.size();
+    for (qsizetype i = 0; i < shown; ++i) {
+        const LaidParagraphText::Line &entry = laid.lines[i];
+        const QTextLine line = entry.layout->lineAt(entry.index);
+        const bool lastShown = i == shown - 1;
+        const bool overflow = line.naturalTextWidth() > boxWidth + 0.5;
+        const bool elide = ellipsis && ((lastShown && cut) || overflow);
+        // An elided line is cut at the width less the ellipsis, which follows
+        // the last character drawn.
+        const qreal limit = elide ? boxWidth - ellipsisWidth : boxWidth;
+        qreal drawnEnd = 0;
+        painter.save();
+        painter.setClipRect(
+            QRectF(0, top + line.y(), std::max<qreal>(0, limit), line.height()), Qt::IntersectClip);
+        const QString &text = entry.layout->text();
+        for (const LaidParagraphText::Piece &piece : laid.pieces[entry.layoutIndex]) {
+            const int start = std::max(piece.start, line.textStart());
+            const int end
+                = std::min(piece.start + piece.length, line.textStart() + line.textLength());
+            if (end <= start)
+                continue;
+            const RichTextRun &run = runs[piece.run];
+            const QColor color = paragraphColorOf(base, baseColor, run.style);
+            const QFont font = paragraphFontOf(base, run.style);
+            const qreal x1 = line.x() + line.cursorToX(start);
+            const qreal x2 = line.x() + line.cursorToX(end);
+            const qreal baseline = top + line.y() + line.ascent();
+            painter.setPen(color);
+            painter.setFont(font);
+            painter.drawText(QPointF(x1, baseline), text.mid(start, end - start));
+            if (run.style.strikeThrough) {
+                const qreal y = baseline - QFontMetricsF(font).xHeight() / 2;
+                painter.setPen(QPen(run.style.strikeColor.value_or(color), 2));
+                painter.drawLine(QPointF(x1, y), QPointF(std::min(x2, limit), y));
+            }
+            drawnEnd = std::max(drawnEnd, std::min(x2, limit));
+        }
+        painter.restore();
+        if (elide) {
+            painter.setFont(baseFont);
+            painter.setPen(paragraphColorOf(base, baseColor, base.over));
+            painter.drawText(QPointF(std::min(drawnEnd, limit), top + line.y() + line.ascent()),
+                QStringLiteral("…"));
+        }
+    }
+}
+} // namespace
 
 RichTextParagraph::RichTextParagraph(BaseTextStyle base, QList<RichTextRun> runs,
     std::optional<int> maxLines, bool ellipsis, Qt::Alignment alignment, QWidget *parent)
@@ -256,25 +424,12 @@ void RichTextParagraph::setRuns(QList<RichTextRun> runs)
 
 QFont RichTextParagraph::fontOf(const SpanStyle &style) const
 {
-    TextStyle s = textStyle(themeText(), style.role.value_or(m_base.role));
-    if (m_base.over.role && !style.role)
-        s = textStyle(themeText(), *m_base.over.role);
-    if (style.weight)
-        s = s.withWeight(*style.weight);
-    if (style.size)
-        s = s.withSize(*style.size);
-    QFont font = s.font();
-    font.setStrikeOut(false); // drawn by hand, with its own thickness and colour
-    return font;
+    return paragraphFontOf(m_base, style);
 }
 
 QColor RichTextParagraph::colorOf(const SpanStyle &style) const
 {
-    if (style.color)
-        return *style.color;
-    if (m_baseColor)
-        return m_baseColor();
-    return textStyle(themeText(), m_base.role).color;
+    return paragraphColorOf(m_base, m_baseColor, style);
 }
 
 std::shared_ptr<const RichTextParagraph::Laid> RichTextParagraph::layOut(int width) const
@@ -285,67 +440,7 @@ std::shared_ptr<const RichTextParagraph::Laid> RichTextParagraph::layOut(int wid
             return kept;
     }
     auto made = std::make_shared<Laid>();
-    Laid &laid = *made;
-    laid.laidWidth = width;
-    laid.font = baseFont;
-    QString all;
-    for (const RichTextRun &run : m_runs)
-        all += run.text;
-    // One layout per hard line; the runs become format ranges of it.
-    const QStringList hardLines = all.split(u'\n');
-    int offset = 0;
-    const int limit = m_maxLines.value_or(std::numeric_limits<int>::max());
-    const qreal available = std::max(1, width);
-    for (qsizetype h = 0; h < hardLines.size(); ++h) {
-        const QString &lineText = hardLines[h];
-        if (laid.lines.size() >= limit) {
-            laid.cut = true;
-            break;
-        }
-        auto layout = std::make_unique<QTextLayout>(lineText, baseFont);
-        QList<QTextLayout::FormatRange> formats;
-        QList<Laid::Piece> pieces;
-        int runStart = 0;
-        for (qsizetype r = 0; r < m_runs.size(); ++r) {
-            const int runEnd = runStart + int(m_runs[r].text.size());
-            const int start = std::max(runStart, offset);
-            const int end = std::min(runEnd, offset + int(lineText.size()));
-            if (end > start) {
-                QTextLayout::FormatRange range;
-                range.start = start - offset;
-                range.length = end - start;
-                range.format.setFont(fontOf(m_runs[r].style));
-                formats.append(range);
-                pieces.append({ start - offset, end - start, int(r) });
-            }
-            runStart = runEnd;
-        }
-        layout->setFormats(formats);
-        QTextOption option(m_alignment & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout->setTextOption(option);
-        layout->beginLayout();
-        while (true) {
-            QTextLine line = layout->createLine();
-            if (!line.isValid())
-                break;
-            if (laid.lines.size() >= limit) {
-                laid.cut = true;
-                break;
-            }
-            line.setLineWidth(available);
-            line.setPosition(QPointF(0, laid.height));
-            laid.height += line.height();
-            laid.width = std::max(laid.width, line.naturalTextWidth());
-            laid.lines.append({ layout.get(), int(laid.layouts.size()), line.lineNumber() });
-        }
-        layout->endLayout();
-        laid.layouts.push_back(std::move(layout));
-        laid.pieces.push_back(pieces);
-        offset += int(lineText.size()) + 1;
-    }
-    if (laid.lines.isEmpty())
-        laid.height = QFontMetricsF(baseFont).height();
+    layOutParagraphText(*made, m_base, m_runs, m_maxLines, m_alignment, width);
     // The newest first; the oldest drops out.
     for (std::size_t i = std::size(m_laid) - 1; i > 0; --i)
         m_laid[i] = std::move(m_laid[i - 1]);
@@ -395,68 +490,90 @@ int RichTextParagraph::heightForWidth(int width) const
 void RichTextParagraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     const auto held = layOut(width());
-    const Laid &laid = *held;
-    qreal top = 0;
-    if (m_alignment & Qt::AlignVCenter)
-        top = std::max<qreal>(0, (height() - laid.height) / 2);
-    const QFont baseFont = fontOf(m_base.over);
-    const qreal ellipsisWidth = QFontMetricsF(baseFont).horizontalAdvance(u'…');
-    // A paragraph given less height than it asked for shows the lines that
-    // fit, the last of them cut with the ellipsis.
-    qsizetype shown = laid.lines.size();
-    while (shown > 1) {
-        const Laid::Line &last = laid.lines[shown - 1];
-        const QTextLine line = last.layout->lineAt(last.index);
-        if (top + line.y() + line.height() <= height() + 0.5)
-            break;
-        --shown;
+    paintLaidParagraph(
+        painter, *held, size(), m_base, m_baseColor, m_runs, m_ellipsis, m_alignment);
+}
+
+RichTextDrawing::RichTextDrawing(BaseTextStyle base, QList<RichTextRun> runs,
+    std::optional<int> maxLines, bool ellipsis, Qt::Alignment alignment,
+    std::function<QColor()> baseColor)
+    : m_base(base)
+    , m_runs(std::move(runs))
+    , m_maxLines(maxLines)
+    , m_ellipsis(ellipsis)
+    , m_alignment(alignment)
+    , m_baseColor(std::move(baseColor))
+{
+}
+
+RichTextDrawing RichTextDrawing::text(
+    const QString &text, TextStyleRole role, SpanStyle over, std::optional<int> maxLines)
+{
+    return RichTextDrawing(
+        BaseTextStyle { role, over }, { RichTextRun { text, over, {} } }, maxLines, true);
+}
+
+RichTextDrawing RichTextDrawing::of(const RichTextBuilder &builder)
+{
+    return RichTextDrawing(builder.baseStyle.value_or(BaseTextStyle {}), builder.runs(),
+        builder.maxLines, builder.ellipsis, builder.alignment);
+}
+
+void RichTextDrawing::setBaseColor(std::function<QColor()> color)
+{
+    m_baseColor = std::move(color);
+}
+
+std::shared_ptr<const LaidParagraphText> RichTextDrawing::layOut(int width) const
+{
+    // A drawing lives for one paint, in one look: its layouts are kept by
+    // width alone. A paragraph starting at the left whose lines fit a
+    // wider layout uncut has the same lines in any width they still fit.
+    for (const auto &kept : m_laid) {
+        if (!kept)
+            continue;
+        if (kept->laidWidth == width)
+            return kept;
+        const bool startsLeft = !(m_alignment & (Qt::AlignRight | Qt::AlignHCenter));
+        if (startsLeft && !kept->cut && kept->laidWidth > width && kept->width <= width)
+            return kept;
     }
-    const bool cut = laid.cut || shown < laid.lines.size();
-    for (qsizetype i = 0; i < shown; ++i) {
-        const Laid::Line &entry = laid.lines[i];
-        const QTextLine line = entry.layout->lineAt(entry.index);
-        const bool lastShown = i == shown - 1;
-        const bool overflow = line.naturalTextWidth() > width() + 0.5;
-        const bool elide = m_ellipsis && ((lastShown && cut) || overflow);
-        // An elided line is cut at the width less the ellipsis, which follows
-        // the last character drawn.
-        const qreal limit = elide ? width() - ellipsisWidth : width();
-        qreal drawnEnd = 0;
-        painter.save();
-        painter.setClipRect(QRectF(0, top + line.y(), std::max<qreal>(0, limit), line.height()));
-        const QString &text = entry.layout->text();
-        for (const Laid::Piece &piece : laid.pieces[entry.layoutIndex]) {
-            const int start = std::max(piece.start, line.textStart());
-            const int end
-                = std::min(piece.start + piece.length, line.textStart() + line.textLength());
-            if (end <= start)
-                continue;
-            const RichTextRun &run = m_runs[piece.run];
-            const QColor color = colorOf(run.style);
-            const QFont font = fontOf(run.style);
-            const qreal x1 = line.x() + line.cursorToX(start);
-            const qreal x2 = line.x() + line.cursorToX(end);
-            const qreal baseline = top + line.y() + line.ascent();
-            painter.setPen(color);
-            painter.setFont(font);
-            painter.drawText(QPointF(x1, baseline), text.mid(start, end - start));
-            if (run.style.strikeThrough) {
-                const qreal y = baseline - QFontMetricsF(font).xHeight() / 2;
-                painter.setPen(QPen(run.style.strikeColor.value_or(color), 2));
-                painter.drawLine(QPointF(x1, y), QPointF(std::min(x2, limit), y));
-            }
-            drawnEnd = std::max(drawnEnd, std::min(x2, limit));
-        }
-        painter.restore();
-        if (elide) {
-            painter.setFont(baseFont);
-            painter.setPen(colorOf(m_base.over));
-            painter.drawText(QPointF(std::min(drawnEnd, limit), top + line.y() + line.ascent()),
-                QStringLiteral("…"));
-        }
-    }
+    auto made = std::make_shared<LaidParagraphText>();
+    layOutParagraphText(*made, m_base, m_runs, m_maxLines, m_alignment, width);
+    m_laid[1] = std::move(m_laid[0]);
+    m_laid[0] = made;
+    return made;
+}
+
+QSize RichTextDrawing::sizeHint() const
+{
+    const auto held = layOut(QWIDGETSIZE_MAX / 4);
+    return { int(std::ceil(held->width)) + 1, int(std::ceil(held->height)) };
+}
+
+int RichTextDrawing::heightForWidth(int width) const
+{
+    return int(std::ceil(layOut(width)->height));
+}
+
+QString RichTextDrawing::plainText() const
+{
+    QString t;
+    for (const RichTextRun &run : m_runs)
+        t += run.text;
+    return t;
+}
+
+void RichTextDrawing::paint(QPainter &painter, const QRect &rect) const
+{
+    const auto held = layOut(rect.width());
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.setClipRect(QRect(QPoint(), rect.size()), Qt::IntersectClip);
+    paintLaidParagraph(
+        painter, *held, rect.size(), m_base, m_baseColor, m_runs, m_ellipsis, m_alignment);
+    painter.restore();
 }
 
 int RichTextParagraph::runAt(QPoint position) const

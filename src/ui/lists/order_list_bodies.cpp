@@ -1,6 +1,7 @@
 #include "ui/lists/order_list_bodies.h"
 
 #include "ui/lists/order_reservation_texts.h"
+#include "ui/lists/painted_list_body.h"
 
 #include "data/models/files/notification_model.h"
 #include "data/models/orders/order_model.h"
@@ -14,10 +15,12 @@
 #include "ui/display/images_and_logos.h"
 #include "ui/display/order_guest_customer_chip.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/rich_text_drawing.h"
 #include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
 #include "ui/touch/global_touch_state_chips.h"
 
 #include <QHBoxLayout>
@@ -262,6 +265,134 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
         columns->add(alignedRight(parts), OrderColumns::total);
     }
     setAccessibleName(order.orderNumber);
+}
+
+namespace {
+class PaintedOrderBody final : public PaintedListBody {
+public:
+    PaintedOrderBody(const Order &order, OrderBodyFlags flags)
+        : m_order(order)
+        , m_flags(flags)
+    {
+    }
+
+    QWidget *build() const override { return new GlobalListItemBodyOrderWidget(m_order, m_flags); }
+
+    bool paint(QPainter &painter, const QRect &room) const override
+    {
+        using namespace SimpleRichText;
+        const Order &order = m_order;
+        if (m_flags.showOrderType || m_flags.showReservationInfo || m_flags.showDeliveryState
+            || m_flags.dense
+            || (m_flags.showTotal
+                && GlobalListItemBodyOrderWidget::remainingAfterPrePayment(order)))
+            return false;
+        const TextStyleRole small = TextStyleRole::bodySmall;
+        PaintedColumns columns;
+        if (m_flags.showOrderState) {
+            const StateChipLook look
+                = orderStateChipLook(order.orderState, order.orderNumber, false);
+            const QColor ink = look.colors.text;
+            columns.add(PaintedBox::chip(
+                            RichTextDrawing(BaseTextStyle { TextStyleRole::bodyMedium,
+                                                SpanStyle { .weight = 400 } },
+                                { RichTextRun { look.label, SpanStyle { .weight = 400 }, {} } }, 1,
+                                true, Qt::AlignLeft, [ink] { return ink; }),
+                            look.colors.background, false),
+                OrderColumns::orderState);
+        }
+        QString number = order.orderNumber;
+        if (!order.voucherNumber.isEmpty())
+            number += u'\n' + order.voucherNumber;
+        columns.add(
+            PaintedBox::text(RichTextDrawing::text(number, TextStyleRole::bodyMedium, {}, 2)),
+            OrderColumns::orderNumber);
+        const QString seller = order.tenantUserDisplayName;
+        RichTextDrawing sellerText
+            = RichTextDrawing::text(seller, TextStyleRole::bodyMedium, {}, 2);
+        sellerText.setBaseColor([] { return QColor(Qt::white); });
+        columns.add(
+            PaintedBox::column({ PaintedBox::chip(std::move(sellerText),
+                                     calculateColorFromString(StringX::getInitials(seller)), false),
+                                   PaintedBox::text(RichTextDrawing::text(
+                                       toUserFacedTime(order.createdAt(), { .includeDate = true }),
+                                       small, {}, 1)) },
+                2),
+            OrderColumns::createdBy);
+        if (m_flags.showSettledAt) {
+            columns.add(PaintedBox::text(RichTextDrawing::text(order.settledAt
+                                ? toUserFacedTime(*order.settledAt, { .includeDate = true })
+                                : QString(),
+                            TextStyleRole::bodyMedium, {}, 2)),
+                OrderColumns::settledDate);
+        }
+        if (m_flags.showValidUntil) {
+            columns.add(PaintedBox::text(RichTextDrawing::text(
+                            order.validUntil ? formatDate(*order.validUntil) : QString(),
+                            TextStyleRole::bodyMedium, {}, 2)),
+                OrderColumns::validUntilDate);
+        }
+        if (m_flags.showCustomer) {
+            if (order.hasCustomer() || order.hasGuestCustomer()) {
+                const bool company = !order.customerAddress.companyName.isEmpty();
+                QList<SimpleTextSpanItem> parts { normal(order.customerAddress.displayName) };
+                if (order.hasCustomerContact())
+                    parts << slim(QStringLiteral("-")) << normal(order.customerContact.displayName);
+                const RichTextBuilder name { .ellipsis = true, .maxLines = 2, .parts = parts };
+                // The type icon stands in a box of its own that may grow, as
+                // its widget does; the name takes what is left.
+                QList<PaintedBox> boxes {
+                    PaintedBox::row(
+                        { PaintedBox::icon(company ? KitIcon::business : KitIcon::person, 28,
+                            themeColors().muted) },
+                        0),
+                    PaintedBox::text(RichTextDrawing::of(name))
+                };
+                QList<int> stretches { 0, 1 };
+                if (order.hasGuestCustomer()) {
+                    RichTextDrawing guest = RichTextDrawing::text(
+                        t().guestCustomer(), small, SpanStyle { .weight = 400 }, 1);
+                    guest.setBaseColor([] { return FixedColors::brown; });
+                    boxes << PaintedBox::chip(std::move(guest), FixedColors::peach, false);
+                    stretches << 0;
+                }
+                columns.add(PaintedBox::row(std::move(boxes), 8, std::move(stretches)),
+                    OrderColumns::customer);
+            } else {
+                columns.add(PaintedBox::row({ PaintedBox::text(RichTextDrawing::text(
+                                                t().orderListItemNoCustomerPlaceholderText(),
+                                                TextStyleRole::bodyMedium,
+                                                SpanStyle { .color = themeColors().muted }, 2)) },
+                                8, { 1 }),
+                    OrderColumns::customer);
+            }
+        }
+        if (m_flags.showStoreName)
+            columns.add(PaintedBox::text(RichTextDrawing::text(
+                            order.storeName, TextStyleRole::bodyMedium, {}, 2)),
+                OrderColumns::store);
+        if (m_flags.showTotal) {
+            const qint64 total = GlobalListItemBodyOrderWidget::shownTotal(order);
+            const QColor ink = GlobalAmountTextWidget::colorFor(
+                total, textStyle(themeText(), TextStyleRole::bodyMedium).color);
+            RichTextDrawing amount = RichTextDrawing::text(
+                toPrice(total).displayable(), TextStyleRole::bodyMedium, {}, 1);
+            amount.setBaseColor([ink] { return ink; });
+            columns.add(PaintedBox::text(std::move(amount)), OrderColumns::total);
+        }
+        return columns.paint(painter, room);
+    }
+
+private:
+    Order m_order;
+    OrderBodyFlags m_flags;
+};
+} // namespace
+
+std::shared_ptr<const PaintedListBody> paintedOrderListBody(
+    const Order &order, OrderBodyFlags flags)
+{
+    return std::make_shared<const PaintedOrderBody>(order, flags);
 }
 
 GlobalListItemBodyOrderItemBasic::GlobalListItemBodyOrderItemBasic(

@@ -11,8 +11,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class PaintedListBody;
 struct Notification;
 struct Order;
 struct OrderItem;
@@ -76,6 +78,13 @@ private:
     bool m_guestChip = false;
     bool m_deliveryChip = false;
 };
+
+// The order body as a long list draws it from its data; the widget above
+// is made only for the row that takes keys or presses. Bodies with parts it
+// does not draw (type, reservations, delivery state, dense chips, a guest,
+// a pre-payment) are drawn from that widget.
+std::shared_ptr<const PaintedListBody> paintedOrderListBody(
+    const Order &order, OrderBodyFlags flags);
 
 // The list body's delivery chip: notStarted is an error here.
 QWidget *orderListDeliveryStateChip(OrderDeliveryStateENUM state, bool dense);

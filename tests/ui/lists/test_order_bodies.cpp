@@ -1,20 +1,27 @@
 // The order list bodies and the ticket on real records: which total shows,
 // what is still due after pre-payments, the customer column, reservations,
 // the ticket's lines and discount labels, the holes and the action buttons.
+// The order body a long list draws from its data is the picture its widget
+// draws, pixel for pixel, in both looks; a body with parts it does not draw
+// says so and draws nothing.
 
 #include "data/models/files/notification_model.h"
 #include "data/models/orders/order_model.h"
 #include "data/models/receipts/receipt_model.h"
 #include "data/support/enums/client_enums.h"
+#include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
+#include "ui/lists/painted_list_body.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 
+#include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +48,47 @@ Order order(OrderTypeENUM type)
     o.orderTotals.grandTotal = 129900;
     o.settlementTotals.totals = 50000;
     return o;
+}
+
+Order paintedBodyOrder()
+{
+    Order o;
+    o.type = OrderTypeENUM::payment;
+    o.orderNumber = QStringLiteral("100231");
+    o.orderState = OrderOrderStateENUM::complete;
+    o.tenantUserDisplayName = QStringLiteral("Kari Nordmann");
+    o.createdAtRaw = QDateTime(QDate(2026, 3, 14), QTime(9, 41), Qt::UTC);
+    o.settledAt = QDateTime(QDate(2026, 3, 15), QTime(12, 5), Qt::UTC);
+    o.validUntil = QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC);
+    o.storeName = QStringLiteral("Sentrum");
+    o.settlementTotals.totals = 129900;
+    o.customerUid = QStringLiteral("c1");
+    o.customerAddress.displayName = QStringLiteral("Ola Nordmann");
+    o.customerAddress.firstname = QStringLiteral("Ola");
+    return o;
+}
+
+QImage blankBody(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The first pixel where two pictures differ, for the failure's message.
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): widget %3, drawn %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+        }
+    }
+    return {};
 }
 } // namespace
 
@@ -309,6 +357,149 @@ private Q_SLOTS:
             pressed, QList<OrderActionENUM>({ OrderActionENUM::delete_, OrderActionENUM::park }));
     }
 
+    void theDrawnBodyIsTheWidgetsPicture_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("state");
+        QTest::addColumn<bool>("customer");
+        QTest::addColumn<bool>("total");
+        QTest::addColumn<bool>("dates");
+        QTest::addColumn<bool>("store");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        const int partner = int(DizevaThemeSetting::vorozorAzovavi);
+        QTest::newRow("the search's columns")
+            << light << 1100 << "" << true << true << true << false << false;
+        QTest::newRow("the partner look")
+            << partner << 1100 << "" << true << true << true << false << false;
+        QTest::newRow("a company with its contact")
+            << light << 1100 << "company" << true << true << true << false << false;
+        QTest::newRow("no customer, a refund in red")
+            << partner << 1100 << "nobody" << true << true << true << false << false;
+        QTest::newRow("a typed guest")
+            << light << 1100 << "guest" << true << true << true << false << false;
+        QTest::newRow("a typed guest in the partner look")
+            << partner << 900 << "guest" << true << true << true << false << false;
+        QTest::newRow("a voucher number under the order number")
+            << light << 1100 << "voucher" << true << true << true << false << false;
+        QTest::newRow("long names cut with an ellipsis")
+            << light << 900 << "long" << true << true << true << false << false;
+        QTest::newRow("every date and the store, two shares of the width")
+            << light << 1300 << "" << true << true << true << true << true;
+        QTest::newRow("number and seller alone")
+            << light << 800 << "" << false << false << false << false << false;
+        QTest::newRow("touch mode")
+            << light << 1100 << "touch" << true << true << true << false << false;
+        QTest::newRow("touch mode, a company in the partner look")
+            << partner << 1100 << "touch company" << true << true << true << true << true;
+    }
+    void theDrawnBodyIsTheWidgetsPicture()
+    {
+        QFETCH(int, look);
+        QFETCH(int, width);
+        QFETCH(QString, change);
+        QFETCH(bool, state);
+        QFETCH(bool, customer);
+        QFETCH(bool, total);
+        QFETCH(bool, dates);
+        QFETCH(bool, store);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(DizevaThemeSetting(look));
+        Order o = paintedBodyOrder();
+        // Every size of the body follows the touch factor.
+        AppSizesScaler::instance().setFactor(
+            change.startsWith(u"touch") ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto scaleBack = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        if (change.endsWith(u"company")) {
+            o.customerAddress.companyName = QStringLiteral("Sykkel AS");
+            o.customerAddress.displayName = QStringLiteral("Sykkel AS");
+            o.customerContact.customerContactUid = QStringLiteral("k1");
+            o.customerContact.displayName = QStringLiteral("Kari");
+        } else if (change == u"nobody") {
+            o.customerUid.clear();
+            o.customerAddress = {};
+            o.settlementTotals.totals = -45000;
+        } else if (change == u"guest") {
+            o.customerUid.clear();
+        } else if (change == u"voucher") {
+            o.voucherNumber = QStringLiteral("V-7781");
+        } else if (change == u"long") {
+            o.tenantUserDisplayName = QStringLiteral("Marie-Louise Fredriksen-Abrahamsen");
+            o.customerAddress.displayName = QStringLiteral(
+                "Bygg og Anlegg Vestlandet Avdeling Bergen Sentrum og Omegn Tjenester AS");
+            o.customerContact.customerContactUid = QStringLiteral("k2");
+            o.customerContact.displayName = QStringLiteral("Per Christian Ellefsen-Johannessen");
+        }
+        const OrderBodyFlags flags { .showOrderState = state,
+            .showSettledAt = dates,
+            .showValidUntil = dates,
+            .showStoreName = store,
+            .showTotal = total,
+            .showCustomer = customer };
+
+        const auto painted = paintedOrderListBody(o, flags);
+        QWidget host;
+        host.setAttribute(Qt::WA_DontShowOnScreen);
+        QWidget *body = painted->build();
+        body->setParent(&host);
+        const int height = std::max(64, body->heightForWidth(width));
+        const QSize size(width, height);
+        body->setGeometry(QRect(QPoint(), size));
+        host.resize(size);
+        host.show();
+        QImage fromWidgets = blankBody(size);
+        body->render(&fromWidgets, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage drawn = blankBody(size);
+        QPainter painter(&drawn);
+        const bool paints = painted->paint(painter, QRect(QPoint(), size));
+        painter.end();
+        theme.setSetting(before);
+        QVERIFY(paints);
+
+        QVERIFY2(fromWidgets == drawn, qPrintable(firstDifference(fromWidgets, drawn)));
+    }
+
+    void aBodyWithPartsOnlyItsWidgetsDrawIsNotDrawn_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("width");
+        QTest::newRow("the order type") << "type" << 900;
+        QTest::newRow("dense chips") << "dense" << 900;
+        QTest::newRow("a pre-payment still due") << "prepaid" << 900;
+        QTest::newRow("the delivery state") << "delivery" << 900;
+        // Its widgets squeeze the columns over each other by their own rules.
+        QTest::newRow("a row too narrow for its columns") << "dates" << 700;
+    }
+    void aBodyWithPartsOnlyItsWidgetsDrawIsNotDrawn()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, width);
+        Order o = paintedBodyOrder();
+        OrderBodyFlags flags { .showOrderState = true, .showTotal = true, .showCustomer = true };
+        if (part == u"type")
+            flags.showOrderType = true;
+        else if (part == u"dense")
+            flags.dense = true;
+        else if (part == u"delivery")
+            flags.showDeliveryState = true;
+        else if (part == u"dates")
+            flags.showSettledAt = flags.showValidUntil = flags.showStoreName = true;
+        else if (part == u"prepaid") {
+            o.settlementTotals.remainingPrePayment = 10000;
+            o.settlementTotals.remaining = 50000;
+        }
+        const auto painted = paintedOrderListBody(o, flags);
+        QImage image = blankBody(QSize(width, 64));
+        const QImage blank = image;
+        QPainter painter(&image);
+        QVERIFY(!painted->paint(painter, image.rect()));
+        painter.end();
+        QCOMPARE(image, blank);
+        std::unique_ptr<QWidget> body(painted->build());
+        QVERIFY(qobject_cast<GlobalListItemBodyOrderWidget *>(body.get()));
+    }
     void aNotificationsMessageIsOneFlatLine()
     {
         QCOMPARE(GlobalListItemBodyNotificationWidget::flatMessage(QStringLiteral(

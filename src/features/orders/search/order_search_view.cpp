@@ -11,6 +11,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/list_header_title.h"
+#include "ui/lists/painted_list_body.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 
 #include <QLabel>
@@ -106,7 +107,7 @@ GlobalListItem *OrderSearchView::row(const Order &order, int index)
     if (m_args.itemBodyBuilder)
         args.body = m_args.itemBodyBuilder(this, order);
     if (!args.body)
-        args.body = new GlobalListItemBodyOrderWidget(order, flags);
+        args.paintedBody = paintedOrderListBody(order, flags);
     QPointer<OrderSearchView> self(this);
     if (m_args.onItemPressed) {
         auto pressed = m_args.onItemPressed;
