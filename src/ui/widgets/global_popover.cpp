@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int kMinWidth = 220;
-constexpr int kPadding = 12;
+constexpr int kPopoverPadding = 12;
 constexpr int kGap = 4;
 constexpr double kPopoverRadius = 12; // the theme's dialog corner
 constexpr int kWindowMargin = 8;
@@ -33,7 +33,7 @@ GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection
     setObjectName(QStringLiteral("globalPopover"));
     setAttribute(Qt::WA_StyledBackground, false);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setContentsMargins(kPopoverPadding, kPopoverPadding, kPopoverPadding, kPopoverPadding);
     layout->addWidget(content);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(16);
@@ -47,7 +47,7 @@ void GlobalPopover::place()
 {
     QWidget *window = parentWidget();
     adjustSize();
-    QSize size = sizeHint().expandedTo(QSize(kMinWidth + 2 * kPadding, 0));
+    QSize size = sizeHint().expandedTo(QSize(kMinWidth + 2 * kPopoverPadding, 0));
     size.setWidth(std::min(size.width(), std::max(kMinWidth, window->width() - 2 * kWindowMargin)));
     resize(size);
     if (!anchor())
