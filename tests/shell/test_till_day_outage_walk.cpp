@@ -245,17 +245,9 @@ private Q_SLOTS:
         QCOMPARE(orderAtTheBackend(orderUid).orderState, wire::OrderOrderStateENUM::open);
 
         root->backend->clearOverrides();
-        signInWithKeys(*root);
+        signInAgainToTheOpenOrder(orderUid);
         if (QTest::currentTestFailed())
             return;
-        tillsale::goToTheSalePage(*root);
-        if (QTest::currentTestFailed())
-            return;
-        tillsale::startASaleDialog(*root);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_VERIFY2(
-            openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
         QCOMPARE(lines(), 1);
         scanUntilAnswered(kCupEanOfOutages);
         QTRY_COMPARE(lines(), 2);
@@ -281,17 +273,9 @@ private Q_SLOTS:
         QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
         QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
 
-        signInWithKeys(*root);
+        signInAgainToTheOpenOrder(orderUid);
         if (QTest::currentTestFailed())
             return;
-        tillsale::goToTheSalePage(*root);
-        if (QTest::currentTestFailed())
-            return;
-        tillsale::startASaleDialog(*root);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_VERIFY2(
-            openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
         press(Qt::Key_Return, Qt::ControlModifier);
         payment = tillsale::activeModalOf<PaymentDialog>();
         QVERIFY2(payment, qPrintable(keyboardHolder()));
@@ -397,6 +381,22 @@ private:
         return GlobalBanner::current() ? GlobalBanner::current()->message() : QString();
     }
     // The code scanned, and the add it started ended one way or another.
+    // Signed in again, at the sale with its dialog on the order left open.
+    void signInAgainToTheOpenOrder(const QString &orderUid)
+    {
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(
+            openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
+    }
+
     void scanUntilAnswered(const QString &code)
     {
         bool started = false;

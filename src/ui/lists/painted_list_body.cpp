@@ -188,14 +188,7 @@ int PaintedBox::heightForWidth(int width) const
     case Kind::icon:
         return sizeHint().height();
     case Kind::row: {
-        QList<int> hints;
-        QList<bool> grows;
-        for (const PaintedBox &box : m_boxes) {
-            hints << box.sizeHint().width();
-            grows << box.growsWide();
-        }
-        const int gaps = m_spacing * int(std::max<qsizetype>(0, m_boxes.size() - 1));
-        const QList<int> widths = shareLine(hints, grows, m_stretches, width - gaps);
+        const QList<int> widths = rowWidths(width);
         int height = 0;
         for (qsizetype i = 0; i < m_boxes.size(); ++i)
             height = std::max(height, m_boxes[i].heightForWidth(widths[i]));
@@ -233,6 +226,18 @@ void PaintedBox::paintIn(QPainter &painter, const QRect &room) const
     paintAt(painter, placeIn(room));
 }
 
+QList<int> PaintedBox::rowWidths(int width) const
+{
+    QList<int> hints;
+    QList<bool> grows;
+    for (const PaintedBox &box : m_boxes) {
+        hints << box.sizeHint().width();
+        grows << box.growsWide();
+    }
+    const int gaps = m_spacing * int(std::max<qsizetype>(0, m_boxes.size() - 1));
+    return shareLine(hints, grows, m_stretches, width - gaps);
+}
+
 void PaintedBox::paintAt(QPainter &painter, const QRect &rect) const
 {
     switch (m_kind) {
@@ -259,14 +264,7 @@ void PaintedBox::paintAt(QPainter &painter, const QRect &rect) const
         return;
     }
     case Kind::row: {
-        QList<int> hints;
-        QList<bool> grows;
-        for (const PaintedBox &box : m_boxes) {
-            hints << box.sizeHint().width();
-            grows << box.growsWide();
-        }
-        const int gaps = m_spacing * int(std::max<qsizetype>(0, m_boxes.size() - 1));
-        const QList<int> widths = shareLine(hints, grows, m_stretches, rect.width() - gaps);
+        const QList<int> widths = rowWidths(rect.width());
         int x = rect.x();
         for (qsizetype i = 0; i < m_boxes.size(); ++i) {
             m_boxes[i].paintIn(painter, QRect(x, rect.y(), widths[i], rect.height()));

@@ -60,6 +60,8 @@ private:
     enum class Kind { text, chip, icon, row, column, empty };
     void paintAt(QPainter &painter, const QRect &rect) const;
     QRect placeIn(const QRect &room) const;
+    // A row's boxes' widths across the given width, gaps taken off.
+    QList<int> rowWidths(int width) const;
     Kind m_kind = Kind::empty;
     std::shared_ptr<const RichTextDrawing> m_text;
     QColor m_color;

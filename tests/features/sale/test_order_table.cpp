@@ -142,6 +142,17 @@ int countWith(const SaleHarness &sale, const QByteArray &method, const QString &
     return count;
 }
 
+// The change a row of the redraw tables names, made to the order's second line.
+void makeChange(SaleHarness &sale, const QString &change, const OrderItem &second)
+{
+    if (change == u"quantity")
+        await(sale.cubit->onOrderItemQuantityChanged(second, 300));
+    else if (change == u"added")
+        await(sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
+    else
+        await(sale.cubit->onOrderItemDeleted(second));
+}
+
 } // namespace
 
 class TestOrderTable : public QObject {
@@ -277,12 +288,7 @@ private Q_SLOTS:
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused);
         const OrderItem second = rows->rows().at(1)->line().orderItem;
-        if (change == u"quantity")
-            await(sale.cubit->onOrderItemQuantityChanged(second, 300));
-        else if (change == u"added")
-            await(sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
-        else
-            await(sale.cubit->onOrderItemDeleted(second));
+        makeChange(sale, change, second);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
         const QList<OrderLine> lines = sale.state().getOrderLines();
@@ -340,12 +346,7 @@ private Q_SLOTS:
         QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(model, &QAbstractItemModel::modelReset);
         const OrderItem second = screen.rows()->rows().at(1)->line().orderItem;
-        if (change == u"quantity")
-            await(sale.cubit->onOrderItemQuantityChanged(second, 300));
-        else if (change == u"added")
-            await(sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
-        else
-            await(sale.cubit->onOrderItemDeleted(second));
+        makeChange(sale, change, second);
 
         // The rows each signal names: dataChanged by its two indexes, the
         // inserts and removals by their first and last row.
