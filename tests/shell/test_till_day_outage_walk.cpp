@@ -70,10 +70,7 @@ private Q_SLOTS:
         startASaleWithAHelmet();
         if (QTest::currentTestFailed())
             return;
-        standin::Override lost;
-        lost.dropConnection = true;
-        lost.times = 1;
-        root->backend->setOverride("POST", kItemsPath, lost);
+        loseAnswers("POST", kItemsPath, 1);
         scanUntilAnswered(kCupEanOfOutages);
         QCOMPARE(backendLines(), 2);
         QTRY_COMPARE(lines(), 2);
@@ -148,10 +145,7 @@ private Q_SLOTS:
         startASaleWithAHelmet();
         if (QTest::currentTestFailed())
             return;
-        standin::Override lost;
-        lost.dropConnection = true;
-        lost.times = 2;
-        root->backend->setOverride("PUT", kItemsPath + QStringLiteral("/{item}"), lost);
+        loseAnswers("PUT", kItemsPath + QStringLiteral("/{item}"), 2);
         const qint64 price = openOrder()->items.at(0).totalPrice;
         tillday::activateWindow(saleDialog());
         saleDialog()->view()->rows()->rows().at(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
@@ -196,10 +190,7 @@ private Q_SLOTS:
         if (backendGone) {
             root->backend->goAway();
         } else {
-            standin::Override lost;
-            lost.dropConnection = true;
-            lost.times = 1;
-            root->backend->setOverride("POST", kSettlementsPath, lost);
+            loseAnswers("POST", kSettlementsPath, 1);
         }
         press(Qt::Key_Return);
         if (backendGone) {
@@ -381,6 +372,16 @@ private:
         return GlobalBanner::current() ? GlobalBanner::current()->message() : QString();
     }
     // The code scanned, and the add it started ended one way or another.
+    // The next `times` answers to the verb on the path are lost on the way:
+    // the backend has done the work, the connection drops before the answer.
+    void loseAnswers(const QByteArray &verb, const QString &path, int times)
+    {
+        standin::Override lost;
+        lost.dropConnection = true;
+        lost.times = times;
+        root->backend->setOverride(verb, path, lost);
+    }
+
     // Signed in again, at the sale with its dialog on the order left open.
     void signInAgainToTheOpenOrder(const QString &orderUid)
     {
