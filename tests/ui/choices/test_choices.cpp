@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -223,6 +224,33 @@ private Q_SLOTS:
         first->tile()->setFocus();
         other->setFocus();
         QCOMPARE(focus, (QList<bool> { true, false }));
+    }
+
+    // A tile as wide as it asks shows its whole title: drawn at that width
+    // and drawn wider, the title reads the same.
+    void aTileAtItsOwnWidthShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        for (const char *title : { "Varsle kunde", "Skriv ut etiketter", "Klar til utlevering",
+                 "Kunden benachrichtigen", "Ilmoita asiakkaalle", "Print labels" })
+            QTest::newRow(title) << QString::fromUtf8(title);
+    }
+    void aTileAtItsOwnWidthShowsItsWholeTitle()
+    {
+        QFETCH(QString, title);
+        const auto drawn = [&title](int extra) {
+            GlobalCheckboxListTileWidget tile({ .title = title, .value = true });
+            tile.ensurePolished();
+            const QSize size = tile.sizeHint();
+            tile.resize(size.width() + extra, size.height());
+            QImage image(tile.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            tile.render(&image);
+            // The title, clear of the frame's rounded right edge.
+            const int titleLeft = 8 + choices::scaled(choices::kMarkSize) + 8;
+            return image.copy(titleLeft, 12, size.width() - 12 - titleLeft, size.height() - 24);
+        };
+        QCOMPARE(drawn(0), drawn(120));
     }
 
     void disabledTileIgnoresActivation()

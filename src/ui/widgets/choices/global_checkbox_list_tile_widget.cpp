@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace choices;
 
 // The row of the tile: a check box only in what it tells assistive
@@ -30,9 +32,11 @@ public:
     QSize sizeHint() const override
     {
         const auto &args = m_owner->m_args;
-        const QFontMetrics metrics(themeText().bodyMedium.font());
+        // Rounded up: a title rounded down to its width is cut to an ellipsis.
+        const QFontMetricsF metrics(themeText().bodyMedium.font());
         const int height = scaled(args.dense ? kDenseTileHeight : kTileHeight);
-        return { 8 + scaled(kMarkSize) + 8 + metrics.horizontalAdvance(args.title) + 8, height };
+        const int title = int(std::ceil(metrics.horizontalAdvance(args.title)));
+        return { 8 + scaled(kMarkSize) + 8 + title + 8, height };
     }
     QSize minimumSizeHint() const override
     {
