@@ -97,14 +97,11 @@ QCoro::Task<bool> SaleCubit::step(Body body, SaleOperationReport report)
     if (!alive)
         co_return false;
     SaleStateChange change = report.failed(secretSafeExceptionMessage(error, report.secrets));
-    if (report.rereadWithoutAnswer && isUnansweredFailure(error)) {
+    if (report.withoutAnswer && isUnansweredFailure(error)) {
         SaleStateChange fresh = co_await freshOrderAfterFailure();
         if (!alive)
             co_return false;
-        if (fresh.order) {
-            change.order = std::move(fresh.order);
-            change.deliveries = std::move(fresh.deliveries);
-        }
+        change = report.withoutAnswer(state(), std::move(change), std::move(fresh));
     }
     emitChange(std::move(change));
     co_return false;

@@ -54,8 +54,11 @@ struct SaleOperationReport {
     std::function<SaleStateChange(const QString &message)> failed = {};
     QStringList secrets = {};
     // A change the backend may have stored although its answer was lost:
-    // with no answer, the failure shows the order the backend now holds.
-    bool rereadWithoutAnswer = false;
+    // with no answer, the order is read again, and this makes the failure's
+    // change (from `failed`'s) with the order the backend now holds.
+    std::function<SaleStateChange(
+        const SaleState &now, SaleStateChange failed, SaleStateChange reread)>
+        withoutAnswer = {};
 };
 
 // The quantity prefix of the product search input: "3*cable" searches

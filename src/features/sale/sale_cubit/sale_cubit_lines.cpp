@@ -4,7 +4,6 @@
 
 #include "features/sale/sale_cubit/sale_cubit.h"
 
-#include "data/repository/handle_exception.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_repository.h"
 #include "device/device_manager.h"
@@ -214,40 +213,40 @@ QCoro::Task<> SaleCubit::addLine(Order order, OrderItemCreate create,
     std::optional<StoreProduct> product, std::optional<OrderItemAddon> addon, QStringList secrets,
     bool completesInit, ProductAddResultError failure)
 {
-    const auto alive = lifeGuard();
-    emitChange({ .productAddState = AddState::inProgress() });
-    std::exception_ptr error;
-    try {
-        co_await createLine(order, create, product, addon, completesInit);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!error || !alive)
-        co_return;
-    failure.message = secretSafeExceptionMessage(error, secrets);
-    SaleStateChange change { .order = AsyncData<Order>::complete(order),
-        .productAddState = AddState::failed(failure) };
-    if (isUnansweredFailure(error)) {
-        // The backend may have stored the line although its answer was
-        // lost: the sale shows what the backend holds, and a line that
-        // arrived is the scan done, so that the cashier does not scan it
-        // again into a second line.
-        SaleStateChange fresh = co_await freshOrderAfterFailure();
-        if (!alive)
-            co_return;
-        if (fresh.order && fresh.order->data) {
-            const Order now = *fresh.order->data;
-            change = std::move(fresh);
-            change.productAddState = AddState::failed(failure);
-            if (auto added = lineAddedSince(order, now, create.productUid)) {
-                const SaleStateChange done
-                    = lineAdded(state(), now, *added, product, addon, completesInit);
-                change.productAddState = done.productAddState;
-                change.initState = done.initState;
-            }
-        }
-    }
-    emitChange(std::move(change));
+    SaleOperationReport report;
+    report.started = SaleStateChange { .productAddState = AddState::inProgress() };
+    report.failed = [order, failure](const QString &message) {
+        ProductAddResultError error = failure;
+        error.message = message;
+        return SaleStateChange { .order = AsyncData<Order>::complete(order),
+            .productAddState = AddState::failed(error) };
+    };
+    report.secrets = std::move(secrets);
+    // The backend may have stored the line although its answer was lost:
+    // the sale shows what the backend holds, and a line that arrived is the
+    // scan done, so that the cashier does not scan it again into a second
+    // line.
+    report.withoutAnswer
+        = [order, productUid = create.productUid, product, addon, completesInit](
+              const SaleState &now, SaleStateChange failed, SaleStateChange reread) {
+              if (!reread.order || !reread.order->data)
+                  return failed;
+              const Order held = *reread.order->data;
+              SaleStateChange change = std::move(reread);
+              change.productAddState = std::move(failed.productAddState);
+              if (auto added = lineAddedSince(order, held, productUid)) {
+                  const SaleStateChange done
+                      = lineAdded(now, held, *added, product, addon, completesInit);
+                  change.productAddState = done.productAddState;
+                  change.initState = done.initState;
+              }
+              return change;
+          };
+    co_await step(
+        [this, order, create, product, addon, completesInit] {
+            return createLine(order, create, product, addon, completesInit);
+        },
+        std::move(report));
 }
 
 QCoro::Task<> SaleCubit::createLine(Order order, OrderItemCreate create,
@@ -317,7 +316,13 @@ QCoro::Task<> SaleCubit::updateLine(OrderItem item, OrderItemUpdate update)
     SaleOperationReport report = statusOf(&SaleStateChange::orderItemUpdateState);
     // A quantity or price stored without its answer would leave the sale
     // showing a total the customer is not charged.
-    report.rereadWithoutAnswer = true;
+    report.withoutAnswer = [](const SaleState &, SaleStateChange failed, SaleStateChange reread) {
+        if (reread.order) {
+            failed.order = std::move(reread.order);
+            failed.deliveries = std::move(reread.deliveries);
+        }
+        return failed;
+    };
     co_await step([this, item, update] { return sendLineUpdate(item, update); }, std::move(report));
 }
 
