@@ -210,8 +210,12 @@ void GlobalDialog::build()
     }
     if (content)
         inner->addWidget(content);
-    if (m_args.height && !m_args.fullHeight)
-        m_contentArea->setFixedHeight(*m_args.height);
+    if (m_args.height && !m_args.fullHeight) {
+        if (m_args.heightIsLeast)
+            m_contentArea->setMinimumHeight(*m_args.height);
+        else
+            m_contentArea->setFixedHeight(*m_args.height);
+    }
     column->addWidget(m_contentArea, m_args.fullHeight ? 1 : 0);
     if (!m_args.fullHeight)
         column->setSizeConstraint(QLayout::SetMinimumSize);

@@ -60,6 +60,9 @@ struct GlobalDialogArgs {
     QWidget *header = nullptr; // taken over; used only without a title
     std::optional<int> width = {};
     std::optional<int> height = {}; // of the content area
+    // The height is the least one: content that needs more (an error's
+    // message in a longer language) makes the content area taller.
+    bool heightIsLeast = false;
     std::optional<QColor> backgroundColor = {}; // of the content area
     GlobalDialogType type = GlobalDialogType::regular;
     std::optional<QMargins> insetPadding = {}; // kept free between the dialog and the window edges

@@ -22,6 +22,8 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
 #include "ui/widgets/global_button.h"
 
@@ -44,6 +46,12 @@ CustomerFormWidget *formOf(QDialog *dialog)
 class TestCustomerForm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The product's own fonts and look: what fits or is cut depends on them.
+    void initTestCase()
+    {
+        loadKitFonts();
+        ThemeController::instance().apply();
+    }
     void init() { harness = std::make_unique<CustomersHarness>(); }
     void cleanup() { harness.reset(); }
 
@@ -421,6 +429,41 @@ private Q_SLOTS:
         auto *error = dialog->findChild<QWidget *>(u"customerUpdateError"_qs);
         QVERIFY(error && error->isVisible());
         QVERIFY(!answer->done);
+        dialog->closeWithoutResult();
+        QVERIFY(waitUntil([&] { return answer->done; }));
+    }
+
+    // The update dialog is small: a refusal's title and the backend's message
+    // under it make the dialog taller rather than overlap and cut each other.
+    void aRefusedUpdateShowsItsMessageWhole_data()
+    {
+        aFailedConsentsReadShowsItsMessageWhole_data();
+    }
+    void aRefusedUpdateShowsItsMessageWhole()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        standin::Override refused;
+        refused.status = 409;
+        refused.body = QByteArrayLiteral(
+            R"({"code":"ErrCustomerConflict","message":"The customer was changed by another user"})");
+        harness->backend().setOverride(
+            "PUT", harness->demo.path(u"/tenants/{tenant}/customers/{customer}"_qs), refused);
+        const Customer kari
+            = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
+        auto answer = dialogs::start(CustomerUpdateDialog::open(
+            harness->window.get(), harness->screens(), AddressFormData::fromCustomer(kari), kari));
+        CustomerUpdateDialog *dialog = nullptr;
+        QWidget *error = nullptr;
+        QVERIFY(waitUntil([&] {
+            dialog = harness->window->findChild<CustomerUpdateDialog *>();
+            error = dialog ? dialog->findChild<QWidget *>(u"customerUpdateError"_qs) : nullptr;
+            return error && error->isVisible();
+        }));
+        QVERIFY(waitForSentRequests(harness->backend()));
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         dialog->closeWithoutResult();
         QVERIFY(waitUntil([&] { return answer->done; }));
     }

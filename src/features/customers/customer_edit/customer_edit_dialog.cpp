@@ -174,6 +174,7 @@ CustomerUpdateDialog::CustomerUpdateDialog(
             args.title = QString();
             args.width = 300;
             args.height = 200;
+            args.heightIsLeast = true;
             return args;
         }(),
         parent)
