@@ -186,7 +186,19 @@ QStringList GlobalCellTextWidget::shownLines() const
 
 QSize GlobalCellTextWidget::sizeHint() const
 {
-    const QFontMetrics metrics(effectiveFont());
+    // In a row, the width its text takes while the row has the focus (and
+    // its weight): a cell that keeps its asked width shows its whole text
+    // whether the row is focused or not.
+    QFont font = effectiveFont();
+    if (!m_style) {
+        for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+            if (auto *row = qobject_cast<GlobalTableRowWidget *>(up)) {
+                font = row->focusedTextStyle().font();
+                break;
+            }
+        }
+    }
+    const QFontMetrics metrics(font);
     return { metrics.horizontalAdvance(m_text) + 1, metrics.height() };
 }
 
@@ -454,6 +466,13 @@ TextStyle GlobalTableRowWidget::effectiveTextStyle() const
     if (m_args.textStyle)
         return *m_args.textStyle;
     return themeText().tableCell(themeColors(), std::nullopt, false, m_hasFocus);
+}
+
+TextStyle GlobalTableRowWidget::focusedTextStyle() const
+{
+    if (m_args.textStyle)
+        return *m_args.textStyle;
+    return themeText().tableCell(themeColors(), std::nullopt, false, true);
 }
 
 QColor GlobalTableRowWidget::background() const

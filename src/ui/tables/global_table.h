@@ -213,6 +213,9 @@ public:
     // The default text style in force: the given one, else the table cell
     // style, weighted while the focus is inside.
     TextStyle effectiveTextStyle() const;
+    // The style the row's texts take with the focus inside: a cell sized to
+    // its text asks for this width, so the focus does not cut its text.
+    TextStyle focusedTextStyle() const;
     QColor background() const;
     void setColor(std::optional<QColor> color);
 

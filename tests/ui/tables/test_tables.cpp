@@ -8,6 +8,7 @@
 #include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/keys/key_presses.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
@@ -193,6 +194,34 @@ private Q_SLOTS:
         other->setFocus();
         QCOMPARE(text->effectiveStyle().weight, 400);
         QCOMPARE(changes, QList<bool>({ true, false }));
+    }
+
+    // A cell as wide as it asks (a date beside a name) keeps its whole text
+    // when the focus comes into its row and the text turns weighted.
+    void aCellAtItsAskedWidthShowsWholeWithTheFocus()
+    {
+        loadKitFonts();
+        Window window;
+        auto *date = new GlobalCellTextWidget(QStringLiteral("19.12.2026, 01:40"), 1);
+        date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        auto *cell = new QWidget;
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new GlobalCellTextWidget(QStringLiteral("Demo Manager"), 1), 1);
+        line->addWidget(date);
+        auto *inner = new GlobalFocusableTableCellWidget(new QLabel(QStringLiteral("x")), {});
+        auto *row = new GlobalTableRowWidget(
+            { .cells = { { .flex = 1, .child = cell }, { .width = 60, .child = inner } } });
+        auto *other = new GlobalTableRowWidget({ .cells = {} });
+        window.column->addWidget(row);
+        window.column->addWidget(other);
+        QVERIFY(window.show());
+        other->setFocus();
+        QCOMPARE(date->shownLines(), QStringList { date->text() });
+        inner->setFocus();
+        QVERIFY(row->hasFocusWithin());
+        QCOMPARE(date->effectiveStyle().weight, 500);
+        QCOMPARE(date->shownLines(), QStringList { date->text() });
     }
 
     void rowArrowsAndEnterGoToItsCallbacks()
