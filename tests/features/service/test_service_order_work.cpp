@@ -21,10 +21,12 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
 #include <QJsonArray>
@@ -458,6 +460,28 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"price").toInt(), 5000);
         QCOMPARE(body.value(u"quantity").toInt(), 300);
         QTRY_COMPARE(totalOf(row(s, u"Glasslim"_qs)), toPrice(qint64(15000)).displayable());
+    }
+
+    // In the card's right half at 1280 wide (about 500 px), each row's price
+    // and total read whole, also while the focus is on the row.
+    void everyPriceReadsWholeAtTheCardsWidth()
+    {
+        loadKitFonts();
+        ThemeController::instance().apply();
+        h->window->resize(500, 900);
+        auto *s = section();
+        QCOMPARE(s->itemsTable()->rows().size(), 5);
+        QTRY_VERIFY(s->width() <= 500 && s->isVisible());
+        for (QWidget *r : s->itemsTable()->rows()) {
+            priceOf(r)->setFocus();
+            QApplication::processEvents();
+            for (auto *text : r->findChildren<GlobalCellTextWidget *>()) {
+                if (text->text().isEmpty() || text->text() == r->accessibleName())
+                    continue;
+                QVERIFY2(text->shownLines() == QStringList { text->text() },
+                    qPrintable(r->accessibleName() + u": "_qs + text->shownLines().join(u'|')));
+            }
+        }
     }
 
     void whatEachItemAllows_data()

@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -63,6 +64,29 @@ QWidget *centred(QWidget *child)
 // The order a line was sold on: nothing when it was not; its number to
 // copy on a chip when paid or cancelled; else a button that takes it to the
 // till (the number to copy while no sale screen is installed).
+// The order number's button on its bright tint of the primary colour: the
+// caption keeps the button's own colour, readable in both looks (drawn in
+// the tint itself, it was nearly invisible on the light row).
+class TintedBox final : public QWidget {
+public:
+    explicit TintedBox(QWidget *child)
+    {
+        auto *line = new QHBoxLayout(this);
+        line->setContentsMargins(8, 2, 8, 2);
+        line->addWidget(child);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(themeColors().primaryBright());
+        painter.drawRoundedRect(QRectF(rect()), 6, 6);
+    }
+};
+
 QWidget *salesOrderCell(
     const Order *sold, QPointer<QWidget> owner, std::function<void(const Order &)> onOpen)
 {
@@ -80,11 +104,35 @@ QWidget *salesOrderCell(
         if (owner && onOpen)
             onOpen(order);
     };
-    auto *button = new GlobalButtonText(
-        { .label = sold->orderNumber, .color = themeColors().primaryBright(), .compact = true },
-        open);
+    auto *button = new GlobalButtonText({ .label = sold->orderNumber, .compact = true }, open);
     button->setObjectName(QStringLiteral("openSalesOrder"));
-    return new GlobalFocusableTableCellWidget(button, { .onTap = open });
+    return new GlobalFocusableTableCellWidget(new TintedBox(button), { .onTap = open });
+}
+
+// The price and total columns are as wide as their widest amount (the typed
+// unit prices, with the editable cell's insets, and the line totals), in a
+// focused row's weight: a flex share of the dialog's right half cut a price
+// to "249…" beside its whole total.
+struct AmountColumnWidths {
+    int price = 0;
+    int total = 0;
+};
+
+AmountColumnWidths amountColumnWidths(const QList<ServiceOrderItem> &items)
+{
+    const QFontMetrics metrics(
+        themeText().tableCell(themeColors(), std::nullopt, false, true).font());
+    int price = metrics.horizontalAdvance(t().price());
+    int total = metrics.horizontalAdvance(t().total());
+    for (const ServiceOrderItem &item : items) {
+        const qint64 unitPrice = item.price == 0 ? item.originalPrice : item.price;
+        price = std::max(price, metrics.horizontalAdvance(toPrice(unitPrice).displayable()));
+        total
+            = std::max(total, metrics.horizontalAdvance(toPrice(item.totalPrice()).displayable()));
+    }
+    constexpr int kEditableInsets = 20;
+    constexpr int kTextGap = 12;
+    return { std::max(56, price + kEditableInsets), std::max(48, total + kTextGap) };
 }
 
 double scaled(double size)
@@ -410,8 +458,10 @@ void ServiceOrderProductItemsTableWidget::render()
         shown = centred(new GlobalWorkingIndicatorWidget(50));
     } else {
         QList<QWidget *> rows;
+        const AmountColumnWidths amountWidths = amountColumnWidths(order->items);
         for (int i = 0; i < order->items.size(); ++i)
-            rows << rowFor(order->items.at(i), i == 0, i == order->items.size() - 1);
+            rows << rowFor(order->items.at(i), amountWidths.price, amountWidths.total, i == 0,
+                i == order->items.size() - 1);
         m_rows = rows;
         const auto header = [](const QString &text, Qt::Alignment alignment) {
             return GlobalTableHeaderCellWidget::text(text, alignment);
@@ -423,8 +473,10 @@ void ServiceOrderProductItemsTableWidget::render()
                 { .flex = 4, .child = header(t().description(), Qt::AlignLeft) },
                 { .width = 60, .child = header(t().paid(), Qt::AlignCenter) },
                 { .width = 120, .child = header(t().order(), Qt::AlignCenter) },
-                { .flex = 2, .child = header(t().price(), Qt::AlignRight) },
-                { .flex = 2, .child = header(t().total(), Qt::AlignRight) },
+                { .width = double(amountWidths.price),
+                    .child = header(t().price(), Qt::AlignRight) },
+                { .width = double(amountWidths.total),
+                    .child = header(t().total(), Qt::AlignRight) },
             }),
             rows);
     }
@@ -440,7 +492,7 @@ void ServiceOrderProductItemsTableWidget::render()
 }
 
 QWidget *ServiceOrderProductItemsTableWidget::rowFor(
-    const ServiceOrderItem &item, bool first, bool last)
+    const ServiceOrderItem &item, int priceWidth, int totalWidth, bool first, bool last)
 {
     const ServiceOrderItemSalesOrderRef *ref
         = m_args.cubit->state().getServiceItemSalesOrderRef(item.serviceOrderItemUid);
@@ -514,8 +566,16 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
         .accessibleName = t().price(),
     });
     price->setObjectName(QStringLiteral("serviceItemPrice"));
-    auto *total = new GlobalCellTextWidget(toPrice(item.totalPrice()).displayable(), 1);
-    total->setObjectName(QStringLiteral("serviceItemTotal"));
+    auto *totalText = new GlobalCellTextWidget(toPrice(item.totalPrice()).displayable(), 1);
+    totalText->setObjectName(QStringLiteral("serviceItemTotal"));
+    totalText->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Right-aligned under its header, as amounts are, and clear of the
+    // table's edge.
+    auto *total = new QWidget;
+    auto *totalLine = new QHBoxLayout(total);
+    totalLine->setContentsMargins(0, 0, 8, 0);
+    totalLine->addStretch();
+    totalLine->addWidget(totalText);
 
     auto *name = new GlobalCellTextWidget(item.name);
     auto *paid = centred(paidChip(sale == ServiceLineSaleENUM::paid ? t().yes() : t().no(),
@@ -539,8 +599,8 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
                                                { .flex = 4, .child = name },
                                                { .width = 60, .child = paid },
                                                { .width = 120, .child = orderCell },
-                                               { .flex = 2, .child = price },
-                                               { .flex = 2, .child = total },
+                                               { .width = double(priceWidth), .child = price },
+                                               { .width = double(totalWidth), .child = total },
                                            },
         .keypressArgs = keys });
     row->setObjectName(QStringLiteral("serviceItemRow"));

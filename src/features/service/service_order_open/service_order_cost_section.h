@@ -96,7 +96,8 @@ public:
 
 private:
     void render();
-    QWidget *rowFor(const ServiceOrderItem &item, bool first, bool last);
+    QWidget *rowFor(
+        const ServiceOrderItem &item, int priceWidth, int totalWidth, bool first, bool last);
 
     Args m_args;
     QVBoxLayout *m_column = nullptr;
