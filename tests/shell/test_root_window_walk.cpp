@@ -52,6 +52,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace testing;
@@ -520,6 +521,39 @@ private Q_SLOTS:
         // Back where the entry was chosen: the menu dialog keeps the keys.
         QTRY_COMPARE(QApplication::activeWindow(),
             fromTheDialog ? static_cast<QWidget *>(AppMainMenuDialog::current()) : window.get());
+    }
+
+    // An entry's dialog opens over the main window with the menu dialog left
+    // under it. X without a window manager (a kiosk session) then gives the
+    // activation to the main window, which the new dialog blocks, and every
+    // key went nowhere, Esc included. The dialog takes the keys back.
+    void aDialogChosenInTheMenuDialogKeepsTheKeys()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        chooseInMenu(menuPage->menu(), t().sale());
+        QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+        openMenuDialog();
+        chooseInMenu(AppMainMenuDialog::current()->menu(), t().cashControlReport());
+        QPointer<QDialog> report;
+        QTRY_VERIFY((report = window->findChild<QDialog *>(u"cashControlReportDialog"_qs))
+            && report->isVisible());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), report->windowHandle());
+        // What the window system does when the menu dialog loses the keys;
+        // the activation arrives as an event of its own.
+        QSignalSpy activations(qApp, &QGuiApplication::focusWindowChanged);
+        window->windowHandle()->requestActivate();
+        QTRY_VERIFY(std::any_of(
+            activations.cbegin(), activations.cend(), [this](const QList<QVariant> &change) {
+                return change.value(0).value<QWindow *>() == window->windowHandle();
+            }));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), report->windowHandle());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!report || !report->isVisible());
+        QVERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
     }
 
     // Every page opened from the menu page leaves the keys on one of its

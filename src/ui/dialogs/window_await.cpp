@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <coroutine>
 #include <utility>
@@ -52,6 +55,41 @@ private:
     bool m_ended = false;
 };
 
+// Whether `window` is one the dialog stands over: its parent, that one's
+// parent, and so on.
+bool isUnder(const QWindow *window, const QWindow *dialog)
+{
+    for (const QWindow *up = dialog ? dialog->transientParent() : nullptr; up;
+         up = up->transientParent()) {
+        if (up == window)
+            return true;
+    }
+    return false;
+}
+
+// While the dialog is the window that takes the keys, a window under it that
+// the window system activates hands them back. Without a window manager (a
+// kiosk session), X gives the activation to the window both dialogs stand
+// over when a dialog opens beside another one (a menu's entry over the main
+// window, the menu left open): that window is blocked, so every key would
+// go nowhere, Esc included.
+void keepsTheKeys(QDialog *dialog)
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, dialog,
+        [dialog = QPointer<QDialog>(dialog)](QWindow *now) {
+            if (!dialog || !now || !dialog->isVisible()
+                || QApplication::activeModalWidget() != dialog.data()
+                || !isUnder(now, dialog->windowHandle()))
+                return;
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (dialog && dialog->isVisible()
+                    && QApplication::activeModalWidget() == dialog.data()
+                    && QApplication::activeWindow() != dialog.data())
+                    dialog->activateWindow();
+            });
+        });
+}
+
 } // namespace
 
 WindowEnd::WindowEnd(QDialog *window)
@@ -94,6 +132,7 @@ QCoro::Task<WindowEnd> awaitWindow(QDialog *dialog)
     dialog->open();
     if (alive && alive->isVisible())
         alive->activateWindow();
+    keepsTheKeys(dialog);
     end.setResult(co_await receiver);
     // The window under it takes the keys again. A window manager hands the
     // activation back to the transient parent; without one (a kiosk
