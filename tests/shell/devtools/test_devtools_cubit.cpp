@@ -69,7 +69,8 @@ private Q_SLOTS:
 
     // A day of more exchanges than the log holds: the dialog lists the
     // newest the log keeps, newest first, each small answer whole and each
-    // long order cut to the log's length with its marker.
+    // long order (one in a hundred, few enough for the entry bound to be
+    // reached first) cut to the log's length with its marker.
     void aDayLongerThanTheLogShowsItsNewest()
     {
         const int exchanges = int(HTTPLogRepository::kMaxEntries) * 2;
@@ -77,7 +78,7 @@ private Q_SLOTS:
         for (int i = 0; i < exchanges; ++i) {
             clock->set(kTen.addSecs(i * 15));
             ResponseData data = answer(Method::POST, u"/orders/o-"_qs + QString::number(i));
-            const int lines = i % 10 == 8 ? 1000 : 2;
+            const int lines = i % 100 == 98 ? 1000 : 2;
             data.body = u"{\"orderUid\":\"o-"_qs + QString::number(i) + u"\",\"items\":["_qs
                 + line.repeated(lines) + u"{}]}"_qs;
             store.addResponse(data);
