@@ -110,6 +110,7 @@ void fillLog(int answers)
 }
 
 struct DialogRun {
+    double madeMs = -1; // the dialog made, its rows read, before any paint
     double firstPaintMs = -1;
     double laidOutMs = -1;
     double searchMs = -1;
@@ -122,6 +123,7 @@ DialogRun openDialog(QWidget &window)
     clock.start();
     auto opening = openDevtoolsDialog(&window);
     Q_UNUSED(opening);
+    run.madeMs = clock.nsecsElapsed() / 1e6;
     auto *dialog = qobject_cast<GlobalDialog *>(openDevtoolsDialogWidget());
     auto *list = dialog ? dialog->findChild<HTTPLogListView *>() : nullptr;
     if (!list)
@@ -224,13 +226,14 @@ int main(int argc, char **argv)
         for (const HTTPRequestLogEntry &entry : HTTPLogRepository::instance().requests())
             held += entry.memorySize();
         const QStringList texts = rowTexts();
-        std::vector<double> paint, laid, search, bare;
+        std::vector<double> made, paint, laid, search, bare;
         for (int i = 0; i < runs; ++i) {
             const DialogRun run = openDialog(window);
             if (run.firstPaintMs < 0) {
                 std::fprintf(stderr, "the dialog's list never painted\n");
                 return 1;
             }
+            made.push_back(run.madeMs);
             paint.push_back(run.firstPaintMs);
             laid.push_back(run.laidOutMs);
             search.push_back(run.searchMs);
@@ -238,6 +241,7 @@ int main(int argc, char **argv)
         }
         std::printf("%d answers (log counts %.1f MiB, resident +%.1f MiB):\n", rows,
             held / 1048576.0, (filled - before) / 1024.0);
+        line("open to the dialog made", made);
         line("open to the list's first paint", paint);
         line("open to the whole list laid out", laid);
         line("a typed search to the list painted", search);
