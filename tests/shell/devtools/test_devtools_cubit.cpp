@@ -67,6 +67,24 @@ private Q_SLOTS:
         QCOMPARE(cubit.state().totalLogsCount(), 3);
     }
 
+    // Answers of the same millisecond keep the order they were recorded
+    // in, and a group of them is shown by the first.
+    void equalTimesKeepTheOrderOfRecording()
+    {
+        record(0, Method::GET, u"/a"_qs);
+        record(0, Method::POST, u"/b"_qs);
+        record(0, Method::PUT, u"/a"_qs);
+        record(0, Method::GET, u"/c"_qs);
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        QCOMPARE(rows(cubit.state()),
+            QStringList({ "10:00 /v2/a", "10:00 /v2/b", "10:00 /v2/a", "10:00 /v2/c" }));
+        cubit.onToggleGroupIdenticalRequests();
+        QCOMPARE(rows(cubit.state()),
+            QStringList({ "10:00 /v2/a x2", "10:00 /v2/b x1", "10:00 /v2/c x1" }));
+        QCOMPARE(cubit.state().logItems.first().entry.method, Method::GET);
+    }
+
     // A day of more exchanges than the log holds: the dialog lists the
     // newest the log keeps, newest first, each small answer whole and each
     // long order (one in a hundred, few enough for the entry bound to be
