@@ -5,8 +5,9 @@
 // a till's exchanges: order lines added, orders read, payments, each
 // answer with its request and an operation from the API description.
 //
-//   bench_request_log_dialog [runs]     default 3, each at 2,000 rows and
-//                                       at the log's entry bound
+//   bench_request_log_dialog [runs]     default 3, each with an empty log,
+//                                       at 2,000 rows and at the log's
+//                                       entry bound
 //
 // Prints min / median / max of the runs and the ratios of the medians;
 // fails only when a step does not happen, since time is no pass mark here.
@@ -130,21 +131,32 @@ DialogRun openDialog(QWidget &window)
         return run;
     PaintSeen paint;
     list->viewport()->installEventFilter(&paint);
-    while (!paint.painted && clock.elapsed() < 120000)
+    // A paint counts once the newest row is laid out: a paint of the empty
+    // list before its rows is no first paint of them.
+    const bool empty = list->model()->rowCount() == 0;
+    const auto rowsShown
+        = [list, empty] { return empty || list->indexAt(QPoint(10, 10)).isValid(); };
+    while (!(paint.painted && rowsShown()) && clock.elapsed() < 120000) {
+        if (!rowsShown())
+            paint.painted = false;
         QApplication::processEvents();
+    }
     run.firstPaintMs = clock.nsecsElapsed() / 1e6;
     const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
-    while (!list->visualRect(last).isValid() && clock.elapsed() < 120000)
+    while (last.isValid() && !list->visualRect(last).isValid() && clock.elapsed() < 120000)
         QApplication::processEvents();
     run.laidOutMs = clock.nsecsElapsed() / 1e6;
 
-    auto *search = dialog->findChild<GlobalTextFieldWidget *>();
-    clock.restart();
-    paint.painted = false;
-    search->lineEdit()->setText(QStringLiteral("order line"));
-    while (!paint.painted && clock.elapsed() < 120000)
-        QApplication::processEvents();
-    run.searchMs = clock.nsecsElapsed() / 1e6;
+    // An empty log has nothing to find: its list does not change.
+    if (!empty) {
+        auto *search = dialog->findChild<GlobalTextFieldWidget *>();
+        clock.restart();
+        paint.painted = false;
+        search->lineEdit()->setText(QStringLiteral("order line"));
+        while (!paint.painted && clock.elapsed() < 120000)
+            QApplication::processEvents();
+        run.searchMs = clock.nsecsElapsed() / 1e6;
+    }
     list->viewport()->removeEventFilter(&paint);
     dialog->closeWithoutResult();
     QApplication::processEvents();
@@ -216,7 +228,8 @@ int main(int argc, char **argv)
     QWidget window;
     window.resize(1400, 900);
     window.show();
-    for (const int rows : { 2000, int(HTTPLogRepository::kMaxEntries) }) {
+    // An empty log first: what the dialog costs without its rows.
+    for (const int rows : { 0, 2000, int(HTTPLogRepository::kMaxEntries) }) {
         const long before = residentKiB();
         fillLog(rows);
         const long filled = residentKiB();
@@ -244,7 +257,8 @@ int main(int argc, char **argv)
         line("open to the dialog made", made);
         line("open to the list's first paint", paint);
         line("open to the whole list laid out", laid);
-        line("a typed search to the list painted", search);
+        if (rows > 0)
+            line("a typed search to the list painted", search);
         line("bare QListView, first paint", bare);
         std::printf("    ratio of the medians, first paint: %.2fx\n",
             spread(paint).median / spread(bare).median);

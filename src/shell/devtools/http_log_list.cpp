@@ -33,15 +33,62 @@ constexpr int kLogDurationMost = 96;
 constexpr qreal kLogChipRadius = 6;
 constexpr qreal kLogCardRadius = 8;
 
-// The one-line heights and fonts of the card's texts, measured once per
+// A font's advances by character, read once: a row's texts are measured
+// by adding them up, with no text shaped, so the heights of a whole day's
+// rows are known at once. Kerning only narrows a text, so the sum is never
+// less than what is drawn.
+class LogAdvances {
+public:
+    LogAdvances() = default;
+    explicit LogAdvances(const QFont &font)
+        : m_metrics(std::make_shared<QFontMetricsF>(font))
+    {
+        // The font's letter spacing is laid out with each character.
+        if (font.letterSpacingType() == QFont::PercentageSpacing)
+            m_scale = font.letterSpacing() / 100.0;
+        else
+            m_spacing = font.letterSpacing();
+        for (int c = 0; c < 128; ++c)
+            m_ascii[c] = advance(QChar(c));
+    }
+    qreal width(QStringView text) const
+    {
+        qreal sum = 0;
+        for (const QChar c : text)
+            sum += c.unicode() < 128 ? m_ascii[c.unicode()] : advance(c);
+        return sum;
+    }
+    int pixels(QStringView text) const { return int(std::ceil(width(text))) + 1; }
+
+private:
+    qreal advance(QChar c) const
+    {
+        return m_metrics->horizontalAdvance(c) * (m_scale > 0 ? m_scale : 1.0)
+            + std::max<qreal>(0, m_spacing);
+    }
+    std::shared_ptr<QFontMetricsF> m_metrics;
+    qreal m_scale = 0;
+    qreal m_spacing = 0;
+    qreal m_ascii[128] = {};
+};
+
+// The one-line heights and advances of the card's texts, measured once per
 // look (a change of theme or text sizes measures again).
 struct LogRowMetrics {
-    QFont chipFont; // the chips' text, bodyMedium at weight 400
-    QFont smallFont; // the times, bodySmall
-    QFont countFont; // the group's count, titleMedium at weight 400
+    LogAdvances chip; // the chips' text, bodyMedium at weight 400
+    LogAdvances count; // the group's count, titleMedium at weight 400
+    LogAdvances uriNormal; // the URL's parts, bodyLarge
+    LogAdvances uriSemiBold;
+    LogAdvances uriBold;
     int chipLine = 0;
     int smallLine = 0;
     int countLine = 0;
+    int uriOneLine = 0;
+    int uriTwoLines = 0;
+    // The start and end times' column, as wide as its widest digits make
+    // it: one width for every row, so a row's height never follows the
+    // clock.
+    int timesWidth = 0;
 };
 
 SpanStyle logChipWeight()
@@ -64,6 +111,13 @@ QFont logFontOf(TextStyleRole role, std::optional<int> weight)
     return style.font();
 }
 
+// Counts the looks measured: a row measured in an earlier one is measured again.
+int &logRowLook()
+{
+    static int look = 0;
+    return look;
+}
+
 const LogRowMetrics &logRowMetrics()
 {
     static LogRowMetrics metrics;
@@ -76,22 +130,72 @@ const LogRowMetrics &logRowMetrics()
     }
     if (!measured) {
         measured = true;
+        ++logRowLook();
         const QString sample = QStringLiteral("Ag");
-        metrics.chipFont = logFontOf(TextStyleRole::bodyMedium, 400);
-        metrics.smallFont = logFontOf(TextStyleRole::bodySmall, {});
-        metrics.countFont = logFontOf(TextStyleRole::titleMedium, 400);
+        metrics.chip = LogAdvances(logFontOf(TextStyleRole::bodyMedium, 400));
+        metrics.count = LogAdvances(logFontOf(TextStyleRole::titleMedium, 400));
+        const int uriWeight = textStyle(themeText(), TextStyleRole::bodyLarge).weight;
+        metrics.uriNormal = LogAdvances(logFontOf(TextStyleRole::bodyLarge, uriWeight));
+        metrics.uriSemiBold = LogAdvances(logFontOf(TextStyleRole::bodyLarge, 600));
+        metrics.uriBold = LogAdvances(logFontOf(TextStyleRole::bodyLarge, 700));
         metrics.chipLine
             = logLine(sample, TextStyleRole::bodyMedium, logChipWeight()).sizeHint().height();
         metrics.smallLine = logLine(sample, TextStyleRole::bodySmall).sizeHint().height();
         metrics.countLine
             = logLine(sample, TextStyleRole::titleMedium, logChipWeight()).sizeHint().height();
+        RichTextBuilder uri = uriRichTextBuilder(QUrl(QStringLiteral("https://h/Ag")));
+        metrics.uriOneLine = RichTextDrawing::of(uri).sizeHint().height();
+        uri.parts = { SimpleRichText::normal(QStringLiteral("Ag Ag Ag Ag Ag Ag Ag Ag")) };
+        metrics.uriTwoLines = RichTextDrawing::of(uri).heightForWidth(1);
+        const QFontMetricsF small(logFontOf(TextStyleRole::bodySmall, {}));
+        const UserFacedTimeOptions precise { .includeSeconds = true, .includeMilliseconds = true };
+        const QString shape = toUserFacedTime(QDateTime(QDate(2026, 1, 1), QTime(10, 0)), precise);
+        metrics.timesWidth = 0;
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+            QString time = shape;
+            for (QChar &c : time) {
+                if (c.isDigit())
+                    c = QChar(digit);
+            }
+            for (const QString &label : { QStringLiteral("Start: "), QStringLiteral("End: ") })
+                metrics.timesWidth = std::max(
+                    metrics.timesWidth, int(std::ceil(small.horizontalAdvance(label + time))) + 1);
+        }
     }
     return metrics;
 }
 
-int textWidth(const QFont &font, const QString &text)
+// The URL's text on one line as uriRichTextBuilder writes it, its parts
+// in their weights, read straight from the URL.
+qreal uriTextWidth(const LogRowMetrics &metrics, const QString &text)
 {
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+    const QUrl url(text);
+    const auto decoded = [](QStringView part) {
+        return part.contains(u'%') ? QUrl::fromPercentEncoding(part.toUtf8()) : part.toString();
+    };
+    qreal sum = 0;
+    const qreal slash = metrics.uriNormal.width(u"/");
+    const QString path = url.path(QUrl::FullyEncoded);
+    for (const QStringView segment : QStringView(path).split(u'/', Qt::SkipEmptyParts))
+        sum += slash + metrics.uriNormal.width(decoded(segment));
+    const QString query = url.query(QUrl::FullyEncoded);
+    if (!url.hasQuery() || query.isEmpty())
+        return sum;
+    sum += metrics.uriNormal.width(u"?");
+    QStringList seen;
+    for (const QStringView part : QStringView(query).split(u'&')) {
+        const qsizetype equals = part.indexOf(u'=');
+        const QString name = decoded(part.left(equals));
+        if (seen.contains(name))
+            continue;
+        if (!seen.isEmpty())
+            sum += metrics.uriNormal.width(u"&");
+        seen << name;
+        sum += metrics.uriSemiBold.width(name) + metrics.uriNormal.width(u"=");
+        if (equals >= 0)
+            sum += metrics.uriBold.width(decoded(part.mid(equals + 1)));
+    }
+    return sum;
 }
 
 QString durationText(const HTTPResponseLogEntry &entry)
@@ -206,7 +310,21 @@ void HTTPLogListModel::setItems(const QList<HTTPResponseLogItem> &items)
         return;
     beginResetModel();
     m_items = items;
+    m_measures.clear();
     endResetModel();
+}
+
+const HTTPLogRowMeasure &HTTPLogListModel::measure(int row) const
+{
+    logRowMetrics(); // the look's figures first: a new look counts
+    if (m_measuredLook != logRowLook() || m_measures.size() != std::size_t(m_items.size())) {
+        m_measures.assign(m_items.size(), std::nullopt);
+        m_measuredLook = logRowLook();
+    }
+    std::optional<HTTPLogRowMeasure> &kept = m_measures[std::size_t(row)];
+    if (!kept)
+        kept = HTTPLogRowMeasure::of(m_items.at(row));
+    return *kept;
 }
 
 int HTTPLogListModel::rowCount(const QModelIndex &parent) const
@@ -250,21 +368,43 @@ QStringList HTTPLogRowLayout::shownTexts(const HTTPResponseLogItem &item, bool w
     return out;
 }
 
-HTTPLogRowLayout HTTPLogRowLayout::of(const HTTPResponseLogItem &item, const QRect &row)
+HTTPLogRowMeasure HTTPLogRowMeasure::of(const HTTPResponseLogItem &item)
 {
     const LogRowMetrics &metrics = logRowMetrics();
     const HTTPResponseLogEntry &entry = item.entry;
+    HTTPLogRowMeasure out;
+    out.uriWidth = uriTextWidth(metrics, entry.url);
+    out.durationWidth = std::clamp(metrics.chip.pixels(durationText(entry))
+            + kDenseChipPadding.left() + kDenseChipPadding.right(),
+        kLogDurationLeast, kLogDurationMost);
+    if (showsCount(item))
+        out.countWidth = metrics.count.pixels(QString::number(item.count)) + kChipPadding.left()
+            + kChipPadding.right();
+    if (const QString summary = summaryText(entry); !summary.isEmpty())
+        out.summaryWidth
+            = metrics.chip.pixels(summary) + kDenseChipPadding.left() + kDenseChipPadding.right();
+    return out;
+}
+
+HTTPLogRowLayout HTTPLogRowLayout::of(const HTTPResponseLogItem &item, const QRect &row)
+{
+    return of(item, row, HTTPLogRowMeasure::of(item));
+}
+
+HTTPLogRowLayout HTTPLogRowLayout::of(
+    const HTTPResponseLogItem &item, const QRect &row, const HTTPLogRowMeasure &measure)
+{
+    const LogRowMetrics &metrics = logRowMetrics();
     HTTPLogRowLayout out;
     out.wide = row.width() >= kWideLayoutWidth;
     const int chipHeight = metrics.chipLine + kDenseChipPadding.top() + kDenseChipPadding.bottom();
-    const int durationWidth = std::clamp(textWidth(metrics.chipFont, durationText(entry))
-            + kDenseChipPadding.left() + kDenseChipPadding.right(),
-        kLogDurationLeast, kLogDurationMost);
-    const int timesWidth = std::max(textWidth(metrics.smallFont, startText(entry)),
-        textWidth(metrics.smallFont, endText(entry)));
+    const int durationWidth = measure.durationWidth;
+    const int timesWidth = metrics.timesWidth;
     const int timesHeight = 2 * metrics.smallLine;
-    const bool hasSummary = !summaryText(entry).isEmpty();
-    const RichTextDrawing uri = RichTextDrawing::of(uriRichTextBuilder(QUrl(entry.url)));
+    const bool hasSummary = measure.summaryWidth > 0;
+    const qreal uriNatural = measure.uriWidth;
+    // One line when it fits, else two (the most the card shows, cut after).
+    const auto uriLinesIn = [uriNatural](int width) { return uriNatural <= width ? 1 : 2; };
 
     const int left = row.left() + kLogCardPadX;
     const int right = row.right() - kLogCardPadX; // inclusive
@@ -283,19 +423,19 @@ HTTPLogRowLayout HTTPLogRowLayout::of(const HTTPResponseLogItem &item, const QRe
         const bool count = showsCount(item);
         int blockWidth = 0;
         int blockHeight = 0;
-        int agoWidth = 0;
         if (count) {
-            blockWidth = textWidth(metrics.countFont, QString::number(item.count))
-                + kChipPadding.left() + kChipPadding.right();
+            blockWidth = measure.countWidth;
             blockHeight = metrics.countLine + kChipPadding.top() + kChipPadding.bottom();
         } else {
-            agoWidth = textWidth(metrics.smallFont, timeAgo(entry.timestamp));
-            blockWidth = std::max(agoWidth, durationWidth + 2 + timesWidth);
+            // The relative time changes while the row shows: it takes the
+            // block's width, cut when longer, and never moves the URL.
+            blockWidth = durationWidth + 2 + timesWidth;
             blockHeight = metrics.smallLine + 2 + std::max(chipHeight, timesHeight);
         }
         const int middleWidth = std::max(0, right + 1 - blockWidth - kLogRowSpacing - x);
         const int summaryHeight = hasSummary ? chipHeight + 2 : 0;
-        const int uriHeight = uri.heightForWidth(middleWidth);
+        out.uriLines = uriLinesIn(middleWidth);
+        const int uriHeight = out.uriLines == 1 ? metrics.uriOneLine : metrics.uriTwoLines;
         const int middleHeight = summaryHeight + uriHeight;
         content = std::max({ chipHeight, kLogCopySide, middleHeight, blockHeight });
         const QRect band(left, top, right + 1 - left, content);
@@ -304,9 +444,7 @@ HTTPLogRowLayout HTTPLogRowLayout::of(const HTTPResponseLogItem &item, const QRe
         out.copyUrl = centredIn(copyX, kLogCopySide, kLogCopySide, band);
         const int middleTop = band.top() + (content - middleHeight) / 2;
         if (hasSummary) {
-            const int summaryWidth = std::min(middleWidth,
-                textWidth(metrics.chipFont, summaryText(entry)) + kDenseChipPadding.left()
-                    + kDenseChipPadding.right());
+            const int summaryWidth = std::min(middleWidth, measure.summaryWidth);
             out.summary = QRect(x, middleTop, summaryWidth, chipHeight);
         }
         out.uri = QRect(x, middleTop + summaryHeight, middleWidth, uriHeight);
@@ -334,13 +472,13 @@ HTTPLogRowLayout HTTPLogRowLayout::of(const HTTPResponseLogItem &item, const QRe
         int y = top + firstHeight + 4;
         const int width = right + 1 - left;
         if (hasSummary) {
-            const int summaryWidth = std::min(width,
-                textWidth(metrics.chipFont, summaryText(entry)) + kDenseChipPadding.left()
-                    + kDenseChipPadding.right());
+            const int summaryWidth = std::min(width, measure.summaryWidth);
             out.summary = QRect(left, y, summaryWidth, chipHeight);
             y += chipHeight + 4;
         }
-        out.uri = QRect(left, y, width, uri.heightForWidth(width));
+        out.uriLines = uriLinesIn(width);
+        out.uri
+            = QRect(left, y, width, out.uriLines == 1 ? metrics.uriOneLine : metrics.uriTwoLines);
         content = out.uri.bottom() + 1 - top;
     }
     out.card = QRect(row.left(), row.top(), row.width(), content + 2 * kLogCardPadY);
@@ -358,7 +496,10 @@ QSize HTTPLogRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInd
 {
     const auto *model = static_cast<const HTTPLogListModel *>(index.model());
     const int width = m_view->viewport()->width();
-    return { 0, HTTPLogRowLayout::of(model->item(index.row()), QRect(0, 0, width, 0)).height };
+    return { 0,
+        HTTPLogRowLayout::of(
+            model->item(index.row()), QRect(0, 0, width, 0), model->measure(index.row()))
+            .height };
 }
 
 void HTTPLogRowDelegate::paint(
@@ -367,7 +508,8 @@ void HTTPLogRowDelegate::paint(
     const auto *model = static_cast<const HTTPLogListModel *>(index.model());
     const HTTPResponseLogItem &item = model->item(index.row());
     const HTTPResponseLogEntry &entry = item.entry;
-    const HTTPLogRowLayout laid = HTTPLogRowLayout::of(item, option.rect);
+    const HTTPLogRowLayout laid
+        = HTTPLogRowLayout::of(item, option.rect, model->measure(index.row()));
     const ColorTheme &colors = themeColors();
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
     const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
@@ -391,7 +533,9 @@ void HTTPLogRowDelegate::paint(
     if (!laid.summary.isEmpty())
         paintLogChip(*painter, laid.summary, summaryText(entry), logNeutralPair(),
             TextStyleRole::bodyMedium, kDenseChipPadding, Qt::AlignLeft);
-    RichTextDrawing::of(uriRichTextBuilder(QUrl(entry.url))).paint(*painter, laid.uri);
+    RichTextBuilder uri = uriRichTextBuilder(QUrl(entry.url));
+    uri.maxLines = laid.uriLines;
+    RichTextDrawing::of(uri).paint(*painter, laid.uri);
     if (!laid.count.isEmpty())
         paintLogChip(*painter, laid.count, QString::number(item.count), logNeutralPair(),
             TextStyleRole::titleMedium, kChipPadding, Qt::AlignHCenter);
@@ -424,10 +568,6 @@ HTTPLogListView::HTTPLogListView(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(false);
-    // The first rows are laid out and shown at once, the rest of a long
-    // log in later turns of the event loop.
-    setLayoutMode(QListView::Batched);
-    setBatchSize(64);
     setResizeMode(QListView::Adjust);
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
@@ -447,7 +587,7 @@ QRect HTTPLogListView::cardRect(int row) const
     const QRect rect = visualRect(m_model->index(row));
     if (!rect.isValid())
         return {};
-    return HTTPLogRowLayout::of(m_model->item(row), rect).card;
+    return HTTPLogRowLayout::of(m_model->item(row), rect, m_model->measure(row)).card;
 }
 
 QRect HTTPLogListView::copyUrlRect(int row) const
@@ -455,7 +595,7 @@ QRect HTTPLogListView::copyUrlRect(int row) const
     const QRect rect = visualRect(m_model->index(row));
     if (!rect.isValid())
         return {};
-    return HTTPLogRowLayout::of(m_model->item(row), rect).copyUrl;
+    return HTTPLogRowLayout::of(m_model->item(row), rect, m_model->measure(row)).copyUrl;
 }
 
 void HTTPLogListView::open(int row)
@@ -495,8 +635,8 @@ void HTTPLogListView::mousePressEvent(QMouseEvent *event)
         return;
     }
     setCurrentIndex(index);
-    const HTTPLogRowLayout laid
-        = HTTPLogRowLayout::of(m_model->item(index.row()), visualRect(index));
+    const HTTPLogRowLayout laid = HTTPLogRowLayout::of(
+        m_model->item(index.row()), visualRect(index), m_model->measure(index.row()));
     const QPoint at = event->position().toPoint();
     if (laid.copyUrl.contains(at)) {
         copyLogUrlToClipboard(m_model->item(index.row()).entry.url);

@@ -20,6 +20,19 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
+#include <vector>
+
+// What a row's layout needs of its texts at any width, measured once per
+// row and look.
+struct HTTPLogRowMeasure {
+    qreal uriWidth = 0; // the URL's text on one line
+    int durationWidth = 0; // the duration chip
+    int countWidth = 0; // the count chip
+    int summaryWidth = 0; // the summary chip; 0 without a summary
+
+    static HTTPLogRowMeasure of(const HTTPResponseLogItem &item);
+};
 
 class HTTPLogListModel final : public QAbstractListModel {
     Q_OBJECT
@@ -30,6 +43,8 @@ public:
     void setItems(const QList<HTTPResponseLogItem> &items);
     const QList<HTTPResponseLogItem> &items() const { return m_items; }
     const HTTPResponseLogItem &item(int row) const { return m_items.at(row); }
+    // The row's measure, kept until the rows or the look change.
+    const HTTPLogRowMeasure &measure(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     // Display and accessible text: "GET 200 /v2/orders"; the accessible
@@ -38,6 +53,8 @@ public:
 
 private:
     QList<HTTPResponseLogItem> m_items;
+    mutable std::vector<std::optional<HTTPLogRowMeasure>> m_measures;
+    mutable int m_measuredLook = -1;
 };
 
 // The places of a card's parts for one row at one width, and the texts it
@@ -53,6 +70,7 @@ struct HTTPLogRowLayout {
     QRect copyUrl;
     QRect summary;
     QRect uri;
+    int uriLines = 1; // of the URL's text, one or two
     QRect count; // a wide group of more than one
     QRect ago; // the rest: wide rows outside such a group
     QRect duration;
@@ -61,6 +79,8 @@ struct HTTPLogRowLayout {
 
     // The layout in a row rect of this width starting at top.
     static HTTPLogRowLayout of(const HTTPResponseLogItem &item, const QRect &row);
+    static HTTPLogRowLayout of(
+        const HTTPResponseLogItem &item, const QRect &row, const HTTPLogRowMeasure &measure);
     // The texts the card shows, as the widget card shows them.
     static QStringList shownTexts(const HTTPResponseLogItem &item, bool wide);
 };
