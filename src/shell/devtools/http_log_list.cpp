@@ -32,6 +32,7 @@ constexpr int kLogDurationLeast = 64;
 constexpr int kLogDurationMost = 96;
 constexpr qreal kLogChipRadius = 6;
 constexpr qreal kLogCardRadius = 8;
+constexpr QStringView kLogSummaryPrefix = u"Zadu Dizeva API: ";
 
 // A font's advances by character, read once: a row's texts are measured
 // by adding them up, with no text shaped, so the heights of a whole day's
@@ -89,6 +90,7 @@ struct LogRowMetrics {
     // it: one width for every row, so a row's height never follows the
     // clock.
     int timesWidth = 0;
+    qreal summaryPrefix = 0; // "Zadu Dizeva API: "
 };
 
 SpanStyle logChipWeight()
@@ -133,6 +135,7 @@ const LogRowMetrics &logRowMetrics()
         ++logRowLook();
         const QString sample = QStringLiteral("Ag");
         metrics.chip = LogAdvances(logFontOf(TextStyleRole::bodyMedium, 400));
+        metrics.summaryPrefix = metrics.chip.width(kLogSummaryPrefix);
         metrics.count = LogAdvances(logFontOf(TextStyleRole::titleMedium, 400));
         const int uriWeight = textStyle(themeText(), TextStyleRole::bodyLarge).weight;
         metrics.uriNormal = LogAdvances(logFontOf(TextStyleRole::bodyLarge, uriWeight));
@@ -166,32 +169,45 @@ const LogRowMetrics &logRowMetrics()
 }
 
 // The URL's text on one line as uriRichTextBuilder writes it, its parts
-// in their weights, read straight from the URL.
+// in their weights, read from the URL's text as it stands. What the card
+// leaves out (a repeated parameter) and what decoding shortens only make
+// the sum larger, so a URL said to fit one line does.
 qreal uriTextWidth(const LogRowMetrics &metrics, const QString &text)
 {
-    const QUrl url(text);
     const auto decoded = [](QStringView part) {
         return part.contains(u'%') ? QUrl::fromPercentEncoding(part.toUtf8()) : part.toString();
     };
+    QStringView rest(text);
+    if (const qsizetype scheme = rest.indexOf(u"://"); scheme >= 0) {
+        rest = rest.mid(scheme + 3);
+        qsizetype hostEnd = -1;
+        for (const QChar end : { u'/', u'?', u'#' }) {
+            const qsizetype at = rest.indexOf(end);
+            if (at >= 0 && (hostEnd < 0 || at < hostEnd))
+                hostEnd = at;
+        }
+        rest = hostEnd < 0 ? QStringView() : rest.mid(hostEnd);
+    }
+    if (const qsizetype fragment = rest.indexOf(u'#'); fragment >= 0)
+        rest = rest.left(fragment);
+    const qsizetype mark = rest.indexOf(u'?');
+    const QStringView path = mark < 0 ? rest : rest.left(mark);
     qreal sum = 0;
     const qreal slash = metrics.uriNormal.width(u"/");
-    const QString path = url.path(QUrl::FullyEncoded);
-    for (const QStringView segment : QStringView(path).split(u'/', Qt::SkipEmptyParts))
+    for (const QStringView segment : path.split(u'/', Qt::SkipEmptyParts))
         sum += slash + metrics.uriNormal.width(decoded(segment));
-    const QString query = url.query(QUrl::FullyEncoded);
-    if (!url.hasQuery() || query.isEmpty())
+    const QStringView query = mark < 0 ? QStringView() : rest.mid(mark + 1);
+    if (query.isEmpty())
         return sum;
     sum += metrics.uriNormal.width(u"?");
-    QStringList seen;
-    for (const QStringView part : QStringView(query).split(u'&')) {
-        const qsizetype equals = part.indexOf(u'=');
-        const QString name = decoded(part.left(equals));
-        if (seen.contains(name))
-            continue;
-        if (!seen.isEmpty())
+    bool first = true;
+    for (const QStringView part : query.split(u'&')) {
+        if (!first)
             sum += metrics.uriNormal.width(u"&");
-        seen << name;
-        sum += metrics.uriSemiBold.width(name) + metrics.uriNormal.width(u"=");
+        first = false;
+        const qsizetype equals = part.indexOf(u'=');
+        sum += metrics.uriSemiBold.width(decoded(part.left(equals)))
+            + metrics.uriNormal.width(u"=");
         if (equals >= 0)
             sum += metrics.uriBold.width(decoded(part.mid(equals + 1)));
     }
@@ -220,7 +236,7 @@ QString endText(const HTTPResponseLogEntry &entry)
 QString summaryText(const HTTPResponseLogEntry &entry)
 {
     return entry.operation && !entry.operation->summary.isEmpty()
-        ? QStringLiteral("Zadu Dizeva API: ") + entry.operation->summary
+        ? kLogSummaryPrefix.toString() + entry.operation->summary
         : QString();
 }
 
@@ -380,9 +396,10 @@ HTTPLogRowMeasure HTTPLogRowMeasure::of(const HTTPResponseLogItem &item)
     if (showsCount(item))
         out.countWidth = metrics.count.pixels(QString::number(item.count)) + kChipPadding.left()
             + kChipPadding.right();
-    if (const QString summary = summaryText(entry); !summary.isEmpty())
+    if (entry.operation && !entry.operation->summary.isEmpty())
         out.summaryWidth
-            = metrics.chip.pixels(summary) + kDenseChipPadding.left() + kDenseChipPadding.right();
+            = int(std::ceil(metrics.summaryPrefix + metrics.chip.width(entry.operation->summary)))
+            + 1 + kDenseChipPadding.left() + kDenseChipPadding.right();
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/devtools/devtools_dialog.h"
 #include "shell/devtools/http_log_list.h"
 #include "test_registry.h"
+#include "ui/display/rich_text_drawing.h"
 #include "ui/display/state_colors.h"
 #include "ui/theme/app_theme.h"
 
@@ -260,6 +261,46 @@ private Q_SLOTS:
             QVERIFY(laid.uri.top() > laid.method.bottom());
             QVERIFY(laid.uri.top() > laid.times.bottom());
         }
+    }
+
+    void theUrlGetsTheLinesItNeeds_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("width");
+        const QString longPath = u"/tenants/t-1042/stores/s-7/orders/ord-20261220-000123/items"_qs
+                                 u"?expand=lines&expand=payments&state=OPEN&pageSize=50"_qs;
+        for (const int width : { 1200, 1000, 800, 640 }) {
+            const QByteArray at = QByteArray::number(width);
+            QTest::newRow("short, " + at) << u"/device"_qs << width;
+            QTest::newRow("long, " + at) << longPath << width;
+            QTest::newRow("decoded, " + at)
+                << u"/customers/Kari%20Nordmann%20bl%C3%A5b%C3%A6r/orders?q=%C3%A6%C3%B8%C3%A5"_qs
+                << width;
+            QTest::newRow("just over a line, " + at) << u"/tenants/t1/stores/s1/orders/o1/items/"_qs
+                    + QString(width / 14, u'w') << width;
+        }
+    }
+    // The card's height gives the URL as many lines as its drawing takes
+    // at that width, up to the two it shows: never one that cuts a URL
+    // which two would show whole.
+    void theUrlGetsTheLinesItNeeds()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, width);
+        const HTTPResponseLogItem item(listEntry(200, path, u"Get an order"_qs));
+        const HTTPLogRowLayout laid = HTTPLogRowLayout::of(item, QRect(0, 0, width, 0));
+        RichTextBuilder whole = uriRichTextBuilder(QUrl(item.entry.url));
+        whole.maxLines = std::nullopt;
+        const int needed = RichTextDrawing::of(whole).heightForWidth(laid.uri.width());
+        RichTextBuilder one = whole;
+        one.maxLines = 1;
+        const int line = RichTextDrawing::of(one).heightForWidth(laid.uri.width());
+        if (needed <= line) {
+            QCOMPARE(laid.uriLines, 1);
+        } else {
+            QCOMPARE(laid.uriLines, 2);
+        }
+        QVERIFY(laid.uri.height() >= std::min(needed, 2 * line));
     }
 
     void theStatusChipIsPaintedInItsColours_data()
