@@ -10,7 +10,7 @@
 // URLs, headers and a fixed share per entry for its bookkeeping); the oldest
 // give way, so a till that runs for weeks does not grow without limit. The
 // entry bound holds a busy till's day, some 400 sales of two dozen
-// exchanges each; answers of about 3.4 KiB, as a short sale's are, reach
+// exchanges each; answers of about 3.3 KiB, as a short sale's are, reach
 // the byte bound at about as many, and a day of longer orders reaches it
 // first, while the requests, a fifth of that size, reach the entry bound.
 // A body longer than kMaxSingleBodyBytes characters is kept cut to that
