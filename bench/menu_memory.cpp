@@ -14,6 +14,9 @@
 //                     one run; prints "<resident KiB> <after malloc_trim>", with
 //                     ZADU_MEMORY_BREAKDOWN=1 the mappings after it
 //
+// ZADU_MEMORY_CLIENT_WRAPPER="heaptrack -o /tmp/menu" runs the client's
+// process under that command (a heap profiler), the figures as before.
+//
 // Offscreen unless QT_QPA_PLATFORM is set. Both children come from this
 // one executable, so the bare window has the client's libraries mapped
 // too (what they cost merely loaded is in the bare figure); the client's
@@ -176,7 +179,16 @@ Run runChild(const QStringList &arguments, bool breakdown)
     if (breakdown)
         env.insert(QStringLiteral("ZADU_MEMORY_BREAKDOWN"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
+    // A heap profiler (or any wrapper) for the client's run, when named.
+    QStringList wrapper = QString::fromLocal8Bit(qgetenv("ZADU_MEMORY_CLIENT_WRAPPER"))
+                              .split(u' ', Qt::SkipEmptyParts);
+    if (!wrapper.isEmpty() && arguments.value(0) == u"--client") {
+        const QString program = wrapper.takeFirst();
+        process.start(
+            program, wrapper + QStringList { QCoreApplication::applicationFilePath() } + arguments);
+    } else {
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+    }
     // The stand-in answers from this process's event loop.
     while (process.state() != QProcess::NotRunning)
         QTest::qWait(20);

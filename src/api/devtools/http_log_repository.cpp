@@ -10,6 +10,10 @@
 
 #include <QLoggingCategory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcHttpLogRepository, "HTTPLogRepository")
@@ -228,6 +232,12 @@ void HTTPLogRepository::readApiSpecDetails(QString baseUrl)
         qCWarning(lcHttpLogRepository).noquote()
             << "Failed to parse API operations from API spec" << error.what();
     }
+#if defined(__GLIBC__)
+    // The document's tree took some MiB of the heap for the few hundred
+    // operations kept of it; malloc would keep those pages for the
+    // process, which never needs that much again.
+    malloc_trim(0);
+#endif
 }
 
 void HTTPLogRepository::initOnFirstAnswer(QString baseUrl)

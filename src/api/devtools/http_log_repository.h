@@ -9,11 +9,11 @@
 // and as many answers, and at most kMaxBytes of each list (bodies as kept,
 // URLs, headers and a fixed share per entry for its bookkeeping); the oldest
 // give way, so a till that runs for weeks does not grow without limit. The
-// entry bound is what a working day of short sales reaches first (some 150
-// sales of a dozen exchanges each); the byte bound only a day of long
-// orders. The entry bound is not larger because the log's dialog builds a
-// card per answer and already takes many seconds to open at this many. A
-// body longer than kMaxSingleBodyBytes characters is kept cut to that
+// entry bound holds a busy till's day, some 400 sales of two dozen
+// exchanges each; answers of about 3.3 KiB, as a short sale's are, reach
+// the byte bound at about as many, and a day of longer orders reaches it
+// first, while the requests, a fifth of that size, reach the entry bound.
+// A body longer than kMaxSingleBodyBytes characters is kept cut to that
 // length, with a marker, and only that part of it is ever read: an order
 // of hundreds of lines comes back whole with every line added, and parsing
 // and masking each of those whole was most of what a scan cost, and most
@@ -136,7 +136,7 @@ struct HTTPResponseLogItem {
 
 class HTTPLogRepository {
 public:
-    static constexpr std::size_t kMaxEntries = 2000;
+    static constexpr std::size_t kMaxEntries = 10000;
     static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
     static constexpr qsizetype kMaxSingleBodyBytes = 32 * 1024;
     // What an entry costs beside its texts (the entry, its header list, its

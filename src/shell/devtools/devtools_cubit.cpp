@@ -15,14 +15,6 @@ template <class T> QList<T> toggled(QList<T> list, T value)
     return list;
 }
 
-void sortNewestFirst(QList<HTTPResponseLogItem> &rows)
-{
-    std::stable_sort(
-        rows.begin(), rows.end(), [](const HTTPResponseLogItem &a, const HTTPResponseLogItem &b) {
-            return b.compareTo(a) < 0;
-        });
-}
-
 } // namespace
 
 int DevtoolsState::totalLogsCount() const
@@ -117,33 +109,53 @@ void DevtoolsCubit::onClearLogs()
 void DevtoolsCubit::emitResults(std::optional<QString> query)
 {
     const QString text = query.value_or(state().query);
-    const auto answers = m_store.searchResponses(text, state().filter);
-    QList<HTTPResponseLogItem> rows;
-    if (!state().groupIdenticalRequests) {
-        rows.reserve(answers.size());
-        for (const auto &answer : answers)
-            rows.append(HTTPResponseLogItem(answer));
-        sortNewestFirst(rows);
+    QList<HTTPResponseLogEntry> answers = m_store.searchResponses(text, state().filter);
+    QList<qint64> times;
+    times.reserve(answers.size());
+    for (const auto &answer : answers)
+        times.append(answer.timestamp.toMSecsSinceEpoch());
+    // The rows are placed by their answers' indices, and each entry is
+    // moved once, into its row: sorting the entries themselves was most of
+    // what opening a full log cost.
+    struct Row {
+        qsizetype answer; // its newest answer
+        int count;
+    };
+    QList<Row> rows;
+    rows.reserve(answers.size());
+    const bool grouped = state().groupIdenticalRequests;
+    if (!grouped) {
+        for (qsizetype i = 0; i < answers.size(); ++i)
+            rows.append({ i, 1 });
     } else {
-        QList<QString> order;
-        QHash<QString, QList<HTTPResponseLogItem>> groups;
-        for (const auto &answer : answers) {
-            const QString key = groupingKey(answer);
-            auto found = groups.find(key);
-            if (found == groups.end()) {
-                order.append(key);
-                found = groups.insert(key, {});
+        QHash<QString, qsizetype> rowOfKey;
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            const QString key = groupingKey(answers.at(i));
+            const auto found = rowOfKey.constFind(key);
+            if (found == rowOfKey.cend()) {
+                rowOfKey.insert(key, rows.size());
+                rows.append({ i, 1 });
+                continue;
             }
-            found->append(HTTPResponseLogItem(answer));
+            Row &row = rows[*found];
+            ++row.count;
+            // Of equal times, the one recorded first stands for the group.
+            if (times.at(i) > times.at(row.answer))
+                row.answer = i;
         }
-        for (const QString &key : order) {
-            QList<HTTPResponseLogItem> &group = groups[key];
-            sortNewestFirst(group);
-            rows.append(HTTPResponseLogItem::makeGrouped(int(group.size()), group.first().entry));
-        }
-        sortNewestFirst(rows);
     }
-    DevtoolsState next = state().copyWith({}, {}, {}, std::move(rows));
+    // Newest first; equal times keep the order of recording (or of the
+    // groups' first answers).
+    std::stable_sort(rows.begin(), rows.end(),
+        [&times](const Row &a, const Row &b) { return times.at(a.answer) > times.at(b.answer); });
+    QList<HTTPResponseLogItem> items;
+    items.reserve(rows.size());
+    for (const Row &row : rows) {
+        HTTPResponseLogEntry &entry = answers[row.answer];
+        items.append(grouped ? HTTPResponseLogItem::makeGrouped(row.count, std::move(entry))
+                             : HTTPResponseLogItem(std::move(entry)));
+    }
+    DevtoolsState next = state().copyWith({}, {}, {}, std::move(items));
     next.query = text;
     emitState(std::move(next));
 }

@@ -7,6 +7,7 @@
 #include "device/device_manager.h"
 #include "l10n/formatting.h"
 #include "shell/devtools/devtools_cubit.h"
+#include "shell/devtools/http_log_list.h"
 #include "shell/devtools/json_view.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/dividers.h"
@@ -34,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -197,35 +197,7 @@ QString uriDisplayText(const QUrl &url)
 
 QWidget *uriToRichText(const QUrl &url, QWidget *parent)
 {
-    QList<SimpleTextSpanItem> parts;
-    const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts);
-    for (const QString &segment : segments)
-        parts << SimpleRichText::normal(u'/' + QUrl::fromPercentEncoding(segment.toUtf8()));
-    if (url.hasQuery() && !url.query().isEmpty()) {
-        parts << SimpleRichText::normal(QStringLiteral("?"));
-        QStringList seen;
-        for (const QString &part : url.query(QUrl::FullyEncoded).split(u'&')) {
-            const qsizetype equals = part.indexOf(u'=');
-            const QString name = QUrl::fromPercentEncoding(part.left(equals).toUtf8());
-            if (seen.contains(name))
-                continue;
-            if (!seen.isEmpty())
-                parts << SimpleRichText::normal(QStringLiteral("&"));
-            seen << name;
-            const QString value
-                = equals < 0 ? QString() : QUrl::fromPercentEncoding(part.mid(equals + 1).toUtf8());
-            parts << SimpleRichText::semiBold(name) << SimpleRichText::normal(QStringLiteral("="))
-                  << SimpleRichText::bold(value).color(FixedColors::brightBlue);
-        }
-    }
-    if (parts.isEmpty())
-        parts << SimpleRichText::normal(QString());
-    return RichTextBuilder { .baseStyle = BaseTextStyle { .role = TextStyleRole::bodyLarge },
-        .ellipsis = true,
-        .maxLines = 2,
-        .parts = parts,
-        .spacing = false }
-        .build(parent);
+    return uriRichTextBuilder(url).build(parent);
 }
 
 ColorPair httpStatusChipColors(int status)
@@ -290,10 +262,8 @@ void HTTPLogItemDetailsWidget::build(bool wide)
     auto *status = sizedChip(
         QString::number(entry.statusCode), httpStatusChipColors(entry.statusCode), 48, 48);
     const QString url = entry.url;
-    auto *copyUrl = new KitIconButton(KitIcon::contentCopy, 16, true, [url] {
-        QGuiApplication::clipboard()->setText(url);
-        GlobalBanner::showInfoBanner(QStringLiteral("URLen ble kopiert"));
-    });
+    auto *copyUrl
+        = new KitIconButton(KitIcon::contentCopy, 16, true, [url] { copyLogUrlToClipboard(url); });
     copyUrl->setAccessibleName(QStringLiteral("Copy URL"));
 
     QWidget *summary = nullptr;
@@ -501,20 +471,13 @@ QWidget *DevtoolsDialog::buildContent()
     column->addLayout(clearRow);
     placeSwitches();
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("devtoolsList"));
-    // Its rows take the focus; the list itself is no Tab stop.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget;
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(0, 0, 0, 0);
-    m_listLayout->setSpacing(6);
-    m_listLayout->addStretch(1);
-    scroll->setWidget(m_list);
-    new GlobalScrollShadowWidget(scroll, Qt::Vertical);
-    column->addWidget(scroll, 1);
+    m_list = new HTTPLogListView;
+    m_list->onOpen = [self = QPointer<DevtoolsDialog>(this)](const HTTPResponseLogItem &item) {
+        if (self)
+            startFlow(self, HTTPLogItemOpenDialog::open(self, item));
+    };
+    new GlobalScrollShadowWidget(m_list, Qt::Vertical);
+    column->addWidget(m_list, 1);
     return content;
 }
 
@@ -542,11 +505,6 @@ void DevtoolsDialog::resizeEvent(QResizeEvent *event)
     placeSwitches();
 }
 
-QList<HTTPLogItemDetailsWidget *> DevtoolsDialog::cards() const
-{
-    return m_list->findChildren<HTTPLogItemDetailsWidget *>(Qt::FindDirectChildrenOnly);
-}
-
 void DevtoolsDialog::render()
 {
     const DevtoolsState &state = m_cubit->state();
@@ -564,22 +522,7 @@ void DevtoolsDialog::render()
     m_clear->setLabel(
         QStringLiteral("Clear logs (") + QString::number(state.totalLogsCount()) + u')');
 
-    if (m_rendered && m_shownItems == state.logItems)
-        return;
-    m_rendered = true;
-    m_shownItems = state.logItems;
-    for (auto *card : cards())
-        delete card;
-    int at = 0;
-    for (const HTTPResponseLogItem &item : state.logItems) {
-        const QPointer<DevtoolsDialog> self(this);
-        auto *card = new HTTPLogItemDetailsWidget(item, [self, item] {
-            if (!self)
-                return;
-            startFlow(self, HTTPLogItemOpenDialog::open(self, item));
-        });
-        m_listLayout->insertWidget(at++, card);
-    }
+    m_list->setItems(state.logItems);
 }
 
 HTTPLogItemOpenDialog::HTTPLogItemOpenDialog(const HTTPResponseLogItem &item, QWidget *parent)

@@ -2,8 +2,9 @@
 // The request log made visible to a developer: the log dialog lists the
 // recorded answers as cards with search, filter chips, grouping, pause and
 // clear; a card opens the details dialog with the request and answer bodies
-// side by side as JSON trees. Constant English texts: a developer tool,
-// not part of the translated product.
+// side by side as JSON trees. The list's cards are painted from their rows
+// (http_log_list.h); the details dialog shows its card as widgets. Constant English texts: a
+// developer tool, not part of the translated product.
 //
 // Opened from anywhere by the application-wide activator + Shift + I:
 //
@@ -25,6 +26,7 @@ class QLabel;
 class QHBoxLayout;
 class QVBoxLayout;
 class GlobalButtonText;
+class HTTPLogListView;
 class KitPressable;
 enum class BuildStageENUM;
 
@@ -55,7 +57,8 @@ QWidget *uriToRichText(const QUrl &url, QWidget *parent = nullptr);
 // The plain text of the same: "/orders?page=2".
 QString uriDisplayText(const QUrl &url);
 
-// The card of one row; pressable (mouse, Enter or Space) when given a tap action.
+// The card of one row as widgets, as the details dialog shows it; pressable
+// (mouse, Enter or Space) when given a tap action.
 class HTTPLogItemDetailsWidget : public QFrame {
     Q_OBJECT
 public:
@@ -99,7 +102,8 @@ public:
     ~DevtoolsDialog() override;
 
     DevtoolsCubit &cubit() const { return *m_cubit; }
-    QList<HTTPLogItemDetailsWidget *> cards() const;
+    // The list of answers; its model holds the rows shown.
+    HTTPLogListView *logList() const { return m_list; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -116,10 +120,7 @@ private:
     GlobalCheckboxWidget *m_group = nullptr;
     GlobalCheckboxWidget *m_pause = nullptr;
     GlobalButtonText *m_clear = nullptr;
-    QWidget *m_list = nullptr;
-    QVBoxLayout *m_listLayout = nullptr;
-    QList<HTTPResponseLogItem> m_shownItems;
-    bool m_rendered = false;
+    HTTPLogListView *m_list = nullptr;
     QHBoxLayout *m_filterRow = nullptr;
     QHBoxLayout *m_switches = nullptr;
     QHBoxLayout *m_clearRow = nullptr;

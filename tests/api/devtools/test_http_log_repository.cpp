@@ -292,30 +292,49 @@ private Q_SLOTS:
             QVERIFY(!store.responses().back().body().contains(u"cut"));
     }
 
+    void aDayLongerThanTheBoundKeepsTheNewest_data()
+    {
+        QTest::addColumn<int>("longEvery");
+        QTest::addColumn<bool>("byBytes");
+        QTest::newRow("short sales: the entry bound") << 100 << false;
+        QTest::newRow("long orders: the byte bound") << 10 << true;
+    }
     // A day of a busy till, more than the log holds: the oldest give way
     // whole, the newest stay whole, each small answer as it came and each
     // long order cut to the same length, and what is held stays within the
-    // bound all day.
+    // bound all day. A day of short sales fills the entry bound; one with a
+    // long order in every ten answers fills the byte bound first, and its
+    // small requests still the entry bound.
     void aDayLongerThanTheBoundKeepsTheNewest()
     {
+        QFETCH(int, longEvery);
+        QFETCH(bool, byBytes);
         const QString line
             = u"{\"orderItemUid\":\"line-%1\",\"name\":\"V40 bl\u00e5 festevoks\","_qs
               u"\"itemPrice\":12900,\"quantityOrdered\":100}"_qs;
-        auto orderOf = [&line](int exchange, int lines) {
-            QStringList items;
-            for (int i = 0; i < lines; ++i)
-                items << line.arg(i);
-            return u"{\"orderUid\":\"order-%1\",\"items\":["_qs.arg(exchange) + items.join(u',')
+        QHash<int, QString> itemsOf; // by the number of lines: made once
+        auto orderOf = [&line, &itemsOf](int exchange, int lines) {
+            if (!itemsOf.contains(lines)) {
+                QStringList items;
+                for (int i = 0; i < lines; ++i)
+                    items << line.arg(i);
+                itemsOf.insert(lines, items.join(u','));
+            }
+            return u"{\"orderUid\":\"order-%1\",\"items\":["_qs.arg(exchange) + itemsOf.value(lines)
                 + u"]}"_qs;
         };
-        const int exchanges = int(HTTPLogRepository::kMaxEntries) * 2;
+        // Enough for the bound reached to be passed well: the byte bound
+        // holds about a thousand long orders.
+        const int exchanges = int(HTTPLogRepository::kMaxEntries) * (byBytes ? 1 : 2)
+            + int(HTTPLogRepository::kMaxEntries) / 10;
         qsizetype peak = 0;
         for (int i = 0; i < exchanges; ++i) {
             const QString url = kLogBase + u"/tenants/t/stores/s/orders/order-"_qs
                 + QString::number(i) + u"/items"_qs;
             store.addRequest(request(Method::POST, url, u"{\"productUid\":\"p\"}"_qs));
-            // Every tenth answer is a long order, larger than the cut.
-            store.addResponse(response(Method::POST, url, 201, orderOf(i, i % 10 == 8 ? 600 : 3)));
+            // Some answers are long orders, larger than the cut.
+            const bool isLong = i % longEvery == longEvery - 2;
+            store.addResponse(response(Method::POST, url, 201, orderOf(i, isLong ? 600 : 3)));
             qsizetype held = 0;
             if (i % 500 == 499) {
                 for (const auto &entry : store.responses())
@@ -324,14 +343,26 @@ private Q_SLOTS:
             }
         }
         QVERIFY(peak <= HTTPLogRepository::kMaxBytes);
-        QCOMPARE(store.responses().size(), HTTPLogRepository::kMaxEntries);
         QCOMPARE(store.requests().size(), HTTPLogRepository::kMaxEntries);
-        const int oldestKept = exchanges - int(HTTPLogRepository::kMaxEntries);
+        qsizetype held = 0;
+        for (const auto &entry : store.responses())
+            held += entry.memorySize();
+        if (byBytes) {
+            QVERIFY(store.responses().size() < HTTPLogRepository::kMaxEntries);
+            // Full: the next long order would not have fitted beside them.
+            QVERIFY(
+                held > HTTPLogRepository::kMaxBytes - 2 * HTTPLogRepository::kMaxSingleBodyBytes);
+        } else {
+            QCOMPARE(store.responses().size(), HTTPLogRepository::kMaxEntries);
+        }
+        QVERIFY(held <= HTTPLogRepository::kMaxBytes);
+        const int kept = int(store.responses().size());
+        const int oldestKept = exchanges - kept;
         QVERIFY(store.responses().front().url.contains(
             u"/order-"_qs + QString::number(oldestKept) + u"/items"_qs));
         // What the log's dialog lists, newest first, each with its request.
         const auto shown = store.searchResponses({}, {});
-        QCOMPARE(shown.size(), qsizetype(HTTPLogRepository::kMaxEntries));
+        QCOMPARE(shown.size(), qsizetype(kept));
         const auto &newest = shown.back();
         QVERIFY(newest.url.endsWith(u"/order-"_qs + QString::number(exchanges - 1) + u"/items"_qs));
         QVERIFY(newest.request.has_value());

@@ -67,9 +67,28 @@ private Q_SLOTS:
         QCOMPARE(cubit.state().totalLogsCount(), 3);
     }
 
+    // Answers of the same millisecond keep the order they were recorded
+    // in, and a group of them is shown by the first.
+    void equalTimesKeepTheOrderOfRecording()
+    {
+        record(0, Method::GET, u"/a"_qs);
+        record(0, Method::POST, u"/b"_qs);
+        record(0, Method::PUT, u"/a"_qs);
+        record(0, Method::GET, u"/c"_qs);
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        QCOMPARE(rows(cubit.state()),
+            QStringList({ "10:00 /v2/a", "10:00 /v2/b", "10:00 /v2/a", "10:00 /v2/c" }));
+        cubit.onToggleGroupIdenticalRequests();
+        QCOMPARE(rows(cubit.state()),
+            QStringList({ "10:00 /v2/a x2", "10:00 /v2/b x1", "10:00 /v2/c x1" }));
+        QCOMPARE(cubit.state().logItems.first().entry.method, Method::GET);
+    }
+
     // A day of more exchanges than the log holds: the dialog lists the
     // newest the log keeps, newest first, each small answer whole and each
-    // long order cut to the log's length with its marker.
+    // long order (one in a hundred, few enough for the entry bound to be
+    // reached first) cut to the log's length with its marker.
     void aDayLongerThanTheLogShowsItsNewest()
     {
         const int exchanges = int(HTTPLogRepository::kMaxEntries) * 2;
@@ -77,7 +96,7 @@ private Q_SLOTS:
         for (int i = 0; i < exchanges; ++i) {
             clock->set(kTen.addSecs(i * 15));
             ResponseData data = answer(Method::POST, u"/orders/o-"_qs + QString::number(i));
-            const int lines = i % 10 == 8 ? 1000 : 2;
+            const int lines = i % 100 == 98 ? 1000 : 2;
             data.body = u"{\"orderUid\":\"o-"_qs + QString::number(i) + u"\",\"items\":["_qs
                 + line.repeated(lines) + u"{}]}"_qs;
             store.addResponse(data);

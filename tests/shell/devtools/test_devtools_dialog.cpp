@@ -9,6 +9,7 @@
 #include "fixed_clock.h"
 #include "shell/devtools/devtools_cubit.h"
 #include "shell/devtools/devtools_dialog.h"
+#include "shell/devtools/http_log_list.h"
 #include "shell/devtools/json_view.h"
 #include "test_registry.h"
 #include "ui/display/state_colors.h"
@@ -42,6 +43,13 @@ QWidget *byName(QWidget *root, const QString &name)
             return child;
     }
     return nullptr;
+}
+
+// The rows the dialog's list holds, the list found by its accessible name.
+int shownRows(QWidget *dialog)
+{
+    auto *list = qobject_cast<HTTPLogListView *>(byName(dialog, u"Requests"_qs));
+    return list ? list->rowCount() : -1;
 }
 
 HTTPResponseLogEntry entry(int status, const QString &path, bool withRequest)
@@ -133,34 +141,34 @@ private Q_SLOTS:
         }
         auto *dialog = openLog();
         QVERIFY(dialog);
-        QCOMPARE(dialog->cards().size(), 3);
+        QCOMPARE(shownRows(dialog), 3);
         QVERIFY(byName(dialog, u"Clear logs (3)"_qs));
 
         auto *search = qobject_cast<QLineEdit *>(byName(dialog, u"Search"_qs));
         QVERIFY(search);
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, u"CUSTOM"_qs);
-        QCOMPARE(dialog->cards().size(), 1);
+        QCOMPARE(shownRows(dialog), 1);
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(search, Qt::Key_Backspace);
-        QCOMPARE(dialog->cards().size(), 3);
+        QCOMPARE(shownRows(dialog), 3);
 
         auto *post = byName(dialog, u"POST"_qs);
         QTest::mouseClick(post, Qt::LeftButton);
         QCOMPARE(dialog->cubit().state().filter.methods, QList<Method>({ Method::POST }));
-        QCOMPARE(dialog->cards().size(), 1);
+        QCOMPARE(shownRows(dialog), 1);
         QCOMPARE(post->accessibleDescription(), u"selected"_qs);
         post->setFocus();
         QTest::keyClick(post, Qt::Key_Return);
-        QCOMPARE(dialog->cards().size(), 3);
+        QCOMPARE(shownRows(dialog), 3);
 
         QTest::mouseClick(byName(dialog, u"ERROR"_qs), Qt::LeftButton);
-        QCOMPARE(dialog->cards().size(), 1);
+        QCOMPARE(shownRows(dialog), 1);
 
         auto *clear = byName(dialog, u"Clear logs (1)"_qs);
         QVERIFY(clear);
         QTest::mouseClick(clear, Qt::LeftButton);
-        QVERIFY(dialog->cards().isEmpty());
+        QCOMPARE(shownRows(dialog), 0);
         QVERIFY(store.responses().empty());
     }
 
