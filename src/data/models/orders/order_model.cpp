@@ -3,6 +3,7 @@
 #include "data/models/orders/order_request_model.h"
 #include "device/device_manager.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -12,6 +13,51 @@ using models::firstWhere;
 using models::where;
 using sales::fromWire;
 using sales::mapList;
+
+namespace {
+
+// The client lines of the open order last mapped, each with the wire line it
+// came from: each answer about the sale brings the whole order, and a line
+// that comes again equal takes its kept value instead of being mapped
+// afresh (the wire layer keeps its decoded lines the same way, so an equal
+// line shares its data and compares quickly). The kept lines go when an
+// order that is no longer open is mapped.
+struct KeptClientOrderLine {
+    wire::OrderItemResponseSchema wire;
+    OrderItem line;
+};
+
+QHash<QString, KeptClientOrderLine> &keptClientOrderLines()
+{
+    static QHash<QString, KeptClientOrderLine> kept;
+    return kept;
+}
+
+QList<OrderItem> clientOrderLinesOf(const wire::OrderResponseSchema &order)
+{
+    auto &kept = keptClientOrderLines();
+    const bool stillOpen = order.orderState == wire::OrderOrderStateENUM::open
+        && order.settleState != wire::OrderSettleStateENUM::complete;
+    QHash<QString, KeptClientOrderLine> next;
+    if (stillOpen)
+        next.reserve(order.items.size());
+    QList<OrderItem> lines;
+    lines.reserve(order.items.size());
+    for (const wire::OrderItemResponseSchema &wireLine : order.items) {
+        const QString &uid = wireLine.orderItemUid;
+        const auto found = uid.isEmpty() ? kept.constEnd() : kept.constFind(uid);
+        if (found != kept.constEnd() && found->wire == wireLine)
+            lines.append(found->line);
+        else
+            lines.append(OrderItem::fromZaduCore(wireLine));
+        if (stillOpen && !uid.isEmpty())
+            next.insert(uid, KeptClientOrderLine { wireLine, lines.constLast() });
+    }
+    kept = std::move(next);
+    return lines;
+}
+
+} // namespace
 
 OrderOrderStateENUM orderOrderStateFromZaduCore(wire::OrderOrderStateENUM value)
 {
@@ -66,7 +112,7 @@ Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
         .tillUid = wire.tillUid,
         .voucherNumber = wire.voucherNumber,
         .orderTotals = OrderTotals::fromZaduCore(wire.orderTotals),
-        .items = mapList<OrderItem>(wire.items, OrderItem::fromZaduCore),
+        .items = clientOrderLinesOf(wire),
         .createdAtRaw = fromWire(wire.createdAt),
         .lastModifiedAt = fromWire(wire.lastModifiedAt),
         .settledAt = fromWire(wire.settledAt),
