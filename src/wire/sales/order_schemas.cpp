@@ -78,8 +78,13 @@ namespace {
 struct KeptOrderLine {
     QJsonObject json;
     OrderItemResponseSchema line;
+    quint64 seenIn = 0; // the decode that last brought the line
 };
-using KeptOrderLines = QHash<QString, KeptOrderLine>;
+
+struct KeptOrderLines {
+    QHash<QString, KeptOrderLine> byUid;
+    quint64 decodes = 0;
+};
 
 // One event loop decodes, so one set is kept for the process.
 KeptOrderLines &keptOrderLines()
@@ -89,9 +94,11 @@ KeptOrderLines &keptOrderLines()
 }
 
 // As the table reads a list of records (the same failures at the same
-// paths), taking a kept line whose JSON came again unchanged.
-void readOrderLines(QList<OrderItemResponseSchema> &lines, const detail::FieldValue &value,
-    QStringView key, KeptOrderLines &next)
+// paths), taking a kept line whose JSON came again unchanged. The kept set
+// is updated in place; it only ever maps a uid to the JSON it holds and
+// that JSON's decoded line, so a failure half way leaves it sound.
+void readOrderLines(
+    QList<OrderItemResponseSchema> &lines, const detail::FieldValue &value, QStringView key)
 {
     if (value.isMissing()) {
         lines.clear();
@@ -101,31 +108,49 @@ void readOrderLines(QList<OrderItemResponseSchema> &lines, const detail::FieldVa
         lines = detail::decodeList<OrderItemResponseSchema>(value, key);
         return;
     }
-    const KeptOrderLines &kept = keptOrderLines();
+    KeptOrderLines &kept = keptOrderLines();
+    const quint64 decode = ++kept.decodes;
     const QJsonArray array = value.toArray();
     const QJsonArray::const_iterator elements = array.constBegin();
     lines.clear();
     lines.reserve(array.size());
-    next.reserve(array.size());
     for (qsizetype i = 0, size = array.size(); i < size; ++i) {
         const detail::FieldValue element(elements[i]);
         if (!element.isObject())
             detail::throwType({ key, i }, "an object", element.type());
         const QJsonObject object = element.toObject();
         const QString uid = object.value(QLatin1String("orderItemUid")).toString();
-        const auto found = uid.isEmpty() ? kept.constEnd() : kept.constFind(uid);
-        if (found != kept.constEnd() && found->json == object) {
+        auto found = uid.isEmpty() ? kept.byUid.end() : kept.byUid.find(uid);
+        if (found != kept.byUid.end() && found->json == object) {
+            found->seenIn = decode;
             lines.append(found->line);
-        } else {
-            try {
-                lines.append(OrderItemResponseSchema::fromJson(object));
-            } catch (const DecodeError &error) {
-                detail::rethrowWithin(error, { key, i });
-            }
+            continue;
         }
-        if (!uid.isEmpty())
-            next.insert(uid, KeptOrderLine { object, lines.constLast() });
+        try {
+            lines.append(OrderItemResponseSchema::fromJson(object));
+        } catch (const DecodeError &error) {
+            detail::rethrowWithin(error, { key, i });
+        }
+        if (found != kept.byUid.end())
+            *found = KeptOrderLine { object, lines.constLast(), decode };
+        else if (!uid.isEmpty())
+            kept.byUid.insert(uid, KeptOrderLine { object, lines.constLast(), decode });
     }
+}
+
+// After a whole answer: the lines it did not bring go, and all go when the
+// order is no longer open.
+void keepOrderLinesOf(const OrderResponseSchema &order)
+{
+    KeptOrderLines &kept = keptOrderLines();
+    const bool stillOpen = order.orderState == OrderOrderStateENUM::open
+        && order.settleState != OrderSettleStateENUM::complete;
+    if (!stillOpen) {
+        kept.byUid.clear();
+        return;
+    }
+    const quint64 decode = kept.decodes;
+    kept.byUid.removeIf([decode](const auto &entry) { return entry.value().seenIn != decode; });
 }
 
 } // namespace
@@ -142,15 +167,9 @@ OrderResponseSchema OrderResponseSchema::fromJson(const QJsonObject &object)
     const qsizetype *member = found.constData();
     OrderResponseSchema record {};
     WIRE_EACH(WIRE_READ_, WIRE_ORDER_FIELDS_BEFORE_ITEMS)
-    KeptOrderLines next;
-    readOrderLines(
-        record.items, detail::FieldValue(members, *member++), Fields::items.keyView(), next);
+    readOrderLines(record.items, detail::FieldValue(members, *member++), Fields::items.keyView());
     WIRE_EACH(WIRE_READ_, WIRE_ORDER_FIELDS_AFTER_ITEMS)
-    // Only a whole answer is kept: a failure above leaves the kept lines
-    // as they were.
-    const bool stillOpen = record.orderState == OrderOrderStateENUM::open
-        && record.settleState != OrderSettleStateENUM::complete;
-    keptOrderLines() = stillOpen ? std::move(next) : KeptOrderLines {};
+    keepOrderLinesOf(record);
     return record;
 }
 

@@ -25,11 +25,17 @@ namespace {
 struct KeptClientOrderLine {
     wire::OrderItemResponseSchema wire;
     OrderItem line;
+    quint64 seenIn = 0; // the mapping that last brought the line
 };
 
-QHash<QString, KeptClientOrderLine> &keptClientOrderLines()
+struct KeptClientOrderLines {
+    QHash<QString, KeptClientOrderLine> byUid;
+    quint64 mappings = 0;
+};
+
+KeptClientOrderLines &keptClientOrderLines()
 {
-    static QHash<QString, KeptClientOrderLine> kept;
+    static KeptClientOrderLines kept;
     return kept;
 }
 
@@ -38,22 +44,31 @@ QList<OrderItem> clientOrderLinesOf(const wire::OrderResponseSchema &order)
     auto &kept = keptClientOrderLines();
     const bool stillOpen = order.orderState == wire::OrderOrderStateENUM::open
         && order.settleState != wire::OrderSettleStateENUM::complete;
-    QHash<QString, KeptClientOrderLine> next;
-    if (stillOpen)
-        next.reserve(order.items.size());
+    if (!stillOpen) {
+        kept.byUid.clear();
+        return mapList<OrderItem>(order.items, OrderItem::fromZaduCore);
+    }
+    // Updated in place: a line that comes again equal costs one comparison.
+    const quint64 mapping = ++kept.mappings;
     QList<OrderItem> lines;
     lines.reserve(order.items.size());
     for (const wire::OrderItemResponseSchema &wireLine : order.items) {
         const QString &uid = wireLine.orderItemUid;
-        const auto found = uid.isEmpty() ? kept.constEnd() : kept.constFind(uid);
-        if (found != kept.constEnd() && found->wire == wireLine)
-            lines.append(found->line);
-        else
+        if (uid.isEmpty()) {
             lines.append(OrderItem::fromZaduCore(wireLine));
-        if (stillOpen && !uid.isEmpty())
-            next.insert(uid, KeptClientOrderLine { wireLine, lines.constLast() });
+            continue;
+        }
+        auto found = kept.byUid.find(uid);
+        if (found == kept.byUid.end()) {
+            found = kept.byUid.insert(uid, { wireLine, OrderItem::fromZaduCore(wireLine), 0 });
+        } else if (!(found->wire == wireLine)) {
+            found->wire = wireLine;
+            found->line = OrderItem::fromZaduCore(wireLine);
+        }
+        found->seenIn = mapping;
+        lines.append(found->line);
     }
-    kept = std::move(next);
+    kept.byUid.removeIf([mapping](const auto &entry) { return entry.value().seenIn != mapping; });
     return lines;
 }
 
