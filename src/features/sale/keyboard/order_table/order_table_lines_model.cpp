@@ -76,7 +76,7 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
                 && !(
                     m_rows.at(i).line == next.at(i).line && m_rows.at(i).rules == next.at(i).rules);
             if (changed) {
-                m_rows[i] = next.at(i);
+                m_rows[i] = std::move(next[i]);
                 if (runStart < 0)
                     runStart = i;
             } else if (runStart >= 0) {
@@ -98,7 +98,7 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
         beginInsertRows({}, int(head), int(head + newMiddle - 1));
         m_rows.insert(head, newMiddle, Row {});
         for (qsizetype i = head; i < head + newMiddle; ++i)
-            m_rows[i] = next.at(i);
+            m_rows[i] = std::move(next[i]);
         endInsertRows();
     }
     changedRuns(head + newMiddle, m_rows.size());
