@@ -84,8 +84,10 @@ private Q_SLOTS:
             changed = with(open, path, value);
         }
         // From nothing: a parked order keeps no lines.
-        OrderResponseSchema::fromJson(with(m_order, QStringLiteral("orderState"), "\"PARKED\""));
+        const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
+        OrderResponseSchema::fromJson(parked);
         const auto fresh = OrderResponseSchema::fromJson(changed);
+        OrderResponseSchema::fromJson(parked);
         OrderResponseSchema::fromJson(open);
         const auto again = OrderResponseSchema::fromJson(changed);
         QCOMPARE(again, fresh);

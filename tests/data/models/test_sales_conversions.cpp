@@ -145,6 +145,7 @@ private Q_SLOTS:
         parked.orderState = wire::OrderOrderStateENUM::parked;
         Order::fromZaduCore(parked);
         const Order fresh = Order::fromZaduCore(changed);
+        Order::fromZaduCore(parked);
         Order::fromZaduCore(open);
         const Order again = Order::fromZaduCore(changed);
         QCOMPARE(again.items, fresh.items);
