@@ -109,9 +109,9 @@ private Q_SLOTS:
         QCOMPARE(addon.price, 19900);
     }
 
-    // The lines of an open order mapped before are kept, and an answer that
-    // brings them again takes the kept ones: whatever changed since must
-    // show, as a mapping from nothing gives it.
+    // The answers about one open sale follow each other with most lines
+    // unchanged: what changed in the next one shows in its client lines,
+    // as a mapping from nothing gives them.
     void anOpenOrderMappedAgainShowsWhatChanged_data()
     {
         QTest::addColumn<QString>("change");

@@ -3,7 +3,6 @@
 #include "data/models/orders/order_request_model.h"
 #include "device/device_manager.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -13,66 +12,6 @@ using models::firstWhere;
 using models::where;
 using sales::fromWire;
 using sales::mapList;
-
-namespace {
-
-// The client lines of the open order last mapped, each with the wire line it
-// came from: each answer about the sale brings the whole order, and a line
-// that comes again equal takes its kept value instead of being mapped
-// afresh (the wire layer keeps its decoded lines the same way, so an equal
-// line shares its data and compares quickly). The kept lines go when an
-// order that is no longer open is mapped.
-struct KeptClientOrderLine {
-    wire::OrderItemResponseSchema wire;
-    OrderItem line;
-    quint64 seenIn = 0; // the mapping that last brought the line
-};
-
-struct KeptClientOrderLines {
-    QHash<QString, KeptClientOrderLine> byUid;
-    quint64 mappings = 0;
-};
-
-KeptClientOrderLines &keptClientOrderLines()
-{
-    static KeptClientOrderLines kept;
-    return kept;
-}
-
-QList<OrderItem> clientOrderLinesOf(const wire::OrderResponseSchema &order)
-{
-    auto &kept = keptClientOrderLines();
-    const bool stillOpen = order.orderState == wire::OrderOrderStateENUM::open
-        && order.settleState != wire::OrderSettleStateENUM::complete;
-    if (!stillOpen) {
-        kept.byUid.clear();
-        return mapList<OrderItem>(order.items, OrderItem::fromZaduCore);
-    }
-    // Updated in place: a line that comes again equal costs one comparison.
-    const quint64 mapping = ++kept.mappings;
-    QList<OrderItem> lines;
-    lines.reserve(order.items.size());
-    for (const wire::OrderItemResponseSchema &wireLine : order.items) {
-        const QString &uid = wireLine.orderItemUid;
-        if (uid.isEmpty()) {
-            lines.append(OrderItem::fromZaduCore(wireLine));
-            continue;
-        }
-        auto found = kept.byUid.find(uid);
-        if (found == kept.byUid.end()) {
-            found = kept.byUid.insert(uid, { wireLine, OrderItem::fromZaduCore(wireLine), 0 });
-        } else if (!(found->wire == wireLine)) {
-            found->wire = wireLine;
-            found->line = OrderItem::fromZaduCore(wireLine);
-        }
-        found->seenIn = mapping;
-        lines.append(found->line);
-    }
-    kept.byUid.removeIf([mapping](const auto &entry) { return entry.value().seenIn != mapping; });
-    return lines;
-}
-
-} // namespace
 
 OrderOrderStateENUM orderOrderStateFromZaduCore(wire::OrderOrderStateENUM value)
 {
@@ -127,7 +66,7 @@ Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
         .tillUid = wire.tillUid,
         .voucherNumber = wire.voucherNumber,
         .orderTotals = OrderTotals::fromZaduCore(wire.orderTotals),
-        .items = clientOrderLinesOf(wire),
+        .items = mapList<OrderItem>(wire.items, OrderItem::fromZaduCore),
         .createdAtRaw = fromWire(wire.createdAt),
         .lastModifiedAt = fromWire(wire.lastModifiedAt),
         .settledAt = fromWire(wire.settledAt),
