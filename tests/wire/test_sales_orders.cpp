@@ -48,6 +48,68 @@ private Q_SLOTS:
         QCOMPARE(keys.last(), QStringLiteral("allowedActions"));
     }
 
+    // The lines of an open order decoded before are kept, and an answer
+    // that brings them again takes the kept ones: whatever changed in the
+    // answer since must show, exactly as a decode from nothing gives it.
+    void anOpenOrderDecodedAgainShowsWhatChanged_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("nothing") << "" << QByteArray();
+        QTest::newRow("a line's quantity") << "items.1.quantityOrdered" << QByteArray("300");
+        QTest::newRow("a value inside a line")
+            << "items.0.actions.0.lastModifiedAt" << QByteArray("\"2024-05-03T09:00:00Z\"");
+        QTest::newRow("a line's field left out") << "items.1.orderLinks" << QByteArray();
+        QTest::newRow("a nested object emptied")
+            << "items.0.reservationDetails" << QByteArray("{}");
+        QTest::newRow("a line under another uid") << "items.1.orderItemUid" << QByteArray("\"i9\"");
+        QTest::newRow("the lines in another order")
+            << "items" << QByteArray("[]"); // filled in below
+        QTest::newRow("a line taken away") << "items.1" << QByteArray();
+        QTest::newRow("no lines") << "items" << QByteArray();
+        QTest::newRow("the order's own total") << "orderTotals.grandTotal" << QByteArray("1");
+    }
+    void anOpenOrderDecodedAgainShowsWhatChanged()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, value);
+        const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
+        QJsonObject changed = open;
+        const QJsonArray lines = open.value(u"items").toArray();
+        if (QByteArray(QTest::currentDataTag()) == "the lines in another order") {
+            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(1), lines.at(0) });
+        } else if (path == QLatin1String("items.1")) {
+            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(0) });
+        } else if (!path.isEmpty()) {
+            changed = with(open, path, value);
+        }
+        // From nothing: a parked order keeps no lines.
+        const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
+        OrderResponseSchema::fromJson(parked);
+        const auto fresh = OrderResponseSchema::fromJson(changed);
+        OrderResponseSchema::fromJson(parked);
+        OrderResponseSchema::fromJson(open);
+        const auto again = OrderResponseSchema::fromJson(changed);
+        QCOMPARE(again, fresh);
+        QCOMPARE(again.toJson().toText(), fresh.toJson().toText());
+        QCOMPARE(again.items.size(), changed.value(u"items").toArray().size());
+    }
+
+    // A kept line that comes back broken fails where a decode from nothing
+    // fails, and the lines kept before stay usable.
+    void aKeptLineThatComesBackBrokenFailsAtItsPath()
+    {
+        const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
+        OrderResponseSchema::fromJson(open);
+        const QJsonObject broken
+            = with(open, QStringLiteral("items.1.quantityOrdered"), "\"many\"");
+        QCOMPARE(decodeFailure<OrderResponseSchema>(broken),
+            QStringLiteral("items[1].quantityOrdered: expected a number, got a string"));
+        const auto after = OrderResponseSchema::fromJson(open);
+        OrderResponseSchema::fromJson(with(m_order, QStringLiteral("orderState"), "\"PARKED\""));
+        QCOMPARE(after, OrderResponseSchema::fromJson(open));
+    }
+
     void requiredValues_data()
     {
         QTest::addColumn<QString>("path");

@@ -109,6 +109,54 @@ private Q_SLOTS:
         QCOMPARE(addon.price, 19900);
     }
 
+    // The answers about one open sale follow each other with most lines
+    // unchanged: what changed in the next one shows in its client lines,
+    // as a mapping from nothing gives them.
+    void anOpenOrderMappedAgainShowsWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a line's name") << "name";
+        QTest::newRow("a line's quantity") << "quantity";
+        QTest::newRow("a line's allowed actions") << "actions";
+        QTest::newRow("a line taken away") << "removed";
+        QTest::newRow("the lines in another order") << "reordered";
+    }
+    void anOpenOrderMappedAgainShowsWhatChanged()
+    {
+        QFETCH(QString, change);
+        wire::OrderResponseSchema open = orderWire();
+        open.orderState = wire::OrderOrderStateENUM::open;
+        open.settleState = wire::OrderSettleStateENUM::notStarted;
+        QVERIFY(open.items.size() > 1);
+        wire::OrderResponseSchema changed = open;
+        if (change == u"name")
+            changed.items[1].name = u"Renamed"_qs;
+        else if (change == u"quantity")
+            changed.items[0].quantityOrdered += 100;
+        else if (change == u"actions")
+            changed.items[0].allowedActions.removeLast();
+        else if (change == u"removed")
+            changed.items.removeFirst();
+        else if (change == u"reordered")
+            std::swap(changed.items[0], changed.items[1]);
+        // From nothing: a parked order keeps no lines.
+        wire::OrderResponseSchema parked = open;
+        parked.orderState = wire::OrderOrderStateENUM::parked;
+        Order::fromZaduCore(parked);
+        const Order fresh = Order::fromZaduCore(changed);
+        Order::fromZaduCore(parked);
+        Order::fromZaduCore(open);
+        const Order again = Order::fromZaduCore(changed);
+        QCOMPARE(again.items, fresh.items);
+        QCOMPARE(again.items.size(), changed.items.size());
+        for (qsizetype i = 0; i < changed.items.size(); ++i) {
+            QCOMPARE(again.items.at(i).orderItemUid, changed.items.at(i).orderItemUid);
+            QCOMPARE(again.items.at(i).name, changed.items.at(i).name);
+            QCOMPARE(again.items.at(i).quantityOrdered, changed.items.at(i).quantityOrdered);
+        }
+    }
+
     void settlementFromWire()
     {
         const auto wire = wireFixture<wire::SettlementResponseSchema>("settlement.json");

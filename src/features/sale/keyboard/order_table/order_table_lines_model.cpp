@@ -49,34 +49,42 @@ QString OrderTableLinesModel::descriptionOf(const OrderLine &line)
 
 void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLine> &lines)
 {
-    QList<Row> next;
-    next.reserve(lines.size());
     const QSet<QString> marked(
         state.selectedOrderItemUids.cbegin(), state.selectedOrderItemUids.cend());
-    for (const auto &line : lines)
-        next.append({ keyOf(line), line, OrderTableRowRules::of(state, line, marked) });
+    // The key's parts, compared without writing the key: a row is made only
+    // for a line that came or changed.
+    const auto sameKey = [](const Row &row, const OrderLine &line) {
+        return row.line.lineType == line.lineType && row.line.uniqueId() == line.uniqueId();
+    };
+    const auto rowOf = [&state, &marked](const OrderLine &line) {
+        return Row { keyOf(line), line, OrderTableRowRules::of(state, line, marked) };
+    };
 
     // The rows kept are those before the first and after the last row
     // whose key differs; a scan adds at the end and a change in place keeps
     // every key, so the stretch between is the lines that came or went.
     qsizetype head = 0;
-    while (head < m_rows.size() && head < next.size() && m_rows.at(head).key == next.at(head).key)
+    while (head < m_rows.size() && head < lines.size() && sameKey(m_rows.at(head), lines.at(head)))
         ++head;
     qsizetype tail = 0;
-    while (tail < m_rows.size() - head && tail < next.size() - head
-        && m_rows.at(m_rows.size() - 1 - tail).key == next.at(next.size() - 1 - tail).key)
+    while (tail < m_rows.size() - head && tail < lines.size() - head
+        && sameKey(m_rows.at(m_rows.size() - 1 - tail), lines.at(lines.size() - 1 - tail)))
         ++tail;
 
-    // Kept rows [from, to) stand where next has them (before the stretch
-    // that changes, or after it once it changed).
-    const auto changedRuns = [this, &next](qsizetype from, qsizetype to) {
+    // Kept rows [from, to) stand where the lines have them (before the
+    // stretch that changes, or after it once it changed).
+    const auto changedRuns = [this, &lines, &state, &marked](qsizetype from, qsizetype to) {
         qsizetype runStart = -1;
         for (qsizetype i = from; i <= to; ++i) {
-            const bool changed = i < to
-                && !(
-                    m_rows.at(i).line == next.at(i).line && m_rows.at(i).rules == next.at(i).rules);
+            bool changed = false;
+            if (i < to) {
+                const OrderLine &line = lines.at(i);
+                const OrderTableRowRules rules = OrderTableRowRules::of(state, line, marked);
+                changed = !(m_rows.at(i).line == line && m_rows.at(i).rules == rules);
+                if (changed)
+                    m_rows[i] = Row { keyOf(line), line, rules };
+            }
             if (changed) {
-                m_rows[i] = next.at(i);
                 if (runStart < 0)
                     runStart = i;
             } else if (runStart >= 0) {
@@ -88,7 +96,7 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
     changedRuns(0, head);
 
     const qsizetype oldMiddle = m_rows.size() - head - tail;
-    const qsizetype newMiddle = next.size() - head - tail;
+    const qsizetype newMiddle = lines.size() - head - tail;
     if (oldMiddle > 0) {
         beginRemoveRows({}, int(head), int(head + oldMiddle - 1));
         m_rows.remove(head, oldMiddle);
@@ -98,7 +106,7 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
         beginInsertRows({}, int(head), int(head + newMiddle - 1));
         m_rows.insert(head, newMiddle, Row {});
         for (qsizetype i = head; i < head + newMiddle; ++i)
-            m_rows[i] = next.at(i);
+            m_rows[i] = rowOf(lines.at(i));
         endInsertRows();
     }
     changedRuns(head + newMiddle, m_rows.size());
