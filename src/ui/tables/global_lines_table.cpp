@@ -25,8 +25,6 @@ namespace {
 
 using LineKind = GlobalLineCellKind;
 
-// The inset of a cell's text, as the kit's text and editable cells keep.
-constexpr int kLinesCellInset = 8;
 constexpr int kLinesIconSide = 20;
 
 // The next widget the Tab key reaches outside the lines, in the direction.
@@ -190,9 +188,9 @@ public:
             if (edited)
                 break;
             if (cell.icon)
-                paintIcon(painter, rect, *cell.icon, colors.onBackgroundMedium);
+                paintIcon(painter, iconBox(rect, cell), *cell.icon, colors.onBackgroundMedium);
             else
-                paintText(painter, index, rect.adjusted(kLinesCellInset, 0, -kLinesCellInset, 0));
+                paintText(painter, index, rect.adjusted(cell.inset, 0, -cell.inset, 0));
             break;
         }
         case LineKind::dropdown:
@@ -230,11 +228,9 @@ private:
         const QStringList lines = m_view->shownLines(index);
         if (lines.isEmpty())
             return;
-        const bool rowFocus
-            = m_view->hasFocusWithin() && m_view->currentIndex().row() == index.row();
-        const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, rowFocus);
+        const TextStyle style = m_view->styleOf(index);
         painter->setFont(style.font());
-        painter->setPen(style.color);
+        painter->setPen(style.color.isValid() ? style.color : themeColors().onBackground);
         const Qt::Alignment horizontal
             = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
         const int lineHeight = painter->fontMetrics().height();
@@ -247,28 +243,72 @@ private:
         }
     }
 
-    static void paintIcon(QPainter *painter, const QRect &rect, KitIcon icon, const QColor &color)
+    static QRect centredIconBox(const QRect &rect)
     {
-        const QRect box(rect.center().x() - kLinesIconSide / 2 + 1,
+        return QRect(rect.center().x() - kLinesIconSide / 2 + 1,
             rect.center().y() - kLinesIconSide / 2 + 1, kLinesIconSide, kLinesIconSide);
+    }
+
+    // An icon centred, or at the start of a left-aligned cell.
+    static QRect iconBox(const QRect &rect, const GlobalLineCell &cell)
+    {
+        if (!(cell.alignment & Qt::AlignLeft))
+            return centredIconBox(rect);
+        return QRect(rect.left() + cell.inset, rect.center().y() - kLinesIconSide / 2 + 1,
+            kLinesIconSide, kLinesIconSide);
+    }
+
+    static void paintIcon(QPainter *painter, const QRect &box, KitIcon icon, const QColor &color)
+    {
         paintKitIcon(*painter, box, icon, color);
     }
 
-    // The dropdown's outlined face: the chosen item, the arrow at the end.
+    // The dropdown's outlined face: its floating label over the top edge,
+    // the chosen item, its trailing text and the chevron at the end.
     void paintFace(QPainter *painter, const QModelIndex &index, const QRect &rect) const
     {
         const ColorTheme &colors = themeColors();
-        const QRect face = rect.adjusted(4, 4, -4, -4);
+        const GlobalLineCell cell = m_view->linesModel()->cellAt(index);
+        const QRect face = rect.adjusted(2, 2, -2, -2);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(colors.border, 1));
         painter->setBrush(colors.surface);
-        painter->drawRoundedRect(QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        const int arrow = kLinesIconSide + 4;
-        paintKitIcon(*painter,
-            QRect(face.right() - arrow, face.center().y() - kLinesIconSide / 2, kLinesIconSide,
-                kLinesIconSide),
-            KitIcon::arrowDropDown, colors.onBackgroundMedium);
-        paintText(painter, index, face.adjusted(12, 0, -arrow - 4, 0));
+        painter->drawRoundedRect(QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        const QRect chevron(face.right() - kLinesIconSide - 10,
+            face.center().y() - kLinesIconSide / 2, kLinesIconSide, kLinesIconSide);
+        paintKitIcon(*painter, chevron, KitIcon::expandMore, colors.onBackground);
+        int right = chevron.left() - 8;
+        if (!cell.faceDetail.isEmpty()) {
+            const TextStyle small = themeText().labelSmall;
+            painter->setFont(small.font());
+            painter->setPen(colors.onBackgroundMedium);
+            const int width = painter->fontMetrics().horizontalAdvance(cell.faceDetail);
+            painter->drawText(QRect(right - width, face.top(), width, face.height()),
+                int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextSingleLine, cell.faceDetail);
+            right -= width + 8;
+        }
+        QRect text(
+            face.left() + 12, face.top(), std::max(0, right - face.left() - 12), face.height());
+        if (!cell.faceLabel.isEmpty()) {
+            const TextStyle small = themeText().labelSmall;
+            QFont font = small.font();
+            painter->setFont(font);
+            const int width = painter->fontMetrics().horizontalAdvance(cell.faceLabel);
+            const int height = painter->fontMetrics().height();
+            const QRect label(face.left() + 12, face.top() - height / 2 + 1, width + 4, height);
+            painter->fillRect(label, colors.surface);
+            painter->setPen(colors.onBackgroundMedium);
+            painter->drawText(label, int(Qt::AlignCenter) | Qt::TextSingleLine, cell.faceLabel);
+            text.setTop(face.top() + height / 2);
+        }
+        const TextStyle body = m_view->weightedFocusedLine() ? themeText().tableCell(colors)
+                                                             : themeText().bodyMedium;
+        QFont font = body.font();
+        const QString shown
+            = QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, text.width());
+        painter->setFont(font);
+        painter->setPen(body.color.isValid() ? body.color : colors.onBackground);
+        painter->drawText(text, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
     }
 
     static void paintButton(
@@ -286,7 +326,7 @@ private:
         }
         paintTableCellFrame(*painter, rect, frame);
         painter->setOpacity(cell.enabled ? 1.0 : 0.5);
-        paintIcon(painter, rect, cell.icon.value_or(KitIcon::delete_),
+        paintIcon(painter, centredIconBox(rect), cell.icon.value_or(KitIcon::delete_),
             highlighted && cell.enabled ? colors.surface : colors.onBackgroundMedium);
     }
 
@@ -374,18 +414,23 @@ bool GlobalLinesView::hasFocusWithin() const
     return focusIsWithin(this);
 }
 
+TextStyle GlobalLinesView::styleOf(const QModelIndex &index) const
+{
+    if (!m_weightedFocusedLine)
+        return themeText().bodyMedium;
+    const bool rowFocus = hasFocusWithin() && currentIndex().row() == index.row();
+    return themeText().tableCell(themeColors(), std::nullopt, false, rowFocus);
+}
+
 QFont GlobalLinesView::fontOf(const QModelIndex &index) const
 {
-    const bool rowFocus = hasFocusWithin() && currentIndex().row() == index.row();
-    return themeText().tableCell(themeColors(), std::nullopt, false, rowFocus).font();
+    return styleOf(index).font();
 }
 
 QStringList GlobalLinesView::shownLines(const QModelIndex &index) const
 {
     const GlobalLineCell cell = m_model->cellAt(index);
-    int width = columnWidth(index.column()) - 2 * kLinesCellInset;
-    if (cell.kind == LineKind::dropdown)
-        width -= 8 + 12 + kLinesIconSide + 8;
+    const int width = columnWidth(index.column()) - 2 * cell.inset;
     return elidedCellLines(cell.text, fontOf(index), width, std::max(1, cell.maxLines));
 }
 
@@ -499,6 +544,7 @@ GlobalLinesTableWidget::GlobalLinesTableWidget(Args args, QWidget *parent)
     column->addLayout(m_headerRow);
     m_model = new GlobalLinesModel(this);
     m_view = new GlobalLinesView(m_model, m_args.accessibleName, this);
+    m_view->setWeightedFocusedLine(m_args.weightedFocusedLine);
     column->addWidget(m_view, 1);
     connect(
         m_view->verticalScrollBar(), &QScrollBar::rangeChanged, m_gutter, [this](int, int maximum) {

@@ -59,6 +59,12 @@ struct GlobalLineCell {
     bool destructive = false;
     int maxLines = 1;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The text's inset from the cell's sides.
+    int inset = 8;
+    // A dropdown face's floating label, and what it shows at its end (the
+    // chosen item's trailing text).
+    QString faceLabel = {};
+    QString faceDetail = {};
     bool operator==(const GlobalLineCell &) const = default;
 };
 
@@ -100,6 +106,11 @@ class GlobalLinesView final : public QTableView {
 public:
     GlobalLinesView(GlobalLinesModel *model, const QString &accessibleName, QWidget *parent);
 
+    // The texts in the table cell style, the focused line's heavier (cells
+    // that follow their row), or all in the body style (labels of their own).
+    void setWeightedFocusedLine(bool weighted) { m_weightedFocusedLine = weighted; }
+    bool weightedFocusedLine() const { return m_weightedFocusedLine; }
+
     GlobalLinesModel *linesModel() const { return m_model; }
     std::optional<int> focusedColumn() const { return m_focusedColumn; }
     void setFocusedColumn(std::optional<int> column);
@@ -108,6 +119,7 @@ public:
     QPersistentModelIndex hovered() const { return m_hovered; }
     // The text lines a cell paints at its present width, the last elided.
     QStringList shownLines(const QModelIndex &index) const;
+    TextStyle styleOf(const QModelIndex &index) const;
     QFont fontOf(const QModelIndex &index) const;
     void updateRow(int row);
     // The cell under an editor paints its frame only.
@@ -136,6 +148,7 @@ private:
     QPersistentModelIndex m_hovered;
     QPersistentModelIndex m_pressed;
     QPersistentModelIndex m_edited;
+    bool m_weightedFocusedLine = true;
 };
 
 class GlobalLinesTableWidget final : public QWidget {
@@ -146,6 +159,7 @@ public:
         // The line itself is a stop of Tab and of the arrows where it has
         // no cell that takes the focus.
         bool linesTakeFocus = true;
+        bool weightedFocusedLine = true;
         // The cell Up and Down land on; none: the line's first cell that
         // takes the focus, else the line itself.
         std::optional<int> landingColumn = std::nullopt;

@@ -124,6 +124,8 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
         { .accessibleName = t().products(),
             // A line takes the focus itself only while its lines may change.
             .linesTakeFocus = m_cubit->state().canEditItems(),
+            // The texts are labels of their own, not in the row's weight.
+            .weightedFocusedLine = false,
             .createEditor = [self](int row, int column) -> QWidget * {
                 return self ? self->createEditor(row, column) : nullptr;
             },
@@ -187,9 +189,14 @@ void InternalPurchaseOrderItemsTable::rebuild()
     if (!s.order.data)
         return;
     const S status = s.status();
-    if (m_built == s.order.data && m_builtStatus == status && m_headerBuilt)
+    // The warehouses and the stock show in the ship-from cells.
+    if (m_built == s.order.data && m_builtStatus == status && m_headerBuilt
+        && m_builtWarehouses == s.fromStoreWarehouses.data
+        && m_builtStock == s.productStockInfo.data)
         return;
     m_built = s.order.data;
+    m_builtWarehouses = s.fromStoreWarehouses.data;
+    m_builtStock = s.productStockInfo.data;
     const bool headerChanged = m_builtStatus != status || !m_headerBuilt;
     m_builtStatus = status;
     if (headerChanged) {
@@ -242,10 +249,16 @@ GlobalLineRow InternalPurchaseOrderItemsTable::rowOf(const InternalPurchaseOrder
             for (const Warehouse &w : s.fromStoreWarehouses.data.value_or(QList<Warehouse> {}))
                 if (w.warehouseUid == shipFrom)
                     name = w.name;
+            // The chosen warehouse's stock of the product at the face's end.
+            const QString stock = name.isEmpty()
+                ? QString()
+                : t().quantityInStock(
+                    formatCount(s.getQuantityAvailable(shipFrom, line.product.productUid)));
             row.cells << GlobalLineCell { .text = name,
                 .kind = GlobalLineCellKind::dropdown,
                 .focusable = true,
-                .accessibleName = t().isSentFrom() };
+                .accessibleName = t().isSentFrom(),
+                .faceDetail = stock };
             break;
         }
         case IpoColumn::send:

@@ -92,6 +92,8 @@ private:
     QList<InternalPurchaseOrderLineColumn> m_columns;
     QList<InternalPurchaseOrderItem> m_items;
     std::optional<InternalPurchaseOrder> m_built;
+    std::optional<QList<Warehouse>> m_builtWarehouses;
+    std::optional<QList<ProductSearchStockDetails>> m_builtStock;
     InternalPurchaseOrderStatusENUM m_builtStatus = InternalPurchaseOrderStatusENUM::unknown;
     bool m_headerBuilt = false;
     QString m_deletedFromFocus;

@@ -169,7 +169,9 @@ GlobalLineRow RMAOrderItemsTableWidget::rowOf(const RMAOrderItem &item, bool can
             .focusable = true,
             .accessibleName = t().ordered() + name,
             .alignment = Qt::AlignCenter },
-        { .text = item.name, .focusable = true, .maxLines = 2, .alignment = left },
+        // Name and total sit in their cells without an inset, as their
+        // focusable cells held them.
+        { .text = item.name, .focusable = true, .maxLines = 2, .alignment = left, .inset = 0 },
         { .text = item.sku, .focusable = true, .maxLines = 2, .alignment = Qt::AlignCenter },
         { .text = item.note,
             .focusable = true,
@@ -181,7 +183,8 @@ GlobalLineRow RMAOrderItemsTableWidget::rowOf(const RMAOrderItem &item, bool can
         { .text = m_warehouseNames.value(item.warehouseUid),
             .kind = Kind::dropdown,
             .focusable = true,
-            .accessibleName = t().warehouse() + name },
+            .accessibleName = t().warehouse() + name,
+            .faceLabel = t().selectWarehouse() },
         { .text = GlobalEditableAmountTableCellWidget::displayText(
               item.requestedUnitPrice, GlobalEditableAmountTableCellWidgetType::amount),
             .kind = Kind::editor,
@@ -190,7 +193,8 @@ GlobalLineRow RMAOrderItemsTableWidget::rowOf(const RMAOrderItem &item, bool can
             .alignment = Qt::AlignCenter },
         { .text = item.totalPrice().displayable(),
             .focusable = true,
-            .alignment = Qt::AlignCenter },
+            .alignment = Qt::AlignCenter,
+            .inset = 0 },
     };
     return row;
 }
