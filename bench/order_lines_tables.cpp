@@ -5,9 +5,10 @@
 // same lines (first paint, 500 Down presses, memory growth). Neither table
 // sorts its lines, so there is no sort to time.
 //
-//   bench_order_lines_tables [lines] [rounds]   default 1000 lines, 3 rounds;
-//                                               run inside a D-Bus session
-//                                               with an unlocked keychain
+//   bench_order_lines_tables [lines] [rounds] [internal|rma]
+//       default 1000 lines, 3 rounds, both tables (each is best measured in
+//       a process of its own: memory freed by the first is reused by the
+//       second); run inside a D-Bus session with an unlocked keychain
 
 #include "data/support/flows/start_flow.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
@@ -172,7 +173,17 @@ Figures internalOrder(int lines, int rounds, int moveBy, BareFigures &bare)
             continue;
         }
         QApplication::setActiveWindow(d);
-        d->table()->focusFirstRow();
+        // The dialog gives the search its focus once the order is in, which
+        // may come after the rows: the first row is focused until it stays.
+        for (int steady = 0; steady < 5;) {
+            if (d->table()->focusedRow() != 0) {
+                steady = 0;
+                d->table()->focusFirstRow();
+            } else {
+                ++steady;
+            }
+            waitFor([] { return false; }, 10);
+        }
         timer.restart();
         for (int i = 0; i < moveBy; ++i)
             pressOn(d, Qt::Key_Down);
@@ -259,12 +270,20 @@ int main(int argc, char **argv)
     const int moveBy = std::min(500, lines - 1);
     std::printf(
         "lines: %d, rounds: %d, load before: %s\n", lines, rounds, qPrintable(loadAverage()));
-    BareFigures internalBare;
-    const Figures internal = internalOrder(lines, rounds, moveBy, internalBare);
-    report("internal purchase order (new):", internal, internalBare, moveBy);
-    BareFigures rmaBare;
-    const Figures rma = rmaOrder(lines, rounds, moveBy, rmaBare);
-    report("RMA order (new):", rma, rmaBare, moveBy);
+    const QString only = argc > 3 ? QString::fromLatin1(argv[3]) : QString();
+    bool right = true;
+    if (only.isEmpty() || only == u"internal") {
+        BareFigures bare;
+        const Figures internal = internalOrder(lines, rounds, moveBy, bare);
+        report("internal purchase order (new):", internal, bare, moveBy);
+        right = right && internal.right;
+    }
+    if (only.isEmpty() || only == u"rma") {
+        BareFigures bare;
+        const Figures rma = rmaOrder(lines, rounds, moveBy, bare);
+        report("RMA order (new):", rma, bare, moveBy);
+        right = right && rma.right;
+    }
     std::printf("load after: %s\n", qPrintable(loadAverage()));
-    return internal.right && rma.right ? 0 : 1;
+    return right ? 0 : 1;
 }

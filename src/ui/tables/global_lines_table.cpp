@@ -196,7 +196,7 @@ public:
         case LineKind::dropdown:
             paintTableCellFrame(*painter, rect, {});
             if (!edited)
-                paintFace(painter, index, rect);
+                paintFace(painter, index, rect, cellFocus);
             break;
         case LineKind::button:
             paintButton(painter, cell, rect, m_view->hovered() == index || cellFocus);
@@ -265,13 +265,15 @@ private:
 
     // The dropdown's outlined face: its floating label over the top edge,
     // the chosen item, its trailing text and the chevron at the end.
-    void paintFace(QPainter *painter, const QModelIndex &index, const QRect &rect) const
+    void paintFace(
+        QPainter *painter, const QModelIndex &index, const QRect &rect, bool focused) const
     {
         const ColorTheme &colors = themeColors();
         const GlobalLineCell cell = m_view->linesModel()->cellAt(index);
         const QRect face = rect.adjusted(2, 2, -2, -2);
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(colors.border, 1));
+        // A focused face has the field's focus outline.
+        painter->setPen(focused ? QPen(colors.primary, 2) : QPen(colors.border, 1));
         painter->setBrush(colors.surface);
         painter->drawRoundedRect(QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         const QRect chevron(face.right() - kLinesIconSide - 10,
@@ -573,15 +575,8 @@ GlobalLinesTableWidget::GlobalLinesTableWidget(Args args, QWidget *parent)
             m_lastFocusedRow = current.row();
             Q_EMIT focusChanged();
         });
-    connect(m_view, &GlobalLinesView::cellClicked, this, [this](const QModelIndex &index) {
-        if (!m_model->isFocusable(index))
-            return;
-        const GlobalLineCell cell = m_model->cellAt(index);
-        if (cell.kind == LineKind::editor || cell.kind == LineKind::dropdown)
-            openEditor(index);
-        else if (m_args.onActivate)
-            m_args.onActivate(index.row(), index.column());
-    });
+    connect(m_view, &GlobalLinesView::cellClicked, this,
+        [this](const QModelIndex &index) { pressCell(index); });
     QPointer<GlobalLinesTableWidget> self(this);
     addKeyHandler(m_view, [self](const QKeyEvent &event) {
         return self && self->onKey(event) ? KeyResult::handled : KeyResult::ignored;
@@ -710,8 +705,8 @@ bool GlobalLinesTableWidget::focusCell(int row, int column)
     const QModelIndex index = m_model->index(row, column);
     if (!m_model->isFocusable(index))
         return false;
-    const LineKind kind = m_model->cellAt(index).kind;
-    if (kind == LineKind::editor || kind == LineKind::dropdown)
+    const GlobalLineCell cell = m_model->cellAt(index);
+    if ((cell.kind == LineKind::editor || cell.kind == LineKind::dropdown) && cell.editOnFocus)
         return openEditor(index);
     m_view->setFocusedColumn(column);
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -733,6 +728,31 @@ std::optional<int> GlobalLinesTableWidget::focusedColumn() const
     if (m_editor && focusIsWithin(m_editor))
         return m_editorColumn;
     return m_view->hasFocus() ? m_view->focusedColumn() : std::nullopt;
+}
+
+void GlobalLinesTableWidget::pressCell(const QModelIndex &index)
+{
+    if (!m_model->isFocusable(index))
+        return;
+    const LineKind kind = m_model->cellAt(index).kind;
+    if (kind != LineKind::editor && kind != LineKind::dropdown) {
+        if (m_args.onActivate)
+            m_args.onActivate(index.row(), index.column());
+        return;
+    }
+    const int row = index.row();
+    const int column = index.column();
+    if (QWidget *editor = editCell(row, column); editor && m_args.startEditing)
+        m_args.startEditing(row, column, editor);
+}
+
+QWidget *GlobalLinesTableWidget::editCell(int row, int column)
+{
+    const QModelIndex index = m_model->index(row, column);
+    const LineKind kind = m_model->cellAt(index).kind;
+    if (!m_model->isFocusable(index) || (kind != LineKind::editor && kind != LineKind::dropdown))
+        return nullptr;
+    return openEditor(index) ? m_editor.data() : nullptr;
 }
 
 bool GlobalLinesTableWidget::openEditor(const QModelIndex &index)
@@ -867,11 +887,7 @@ bool GlobalLinesTableWidget::onKey(const QKeyEvent &event)
         const QModelIndex index = m_model->index(row, *column);
         if (!m_model->isFocusable(index))
             return false;
-        const LineKind kind = m_model->cellAt(index).kind;
-        if (kind == LineKind::editor || kind == LineKind::dropdown)
-            openEditor(index);
-        else if (m_args.onActivate)
-            m_args.onActivate(row, *column);
+        pressCell(index);
         return true;
     }
     return false;

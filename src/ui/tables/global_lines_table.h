@@ -59,6 +59,9 @@ struct GlobalLineCell {
     bool destructive = false;
     int maxLines = 1;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // An editor or dropdown cell opens its editor as it takes the focus;
+    // else it shows the focus painted and opens it on Enter or a click.
+    bool editOnFocus = true;
     // The text's inset from the cell's sides.
     int inset = 8;
     // A dropdown face's floating label, and what it shows at its end (the
@@ -165,6 +168,9 @@ public:
         std::optional<int> landingColumn = std::nullopt;
         // The editor widget of an editor or dropdown cell; parented by the table.
         std::function<QWidget *(int row, int column)> createEditor = {};
+        // An editor opened by Enter or a click starts editing (an editable
+        // cell's edit mode, a dropdown's menu).
+        std::function<void(int row, int column, QWidget *editor)> startEditing = {};
         // Enter on, or a click of, a focusable text or button cell.
         std::function<void(int row, int column)> onActivate = {};
         // The owner's keys on the focused line (before the table's own).
@@ -195,6 +201,10 @@ public:
     bool focusLine(int row);
     // A cell that takes the focus; an editor cell opens its editor.
     bool focusCell(int row, int column);
+    // Opens the editor of an editor or dropdown cell and gives it the
+    // focus, as Enter does (without starting to edit); none when the cell
+    // does not edit.
+    QWidget *editCell(int row, int column);
     // The line holding the focus; -1 when the focus is elsewhere.
     int focusedRow() const;
     std::optional<int> focusedColumn() const;
@@ -215,6 +225,8 @@ protected:
 
 private:
     bool onKey(const QKeyEvent &event);
+    // Enter on, or a click of, a cell that takes the focus.
+    void pressCell(const QModelIndex &index);
     void moveCellFocus(bool forward);
     std::optional<int> landingOf(int row) const;
     bool openEditor(const QModelIndex &index);

@@ -15,6 +15,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
@@ -356,10 +357,22 @@ private Q_SLOTS:
         const auto editorName
             = [table] { return table->editor() ? table->editor()->objectName() : QString(); };
         using C = InternalPurchaseOrderLineColumn;
+        // The warehouse is painted while focused; Enter opens its dropdown.
         QVERIFY(table->focusFirstRow());
         QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(table->columnOf(C::shipFrom)));
+        QCOMPARE(editors(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(editorName(), QStringLiteral("shipFromWarehouseDropdown"));
+        auto *dropdown = qobject_cast<DropdownButtonCore *>(table->editor());
+        QVERIFY(dropdown);
+        QTRY_VERIFY(dropdown->isMenuOpen());
+        // Esc closes the menu back onto its face, still over the cell.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!dropdown->isMenuOpen());
         QCOMPARE(editors(), 1);
+        // The line focused again: the cell is painted, its dropdown gone.
+        QVERIFY(table->focusRow(0));
+        QTRY_COMPARE(editors(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(table->columnOf(C::send)));
         QCOMPARE(editorName(), QStringLiteral("sendQuantityCell"));

@@ -223,11 +223,11 @@ private Q_SLOTS:
         QCOMPARE(nameOf(int(C::remove)), t().removeProduct() + u' ' + name);
         QVERIFY(table->focusLine(0));
         QCOMPARE(editors(), 0);
+        // The dropdown opens as it takes the focus; the amounts on Enter.
         const QList<std::pair<C, QString>> walk { { C::remove, QString() },
-            { C::quantity, QStringLiteral("rmaQuantityCell") }, { C::name, QString() },
-            { C::sku, QString() }, { C::note, QString() },
-            { C::warehouse, QStringLiteral("rmaWarehouseDropdown") },
-            { C::price, QStringLiteral("rmaPriceCell") }, { C::total, QString() } };
+            { C::quantity, QString() }, { C::name, QString() }, { C::sku, QString() },
+            { C::note, QString() }, { C::warehouse, QStringLiteral("rmaWarehouseDropdown") },
+            { C::price, QString() }, { C::total, QString() } };
         for (const auto &[column, editorName] : walk) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(table->focusedRow(), 0);
@@ -242,11 +242,20 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(table->focusedRow(), 0);
         QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(int(C::total)));
-        // Down lands on the next line's quantity, its editor the only one.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(int(C::price)));
+        QCOMPARE(editors(), 0);
+        // Enter edits the price in its editor, the only one.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(table->priceCell(0));
+        QTRY_VERIFY(table->priceCell(0)->cell()->isEditing());
+        QTRY_COMPARE(editors(), 1);
+        // Down lands on the next line's quantity and ends the price's editor.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(table->focusedRow(), 1);
-        QVERIFY(table->quantityCell(1));
-        QTRY_COMPARE(editors(), 1);
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(int(C::quantity)));
+        QVERIFY(!table->priceCell(0));
+        QTRY_COMPARE(editors(), 0);
         o.dialog->closeWithoutResult();
         QTRY_VERIFY(o.answer->done);
     }

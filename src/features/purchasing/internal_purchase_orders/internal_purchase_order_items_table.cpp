@@ -129,6 +129,16 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
             .createEditor = [self](int row, int column) -> QWidget * {
                 return self ? self->createEditor(row, column) : nullptr;
             },
+            // Enter or a click on the warehouse opens its menu; on the
+            // serial numbers, their dialog.
+            .startEditing =
+                [](int, int, QWidget *editor) {
+                    if (auto *dropdown = qobject_cast<DropdownButtonCore *>(editor))
+                        dropdown->openMenu();
+                    else if (auto *serials
+                        = qobject_cast<MultiSerialnumberInputTableCellWidget *>(editor))
+                        startFlow(serials, serials->activate());
+                },
             .onActivate =
                 [self](int row, int column) {
                     if (self)
@@ -258,6 +268,7 @@ GlobalLineRow InternalPurchaseOrderItemsTable::rowOf(const InternalPurchaseOrder
                 .kind = GlobalLineCellKind::dropdown,
                 .focusable = true,
                 .accessibleName = t().isSentFrom(),
+                .editOnFocus = false,
                 .faceDetail = stock };
             break;
         }
@@ -270,7 +281,8 @@ GlobalLineRow InternalPurchaseOrderItemsTable::rowOf(const InternalPurchaseOrder
                     .focusable = true,
                     .accessibleName = t().serialnumber(),
                     .icon = none ? std::optional<KitIcon>(KitIcon::edit) : std::nullopt,
-                    .alignment = Qt::AlignCenter };
+                    .alignment = Qt::AlignCenter,
+                    .editOnFocus = false };
             } else {
                 row.cells << GlobalLineCell { .text = units(line.quantitySent),
                     .kind = GlobalLineCellKind::editor,

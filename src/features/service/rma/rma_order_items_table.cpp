@@ -80,6 +80,12 @@ RMAOrderItemsTableWidget::RMAOrderItemsTableWidget(RMAOrderOpenCubit *cubit,
             .createEditor = [self](int row, int column) -> QWidget * {
                 return self ? self->createEditor(row, column) : nullptr;
             },
+            // Enter or a click on the quantity or the price edits it.
+            .startEditing =
+                [](int, int, QWidget *editor) {
+                    if (auto *amount = qobject_cast<GlobalEditableAmountTableCellWidget *>(editor))
+                        amount->enableEditMode();
+                },
             .onActivate =
                 [self](int row, int column) {
                     if (self)
@@ -168,7 +174,8 @@ GlobalLineRow RMAOrderItemsTableWidget::rowOf(const RMAOrderItem &item, bool can
             .kind = Kind::editor,
             .focusable = true,
             .accessibleName = t().ordered() + name,
-            .alignment = Qt::AlignCenter },
+            .alignment = Qt::AlignCenter,
+            .editOnFocus = false },
         // Name and total sit in their cells without an inset, as their
         // focusable cells held them.
         { .text = item.name, .focusable = true, .maxLines = 2, .alignment = left, .inset = 0 },
@@ -190,7 +197,8 @@ GlobalLineRow RMAOrderItemsTableWidget::rowOf(const RMAOrderItem &item, bool can
             .kind = Kind::editor,
             .focusable = true,
             .accessibleName = t().price() + name,
-            .alignment = Qt::AlignCenter },
+            .alignment = Qt::AlignCenter,
+            .editOnFocus = false },
         { .text = item.totalPrice().displayable(),
             .focusable = true,
             .alignment = Qt::AlignCenter,
@@ -356,13 +364,13 @@ GlobalEditableAmountTableCellWidget *RMAOrderItemsTableWidget::priceCell(int row
 
 GlobalEditableAmountTableCellWidget *RMAOrderItemsTableWidget::focusQuantityCell(int row)
 {
-    focusCell(row, RmaColumn::quantity);
+    m_lines->editCell(row, rmaColumnIndex(RmaColumn::quantity));
     return quantityCell(row);
 }
 
 GlobalEditableAmountTableCellWidget *RMAOrderItemsTableWidget::focusPriceCell(int row)
 {
-    focusCell(row, RmaColumn::price);
+    m_lines->editCell(row, rmaColumnIndex(RmaColumn::price));
     return priceCell(row);
 }
 

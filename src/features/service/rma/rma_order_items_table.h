@@ -45,7 +45,7 @@ public:
     // The quantity or price cell's editor while it is open on the row.
     GlobalEditableAmountTableCellWidget *quantityCell(int row) const;
     GlobalEditableAmountTableCellWidget *priceCell(int row) const;
-    // Focuses the cell and gives its editor.
+    // Focuses the cell with its editor open (not editing yet) and gives it.
     GlobalEditableAmountTableCellWidget *focusQuantityCell(int row);
     GlobalEditableAmountTableCellWidget *focusPriceCell(int row);
     // The text a cell shows.
