@@ -53,7 +53,9 @@ void pressOn(QWidget *window, Qt::Key key)
 }
 
 struct Figures {
-    QList<qint64> painted, walked;
+    // From opening to the first painted dialog; of it, from the order read
+    // in (the stand-in's answer decoded) to the painted dialog.
+    QList<qint64> painted, afterLoad, walked;
     long growthKiB = 0;
     bool right = true;
 };
@@ -123,6 +125,9 @@ void report(const char *what, const Figures &f, const BareFigures &bare, int mov
                 "ratio %.1fx\n",
         qPrintable(spread(f.painted)), qlonglong(bare.painted),
         ratioOf(median(f.painted), bare.painted));
+    std::printf("  of it, from the order read in to the painted dialog: %s ms; ratio to the bare "
+                "%.1fx\n",
+        qPrintable(spread(f.afterLoad)), ratioOf(median(f.afterLoad), bare.painted));
     std::printf("  %d Down presses:     %s ms; bare %lld ms, ratio %.1fx\n", moveBy,
         qPrintable(spread(f.walked)), qlonglong(bare.moved), ratioOf(median(f.walked), bare.moved));
     std::printf("  memory growth:        %ld KiB; bare %ld KiB, ratio %.1fx\n", f.growthKiB,
@@ -160,10 +165,13 @@ Figures internalOrder(int lines, int rounds, int moveBy, BareFigures &bare)
             InternalOrdersHarness::bergenStore());
         d->QDialog::open();
         h.activate();
+        waitFor([d] { return d->cubit()->state().order.isComplete(); });
+        const qint64 in = timer.elapsed();
         const bool loaded = waitFor(
             [d, lines] { return d->isVisible() && d->table() && d->table()->rowCount() == lines; });
         d->grab();
         f.painted << timer.elapsed();
+        f.afterLoad << timer.elapsed() - in;
         if (round == 0)
             f.growthKiB = residentKiB() - residentBefore;
         if (!loaded) {
@@ -228,6 +236,11 @@ Figures rmaOrder(int lines, int rounds, int moveBy, BareFigures &bare)
         timer.start();
         startFlow(h.window.get(), openRma(h.window.get(), h.rma(), uid));
         RmaOrderOpenDialog *d = nullptr;
+        waitFor([&h, &d] {
+            d = h.window->findChild<RmaOrderOpenDialog *>();
+            return d && d->cubit()->state().data.isComplete();
+        });
+        const qint64 in = timer.elapsed();
         const bool loaded = waitFor([&h, &d, lines] {
             d = h.window->findChild<RmaOrderOpenDialog *>();
             return d && d->isVisible() && d->itemsTable() && d->itemsTable()->rowCount() == lines;
@@ -235,6 +248,7 @@ Figures rmaOrder(int lines, int rounds, int moveBy, BareFigures &bare)
         if (d)
             d->grab();
         f.painted << timer.elapsed();
+        f.afterLoad << timer.elapsed() - in;
         if (round == 0)
             f.growthKiB = residentKiB() - residentBefore;
         if (!loaded || !d) {
