@@ -41,7 +41,7 @@ QWidget *linesTabNeighbourOutside(QWidget *lines, bool forward)
     return nullptr;
 }
 
-bool focusIsWithin(const QWidget *widget)
+bool linesFocusIsWithin(const QWidget *widget)
 {
     const QWidget *focus = QApplication::focusWidget();
     if (!focus && widget->window())
@@ -413,7 +413,7 @@ void GlobalLinesView::setEditedIndex(const QModelIndex &index)
 
 bool GlobalLinesView::hasFocusWithin() const
 {
-    return focusIsWithin(this);
+    return linesFocusIsWithin(this);
 }
 
 TextStyle GlobalLinesView::styleOf(const QModelIndex &index) const
@@ -615,7 +615,7 @@ void GlobalLinesTableWidget::setRows(const QList<GlobalLineRow> &rows, const QSt
     const QString focusedKey
         = focusIn ? m_model->keyAt(m_view->currentIndex().row()) : focusedBefore;
     const std::optional<int> column = focusedColumn();
-    const bool editorFocused = m_editor && focusIsWithin(m_editor);
+    const bool editorFocused = m_editor && linesFocusIsWithin(m_editor);
     const QList<GlobalLineRow> before = m_model->rows();
     if (m_editor) {
         // An editor stays only over its own cell, unchanged: what is typed
@@ -725,7 +725,7 @@ int GlobalLinesTableWidget::focusedRow() const
 
 std::optional<int> GlobalLinesTableWidget::focusedColumn() const
 {
-    if (m_editor && focusIsWithin(m_editor))
+    if (m_editor && linesFocusIsWithin(m_editor))
         return m_editorColumn;
     return m_view->hasFocus() ? m_view->focusedColumn() : std::nullopt;
 }
@@ -807,7 +807,7 @@ void GlobalLinesTableWidget::closeEditor()
     m_view->setEditedIndex({});
     // The focus back to the line before the editor goes, never to the
     // next widget in the chain.
-    if (focusIsWithin(editor))
+    if (linesFocusIsWithin(editor))
         m_view->setFocus(Qt::OtherFocusReason);
     editor->hide();
     editor->deleteLater();
@@ -883,10 +883,13 @@ bool GlobalLinesTableWidget::onKey(const QKeyEvent &event)
         return true;
     }
     const std::optional<int> column = m_view->focusedColumn();
-    if (isEnterAny(event) && mods == Qt::NoModifier && column && m_view->hasFocus()) {
-        const QModelIndex index = m_model->index(row, *column);
-        if (!m_model->isFocusable(index))
-            return false;
+    if (!column || !m_view->hasFocus() || mods != Qt::NoModifier)
+        return false;
+    const QModelIndex index = m_model->index(row, *column);
+    if (!m_model->isFocusable(index))
+        return false;
+    // Enter presses any cell; Space a text cell too, as a focusable cell took it.
+    if (isEnterAny(event) || (isSpace(event) && m_model->cellAt(index).kind == LineKind::text)) {
         pressCell(index);
         return true;
     }
