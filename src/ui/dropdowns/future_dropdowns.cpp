@@ -290,6 +290,12 @@ FutureTillDropdownWidget::FutureTillDropdownWidget(
 {
 }
 
+QCoro::Task<WarehouseListResponse> storeWarehouseList(
+    WarehouseRepository &repository, QString storeUid)
+{
+    co_return co_await loadWarehouses(repository, std::move(storeUid), userTenant());
+}
+
 FutureWarehouseDropdownWidget::FutureWarehouseDropdownWidget(
     WarehouseRepository &repository, Args args, QWidget *parent)
     : GlobalFutureDropDownButtonWidget(

@@ -94,6 +94,12 @@ public:
     FutureTillDropdownWidget(TillRepository &repository, Args args, QWidget *parent = nullptr);
 };
 
+// The store's warehouses as FutureWarehouseDropdownWidget lists them (every
+// page, the signed-in user's tenant): for the names a table paints without
+// a dropdown per line.
+QCoro::Task<WarehouseListResponse> storeWarehouseList(
+    WarehouseRepository &repository, QString storeUid);
+
 class FutureWarehouseDropdownWidget
     : public GlobalFutureDropDownButtonWidget<Warehouse, WarehouseListResponse> {
 public:

@@ -15,6 +15,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
@@ -260,15 +261,17 @@ private Q_SLOTS:
     {
         const InternalPurchaseOrder order = h->orderIn(S::new_, { 2, 1 });
         auto *dialog = shown(order);
-        QTRY_COMPARE(dialog->table()->rows().size(), 2);
+        InternalPurchaseOrderItemsTable *table = dialog->table();
+        QTRY_COMPARE(table->rowCount(), 2);
         QApplication::setActiveWindow(dialog);
-        QVERIFY(dialog->table()->focusFirstRow());
-        QTRY_VERIFY(dialog->table()->rows().first()->isAncestorOf(QApplication::focusWidget()));
-        auto *removeCell
-            = dialog->table()->rows().first()->findChild<GlobalDeleteButtonCellWidget *>();
-        QVERIFY(removeCell);
-        removeCell->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(removeCell->hasFocus());
+        QVERIFY(table->focusFirstRow());
+        QTRY_COMPARE(table->focusedRow(), 0);
+        const int removeColumn = table->columnOf(InternalPurchaseOrderLineColumn::remove);
+        QVERIFY(removeColumn >= 0);
+        QCOMPARE(table->lines()->model()->index(0, removeColumn).data(Qt::AccessibleTextRole),
+            QVariant(t().removeProduct()));
+        QVERIFY(table->focusCell(0, InternalPurchaseOrderLineColumn::remove));
+        QTRY_COMPARE(table->lines()->focusedColumn(), std::optional<int>(removeColumn));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
         const auto removals = [this] {
             qsizetype count = 0;
@@ -297,20 +300,17 @@ private Q_SLOTS:
         QFETCH(int, deleted);
         QFETCH(int, takesTheFocus);
         auto *dialog = shown(h->orderIn(S::new_, { 1, 2, 3 }));
-        QTRY_COMPARE(dialog->table()->rows().size(), 3);
+        QTRY_COMPARE(dialog->table()->rowCount(), 3);
         QApplication::setActiveWindow(dialog);
         const auto namesShown = [dialog] {
             QStringList names;
-            for (const GlobalTableRowWidget *row : dialog->table()->rows())
-                names << row->accessibleName();
+            for (int row = 0; row < dialog->table()->rowCount(); ++row)
+                names << dialog->table()->lineNameAt(row);
             return names;
         };
         const auto rowWithFocus = [dialog]() -> QString {
-            for (const GlobalTableRowWidget *row : dialog->table()->rows())
-                if (row->isAncestorOf(QApplication::focusWidget())
-                    || row == QApplication::focusWidget())
-                    return row->accessibleName();
-            return {};
+            const int row = dialog->table()->focusedRow();
+            return row >= 0 ? dialog->table()->lineNameAt(row) : QString();
         };
         const QStringList before = namesShown();
         const QString heir = before.at(takesTheFocus);
@@ -326,12 +326,89 @@ private Q_SLOTS:
         QTRY_COMPARE(namesShown().size(), 1);
         QTRY_VERIFY(!rowWithFocus().isEmpty());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
-        QTRY_VERIFY(dialog->table()->rows().isEmpty());
+        QTRY_COMPARE(dialog->table()->rowCount(), 0);
         auto *add = dialog->findChild<InternalPurchaseOrderAddProductRow *>();
         QVERIFY(add);
         QTRY_VERIFY(add->searchField());
         QTRY_VERIFY(QApplication::focusWidget() == add->searchField()
             || add->searchField()->isAncestorOf(QApplication::focusWidget()));
+        dialog->closeWithoutResult();
+    }
+
+    // A prepared line's cells: the warehouse, then what is sent from it, each
+    // with its widget only while it holds the focus; Tab goes on to the next
+    // line and Shift+Tab back. What is sent is bounded by the warehouse's
+    // stock: above it nothing goes out, within it the send does.
+    void aPreparedLineWalksItsCellsWithOneEditorAtATime()
+    {
+        const InternalPurchaseOrder order = h->orderIn(S::preparingForShipment, { 4, 2 });
+        auto *dialog = shown(order);
+        InternalPurchaseOrderItemsTable *table = dialog->table();
+        QTRY_COMPARE(table->rowCount(), 2);
+        QApplication::setActiveWindow(dialog);
+        QWidget *viewport = table->lines()->view()->viewport();
+        const auto editors = [viewport] {
+            int shown = 0;
+            for (QWidget *w :
+                viewport->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                shown += w->isVisibleTo(viewport);
+            return shown;
+        };
+        const auto editorName
+            = [table] { return table->editor() ? table->editor()->objectName() : QString(); };
+        using C = InternalPurchaseOrderLineColumn;
+        // The warehouse is painted while focused; Enter opens its dropdown.
+        QVERIFY(table->focusFirstRow());
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(table->columnOf(C::shipFrom)));
+        QCOMPARE(editors(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(editorName(), QStringLiteral("shipFromWarehouseDropdown"));
+        auto *dropdown = qobject_cast<DropdownButtonCore *>(table->editor());
+        QVERIFY(dropdown);
+        QTRY_VERIFY(dropdown->isMenuOpen());
+        // Esc closes the menu back onto its face, still over the cell.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!dropdown->isMenuOpen());
+        QCOMPARE(editors(), 1);
+        // The line focused again: the cell is painted, its dropdown gone.
+        QVERIFY(table->focusRow(0));
+        QTRY_COMPARE(editors(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(table->columnOf(C::send)));
+        QCOMPARE(editorName(), QStringLiteral("sendQuantityCell"));
+        QTRY_COMPARE(editors(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(table->focusedRow(), 1);
+        QCOMPARE(table->lines()->focusedColumn(), std::nullopt);
+        QVERIFY(!table->editor());
+        QTRY_COMPARE(editors(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(table->focusedRow(), 0);
+        auto *send = qobject_cast<GlobalEditableTableCellWidget *>(table->editor());
+        QVERIFY(send);
+        QTRY_VERIFY(send->isEditing());
+        QTRY_VERIFY(dialog->cubit()->state().getMaxQuantityToSend(order.items.first()) > 0);
+        h->backend().clearRequests();
+        QLineEdit *editor = send->editor();
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("600"));
+        QVERIFY(send->errorMessage().has_value());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(waitForSentRequests(h->backend()));
+        QVERIFY(h->sent("PUT", QStringLiteral("/send")).isEmpty());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1"));
+        QVERIFY(!send->errorMessage().has_value());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(h->sent("PUT", QStringLiteral("/send")).size(), 1);
+        QCOMPARE(InternalOrdersHarness::bodyOf(h->sent("PUT", QStringLiteral("/send")).first())
+                     .value(u"quantitySent")
+                     .toInteger(),
+            100);
+        // The line read back shows what goes out; the focus stays on its cell.
+        QTRY_COMPARE(table->lines()->textAt(0, table->columnOf(C::send)), QStringLiteral("1"));
+        QTRY_COMPARE(table->lines()->focusedColumn(), std::optional<int>(table->columnOf(C::send)));
+        QCOMPARE(table->focusedRow(), 0);
         dialog->closeWithoutResult();
     }
 

@@ -20,10 +20,12 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/tables/global_editable_table_cell.h"
+#include "ui/tables/global_lines_table.h"
 #include "ui/tables/global_table.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -132,9 +134,9 @@ private Q_SLOTS:
         auto o = open(order.constData());
         QVERIFY(o.dialog);
         auto *table = o.dialog->itemsTable();
-        QVERIFY(table && !table->rows().isEmpty());
+        QVERIFY(table && table->rowCount() > 0);
         const int before = int(o.dialog->cubit()->state().rmaOrder().items.size());
-        table->priceCell(0)->cell()->setFocus();
+        QVERIFY(table->focusPriceCell(0));
         QTRY_VERIFY(QApplication::focusWidget());
         QTRY_COMPARE(table->hintBar()->isVisible(), editable);
         dialogs::press(Qt::Key_P, Qt::ControlModifier);
@@ -159,7 +161,7 @@ private Q_SLOTS:
         // In the order the table shows them.
         const auto lines = [&o] {
             QStringList out;
-            for (int i = 0; i < o.dialog->itemsTable()->rows().size(); ++i)
+            for (int i = 0; i < o.dialog->itemsTable()->rowCount(); ++i)
                 out << o.dialog->itemsTable()->lineUidAt(i);
             return out;
         };
@@ -167,11 +169,9 @@ private Q_SLOTS:
         QCOMPARE(before.size(), 3);
         const auto focusIsIn = [&o](int row) {
             auto *table = o.dialog->itemsTable();
-            QWidget *focus = QApplication::focusWidget();
-            return table && row < table->rows().size() && focus
-                && (table->rows().at(row) == focus || table->rows().at(row)->isAncestorOf(focus));
+            return table && table->focusedRow() == row;
         };
-        o.dialog->itemsTable()->priceCell(1)->cell()->setFocus();
+        QVERIFY(o.dialog->itemsTable()->focusPriceCell(1));
         QTRY_VERIFY(focusIsIn(1));
         // The middle line: the next takes its place and the focus.
         dialogs::press(Qt::Key_X, Qt::ControlModifier);
@@ -192,13 +192,83 @@ private Q_SLOTS:
         QTRY_VERIFY(o.answer->done);
     }
 
+    // Tab walks the line and each of its cells, then the next line; only the
+    // cell holding the focus has a widget, and only while it holds it. A
+    // screen reader finds each cell by its name through the table.
+    void tabWalksTheCellsWithOneEditorAtATime()
+    {
+        auto o = open(standin::kDemoRmaNew);
+        QVERIFY(o.dialog);
+        RMAOrderItemsTableWidget *table = o.dialog->itemsTable();
+        QVERIFY(table && table->rowCount() > 1);
+        QApplication::setActiveWindow(o.dialog);
+        QWidget *viewport = table->lines()->view()->viewport();
+        const auto editors = [viewport] {
+            int shown = 0;
+            for (QWidget *w :
+                viewport->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                shown += w->isVisibleTo(viewport);
+            return shown;
+        };
+        using C = RMAOrderLineColumn;
+        const QString name = o.dialog->cubit()->state().rmaOrderItems().first().name;
+        QAccessibleInterface *lines = QAccessible::queryAccessibleInterface(table->lines()->view());
+        QVERIFY(lines && lines->tableInterface());
+        const auto nameOf = [lines](int column) {
+            QAccessibleInterface *cell = lines->tableInterface()->cellAt(0, column);
+            return cell ? cell->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(nameOf(int(C::price)), t().price() + u' ' + name);
+        QCOMPARE(nameOf(int(C::warehouse)), t().warehouse() + u' ' + name);
+        QCOMPARE(nameOf(int(C::remove)), t().removeProduct() + u' ' + name);
+        QVERIFY(table->focusLine(0));
+        QCOMPARE(editors(), 0);
+        // The dropdown opens as it takes the focus; the amounts on Enter.
+        const QList<std::pair<C, QString>> walk { { C::remove, QString() },
+            { C::quantity, QString() }, { C::name, QString() }, { C::sku, QString() },
+            { C::note, QString() }, { C::warehouse, QStringLiteral("rmaWarehouseDropdown") },
+            { C::price, QString() }, { C::total, QString() } };
+        for (const auto &[column, editorName] : walk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(table->focusedRow(), 0);
+            QCOMPARE(table->lines()->focusedColumn().value_or(-1), int(column));
+            QWidget *editor = table->lines()->editor();
+            QCOMPARE(editor ? editor->objectName() : QString(), editorName);
+            QTRY_COMPARE(editors(), editorName.isEmpty() ? 0 : 1);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(table->focusedRow(), 1);
+        QCOMPARE(table->lines()->focusedColumn(), std::nullopt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(table->focusedRow(), 0);
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(int(C::total)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(int(C::price)));
+        QCOMPARE(editors(), 0);
+        // Enter edits the price in its editor, the only one.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(table->priceCell(0));
+        QTRY_VERIFY(table->priceCell(0)->cell()->isEditing());
+        QTRY_COMPARE(editors(), 1);
+        // Down lands on the next line's quantity and ends the price's editor.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(table->focusedRow(), 1);
+        QCOMPARE(table->lines()->focusedColumn(), std::optional<int>(int(C::quantity)));
+        QVERIFY(!table->priceCell(0));
+        QTRY_COMPARE(editors(), 0);
+        o.dialog->closeWithoutResult();
+        QTRY_VERIFY(o.answer->done);
+    }
+
     void aRefusedInPlaceEditShowsItsBanner()
     {
         auto o = open(standin::kDemoRmaNew);
         QVERIFY(o.dialog);
         h->demo.refuse("PUT", QStringLiteral("/tenants/demo-tenant/rma-orders/{a}/items/{b}"), 409,
             QStringLiteral("ErrLocked"), QStringLiteral("Linjen er låst"));
-        auto *cell = o.dialog->itemsTable()->quantityCell(0)->cell();
+        auto *quantity = o.dialog->itemsTable()->focusQuantityCell(0);
+        QVERIFY(quantity);
+        auto *cell = quantity->cell();
         cell->setFocus();
         dialogs::press(Qt::Key_Return);
         QTRY_VERIFY(cell->isEditing());
@@ -207,7 +277,8 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return);
         QTRY_VERIFY(o.dialog->cubit()->state().updateRMAOrderItemState.isError());
         // The row shows the line as the backend kept it.
-        QCOMPARE(o.dialog->itemsTable()->quantityCell(0)->cell()->value(), QStringLiteral("3"));
+        QCOMPARE(
+            o.dialog->itemsTable()->textAt(0, RMAOrderLineColumn::quantity), QStringLiteral("3"));
         o.dialog->closeWithoutResult();
         QTRY_VERIFY(o.answer->done);
     }

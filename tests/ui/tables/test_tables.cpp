@@ -1,15 +1,22 @@
 // The table kit: the column sizing rule shared by header and rows, row
 // heights and focus, the header's click, a column title cut in a narrow
 // column, and the focusable, copyable and icon cells with their disabled and
-// busy states.
+// busy states. Then the painted lines table: a change of one line repaints
+// that line alone, a cut text reads whole as its tooltip, the editor over a
+// cell survives a change elsewhere in its line (what is typed stays) and
+// goes with a change of its own cell, and a line gone from under the focus
+// hands it on.
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/keys/key_presses.h"
+#include "ui/tables/global_editable_table_cell.h"
+#include "ui/tables/global_lines_table.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
 #include "ui/theme/app_theme.h"
@@ -19,6 +26,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -416,4 +426,158 @@ private Q_SLOTS:
 };
 
 ZADU_TEST(TestTables)
+
+namespace {
+
+GlobalLineRow lineRow(const QString &key, const QString &name, const QString &quantity)
+{
+    return { .key = key,
+        .accessibleName = name,
+        .cells = { { .text = name },
+            { .text = quantity,
+                .kind = GlobalLineCellKind::editor,
+                .focusable = true,
+                .accessibleName = QStringLiteral("Quantity ") + name,
+                .alignment = Qt::AlignCenter } } };
+}
+
+QList<GlobalLineRow> threeLines()
+{
+    return { lineRow(QStringLiteral("a"), QStringLiteral("Saddle"), QStringLiteral("1")),
+        lineRow(QStringLiteral("b"), QStringLiteral("Bell"), QStringLiteral("2")),
+        lineRow(QStringLiteral("c"), QStringLiteral("Tyre"), QStringLiteral("3")) };
+}
+
+struct LinesFixture {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    GlobalLinesTableWidget *table = nullptr;
+    int editorsMade = 0;
+
+    LinesFixture()
+    {
+        table = new GlobalLinesTableWidget({ .accessibleName = QStringLiteral("Lines"),
+            .createEditor = [this](int row, int) -> QWidget * {
+                ++editorsMade;
+                return new GlobalEditableTableCellWidget({
+                    .value = table->textAt(row, 1),
+                    .editOnFocus = true,
+                });
+            } });
+        (new QVBoxLayout(window.get()))->addWidget(table);
+        table->setHeader({ { .flex = 1, .child = new GlobalTableHeaderTextWidget(u"Name"_qs) },
+            { .width = 80, .child = new GlobalTableHeaderTextWidget(u"Quantity"_qs) } });
+        table->setRows(threeLines());
+        window->resize(400, 300);
+    }
+};
+
+} // namespace
+
+class TestLinesTable : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void aChangedLineRepaintsAloneAndNewKeysReset()
+    {
+        LinesFixture f;
+        GlobalLinesModel *model = f.table->model();
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QList<GlobalLineRow> rows = threeLines();
+        rows[1].cells[1].text = QStringLiteral("5");
+        f.table->setRows(rows);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+        f.table->setRows(rows);
+        QCOMPARE(changed.size(), 1);
+        rows.removeAt(0);
+        f.table->setRows(rows);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(f.table->keyAt(0), QStringLiteral("b"));
+        // The line reads as its row's name, a cell as its own.
+        QCOMPARE(model->headerData(0, Qt::Vertical, Qt::AccessibleTextRole).toString(), u"Bell"_qs);
+        QCOMPARE(model->index(0, 1).data(Qt::AccessibleTextRole).toString(), u"Quantity Bell"_qs);
+    }
+
+    void aCutTextReadsWholeAsItsTooltip()
+    {
+        LinesFixture f;
+        QList<GlobalLineRow> rows = threeLines();
+        const QString longName
+            = QStringLiteral("Saddle with gel padding, extra wide, for city and touring bikes");
+        rows[0].cells[0].text = longName;
+        f.table->setRows(rows);
+        QVERIFY(keys::showActive(*f.window));
+        GlobalLinesView *view = f.table->view();
+        const auto tipAt = [view](const QModelIndex &cell) {
+            const QPoint at = view->visualRect(cell).center();
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(f.table->model()->index(1, 0)), QString());
+        const QModelIndex cut = f.table->model()->index(0, 0);
+        QVERIFY(view->shownLines(cut).join(u' ') != longName);
+        QCOMPARE(tipAt(cut), plainToolTipMarkup(longName));
+    }
+
+    // What is typed in the editor survives a change of another cell of its
+    // line (a name read late); a change of its own cell ends the editor and
+    // a new one opens over the same cell, which keeps the focus.
+    void theEditorFollowsItsOwnCellOnly()
+    {
+        LinesFixture f;
+        QVERIFY(keys::showActive(*f.window));
+        QVERIFY(f.table->focusCell(1, 1));
+        auto *cell = qobject_cast<GlobalEditableTableCellWidget *>(f.table->editor());
+        QVERIFY(cell);
+        QTRY_VERIFY(cell->isEditing());
+        cell->editor()->selectAll();
+        QTest::keyClicks(cell->editor(), QStringLiteral("7"));
+        QList<GlobalLineRow> rows = threeLines();
+        rows[1].cells[0].text = QStringLiteral("Bell, brass");
+        f.table->setRows(rows);
+        QCOMPARE(f.table->editor(), static_cast<QWidget *>(cell));
+        QCOMPARE(cell->editor()->text(), QStringLiteral("7"));
+        QCOMPARE(f.editorsMade, 1);
+        rows[1].cells[1].text = QStringLiteral("7");
+        f.table->setRows(rows);
+        QVERIFY(f.table->editor() && f.table->editor() != cell);
+        QCOMPARE(f.editorsMade, 2);
+        QCOMPARE(f.table->focusedRow(), 1);
+        QCOMPARE(f.table->focusedColumn(), std::optional<int>(1));
+    }
+
+    void aLineGoneHandsTheFocusOn_data()
+    {
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("heir");
+        QTest::newRow("the first: to the next") << 0 << QStringList { "b", "c" } << "b";
+        QTest::newRow("the middle one: to the next") << 1 << QStringList { "a", "c" } << "c";
+        QTest::newRow("the last: to the previous") << 2 << QStringList { "a", "b" } << "b";
+        QTest::newRow("two at once: to the next left") << 0 << QStringList { "c" } << "c";
+    }
+    void aLineGoneHandsTheFocusOn()
+    {
+        QFETCH(int, focused);
+        QFETCH(QStringList, left);
+        QFETCH(QString, heir);
+        LinesFixture f;
+        QVERIFY(keys::showActive(*f.window));
+        QVERIFY(f.table->focusLine(focused));
+        QList<GlobalLineRow> rows;
+        for (const GlobalLineRow &row : threeLines())
+            if (left.contains(row.key))
+                rows << row;
+        f.table->setRows(rows);
+        QCOMPARE(f.table->keyAt(f.table->focusedRow()), heir);
+    }
+};
+
+ZADU_TEST(TestLinesTable)
 #include "test_tables.moc"

@@ -103,7 +103,7 @@ QWidget *newWithHint()
         // in, which may come after the rows: the row is focused again until
         // the focus stays in the table.
         gallery_backend::whenReady(dialog, [shown, steady = 0]() mutable {
-            if (!shown || !shown->table() || shown->table()->rows().isEmpty())
+            if (!shown || !shown->table() || shown->table()->rowCount() == 0)
                 return false;
             QApplication::setActiveWindow(shown);
             if (!shown->table()->isAncestorOf(QApplication::focusWidget())) {
@@ -125,13 +125,18 @@ QWidget *preparingAboveStock()
         gallery_backend::whenReady(dialog, [shown] {
             if (!shown)
                 return true;
-            auto cells = shown->findChildren<GlobalEditableTableCellWidget *>(
-                QStringLiteral("sendQuantityCell"));
-            if (cells.isEmpty())
+            InternalPurchaseOrderItemsTable *table = shown->table();
+            if (!table || table->rowCount() == 0)
                 return false;
             QApplication::setActiveWindow(shown);
-            GlobalEditableTableCellWidget *cell = cells.last();
-            cell->setFocus();
+            // The last line whose quantity is typed (not one of serial numbers).
+            GlobalEditableTableCellWidget *cell = nullptr;
+            for (int row = table->rowCount() - 1; row >= 0 && !cell; --row) {
+                if (table->focusCell(row, InternalPurchaseOrderLineColumn::send))
+                    cell = qobject_cast<GlobalEditableTableCellWidget *>(table->editor());
+            }
+            if (!cell)
+                return false;
             cell->enableEditMode();
             if (QLineEdit *editor = cell->editor()) {
                 editor->selectAll();

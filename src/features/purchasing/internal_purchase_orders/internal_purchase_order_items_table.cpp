@@ -44,7 +44,10 @@ using S = InternalPurchaseOrderStatusENUM;
 constexpr int kQuantityWidth = kInternalPurchaseOrderQuantityWidth;
 const ShortcutConfig kRemove = ShortcutsHelper::custom(Qt::Key_X, true);
 
+using IpoColumn = InternalPurchaseOrderLineColumn;
+
 struct Column {
+    IpoColumn id;
     QString header;
     std::optional<int> flex;
     std::optional<double> width;
@@ -68,30 +71,27 @@ QList<Column> columnsFor(S status)
 {
     QList<Column> out;
     if (isNew(status))
-        out << Column { QString(), std::nullopt, AppSizes::tableLeading() };
-    out << Column { t().ordered(), std::nullopt, kQuantityWidth, Qt::AlignCenter };
+        out << Column { IpoColumn::remove, QString(), std::nullopt, AppSizes::tableLeading() };
+    out << Column { IpoColumn::ordered, t().ordered(), std::nullopt, kQuantityWidth,
+        Qt::AlignCenter };
     if (isPreparing(status))
-        out << Column { t().isSentFrom(), std::nullopt, 340 }
-            << Column { t().quantity(), std::nullopt, kQuantityWidth, Qt::AlignCenter };
+        out << Column { IpoColumn::shipFrom, t().isSentFrom(), std::nullopt, 340 }
+            << Column { IpoColumn::send, t().quantity(), std::nullopt, kQuantityWidth,
+                   Qt::AlignCenter };
     if (showsSent(status))
-        out << Column { t().sent(), std::nullopt, kQuantityWidth, Qt::AlignCenter };
-    out << Column { t().name(), 7, std::nullopt }
-        << Column { t().sku(), 2, std::nullopt, Qt::AlignCenter };
+        out << Column { IpoColumn::sent, t().sent(), std::nullopt, kQuantityWidth,
+            Qt::AlignCenter };
+    out << Column { IpoColumn::name, t().name(), 7, std::nullopt }
+        << Column { IpoColumn::sku, t().sku(), 2, std::nullopt, Qt::AlignCenter };
     if (showsSent(status))
-        out << Column { t().sentFromWarehouse(), 2, std::nullopt };
+        out << Column { IpoColumn::sentFrom, t().sentFromWarehouse(), 2, std::nullopt };
     if (status == S::complete)
-        out << Column { t().orderItemReceiveWarehousePrefixLabelReceived(), 2, std::nullopt };
+        out << Column { IpoColumn::receivedTo, t().orderItemReceiveWarehousePrefixLabelReceived(),
+            2, std::nullopt };
     if (showsSent(status))
-        out << Column { t().costPrice(), 2, std::nullopt, Qt::AlignRight }
-            << Column { t().total(), 2, std::nullopt, Qt::AlignRight };
+        out << Column { IpoColumn::costPrice, t().costPrice(), 2, std::nullopt, Qt::AlignRight }
+            << Column { IpoColumn::total, t().total(), 2, std::nullopt, Qt::AlignRight };
     return out;
-}
-
-QWidget *textCell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto *label = kitText(text, TextStyleRole::bodyMedium, {}, 1);
-    return new GlobalTableCellWidget(
-        label, { .alignment = alignment | Qt::AlignVCenter, .insets = { 8, 0, 8, 0 } });
 }
 
 QString units(qint64 hundredths)
@@ -116,20 +116,45 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
     , m_args(std::move(args))
 {
     setObjectName(QStringLiteral("internalPurchaseOrderItemsTable"));
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setAccessibleName(t().products());
-    m_scroll->setWidgetResizable(true);
-    m_rowsHolder = new QWidget;
-    m_rowsLayout = new QVBoxLayout(m_rowsHolder);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
-    m_rowsLayout->addStretch(1);
-    m_scroll->setWidget(m_rowsHolder);
-    m_column->addWidget(m_scroll, 1);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QPointer<InternalPurchaseOrderItemsTable> self(this);
+    m_lines = new GlobalLinesTableWidget(
+        { .accessibleName = t().products(),
+            // A line takes the focus itself only while its lines may change.
+            .linesTakeFocus = m_cubit->state().canEditItems(),
+            // The texts are labels of their own, not in the row's weight.
+            .weightedFocusedLine = false,
+            .createEditor = [self](int row, int column) -> QWidget * {
+                return self ? self->createEditor(row, column) : nullptr;
+            },
+            // Enter or a click on the warehouse opens its menu; on the
+            // serial numbers, their dialog.
+            .startEditing =
+                [](int, int, QWidget *editor) {
+                    if (auto *dropdown = qobject_cast<DropdownButtonCore *>(editor))
+                        dropdown->openMenu();
+                    else if (auto *serials
+                        = qobject_cast<MultiSerialnumberInputTableCellWidget *>(editor))
+                        startFlow(serials, serials->activate());
+                },
+            .onActivate =
+                [self](int row, int column) {
+                    if (self)
+                        self->activate(row, column);
+                },
+            .onLineKey
+            = [self](
+                  int row, const QKeyEvent &event) { return self && self->onLineKey(row, event); },
+            .onLeave =
+                [self](bool) {
+                    if (self && self->m_args.onLeaveToSearch)
+                        self->m_args.onLeaveToSearch();
+                } },
+        this);
+    m_lines->setObjectName(QStringLiteral("internalPurchaseOrderLines"));
+    column->addWidget(m_lines, 1);
     auto *hint = new QFrame(this);
     hint->setObjectName(QStringLiteral("removeProductHintBar"));
     hint->setProperty("role", QStringLiteral("shortcutHintBar"));
@@ -151,9 +176,21 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
     // Raised off the window's bottom edge, 20 in from either side.
     roomLayout->setContentsMargins(20, 4, 20, 4);
     roomLayout->addWidget(m_hint);
-    m_column->addWidget(room);
+    column->addWidget(room);
+    connect(m_lines, &GlobalLinesTableWidget::focusChanged, this,
+        &InternalPurchaseOrderItemsTable::showHint);
     connect(m_cubit, &CubitBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
+}
+
+QList<GlobalTableCell> InternalPurchaseOrderItemsTable::headerCells(S status) const
+{
+    QList<GlobalTableCell> cells;
+    for (const Column &c : columnsFor(status))
+        cells << GlobalTableCell { .flex = c.flex,
+            .width = c.width,
+            .child = new GlobalTableHeaderTextWidget(c.header, c.alignment) };
+    return cells;
 }
 
 void InternalPurchaseOrderItemsTable::rebuild()
@@ -162,109 +199,166 @@ void InternalPurchaseOrderItemsTable::rebuild()
     if (!s.order.data)
         return;
     const S status = s.status();
-    if (m_built == s.order.data && m_builtStatus == status && m_header)
+    // The warehouses and the stock show in the ship-from cells.
+    if (m_built == s.order.data && m_builtStatus == status && m_headerBuilt
+        && m_builtWarehouses == s.fromStoreWarehouses.data
+        && m_builtStock == s.productStockInfo.data)
         return;
-    // The focus stays on the row of the same line; a line deleted from its
-    // row hands it to the next line still shown, else to the previous one
-    // (the add row's search, shown again meanwhile, takes it on showing).
-    const QList<InternalPurchaseOrderItem> lines = s.items();
-    const auto shown = [&lines](const QString &uid) {
-        return std::any_of(
-            lines.cbegin(), lines.cend(), [&uid](const InternalPurchaseOrderItem &l) {
-                return l.internalPurchaseOrderItemUid == uid;
-            });
-    };
-    QString had = std::exchange(m_deletedFromFocus, QString());
-    QWidget *focus = QApplication::focusWidget();
-    for (int i = 0; i < m_rows.size() && i < m_rowUids.size(); ++i) {
-        if (focus && m_rows.at(i)->isAncestorOf(focus))
-            had = m_rowUids.at(i);
-    }
-    QString focusedUid;
-    if (const qsizetype at = m_rowUids.indexOf(had); at >= 0) {
-        for (qsizetype next = at; next < m_rowUids.size() && focusedUid.isEmpty(); ++next)
-            if (shown(m_rowUids.at(next)))
-                focusedUid = m_rowUids.at(next);
-        for (qsizetype previous = at - 1; previous >= 0 && focusedUid.isEmpty(); --previous)
-            if (shown(m_rowUids.at(previous)))
-                focusedUid = m_rowUids.at(previous);
-    }
     m_built = s.order.data;
-    const bool headerChanged = m_builtStatus != status || !m_header;
+    m_builtWarehouses = s.fromStoreWarehouses.data;
+    m_builtStock = s.productStockInfo.data;
+    const bool headerChanged = m_builtStatus != status || !m_headerBuilt;
     m_builtStatus = status;
     if (headerChanged) {
-        delete m_header;
-        QList<GlobalTableCell> cells;
+        m_lines->closeEditor();
+        m_columns.clear();
         for (const Column &c : columnsFor(status))
-            cells << GlobalTableCell { .flex = c.flex,
-                .width = c.width,
-                .child = new GlobalTableHeaderTextWidget(c.header, c.alignment) };
-        m_header = new GlobalTableHeaderWidget(cells);
-        m_column->insertWidget(0, m_header);
+            m_columns << c.id;
+        m_lines->setHeader(headerCells(status));
+        m_headerBuilt = true;
     }
-    for (GlobalTableRowWidget *row : std::as_const(m_rows)) {
-        row->hide();
-        row->deleteLater();
-    }
-    m_rows.clear();
-    m_rowUids.clear();
-    m_sendCells.clear();
-    for (int i = 0; i < lines.size(); ++i) {
-        auto *row = static_cast<GlobalTableRowWidget *>(buildRow(lines.at(i), i));
-        m_rowsLayout->insertWidget(i, row);
-        m_rows << row;
-        m_rowUids << lines.at(i).internalPurchaseOrderItemUid;
-    }
-    if (m_focusedRow && *m_focusedRow >= m_rows.size())
-        m_focusedRow.reset();
-    if (!focusedUid.isEmpty()) {
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).internalPurchaseOrderItemUid == focusedUid)
-                focusRow(i);
-        }
-    }
+    m_items = s.items();
+    QList<GlobalLineRow> rows;
+    rows.reserve(m_items.size());
+    for (const InternalPurchaseOrderItem &line : std::as_const(m_items))
+        rows << rowOf(line);
+    // A line deleted from its row hands the focus to the line in its place,
+    // even when the add row's search, shown again meanwhile, took it.
+    m_lines->setRows(rows, std::exchange(m_deletedFromFocus, QString()));
+    showHint();
 }
 
-QWidget *InternalPurchaseOrderItemsTable::buildRow(const InternalPurchaseOrderItem &line, int index)
+GlobalLineRow InternalPurchaseOrderItemsTable::rowOf(const InternalPurchaseOrderItem &line) const
 {
+    const auto &s = m_cubit->state();
+    const S status = s.status();
+    GlobalLineRow row { .key = line.internalPurchaseOrderItemUid,
+        .accessibleName = line.product.productName };
+    const auto text = [](const QString &value, Qt::Alignment alignment = Qt::AlignLeft) {
+        return GlobalLineCell { .text = value, .alignment = alignment | Qt::AlignVCenter };
+    };
+    for (const IpoColumn column : m_columns) {
+        switch (column) {
+        case IpoColumn::remove:
+            row.cells << GlobalLineCell { .kind = GlobalLineCellKind::button,
+                .focusable = true,
+                .accessibleName = t().removeProduct(),
+                .icon = KitIcon::delete_,
+                .destructive = true };
+            break;
+        case IpoColumn::ordered:
+            row.cells << GlobalLineCell { .text = units(line.quantityOrdered),
+                .kind = GlobalLineCellKind::editor,
+                .focusable = isNew(status),
+                .accessibleName = t().ordered(),
+                .alignment = Qt::AlignCenter };
+            break;
+        case IpoColumn::shipFrom: {
+            const QString shipFrom = s.getItemShipFromWarehouseUid(line);
+            QString name;
+            for (const Warehouse &w : s.fromStoreWarehouses.data.value_or(QList<Warehouse> {}))
+                if (w.warehouseUid == shipFrom)
+                    name = w.name;
+            // The chosen warehouse's stock of the product at the face's end.
+            const QString stock = name.isEmpty()
+                ? QString()
+                : t().quantityInStock(
+                    formatCount(s.getQuantityAvailable(shipFrom, line.product.productUid)));
+            row.cells << GlobalLineCell { .text = name,
+                .kind = GlobalLineCellKind::dropdown,
+                .focusable = true,
+                .accessibleName = t().isSentFrom(),
+                .editOnFocus = false,
+                .faceDetail = stock };
+            break;
+        }
+        case IpoColumn::send:
+            if (line.product.serialNoRequired == SerialNoRequiredENUM::onReceive) {
+                const bool none = line.serialnumbers.isEmpty();
+                row.cells << GlobalLineCell { .text
+                    = none ? QString() : u'#' + QString::number(line.serialnumbers.size()),
+                    .kind = GlobalLineCellKind::editor,
+                    .focusable = true,
+                    .accessibleName = t().serialnumber(),
+                    .icon = none ? std::optional<KitIcon>(KitIcon::edit) : std::nullopt,
+                    .alignment = Qt::AlignCenter,
+                    .editOnFocus = false };
+            } else {
+                row.cells << GlobalLineCell { .text = units(line.quantitySent),
+                    .kind = GlobalLineCellKind::editor,
+                    .focusable = true,
+                    .accessibleName = t().quantity(),
+                    .alignment = Qt::AlignCenter };
+            }
+            break;
+        case IpoColumn::sent:
+            row.cells << GlobalLineCell {
+                .text = units(line.quantitySent), .focusable = true, .alignment = Qt::AlignCenter
+            };
+            break;
+        case IpoColumn::name:
+            row.cells << text(line.product.productName);
+            break;
+        case IpoColumn::sku:
+            row.cells << text(line.product.productSku, Qt::AlignCenter);
+            break;
+        case IpoColumn::sentFrom: {
+            const auto from = s.itemShipFromWarehouse(line);
+            row.cells << text(from ? from->name : QString());
+            break;
+        }
+        case IpoColumn::receivedTo: {
+            const auto to = s.itemReceiveToWarehouse(line);
+            row.cells << text(to ? to->name : QString());
+            break;
+        }
+        case IpoColumn::costPrice:
+            row.cells << text(toPrice(line.costPrice).displayable(), Qt::AlignRight);
+            break;
+        case IpoColumn::total:
+            // The ordered quantity counts, in whole units.
+            row.cells << text(toPrice(line.costPrice * (line.quantityOrdered / 100)).displayable(),
+                Qt::AlignRight);
+            break;
+        }
+    }
+    return row;
+}
+
+QWidget *InternalPurchaseOrderItemsTable::createEditor(int row, int column)
+{
+    if (row < 0 || row >= m_items.size() || column < 0 || column >= m_columns.size())
+        return nullptr;
+    const InternalPurchaseOrderItem line = m_items.at(row);
     const auto &s = m_cubit->state();
     const S status = s.status();
     const QString uid = line.internalPurchaseOrderItemUid;
     QPointer<InternalPurchaseOrderOpenFormCubit> cubit(m_cubit);
     QPointer<InternalPurchaseOrderItemsTable> self(this);
-    QList<GlobalTableCell> cells;
-    const QList<Column> columns = columnsFor(status);
-    int at = 0;
-    const auto add = [&](QWidget *child) {
-        const Column &c = columns.at(at++);
-        cells << GlobalTableCell { .flex = c.flex, .width = c.width, .child = child };
-    };
-    if (isNew(status)) {
-        add(new GlobalDeleteButtonCellWidget([self, uid] {
-            if (self)
-                self->deleteLine(uid);
-        }));
+    switch (m_columns.at(column)) {
+    case IpoColumn::ordered: {
+        if (!isNew(status))
+            return nullptr;
+        const QString ordered = units(line.quantityOrdered);
+        auto *cell = new GlobalEditableTableCellWidget({ .value = ordered,
+            .onSubmitted =
+                [cubit, uid, ordered](const QString &text) {
+                    const auto whole = wholeQuantityOf(text);
+                    if (cubit && whole && QString::number(*whole) != ordered)
+                        startFlow(cubit, cubit->updateItem(uid, *whole * 100));
+                },
+            .validator = [](const QString &text) { return ensureWholeQuantity(text, {}); },
+            .inputFormatters = { std::make_shared<NumberInputFormatter>() },
+            .required = true,
+            .keyboardType = Qt::ImhFormattedNumbersOnly,
+            .editOnFocus = true,
+            .accessibleName = t().ordered() });
+        cell->setObjectName(QStringLiteral("orderedQuantityCell"));
+        return cell;
     }
-    const QString ordered = units(line.quantityOrdered);
-    auto *orderedCell = new GlobalEditableTableCellWidget({ .value = ordered,
-        .onSubmitted =
-            [cubit, uid, ordered](const QString &text) {
-                const auto whole = wholeQuantityOf(text);
-                if (cubit && whole && QString::number(*whole) != ordered)
-                    startFlow(cubit, cubit->updateItem(uid, *whole * 100));
-            },
-        .validator = [](const QString &text) { return ensureWholeQuantity(text, {}); },
-        .inputFormatters = { std::make_shared<NumberInputFormatter>() },
-        .required = true,
-        .keyboardType = Qt::ImhFormattedNumbersOnly,
-        .editOnFocus = true,
-        .editable = isNew(status),
-        .accessibleName = t().ordered() });
-    orderedCell->setObjectName(QStringLiteral("orderedQuantityCell"));
-    if (!isNew(status))
-        orderedCell->setFocusPolicy(Qt::NoFocus);
-    add(orderedCell);
-    if (isPreparing(status)) {
+    case IpoColumn::shipFrom: {
+        if (!isPreparing(status))
+            return nullptr;
         const QString shipFrom = s.getItemShipFromWarehouseUid(line);
         const QString productUid = line.product.productUid;
         const auto stockOf = [cubit, productUid](const Warehouse &w) -> QWidget * {
@@ -286,12 +380,17 @@ QWidget *InternalPurchaseOrderItemsTable::buildRow(const InternalPurchaseOrderIt
                 } });
         dropdown->setObjectName(QStringLiteral("shipFromWarehouseDropdown"));
         dropdown->setAccessibleName(t().isSentFrom());
-        add(dropdown);
+        return dropdown;
+    }
+    case IpoColumn::send: {
+        if (!isPreparing(status))
+            return nullptr;
+        const QString shipFrom = s.getItemShipFromWarehouseUid(line);
         if (line.product.serialNoRequired == SerialNoRequiredENUM::onReceive) {
             const auto repositories = m_cubit->repositories();
             auto *serials = new MultiSerialnumberInputTableCellWidget(
                 { repositories.warehouses, repositories.stock },
-                { .productUid = productUid,
+                { .productUid = line.product.productUid,
                     .productName = line.product.productName,
                     .storeUid = s.fromStore.data ? s.fromStore.data->storeUid : QString(),
                     .warehouseUid = shipFrom,
@@ -305,140 +404,100 @@ QWidget *InternalPurchaseOrderItemsTable::buildRow(const InternalPurchaseOrderIt
                                         .serialnumbers = numbers }));
                     } });
             serials->setObjectName(QStringLiteral("sendSerialnumbersCell"));
-            m_sendCells.insert(uid, serials);
-            add(serials);
-        } else {
-            const qint64 max = s.getMaxQuantityToSend(line);
-            const QString sent = units(line.quantitySent);
-            auto *send = new GlobalEditableTableCellWidget({ .value = sent,
-                .onSubmitted =
-                    [cubit, uid, sent](const QString &text) {
-                        const auto whole = wholeQuantityOf(text);
-                        if (cubit && whole && QString::number(*whole) != sent)
-                            startFlow(cubit,
-                                cubit->onUpdateItemSendQuantity(
-                                    uid, { .quantitySent = *whole * 100 }));
-                    },
-                .validator =
-                    [max](const QString &text) {
-                        return ensureWholeQuantity(text, { .allowZero = true, .maxQuantity = max });
-                    },
-                .inputFormatters = { std::make_shared<NumberInputFormatter>() },
-                .required = true,
-                .keyboardType = Qt::ImhFormattedNumbersOnly,
-                .editOnFocus = true,
-                .accessibleName = t().quantity() });
-            send->setObjectName(QStringLiteral("sendQuantityCell"));
-            m_sendCells.insert(uid, send);
-            add(send);
+            return serials;
         }
+        const qint64 max = s.getMaxQuantityToSend(line);
+        const QString sent = units(line.quantitySent);
+        auto *send = new GlobalEditableTableCellWidget({ .value = sent,
+            .onSubmitted =
+                [cubit, uid, sent](const QString &text) {
+                    const auto whole = wholeQuantityOf(text);
+                    if (cubit && whole && QString::number(*whole) != sent)
+                        startFlow(cubit,
+                            cubit->onUpdateItemSendQuantity(uid, { .quantitySent = *whole * 100 }));
+                },
+            .validator =
+                [max](const QString &text) {
+                    return ensureWholeQuantity(text, { .allowZero = true, .maxQuantity = max });
+                },
+            .inputFormatters = { std::make_shared<NumberInputFormatter>() },
+            .required = true,
+            .keyboardType = Qt::ImhFormattedNumbersOnly,
+            .editOnFocus = true,
+            .accessibleName = t().quantity() });
+        send->setObjectName(QStringLiteral("sendQuantityCell"));
+        return send;
     }
-    if (showsSent(status)) {
-        auto *sent = new GlobalFocusableTableCellWidget(
-            kitText(units(line.quantitySent), TextStyleRole::bodyMedium, {}, 1), {});
-        sent->setObjectName(QStringLiteral("quantitySentCell"));
-        add(sent);
+    default:
+        return nullptr;
     }
-    add(textCell(line.product.productName));
-    add(textCell(line.product.productSku, Qt::AlignCenter));
-    if (showsSent(status)) {
-        const auto from = s.itemShipFromWarehouse(line);
-        add(textCell(from ? from->name : QString()));
-    }
-    if (status == S::complete) {
-        const auto to = s.itemReceiveToWarehouse(line);
-        add(textCell(to ? to->name : QString()));
-    }
-    if (showsSent(status)) {
-        add(textCell(toPrice(line.costPrice).displayable(), Qt::AlignRight));
-        // The ordered quantity counts, in whole units.
-        add(textCell(
-            toPrice(line.costPrice * (line.quantityOrdered / 100)).displayable(), Qt::AlignRight));
-    }
-    KeypressArgs keys;
-    keys.onArrowUp = [self, index]() {
-        if (!self)
-            return KeyResult::ignored;
-        if (index == 0) {
-            if (self->m_args.onLeaveToSearch)
-                self->m_args.onLeaveToSearch();
-            return KeyResult::handled;
-        }
-        self->focusRow(index - 1);
-        return KeyResult::handled;
-    };
-    keys.onArrowDown = [self, index]() {
-        if (!self)
-            return KeyResult::ignored;
-        if (index + 1 >= self->m_rows.size()) {
-            if (self->m_args.onLeaveToSearch)
-                self->m_args.onLeaveToSearch();
-            return KeyResult::handled;
-        }
-        self->focusRow(index + 1);
-        return KeyResult::handled;
-    };
-    auto *row = new GlobalTableRowWidget({ .canRequestFocus = s.canEditItems(),
-        .cells = cells,
-        .onFocusChange =
-            [self, index](bool focused) {
-                if (self)
-                    self->onRowFocus(index, focused);
-            },
-        .keypressArgs = keys });
-    row->setObjectName(QStringLiteral("internalPurchaseOrderRow"));
-    row->setAccessibleName(line.product.productName);
-    if (isNew(status)) {
-        addKeyHandler(
-            row, shortcutsHandler(ShortcutsHelper::createBindings({ kRemove.bind([self, uid] {
-                if (self)
-                    self->deleteLine(uid);
-            }) })));
-    }
-    return row;
+}
+
+void InternalPurchaseOrderItemsTable::activate(int row, int column)
+{
+    if (row < 0 || row >= m_items.size() || column < 0 || column >= m_columns.size())
+        return;
+    if (m_columns.at(column) == IpoColumn::remove)
+        deleteLine(m_items.at(row).internalPurchaseOrderItemUid);
+}
+
+bool InternalPurchaseOrderItemsTable::onLineKey(int row, const QKeyEvent &event)
+{
+    if (row < 0 || row >= m_items.size() || !isNew(m_cubit->state().status()))
+        return false;
+    if (!kRemove.activator().accepts(event))
+        return false;
+    deleteLine(m_items.at(row).internalPurchaseOrderItemUid);
+    return true;
 }
 
 void InternalPurchaseOrderItemsTable::deleteLine(const QString &itemUid)
 {
-    const qsizetype at = m_rowUids.indexOf(itemUid);
-    QWidget *focus = QApplication::focusWidget();
-    if (at >= 0 && at < m_rows.size() && focus && m_rows.at(at)->isAncestorOf(focus))
+    const int at = m_lines->rowOf(itemUid);
+    if (at >= 0 && at == m_lines->focusedRow())
         m_deletedFromFocus = itemUid;
     startFlow(m_cubit, m_cubit->onDeleteItem(itemUid));
 }
 
-void InternalPurchaseOrderItemsTable::onRowFocus(int index, bool focused)
+void InternalPurchaseOrderItemsTable::showHint()
 {
-    if (focused)
-        m_focusedRow = index;
-    else if (m_focusedRow == index)
-        m_focusedRow.reset();
-    const bool show = m_focusedRow.has_value() && isNew(m_cubit->state().status());
-    m_hint->setVisible(show);
+    m_hint->setVisible(m_lines->focusedRow() >= 0 && isNew(m_cubit->state().status()));
+}
+
+int InternalPurchaseOrderItemsTable::rowCount() const
+{
+    return m_lines->rowCount();
+}
+
+QString InternalPurchaseOrderItemsTable::lineNameAt(int row) const
+{
+    // As a screen reader reads the row.
+    return m_lines->model()->headerData(row, Qt::Vertical, Qt::AccessibleTextRole).toString();
+}
+
+int InternalPurchaseOrderItemsTable::focusedRow() const
+{
+    return m_lines->focusedRow();
+}
+
+int InternalPurchaseOrderItemsTable::columnOf(InternalPurchaseOrderLineColumn column) const
+{
+    return int(m_columns.indexOf(column));
+}
+
+QWidget *InternalPurchaseOrderItemsTable::editor() const
+{
+    return m_lines->editor();
 }
 
 bool InternalPurchaseOrderItemsTable::focusRow(int index)
 {
-    if (index < 0 || index >= m_rows.size())
-        return false;
-    GlobalTableRowWidget *row = m_rows.at(index);
-    // A row just built shows only from the event loop; the focus must land
-    // on it now, before the row it replaces goes.
-    if (!row->isVisible() && m_rowsHolder->isVisible())
-        row->show();
-    // A glide to the top under way brings the first row in itself.
-    const bool gliding = m_toTop && m_toTop->state() == QAbstractAnimation::Running && index == 0;
-    if (!gliding)
-        m_scroll->ensureWidgetVisible(row, 0, 0);
-    // The first cell that takes the focus; else the row itself.
-    for (QWidget *child : row->findChildren<QWidget *>()) {
-        if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(row) && child->isEnabled()) {
-            child->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    row->setFocus(Qt::TabFocusReason);
-    return true;
+    return m_lines->focusRow(index);
+}
+
+bool InternalPurchaseOrderItemsTable::focusCell(int index, InternalPurchaseOrderLineColumn column)
+{
+    return m_lines->focusCell(index, columnOf(column));
 }
 
 bool InternalPurchaseOrderItemsTable::focusFirstRow()
@@ -448,7 +507,7 @@ bool InternalPurchaseOrderItemsTable::focusFirstRow()
 
 void InternalPurchaseOrderItemsTable::scrollToTop()
 {
-    QScrollBar *bar = m_scroll->verticalScrollBar();
+    QScrollBar *bar = m_lines->view()->verticalScrollBar();
     if (!m_toTop) {
         m_toTop = new QPropertyAnimation(bar, "value", this);
         m_toTop->setDuration(150);
@@ -466,11 +525,10 @@ void InternalPurchaseOrderItemsTable::scrollToTop()
 void InternalPurchaseOrderItemsTable::focusSendQuantity(const QString &itemUid)
 {
     QPointer<InternalPurchaseOrderItemsTable> self(this);
-    // After the send reset is read back, the row is a new one.
+    // Out of the dropdown's own change first; the cell follows its line
+    // when the change is read back.
     QTimer::singleShot(0, this, [self, itemUid] {
-        if (!self)
-            return;
-        if (QWidget *cell = self->m_sendCells.value(itemUid))
-            cell->setFocus(Qt::TabFocusReason);
+        if (self)
+            self->focusCell(self->m_lines->rowOf(itemUid), IpoColumn::send);
     });
 }

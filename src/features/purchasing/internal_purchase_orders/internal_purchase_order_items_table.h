@@ -4,28 +4,44 @@
 // (the activator with X) while the order is new; the ship-from warehouse
 // and what is sent from it (a quantity bounded by that warehouse's stock,
 // or one serial number per unit) while it is prepared; what was sent,
-// from and to where, and the costs once it is on its way. While a row of a
-// new order has the focus, a bar under the rows shows the delete key.
+// from and to where, and the costs once it is on its way. While a line of
+// a new order has the focus, a bar under the lines shows the delete key.
+//
+// The lines are painted from their data (GlobalLinesTableWidget); the cell
+// being worked on alone gets its widget: the quantity editor, the
+// warehouse dropdown or the serial number cell.
 
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_state.h"
+#include "ui/tables/global_lines_table.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
-class GlobalTableRowWidget;
 class InternalPurchaseOrderOpenFormCubit;
-class QLabel;
+class QKeyEvent;
 class QPropertyAnimation;
-class QScrollArea;
-class QVBoxLayout;
 
 // The table's columns for a status, by header text.
 QStringList internalPurchaseOrderColumnHeaders(InternalPurchaseOrderStatusENUM status);
+
+enum class InternalPurchaseOrderLineColumn {
+    remove,
+    ordered,
+    shipFrom,
+    send,
+    sent,
+    name,
+    sku,
+    sentFrom,
+    receivedTo,
+    costPrice,
+    total,
+};
 
 class InternalPurchaseOrderItemsTable final : public QWidget {
     Q_OBJECT
@@ -37,38 +53,48 @@ public:
     InternalPurchaseOrderItemsTable(
         InternalPurchaseOrderOpenFormCubit *cubit, Args args, QWidget *parent = nullptr);
 
-    QList<GlobalTableRowWidget *> rows() const { return m_rows; }
+    GlobalLinesTableWidget *lines() const { return m_lines; }
+    int rowCount() const;
+    // The product name a line reads as, in the shown order.
+    QString lineNameAt(int row) const;
+    // The line holding the focus; -1 when none.
+    int focusedRow() const;
     QWidget *hintBar() const { return m_hint; }
-    QScrollArea *scrollArea() const { return m_scroll; }
     // The first focusable cell of the first row; false without rows.
     bool focusFirstRow();
     bool focusRow(int index);
+    // A cell of a line that takes the focus; an editing cell opens its editor.
+    bool focusCell(int index, InternalPurchaseOrderLineColumn column);
+    int columnOf(InternalPurchaseOrderLineColumn column) const;
+    // The editor widget open now, if any.
+    QWidget *editor() const;
     void scrollToTop();
-    // The send-quantity cell of the line's row, once rebuilt.
+    // The send-quantity cell of the line, once its change is read back.
     void focusSendQuantity(const QString &itemUid);
 
 private:
     void rebuild();
-    QWidget *buildRow(const InternalPurchaseOrderItem &line, int index);
-    void onRowFocus(int index, bool focused);
+    QList<GlobalTableCell> headerCells(InternalPurchaseOrderStatusENUM status) const;
+    GlobalLineRow rowOf(const InternalPurchaseOrderItem &line) const;
+    QWidget *createEditor(int row, int column);
+    void activate(int row, int column);
+    bool onLineKey(int row, const QKeyEvent &event);
     // Deletes the line; from its focused row, the focus goes on to the
     // line in its place once the rows follow.
     void deleteLine(const QString &itemUid);
+    void showHint();
 
     InternalPurchaseOrderOpenFormCubit *m_cubit;
     Args m_args;
-    QVBoxLayout *m_column;
-    QPointer<QWidget> m_header;
-    QScrollArea *m_scroll;
+    GlobalLinesTableWidget *m_lines;
     QPropertyAnimation *m_toTop = nullptr;
-    QWidget *m_rowsHolder;
-    QVBoxLayout *m_rowsLayout;
     QWidget *m_hint;
-    QList<GlobalTableRowWidget *> m_rows;
-    QStringList m_rowUids;
-    QHash<QString, QPointer<QWidget>> m_sendCells;
+    QList<InternalPurchaseOrderLineColumn> m_columns;
+    QList<InternalPurchaseOrderItem> m_items;
     std::optional<InternalPurchaseOrder> m_built;
+    std::optional<QList<Warehouse>> m_builtWarehouses;
+    std::optional<QList<ProductSearchStockDetails>> m_builtStock;
     InternalPurchaseOrderStatusENUM m_builtStatus = InternalPurchaseOrderStatusENUM::unknown;
-    std::optional<int> m_focusedRow;
+    bool m_headerBuilt = false;
     QString m_deletedFromFocus;
 };

@@ -185,26 +185,21 @@ void RmaOrderOpenDialog::render()
     if (status == m_builtStatus
         && (status != u"complete" || (m_builtOrder && *m_builtOrder == s.rmaOrder())))
         return;
-    // Keep the focus on the control of the same name after the redraw.
-    QString focusedName;
-    for (QWidget *w = QApplication::focusWidget(); w && m_shown && w != m_shown;
-         w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && m_shown->isAncestorOf(w)) {
-            focusedName = w->objectName();
-            break;
-        }
-    }
     // A line deleted under the focus hands it on to the line now in its
     // place: its row, else the row before it.
     std::optional<int> focusedRow;
     QString focusedLine;
-    if (m_items) {
-        const QList<GlobalTableRowWidget *> rows = m_items->rows();
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows.at(i)->hasFocusWithin()) {
-                focusedRow = i;
-                focusedLine = m_items->lineUidAt(i);
-            }
+    if (m_items && m_items->focusedRow() >= 0) {
+        focusedRow = m_items->focusedRow();
+        focusedLine = m_items->lineUidAt(*focusedRow);
+    }
+    // Else the focus stays on the control of the same name after the redraw.
+    QString focusedName;
+    for (QWidget *w = QApplication::focusWidget(); !focusedRow && w && m_shown && w != m_shown;
+         w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && m_shown->isAncestorOf(w)) {
+            focusedName = w->objectName();
+            break;
         }
     }
     m_builtStatus = status;
@@ -236,25 +231,26 @@ void RmaOrderOpenDialog::render()
     m_shown = buildBody(*s.data.data);
     m_column->addWidget(m_shown, 1);
     QWidget *again = focusedName.isEmpty() ? nullptr : m_shown->findChild<QWidget *>(focusedName);
-    const bool lineGone = focusedRow && !focusedLine.isEmpty()
-        && std::none_of(s.rmaOrder().items.cbegin(), s.rmaOrder().items.cend(),
-            [&focusedLine](
-                const RMAOrderItem &item) { return item.rmaOrderItemUid == focusedLine; });
-    if (lineGone && m_items) {
-        const QList<GlobalTableRowWidget *> rows = m_items->rows();
-        if (!rows.isEmpty())
-            again = rows.at(std::min(*focusedRow, int(rows.size()) - 1));
-        else if (auto *add = m_shown->findChild<QWidget *>(QStringLiteral("rmaAddProductsButton"));
-                 add && add->isEnabled())
-            again = add;
-        else
-            again = nullptr;
+    // The line of the focus keeps it; a line gone hands it to its row.
+    std::optional<int> lineRow;
+    if (focusedRow && m_items) {
+        for (int i = 0; i < m_items->rowCount() && !lineRow; ++i)
+            if (m_items->lineUidAt(i) == focusedLine)
+                lineRow = i;
+        if (!lineRow && m_items->rowCount() > 0)
+            lineRow = std::min(*focusedRow, m_items->rowCount() - 1);
+        if (!lineRow) {
+            auto *add = m_shown->findChild<QWidget *>(QStringLiteral("rmaAddProductsButton"));
+            again = add && add->isEnabled() ? add : nullptr;
+        }
     }
     // The new body shows only from the event loop; the focus must land in
     // it now.
-    if (again && !m_shown->isVisible() && isVisible())
+    if ((again || lineRow) && !m_shown->isVisible() && isVisible())
         m_shown->show();
-    if (again)
+    if (lineRow)
+        m_items->focusLine(*lineRow);
+    else if (again)
         again->setFocus(Qt::OtherFocusReason);
     else if (m_mainAction && m_mainAction->isEnabled())
         m_mainAction->setFocus(Qt::OtherFocusReason);
