@@ -39,6 +39,7 @@
 #include "features/service/rma/rma_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_images_cubit.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/stores/store_selection.h"
 #include "features/shared/warehouses/select_warehouse_with_access_cubit.h"
 #include "features/stats/stats_cubit.h"
@@ -310,6 +311,19 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                         SelectWarehouseWithAccessCubit::Args {
                             .productUid = u"demo-product-hjelm"_qs,
                             .storeUid = DemoTenant::store() });
+                }) },
+        { "shared: a serial number's check",
+            heldOver<ProductsHarness>("GET",
+                QStringLiteral(
+                    "/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    using serialnumber_input::SerialnumberInputCubit;
+                    auto cubit = std::make_unique<SerialnumberInputCubit>(h.warehouses,
+                        SerialnumberInputCubit::Args { .warehouseUid = u"demo-warehouse"_qs,
+                            .productUid = u"demo-product-gps"_qs,
+                            .initialSerialnumber = u"SN-LATE-1"_qs });
+                    startFlow(cubit.get(), cubit->onValidateSerialnumber());
+                    return cubit;
                 }) },
         { "campaigns: the campaign card's holder",
             heldOver<CampaignsHarness>("GET", QStringLiteral("/tenants/{t}/campaigns/{c}"),
