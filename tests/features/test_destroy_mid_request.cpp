@@ -27,6 +27,7 @@
 #include "features/orders/order_pickup_label/order_pickup_label_cubit.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
 #include "features/products/product_package/product_package_slots.h"
+#include "features/products/scan_product/scan_product_dialog.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
@@ -300,6 +301,14 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     main.storeUid = DemoTenant::store();
                     main.warehouseUid = u"demo-warehouse"_qs;
                     startFlow(cubit.get(), cubit->onWarehouseChanged(main));
+                    return cubit;
+                }) },
+        { "products: a scanned code's lookup",
+            heldOver<ProductsHarness>("POST",
+                QStringLiteral("/tenants/{t}/stores/{s}/products/search"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<ScanProductCubit>(h.products);
+                    startFlow(cubit.get(), cubit->onProductScanned(u"7070000000017"_qs));
                     return cubit;
                 }) },
         { "shared: the warehouses with access",
