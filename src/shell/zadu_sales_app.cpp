@@ -184,6 +184,8 @@ void ZaduSalesApp::start(AppStartup &startup)
     m_session.auth = new AuthCubit(repositories.deviceRepository(),
         repositories.extensionRepository(), repositories.payexRepository(), this);
     m_session.auth->setReportsRepository(&repositories.reportsRepository());
+    m_session.handle = startup.session;
+    m_sessionBinding = std::make_unique<AppSessionBinding>(startup.session, m_session);
     connect(m_session.auth, &CubitBase::stateChanged, this, &ZaduSalesApp::onAuthChanged);
     connect(m_session.logOut, &CubitBase::stateChanged, this, &ZaduSalesApp::onLogOutChanged);
     connect(

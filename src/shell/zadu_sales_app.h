@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <memory>
 
 class AutoLogoutListener;
 class QLabel;
@@ -49,8 +50,9 @@ public:
     ~ZaduSalesApp() override;
     StartupPage *startupPage() const { return m_startupPage; }
 
-    // Takes over from start-up: the failure page, or the session and the
-    // route "/" (the splash page while the first-page decision runs).
+    // Takes over from start-up: the failure page, or the session (bound to
+    // start-up's handle while this window lives) and the route "/" (the
+    // splash page while the first-page decision runs).
     void start(AppStartup &startup);
 
     const AppSession &session() const { return m_session; }
@@ -85,6 +87,9 @@ private:
     QStackedWidget *m_pages;
     StartupPage *m_startupPage;
     AppSession m_session;
+    // Lets go of start-up's handle before the pages and the state holders
+    // (children of this window) are destroyed.
+    std::unique_ptr<AppSessionBinding> m_sessionBinding;
     AutoLogoutListener *m_autoLogout = nullptr;
     std::optional<AppRoute> m_route;
     bool m_readyToQuit = false;

@@ -27,6 +27,9 @@
 #include "features/orders/order_pickup_label/order_pickup_label_cubit.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
 #include "features/products/product_package/product_package_slots.h"
+#include "features/products/scan_product/scan_product_dialog.h"
+#include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/suppliers/supplier_form_cubit.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_cubit.h"
@@ -37,7 +40,9 @@
 #include "features/service/rma/rma_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_images_cubit.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/stores/store_selection.h"
+#include "features/shared/warehouses/select_warehouse_with_access_cubit.h"
 #include "features/stats/stats_cubit.h"
 #include "features/till/till_cubit.h"
 #include "held_answer.h"
@@ -284,6 +289,51 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     startFlow(cubit.get(), cubit->onInit());
                     return cubit;
                 }) },
+        { "products: the stock adjustment's stock read",
+            heldOver<ProductsHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    Product helmet;
+                    helmet.productUid = u"demo-product-hjelm"_qs;
+                    auto cubit = std::make_unique<ProductStockAdjustmentCubit>(helmet, h.stock,
+                        ProductsHarness::user(), ProductStockAdjustmentOptions { true });
+                    WarehouseAccess main;
+                    main.storeUid = DemoTenant::store();
+                    main.warehouseUid = u"demo-warehouse"_qs;
+                    startFlow(cubit.get(), cubit->onWarehouseChanged(main));
+                    return cubit;
+                }) },
+        { "products: a scanned code's lookup",
+            heldOver<ProductsHarness>("POST",
+                QStringLiteral("/tenants/{t}/stores/{s}/products/search"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<ScanProductCubit>(h.products);
+                    startFlow(cubit.get(), cubit->onProductScanned(u"7070000000017"_qs));
+                    return cubit;
+                }) },
+        { "shared: the warehouses with access",
+            heldOver<ProductsHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/warehouses/access"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    return std::make_unique<SelectWarehouseWithAccessCubit>(
+                        WarehouseRepositories { h.warehouses, h.stock },
+                        SelectWarehouseWithAccessCubit::Args {
+                            .productUid = u"demo-product-hjelm"_qs,
+                            .storeUid = DemoTenant::store() });
+                }) },
+        { "shared: a serial number's check",
+            heldOver<ProductsHarness>("GET",
+                QStringLiteral(
+                    "/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}"),
+                [](ProductsHarness &h) -> std::unique_ptr<QObject> {
+                    using serialnumber_input::SerialnumberInputCubit;
+                    auto cubit = std::make_unique<SerialnumberInputCubit>(h.warehouses,
+                        SerialnumberInputCubit::Args { .warehouseUid = u"demo-warehouse"_qs,
+                            .productUid = u"demo-product-gps"_qs,
+                            .initialSerialnumber = u"SN-LATE-1"_qs });
+                    startFlow(cubit.get(), cubit->onValidateSerialnumber());
+                    return cubit;
+                }) },
         { "campaigns: the campaign card's holder",
             heldOver<CampaignsHarness>("GET", QStringLiteral("/tenants/{t}/campaigns/{c}"),
                 [](CampaignsHarness &h) -> std::unique_ptr<QObject> {
@@ -297,6 +347,16 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                     auto cubit = std::make_unique<PurchaseOrderOpenCubit>(h.repositories());
                     startFlow(
                         cubit.get(), cubit->onInit(u"demo-po-partial"_qs, DemoTenant::store()));
+                    return cubit;
+                }) },
+        { "purchasing: a new purchase order's store change",
+            heldOver<PurchasingHarness>("GET", QStringLiteral("/tenants/{t}/stores/{s}/addresses"),
+                [](PurchasingHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<CreatePurchaseOrderCubit>(
+                        h.repositories(), std::nullopt, std::nullopt);
+                    Store store;
+                    store.storeUid = DemoTenant::store();
+                    startFlow(cubit.get(), cubit->onStoreChanged(store));
                     return cubit;
                 }) },
         { "purchasing: the supplier form saving",

@@ -3,6 +3,7 @@
 
 #include "features/purchasing/purchasing_links.h"
 #include "features/reports/report_links.h"
+#include "shell/app_session.h"
 #include "shell/purchasing/internal_purchase_order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/startup/screen_registry.h"
@@ -18,7 +19,7 @@ private Q_SLOTS:
     {
         screenLinks<ReportLinks>().openInternalPurchaseOrder = {};
         screenLinks<PurchasingLinks>().printInternalOrderLabels = {};
-        installPurchasingScreens();
+        installPurchasingScreens(AppSessionHandle());
         QVERIFY(bool(screenLinks<ReportLinks>().openInternalPurchaseOrder));
         QVERIFY(bool(screenLinks<PurchasingLinks>().printInternalOrderLabels));
         clearScreenRegistry();

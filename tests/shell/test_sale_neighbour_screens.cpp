@@ -14,6 +14,7 @@
 #include "features/reports/report_links.h"
 #include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
+#include "shell/app_session.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/orders/order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
@@ -48,9 +49,9 @@ private Q_SLOTS:
     {
         for (const SaleNeighbour each : allSaleNeighbours())
             QVERIFY(!bool(screenLinks<SaleLinks>().neighbour(each)));
-        installSaleScreens();
-        installOrderScreens();
-        installPurchasingScreens();
+        installSaleScreens(AppSessionHandle());
+        installOrderScreens(AppSessionHandle());
+        installPurchasingScreens(AppSessionHandle());
         for (const SaleNeighbour each : allSaleNeighbours())
             QVERIFY2(bool(screenLinks<SaleLinks>().neighbour(each)),
                 qPrintable(saleNeighbourTitle(each)));
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
     void aMissingScreenShowsTheNotice()
     {
-        installSaleScreens();
+        installSaleScreens(AppSessionHandle());
         QWidget window;
         window.resize(900, 600);
         window.show();

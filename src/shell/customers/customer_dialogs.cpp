@@ -22,19 +22,25 @@
 
 namespace {
 
-AppRepositories *&installedCustomerRepositories()
+// What the installer was given: the screens are made over them when opened.
+struct InstalledCustomerScreens {
+    AppRepositories *repositories = nullptr;
+    AppSessionHandle session;
+};
+
+InstalledCustomerScreens &installedCustomerScreens()
 {
-    static AppRepositories *repositories = nullptr;
-    return repositories;
+    static InstalledCustomerScreens installed;
+    return installed;
 }
 
 // None before start-up made the repositories (then nothing opens).
 std::optional<CustomerScreens> currentScreens()
 {
-    AppRepositories *repositories = installedCustomerRepositories();
-    if (!repositories)
+    const InstalledCustomerScreens &installed = installedCustomerScreens();
+    if (!installed.repositories)
         return std::nullopt;
-    return customerScreens(*repositories, AppMenuItems::session());
+    return customerScreens(*installed.repositories, installed.session);
 }
 
 QCoro::Task<> openMenuCustomerSearch(QWidget *context, QString title, QString initialSearch)
@@ -124,8 +130,9 @@ QCoro::Task<> openCustomerCard(
 
 } // namespace
 
-CustomerScreens customerScreens(AppRepositories &r, AppSession *session)
+CustomerScreens customerScreens(AppRepositories &r, const AppSessionHandle &handle)
 {
+    AppSession *session = handle.get();
     CustomerScreens screens;
     screens.customers = &r.customerRepository();
     screens.consents = &r.consentRepository();
@@ -145,12 +152,12 @@ CustomerScreens customerScreens(AppRepositories &r, AppSession *session)
         return user && user->tenantRole == TenantRoleENUM::admin;
     };
     screens.openParentCustomerSearch = parentSearch;
-    screens.openCustomerCard = [repositories = &r, session](QWidget *context, Customer customer,
+    screens.openCustomerCard = [repositories = &r, handle](QWidget *context, Customer customer,
                                    std::function<void()> refresh) {
         if (!context)
             return;
         startFlow(context,
-            openCustomerCard(context, customerScreens(*repositories, session), customer.customerUid,
+            openCustomerCard(context, customerScreens(*repositories, handle), customer.customerUid,
                 std::move(refresh)));
     };
     return screens;
@@ -162,9 +169,9 @@ QCoro::Task<std::optional<Customer>> ShellCustomerTypeahead::onOpenSelectCustome
     co_return co_await searchForSale(context, std::move(initialSearch));
 }
 
-void installCustomerScreens(AppRepositories &repositories)
+void installCustomerScreens(AppRepositories &repositories, const AppSessionHandle &session)
 {
-    installedCustomerRepositories() = &repositories;
+    installedCustomerScreens() = { .repositories = &repositories, .session = session };
     setCustomerSearchOpener(openMenuCustomerSearch);
     screenLinks<SharedLinks>().openCustomerCard = cardForSale;
     screenLinks<SaleLinks>().customers = { .searchCustomer = searchForSale,
@@ -178,7 +185,7 @@ void installCustomerScreens(AppRepositories &repositories)
 void removeCustomerScreens()
 {
     setCustomerSearchOpener({});
-    installedCustomerRepositories() = nullptr;
+    installedCustomerScreens() = {};
 }
 
 AppPageBuilder customersPageBuilder()

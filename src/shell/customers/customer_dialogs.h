@@ -8,15 +8,15 @@
 #include "shell/menu/app_menu_items.h"
 
 class AppRepositories;
-struct AppSession;
+class AppSessionHandle;
 
 // What the customer screens work with now: the repositories, the sale and
 // the signed-in user of the session (when there is one).
-CustomerScreens customerScreens(AppRepositories &repositories, AppSession *session);
+CustomerScreens customerScreens(AppRepositories &repositories, const AppSessionHandle &session);
 
 // The customer domain's installer of the registry: the customer card, the
 // sale's customer dialogs, and the main menu's customer search.
-void installCustomerScreens(AppRepositories &repositories);
+void installCustomerScreens(AppRepositories &repositories, const AppSessionHandle &session);
 void removeCustomerScreens();
 
 // The customer part of the type-ahead fields' dialogs: "Add customer".

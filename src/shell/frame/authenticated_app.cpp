@@ -60,7 +60,6 @@ AuthenticatedApp::AuthenticatedApp(AppSession &session, QWidget *parent)
     , m_session(session)
 {
     setObjectName(QStringLiteral("authenticatedApp"));
-    AppMenuItems::setSession(&session);
     m_appBar = new AppBarWidget(session, this);
     auto *divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("appBarDivider"));

@@ -3,44 +3,33 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/shared_links.h"
+#include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/session/sign_out_flow.h"
-#include "shell/zadu_sales_app.h"
 
-#include <QApplication>
+#include <QWidget>
 
-namespace {
-
-ZaduSalesApp *applicationWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *app = qobject_cast<ZaduSalesApp *>(top))
-            return app;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void installSessionScreens()
+void installSessionScreens(const AppSessionHandle &session)
 {
     SharedLinks &links = screenLinks<SharedLinks>();
-    links.signedInUserName = [] {
-        const ZaduSalesApp *app = applicationWindow();
-        if (app && app->session().auth) {
-            const auto &tenantUser = app->session().auth->state().tenantUser;
+    links.signedInUserName = [session] {
+        const AppSession *signedIn = session.get();
+        if (signedIn && signedIn->auth) {
+            const auto &tenantUser = signedIn->auth->state().tenantUser;
             if (tenantUser && !tenantUser->displayName.isEmpty())
                 return tenantUser->displayName;
         }
         return UserManager::instance().user().username;
     };
-    links.changeUser = [](QWidget *context) {
-        ZaduSalesApp *app = applicationWindow();
-        if (!app)
+    links.changeUser = [session](QWidget *context) {
+        const AppSession *signedIn = session.get();
+        if (!signedIn || !signedIn->auth)
             return;
-        const AppSession &session = app->session();
-        startFlow(app,
-            onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
-                context ? context : app));
+        // The sign-out's questions open over the root window (the session's
+        // owner) when no screen asks.
+        QWidget *over = context ? context : qobject_cast<QWidget *>(signedIn->auth->parent());
+        startFlow(signedIn->auth,
+            onLogoutUser(
+                { signedIn->auth, signedIn->logOut, signedIn->sale, signedIn->settings }, over));
     };
 }

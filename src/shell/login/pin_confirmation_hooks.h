@@ -5,4 +5,6 @@
 
 // The session's installer of the registry: SharedLinks' signedInUserName
 // and changeUser.
-void installSessionScreens();
+class AppSessionHandle;
+
+void installSessionScreens(const AppSessionHandle &session);

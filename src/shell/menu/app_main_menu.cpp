@@ -299,12 +299,12 @@ void AppMainMenu::rebuildLevel(bool allowAutofocus)
             column->addWidget(line);
             continue;
         }
-        auto *row = new MenuEntryRow(
-            { .label = item->title,
-                .isSelected = active && item->page == active,
-                .folderArrow = item->type == AppMenuItemType::folder,
-                .trailing
-                = item->menuItemTrailingBuilder ? item->menuItemTrailingBuilder(level) : nullptr },
+        auto *row = new MenuEntryRow({ .label = item->title,
+                                         .isSelected = active && item->page == active,
+                                         .folderArrow = item->type == AppMenuItemType::folder,
+                                         .trailing = item->menuItemTrailingBuilder
+                                             ? item->menuItemTrailingBuilder(level, m_session)
+                                             : nullptr },
             {}, level);
         row->setOnPressed([this, item, row] { activate(item, row); });
         if (item->type == AppMenuItemType::folder) {
@@ -367,7 +367,7 @@ void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
         // The menu stays open: the entry's dialog opens above it, over the
         // main window at its own size rather than inside the menu's box.
         if (item->onPressed)
-            item->onPressed(dialogContext(row));
+            item->onPressed(dialogContext(row), m_session);
         return;
     case AppMenuItemType::page: {
         // The page change may close the dialog this menu sits in, or

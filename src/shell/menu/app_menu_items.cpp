@@ -22,7 +22,6 @@
 namespace {
 
 struct MenuTree {
-    AppSession *session = nullptr;
     QList<AppMenuItemPtr> definitions;
     QList<Handling> handlings;
     QHash<int, AppMenuItemPtr> pageMap;
@@ -263,16 +262,6 @@ QString appPageEnumName(AppPageENUM page)
 bool AppMenuItemSearchResult::isMatch(const QString &query) const
 {
     return item && item->title.trimmed().toLower().contains(query.trimmed().toLower());
-}
-
-void AppMenuItems::setSession(AppSession *session)
-{
-    tree().session = session;
-}
-
-AppSession *AppMenuItems::session()
-{
-    return tree().session;
 }
 
 void AppMenuItems::setMenuItems(std::optional<QList<Handling>> handlings)

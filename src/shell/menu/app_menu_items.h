@@ -28,9 +28,10 @@ QString appMenuItemTypeName(AppMenuItemType type);
 
 struct AppMenuItem;
 using AppMenuItemPtr = std::shared_ptr<const AppMenuItem>;
-// Given the widget of the entry's row.
-using AppMenuAction = std::function<void(QWidget *context)>;
-using AppMenuTrailingBuilder = std::function<QWidget *(QWidget *context)>;
+// Given the widget of the entry's row and the session of the menu that
+// shows the entry (the tree outlives any one session, so it keeps none).
+using AppMenuAction = std::function<void(QWidget *context, AppSession &session)>;
+using AppMenuTrailingBuilder = std::function<QWidget *(QWidget *context, AppSession &session)>;
 
 struct AppMenuItem {
     QString title; // "" for the spacer and the divider
@@ -74,11 +75,6 @@ struct AppMenuItemSearchResult {
 class AppMenuItems {
 public:
     AppMenuItems() = delete;
-
-    // The session the entries act on (settings, sign-out, the active page);
-    // set by the signed-in frame. Without one the actions do nothing.
-    static void setSession(AppSession *session);
-    static AppSession *session();
 
     // Absent handlings reuse those of the previous build. Titles are read in
     // the language in force now; so are the extension switches.

@@ -65,9 +65,8 @@ QCoro::Task<> showNotice(QPointer<QWidget> context, QString title, std::optional
 }
 
 // The log of every message the tenant's backend sent.
-QCoro::Task<> openGeneralMessages(QPointer<QWidget> context, QString title)
+QCoro::Task<> openGeneralMessages(AppSession *session, QPointer<QWidget> context, QString title)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -82,9 +81,8 @@ QCoro::Task<> openPartnerLook(QPointer<QWidget> context, QPointer<AppSettingsCub
         co_await ChangeToVeravozThemeDialog::open(context, *settings);
 }
 
-QCoro::Task<> openMainMenu(QPointer<QWidget> context)
+QCoro::Task<> openMainMenu(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (context && session)
         co_await AppMainMenuDialog::open(context, *session);
 }
@@ -94,18 +92,21 @@ QWidget *keyboardSaleHome(AppSession &session)
 {
     const QPointer<AppSettingsCubit> settings(session.settings);
     SaleHomeOpeners openers;
-    openers.mainMenu = [](QWidget *context) { startFlow(context, openMainMenu(context)); };
+    openers.mainMenu = [handle = session.handle](QWidget *context) {
+        startFlow(context, openMainMenu(handle.get(), context));
+    };
     openers.partnerLook
         = [settings](QWidget *context) { startFlow(context, openPartnerLook(context, settings)); };
-    openers.statistics = [&session]() -> QWidget * {
-        if (!session.repositories || !session.auth)
+    openers.statistics = [handle = session.handle]() -> QWidget * {
+        AppSession *signedIn = handle.get();
+        if (!signedIn || !signedIn->repositories || !signedIn->auth)
             return new QWidget;
-        const auto &auth = session.auth->state();
+        const auto &auth = signedIn->auth->state();
         std::optional<QString> tenantUserUid;
         if (auth.tenantUser)
             tenantUserUid = auth.tenantUser->tenantUserUid;
         return new StatsPage(
-            session.repositories->reportsRepository(), auth.user.tenantUid, tenantUserUid);
+            signedIn->repositories->reportsRepository(), auth.user.tenantUid, tenantUserUid);
     };
     return new SaleKeyboardModeView(*session.sale, std::move(openers));
 }
@@ -116,10 +117,14 @@ QWidget *touchSalePage(AppSession &session)
     AppRepositories &r = *session.repositories;
     TouchSaleContext context { r.categoryRepository(), r.productRepository(),
         r.handlingRepository(), r.orderRepository() };
-    context.mainMenu = [](QWidget *over) { startFlow(over, openMainMenu(over)); };
-    context.logOut = [](QWidget *over) { MenuEntryActions::logOut()(over); };
-    context.handlingSearch = [](QWidget *over, Handling handling) {
-        return openHandlingOrderSearch(over, std::move(handling));
+    context.mainMenu = [handle = session.handle](
+                           QWidget *over) { startFlow(over, openMainMenu(handle.get(), over)); };
+    context.logOut = [handle = session.handle](QWidget *over) {
+        if (AppSession *signedIn = handle.get())
+            MenuEntryActions::logOut()(over, *signedIn);
+    };
+    context.handlingSearch = [handle = session.handle](QWidget *over, Handling handling) {
+        return openHandlingOrderSearch(handle.get(), over, std::move(handling));
     };
     return new TouchModeView(*session.sale, std::move(context));
 }
@@ -141,20 +146,19 @@ AppPageBuilder salePage()
         auto *layout = new QVBoxLayout(touch);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view);
-        return new AppPageWidget(AppMenuItems::session(), touch, parent);
+        return new AppPageWidget(session, touch, parent);
     };
 }
 
 AppMenuTrailingBuilder saleTrailing()
 {
-    return [](QWidget *context) -> QWidget * {
+    return [](QWidget *context, AppSession &session) -> QWidget * {
         Q_UNUSED(context);
         if (touchModeAlwaysSet())
             return nullptr;
-        AppSession *session = AppMenuItems::session();
-        const QPointer<AppPageCubit> pages(session ? session->pages : nullptr);
+        const QPointer<AppPageCubit> pages(session.pages);
         // The value the switch passes is not used: the stored mode flips.
-        return new TouchModeSwitchWidget(session ? session->settings : nullptr,
+        return new TouchModeSwitchWidget(session.settings,
             [pages](bool) { startFlow(pages, toggleTouchModeThenRefresh(pages)); });
     };
 }
@@ -166,30 +170,34 @@ AppPageBuilder pageNotInThisVersion(const QString &title)
     };
 }
 
+void showNotInThisVersion(QWidget *context, const QString &title)
+{
+    startFlow(context, showNotice(context, title, t().pageNotInThisVersionText()));
+}
+
 AppMenuAction dialogNotInThisVersion(const QString &title)
 {
-    return [title](QWidget *context) {
-        startFlow(context, showNotice(context, title, t().pageNotInThisVersionText()));
-    };
+    return [title](QWidget *context, AppSession &) { showNotInThisVersion(context, title); };
 }
 
 AppMenuAction openMessages(const QString &title)
 {
-    return [title](QWidget *context) {
+    return [title](QWidget *context, AppSession &session) {
         if (context)
-            startFlow(context, openGeneralMessages(context, title));
+            startFlow(context, openGeneralMessages(&session, context, title));
     };
 }
 
 AppMenuAction extensionNotActive(const QString &title)
 {
-    return
-        [title](QWidget *context) { startFlow(context, showNotice(context, title, std::nullopt)); };
+    return [title](QWidget *context, AppSession &) {
+        startFlow(context, showNotice(context, title, std::nullopt));
+    };
 }
 
 AppMenuTrailingBuilder extensionNotActiveTrailing()
 {
-    return [](QWidget *) -> QWidget * {
+    return [](QWidget *, AppSession &) -> QWidget * {
         auto *label = new QLabel(t().mainMenuExtensionNotActiveText());
         label->setObjectName(QStringLiteral("menuExtensionNotActive"));
         setTextStyle(label, TextStyleRole::bodySmall);
@@ -200,29 +208,26 @@ AppMenuTrailingBuilder extensionNotActiveTrailing()
 
 AppMenuAction openSettings()
 {
-    return [](QWidget *context) {
-        AppSession *session = AppMenuItems::session();
-        if (!session || !context)
-            return;
-        startFlow(context, openAppSettingsDialog(context, *session));
+    return [](QWidget *context, AppSession &session) {
+        if (context)
+            startFlow(context, openAppSettingsDialog(context, session));
     };
 }
 
 AppMenuAction logOut()
 {
-    return [](QWidget *context) {
-        AppSession *session = AppMenuItems::session();
-        if (!session || !session->auth)
+    return [](QWidget *context, AppSession &session) {
+        if (!session.auth)
             return;
         startFlow(context,
-            onLogoutUser({ session->auth, session->logOut, session->sale, session->settings },
+            onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
                 context ? context->window() : nullptr));
     };
 }
 
 AppMenuTrailingBuilder logOutTrailing()
 {
-    return [](QWidget *) -> QWidget * {
+    return [](QWidget *, AppSession &) -> QWidget * {
         return GlobalShortcutHintTextWidget::custom(AppShortcuts::logout);
     };
 }

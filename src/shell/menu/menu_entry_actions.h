@@ -1,6 +1,7 @@
 #pragma once
 // What the entries of the main menu do and show at their end, made when
-// the tree is built. The actions reach the session through AppMenuItems.
+// the tree is built. The menu that shows an entry hands its action the
+// session it acts on.
 
 #include "shell/menu/app_menu_items.h"
 
@@ -14,6 +15,7 @@ AppPageBuilder pageNotInThisVersion(const QString &title);
 // The notice for a dialog this version does not have (a document the
 // stock history cannot open yet).
 AppMenuAction dialogNotInThisVersion(const QString &title);
+void showNotInThisVersion(QWidget *context, const QString &title);
 // The log of the tenant's messages (SMS and e-mail), under the given title.
 AppMenuAction openMessages(const QString &title);
 AppMenuAction extensionNotActive(const QString &title);

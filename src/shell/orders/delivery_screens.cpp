@@ -28,10 +28,9 @@ DeliveriesServices deliveriesServices(AppRepositories &r)
 
 namespace {
 
-QCoro::Task<std::optional<OrderDelivery>> openDelivery(
+QCoro::Task<std::optional<OrderDelivery>> openDelivery(AppSession *session,
     QPointer<QWidget> context, QString deliveryUid, QString orderUid, QString storeUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     co_return co_await DeliveryOpenDialog::open(context, std::move(deliveryUid),
@@ -40,11 +39,11 @@ QCoro::Task<std::optional<OrderDelivery>> openDelivery(
 
 } // namespace
 
-void installDeliveryScreens()
+void installDeliveryScreens(const AppSessionHandle &session)
 {
     screenLinks<SharedLinks>().openDelivery
-        = [](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
-              return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
+        = [session](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
+              return openDelivery(session.get(), QPointer<QWidget>(context), std::move(deliveryUid),
                   std::move(orderUid), std::move(storeUid));
           };
 }

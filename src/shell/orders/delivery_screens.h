@@ -7,11 +7,12 @@
 #include "shell/menu/app_menu_items.h"
 
 class AppRepositories;
+class AppSessionHandle;
 
 DeliveriesServices deliveriesServices(AppRepositories &repositories);
 
 // The ticket's delivery opener.
-void installDeliveryScreens();
+void installDeliveryScreens(const AppSessionHandle &session);
 
 namespace MenuEntryActions {
 AppPageBuilder deliveriesPage();

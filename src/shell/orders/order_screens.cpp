@@ -60,9 +60,8 @@ OrderRepositories orderRepositories(AppRepositories &r)
 
 namespace {
 
-QCoro::Task<bool> openSearch(SaleNeighbour which, QPointer<QWidget> context)
+QCoro::Task<bool> openSearch(AppSession *session, SaleNeighbour which, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return false;
     const OrderRepositories repositories = orderRepositories(*session->repositories);
@@ -76,9 +75,9 @@ QCoro::Task<bool> openSearch(SaleNeighbour which, QPointer<QWidget> context)
     co_return chosen.has_value();
 }
 
-QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order order)
+QCoro::Task<std::optional<Order>> openCredit(
+    AppSession *session, QPointer<QWidget> context, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     AppRepositories &r = *session->repositories;
@@ -92,19 +91,17 @@ QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order or
             } });
 }
 
-QCoro::Task<> openReceipts(QPointer<QWidget> context, Order order)
+QCoro::Task<> openReceipts(AppSession *session, QPointer<QWidget> context, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await OrderReceiptsDialog::open(
         context, std::move(order), session->repositories->receiptRepository());
 }
 
-QCoro::Task<std::optional<Order>> openDelivery(QPointer<QWidget> context,
+QCoro::Task<std::optional<Order>> openDelivery(AppSession *session, QPointer<QWidget> context,
     std::optional<QString> deliveryUid, std::optional<QString> orderItemUid, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     AppRepositories &r = *session->repositories;
@@ -116,9 +113,8 @@ QCoro::Task<std::optional<Order>> openDelivery(QPointer<QWidget> context,
 
 // The sale's delivery actions name no line: the one marked line stands for
 // it when there is one.
-QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
+QCoro::Task<bool> openSaleDelivery(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->sale || !session->sale->state().openOrder())
         co_return false;
     const QPointer<SaleCubit> sale = session->sale;
@@ -129,9 +125,8 @@ QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
 }
 
 QCoro::Task<std::optional<bool>> payInvoice(
-    QPointer<QWidget> context, Order order, Settlement settlement)
+    AppSession *session, QPointer<QWidget> context, Order order, Settlement settlement)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     AppRepositories &r = *session->repositories;
@@ -148,9 +143,9 @@ QCoro::Task<std::optional<bool>> payInvoice(
     co_return co_await onOpenPaymentDialog(context, std::move(entry), std::move(options));
 }
 
-QCoro::Task<> openHandling(QPointer<QWidget> context, Handling handling, Order order)
+QCoro::Task<> openHandling(
+    AppSession *session, QPointer<QWidget> context, Handling handling, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -160,27 +155,24 @@ QCoro::Task<> openHandling(QPointer<QWidget> context, Handling handling, Order o
 }
 
 QCoro::Task<> openPurchaseOrder(
-    QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
+    AppSession *session, QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await PurchaseOrderDialog::open(context, purchasingRepositories(*session->repositories),
         std::move(purchaseOrderUid), std::move(storeUid));
 }
 
-QCoro::Task<> openHandlingList(QPointer<QWidget> context, Handling handling)
+QCoro::Task<> openHandlingList(AppSession *session, QPointer<QWidget> context, Handling handling)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await onOpenOrderSearchWithHandling(
         context, orderRepositories(*session->repositories), std::move(handling));
 }
 
-QCoro::Task<> openCustomerOrderList(QPointer<QWidget> context)
+QCoro::Task<> openCustomerOrderList(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -208,10 +200,9 @@ QCoro::Task<> openReservingOrder(
 // that reserve the product, newest change first, each row its state and
 // customer. Left goes back to the card's tabs, from the search text only at
 // its very start.
-QWidget *productReservations(const StoreProduct &product, std::function<void()> onRefocusTabBar,
-    std::function<void()> onChanged)
+QWidget *productReservations(AppSession *session, const StoreProduct &product,
+    std::function<void()> onRefocusTabBar, std::function<void()> onChanged)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories)
         return nullptr;
     OrderSearchView::Args args;
@@ -278,68 +269,77 @@ PaymentLinks::ReceiptCopies followUpReceiptCopies()
 
 } // namespace
 
-void installOrderScreens()
+void installOrderScreens(const AppSessionHandle &session)
 {
     screenLinks<PaymentLinks>().receiptCopies = followUpReceiptCopies();
-    screenLinks<ProductLinks>().reservationSearch = productReservations;
-    screenLinks<OrderLinks>().openHandling = [](QWidget *context, Handling handling, Order order) {
-        return openHandling(QPointer<QWidget>(context), std::move(handling), std::move(order));
-    };
+    screenLinks<ProductLinks>().reservationSearch
+        = [session](const StoreProduct &product, std::function<void()> onRefocusTabBar,
+              std::function<void()> onChanged) {
+              return productReservations(
+                  session.get(), product, std::move(onRefocusTabBar), std::move(onChanged));
+          };
+    screenLinks<OrderLinks>().openHandling
+        = [session](QWidget *context, Handling handling, Order order) {
+              return openHandling(
+                  session.get(), QPointer<QWidget>(context), std::move(handling), std::move(order));
+          };
     screenLinks<SharedLinks>().openPurchaseOrder
-        = [](QWidget *context, QString purchaseOrderUid, QString storeUid) {
-              return openPurchaseOrder(
-                  QPointer<QWidget>(context), std::move(purchaseOrderUid), std::move(storeUid));
+        = [session](QWidget *context, QString purchaseOrderUid, QString storeUid) {
+              return openPurchaseOrder(session.get(), QPointer<QWidget>(context),
+                  std::move(purchaseOrderUid), std::move(storeUid));
           };
     SaleLinks::Orders dialogs;
-    dialogs.openCredit = [](QWidget *context, Order order) {
-        return openCredit(QPointer<QWidget>(context), std::move(order));
+    dialogs.openCredit = [session](QWidget *context, Order order) {
+        return openCredit(session.get(), QPointer<QWidget>(context), std::move(order));
     };
-    dialogs.openDelivery = [](QWidget *context, std::optional<QString> deliveryUid,
+    dialogs.openDelivery = [session](QWidget *context, std::optional<QString> deliveryUid,
                                std::optional<QString> orderItemUid, Order order) {
-        return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
+        return openDelivery(session.get(), QPointer<QWidget>(context), std::move(deliveryUid),
             std::move(orderItemUid), std::move(order));
     };
-    dialogs.openReceipts = [](QWidget *context, Order order) {
-        return openReceipts(QPointer<QWidget>(context), std::move(order));
+    dialogs.openReceipts = [session](QWidget *context, Order order) {
+        return openReceipts(session.get(), QPointer<QWidget>(context), std::move(order));
     };
     screenLinks<SaleLinks>().orders = std::move(dialogs);
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::deliveries)
-        = [](QWidget *context) { return openSaleDelivery(QPointer<QWidget>(context)); };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::deliveries) = [session](QWidget *context) {
+        return openSaleDelivery(session.get(), QPointer<QWidget>(context));
+    };
     static HostOrderPdfPrinter printer;
     OrderLinks &links = screenLinks<OrderLinks>();
-    links.sale = []() -> SaleCubit * {
-        AppSession *session = AppMenuItems::session();
-        return session ? session->sale : nullptr;
+    links.sale = [session]() -> SaleCubit * {
+        AppSession *signedIn = session.get();
+        return signedIn ? signedIn->sale : nullptr;
     };
-    links.payInvoice = [](QWidget *context, Order order, Settlement settlement) {
-        return payInvoice(QPointer<QWidget>(context), std::move(order), std::move(settlement));
+    links.payInvoice = [session](QWidget *context, Order order, Settlement settlement) {
+        return payInvoice(
+            session.get(), QPointer<QWidget>(context), std::move(order), std::move(settlement));
     };
     links.pdfPrinter = []() -> OrderPdfPrinter * { return &printer; };
-    links.repositories = []() -> OrderFollowUpRepositories {
-        AppSession *session = AppMenuItems::session();
-        if (!session || !session->repositories)
+    links.repositories = [session]() -> OrderFollowUpRepositories {
+        AppSession *signedIn = session.get();
+        if (!signedIn || !signedIn->repositories)
             return {};
-        AppRepositories &r = *session->repositories;
+        AppRepositories &r = *signedIn->repositories;
         return { &r.warehouseRepository(), &r.reasonsRepository(), &r.authRepository(),
             &r.notificationRepository(), &r.receiptRepository(), &r.countryRepository() };
     };
     // "Only show mine" and the seller choice start from the signed-in seller.
-    screenLinks<OrderLinks>().signedInUser = []() -> std::optional<TenantUser> {
-        AppSession *session = AppMenuItems::session();
-        if (!session || !session->auth)
+    screenLinks<OrderLinks>().signedInUser = [session]() -> std::optional<TenantUser> {
+        AppSession *signedIn = session.get();
+        if (!signedIn || !signedIn->auth)
             return std::nullopt;
-        return session->auth->state().tenantUser;
+        return signedIn->auth->state().tenantUser;
     };
-    installDeliveryScreens();
+    installDeliveryScreens(session);
     for (const SaleNeighbour which : { SaleNeighbour::orderSearchParked,
              SaleNeighbour::orderSearchConfirmed, SaleNeighbour::orderSearchSettled })
-        screenLinks<SaleLinks>().neighbour(which)
-            = [which](QWidget *context) { return openSearch(which, QPointer<QWidget>(context)); };
+        screenLinks<SaleLinks>().neighbour(which) = [which, session](QWidget *context) {
+            return openSearch(session.get(), which, QPointer<QWidget>(context));
+        };
 }
 
-QCoro::Task<> openHandlingOrderSearch(QWidget *context, Handling handling)
+QCoro::Task<> openHandlingOrderSearch(AppSession *session, QWidget *context, Handling handling)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     const QPointer<QWidget> over(context);
@@ -351,15 +351,15 @@ namespace MenuEntryActions {
 
 AppMenuAction openOrderHandlingList(Handling handling)
 {
-    return [handling](QWidget *context) {
-        startFlow(context, openHandlingList(QPointer<QWidget>(context), handling));
+    return [handling](QWidget *context, AppSession &session) {
+        startFlow(context, openHandlingList(&session, QPointer<QWidget>(context), handling));
     };
 }
 
 AppMenuAction openCustomerOrders()
 {
-    return [](QWidget *context) {
-        startFlow(context, openCustomerOrderList(QPointer<QWidget>(context)));
+    return [](QWidget *context, AppSession &session) {
+        startFlow(context, openCustomerOrderList(&session, QPointer<QWidget>(context)));
     };
 }
 

@@ -10,19 +10,21 @@
 #include <QCoroTask>
 
 class AppRepositories;
+class AppSessionHandle;
+struct AppSession;
 
 OrderRepositories orderRepositories(AppRepositories &repositories);
 
 // The parked, confirmed and settled searches as the sale's neighbours, the
 // order handling dialog behind the handling lists, and the purchase order
 // dialog behind the customer orders.
-void installOrderScreens();
+void installOrderScreens(const AppSessionHandle &session);
 
 struct Handling;
 class QWidget;
 // The orders waiting for one handling in this store; completes when the
-// search closes.
-QCoro::Task<> openHandlingOrderSearch(QWidget *context, Handling handling);
+// search closes. Nothing opens without a signed-in session.
+QCoro::Task<> openHandlingOrderSearch(AppSession *session, QWidget *context, Handling handling);
 
 namespace MenuEntryActions {
 AppPageBuilder soldNotDeliveredPage();

@@ -117,14 +117,16 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(
     co_return ChosenStoreProduct { *picked, noted->search };
 }
 
-ShellTypeaheadDialogs::ShellTypeaheadDialogs(AppRepositories &repositories)
+ShellTypeaheadDialogs::ShellTypeaheadDialogs(
+    AppRepositories &repositories, AppSessionHandle session)
     : m_repositories(repositories)
+    , m_session(std::move(session))
 {
 }
 
 QCoro::Task<bool> ShellTypeaheadDialogs::onHandleCustomerScan(QWidget *context, QString text)
 {
-    AppSession *session = AppMenuItems::session();
+    AppSession *session = m_session.get();
     co_return co_await ::onHandleCustomerScan(
         context, session ? session->sale : nullptr, std::move(text));
 }
@@ -170,19 +172,18 @@ QCoro::Task<> openSaleFilter(AppRepositories *repositories, QWidget *context,
             repositories->warehouseRepository() });
 }
 
-QCoro::Task<> addFromCard(QWidget *context, ProductLinkTypeENUM linkType,
+QCoro::Task<> addFromCard(AppSession *session, QWidget *context, ProductLinkTypeENUM linkType,
     std::optional<OrderItem> parentLine, QString productUid)
 {
-    AppSession *session = AppMenuItems::session();
     co_await onAddProductAddonFromInfo(context, session ? session->sale : nullptr, linkType,
         std::move(parentLine), std::move(productUid));
 }
 
 } // namespace
 
-void installProductScreens(AppRepositories &repositories)
+void installProductScreens(AppRepositories &repositories, const AppSessionHandle &session)
 {
-    TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
+    TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories, session));
     AppRepositories *r = &repositories;
     screenLinks<SaleLinks>().flowRepositories = [r]() -> SaleFlowRepositories {
         return { &r->productRepository(), &r->stockRepository(), &r->warehouseRepository(),
@@ -214,5 +215,10 @@ void installProductScreens(AppRepositories &repositories)
     };
     // The purchase-order and reservation tabs are installed with the
     // purchasing and order screens.
-    screenLinks<ProductLinks>().addAddon = addFromCard;
+    screenLinks<ProductLinks>().addAddon
+        = [session](QWidget *context, ProductLinkTypeENUM linkType,
+              std::optional<OrderItem> parentLine, QString productUid) {
+              return addFromCard(
+                  session.get(), context, linkType, std::move(parentLine), std::move(productUid));
+          };
 }

@@ -10,6 +10,7 @@
 //   ProductPackageSlotsDialog::open(context, product, productRepositories(repositories))
 
 #include "features/products/product_repositories.h"
+#include "shell/app_session.h"
 #include "ui/typeahead/typeahead_dialogs.h"
 
 class AppRepositories;
@@ -28,7 +29,7 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(
 
 class ShellTypeaheadDialogs final : public TypeaheadDialogs {
 public:
-    explicit ShellTypeaheadDialogs(AppRepositories &repositories);
+    ShellTypeaheadDialogs(AppRepositories &repositories, AppSessionHandle session);
 
     // The sale's customer-card scan, onto the session's open order.
     QCoro::Task<bool> onHandleCustomerScan(QWidget *context, QString text) override;
@@ -39,6 +40,7 @@ public:
 
 private:
     AppRepositories &m_repositories;
+    AppSessionHandle m_session;
 };
 
-void installProductScreens(AppRepositories &repositories);
+void installProductScreens(AppRepositories &repositories, const AppSessionHandle &session);

@@ -24,10 +24,10 @@ PurchaseOrderReservationsRepositories reservationRepositories(AppRepositories &r
         r.warehouseRepository(), r.stockRepository() };
 }
 
-QCoro::Task<std::shared_ptr<const PurchaseOrder>> openReservations(QPointer<QWidget> context,
-    PurchaseOrder order, PurchaseOrderReservationsPreselection preselected)
+QCoro::Task<std::shared_ptr<const PurchaseOrder>> openReservations(AppSession *session,
+    QPointer<QWidget> context, PurchaseOrder order,
+    PurchaseOrderReservationsPreselection preselected)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::shared_ptr<const PurchaseOrder>();
     using Type = PurchaseOrderReservationsActionTypeENUM;
@@ -45,9 +45,9 @@ QCoro::Task<std::shared_ptr<const PurchaseOrder>> openReservations(QPointer<QWid
     co_return std::make_shared<const PurchaseOrder>(*updated);
 }
 
-QCoro::Task<> openOrderDetails(QPointer<QWidget> context, Order order, bool viewMode, bool hide)
+QCoro::Task<> openOrderDetails(
+    AppSession *session, QPointer<QWidget> context, Order order, bool viewMode, bool hide)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await onOpenOrderDetailsDialog(context, std::move(order),
@@ -55,9 +55,8 @@ QCoro::Task<> openOrderDetails(QPointer<QWidget> context, Order order, bool view
 }
 
 QCoro::Task<std::optional<PurchaseOrderSelectionResult>> reserveSaleLine(
-    QPointer<QWidget> context, OrderItem item, QString storeUid)
+    AppSession *session, QPointer<QWidget> context, OrderItem item, QString storeUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     co_return co_await SelectPurchaseOrderReservationTypeDialog::open(
@@ -66,22 +65,23 @@ QCoro::Task<std::optional<PurchaseOrderSelectionResult>> reserveSaleLine(
 
 } // namespace
 
-void installCustomerReservationsScreens()
+void installCustomerReservationsScreens(const AppSessionHandle &session)
 {
-    screenLinks<PurchasingLinks>().openReservations
-        = [](QWidget *context, const PurchaseOrder &order,
-              PurchaseOrderReservationsPreselection preselected) {
-              return openReservations(QPointer<QWidget>(context), order, preselected);
-          };
+    screenLinks<PurchasingLinks>().openReservations =
+        [session](QWidget *context, const PurchaseOrder &order,
+            PurchaseOrderReservationsPreselection preselected) {
+            return openReservations(session.get(), QPointer<QWidget>(context), order, preselected);
+        };
     screenLinks<ReceivingLinks>().openOrderDetails
-        = [](QWidget *context, Order order, bool viewMode, bool hideActions) {
-              return openOrderDetails(
-                  QPointer<QWidget>(context), std::move(order), viewMode, hideActions);
+        = [session](QWidget *context, Order order, bool viewMode, bool hideActions) {
+              return openOrderDetails(session.get(), QPointer<QWidget>(context), std::move(order),
+                  viewMode, hideActions);
           };
-    screenLinks<SaleLinks>().reserveFromPurchaseOrder = [](QWidget *context, OrderItem item,
-                                                            QString storeUid) {
-        return reserveSaleLine(QPointer<QWidget>(context), std::move(item), std::move(storeUid));
-    };
+    screenLinks<SaleLinks>().reserveFromPurchaseOrder
+        = [session](QWidget *context, OrderItem item, QString storeUid) {
+              return reserveSaleLine(
+                  session.get(), QPointer<QWidget>(context), std::move(item), std::move(storeUid));
+          };
 }
 
 namespace MenuEntryActions {

@@ -7,7 +7,9 @@
 #include "shell/menu/app_menu_items.h"
 
 // Called by the receiving domain's installer.
-void installCustomerReservationsScreens();
+class AppSessionHandle;
+
+void installCustomerReservationsScreens(const AppSessionHandle &session);
 
 namespace MenuEntryActions {
 AppPageBuilder customerReservationsPage();

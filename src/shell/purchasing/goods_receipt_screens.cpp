@@ -15,25 +15,23 @@
 #include "features/shared/device_context.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
-#include "shell/menu/app_menu_items.h"
 #include "shell/orders/order_screens.h"
 
 #include <QPointer>
 
 namespace {
 
-QCoro::Task<> showSalesOrder(QPointer<QWidget> context, Order order)
+QCoro::Task<> showSalesOrder(AppSession *session, QPointer<QWidget> context, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await OrderDetailsOpenDialog::open(context, std::move(order),
         orderRepositories(*session->repositories), { .hideActions = true, .viewMode = true });
 }
 
-QCoro::Task<> notifyCustomers(QPointer<QWidget> context, PurchaseOrder order, Receivement saved)
+QCoro::Task<> notifyCustomers(
+    AppSession *session, QPointer<QWidget> context, PurchaseOrder order, Receivement saved)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -43,9 +41,8 @@ QCoro::Task<> notifyCustomers(QPointer<QWidget> context, PurchaseOrder order, Re
 }
 
 QCoro::Task<> openReceivementHistory(
-    QPointer<QWidget> context, PurchaseOrder order, PurchaseOrderItem line)
+    AppSession *session, QPointer<QWidget> context, PurchaseOrder order, PurchaseOrderItem line)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -53,22 +50,22 @@ QCoro::Task<> openReceivementHistory(
         r.receivementRepository(), r.warehouseRepository());
 }
 
-QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> openReceivement(
+QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> openReceivement(AppSession *session,
     QWidget *context, QString existingReceivementUid, ReceivementModeENUM mode, PurchaseOrder order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories)
         co_return std::nullopt;
     AppRepositories &r = *session->repositories;
     GoodsReceiptServices services { { r.orderRepository(), r.purchaseRepository(),
                                         r.receivementRepository(), r.warehouseRepository() },
         r.stockRepository() };
-    services.showOrder = [](QWidget *from, const Order &sales) {
+    services.showOrder = [handle = session->handle](QWidget *from, const Order &sales) {
         if (from)
-            startFlow(from, showSalesOrder(from, sales));
+            startFlow(from, showSalesOrder(handle.get(), from, sales));
     };
-    services.notifyCustomers = [](QWidget *from, PurchaseOrder purchaseOrder, Receivement saved) {
-        return notifyCustomers(from, std::move(purchaseOrder), std::move(saved));
+    services.notifyCustomers = [handle = session->handle](
+                                   QWidget *from, PurchaseOrder purchaseOrder, Receivement saved) {
+        return notifyCustomers(handle.get(), from, std::move(purchaseOrder), std::move(saved));
     };
     std::optional<QString> existing;
     if (!existingReceivementUid.isEmpty())
@@ -100,9 +97,9 @@ QCoro::Task<std::optional<PurchaseOrderReceivementChoice>> openReceivementList(
 }
 
 // The label print dialog over the lines the order has received.
-QCoro::Task<> printReceivedLabels(QPointer<QWidget> context, QList<LabelPrintProduct> labels)
+QCoro::Task<> printReceivedLabels(
+    AppSession *session, QPointer<QWidget> context, QList<LabelPrintProduct> labels)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -113,21 +110,20 @@ QCoro::Task<> printReceivedLabels(QPointer<QWidget> context, QList<LabelPrintPro
     co_await ProductLabelPrintDialog::open(context, repositories, labels);
 }
 
-QCoro::Task<bool> openCreatedOptions(QWidget *context, QPointer<PurchaseOrderOpenCubit> cubit,
-    PurchaseOrder order, Receivement receivement)
+QCoro::Task<bool> openCreatedOptions(AppSession *session, QWidget *context,
+    QPointer<PurchaseOrderOpenCubit> cubit, PurchaseOrder order, Receivement receivement)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories)
         co_return false;
     ReceivementCreatedOptionsServices services { session->repositories->receivementRepository() };
     services.hasLabelPrinter = [] { return shared_device::info().hasLabelPrinter(); };
-    services.printLabels = [order](QWidget *from) {
+    services.printLabels = [order, handle = session->handle](QWidget *from) {
         QList<LabelPrintProduct> labels;
         for (const PurchaseOrderItem &line : order.items) {
             if (line.quantityReceived > 0)
                 labels << LabelPrintProduct::fromPurchaseOrderItem(line);
         }
-        return printReceivedLabels(from, labels);
+        return printReceivedLabels(handle.get(), from, labels);
     };
     const std::optional<bool> closeOrder
         = co_await PurchaseOrderReceivementCreatedOptionsDialog::open(
@@ -137,25 +133,26 @@ QCoro::Task<bool> openCreatedOptions(QWidget *context, QPointer<PurchaseOrderOpe
 
 } // namespace
 
-void installReceivingScreens()
+void installReceivingScreens(const AppSessionHandle &session)
 {
     screenLinks<PurchasingLinks>().openReceivement
-        = [](QWidget *context, QString existingReceivementUid, ReceivementModeENUM mode,
+        = [session](QWidget *context, QString existingReceivementUid, ReceivementModeENUM mode,
               const PurchaseOrder &order) {
-              return openReceivement(context, std::move(existingReceivementUid), mode, order);
+              return openReceivement(
+                  session.get(), context, std::move(existingReceivementUid), mode, order);
           };
     screenLinks<PurchasingLinks>().openReceivementList
         = [](QWidget *context, const QList<Receivement> &receivements, ReceivementModeENUM mode) {
               return openReceivementList(context, receivements, mode);
           };
     screenLinks<PurchasingLinks>().openReceivementCreatedOptions
-        = [](QWidget *context, PurchaseOrderOpenCubit *cubit, const PurchaseOrder &order,
+        = [session](QWidget *context, PurchaseOrderOpenCubit *cubit, const PurchaseOrder &order,
               const Receivement &receivement) {
-              return openCreatedOptions(context, cubit, order, receivement);
+              return openCreatedOptions(session.get(), context, cubit, order, receivement);
           };
     screenLinks<PurchasingLinks>().openReceivementHistory
-        = [](QWidget *context, const PurchaseOrder &order, const PurchaseOrderItem &line) {
-              return openReceivementHistory(context, order, line);
+        = [session](QWidget *context, const PurchaseOrder &order, const PurchaseOrderItem &line) {
+              return openReceivementHistory(session.get(), context, order, line);
           };
-    installCustomerReservationsScreens();
+    installCustomerReservationsScreens(session);
 }

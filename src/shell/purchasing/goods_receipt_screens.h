@@ -4,4 +4,6 @@
 // repositories, and the customer reservation screens
 // (customer_reservations_screens.h).
 
-void installReceivingScreens();
+class AppSessionHandle;
+
+void installReceivingScreens(const AppSessionHandle &session);

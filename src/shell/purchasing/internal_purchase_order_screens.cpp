@@ -22,10 +22,9 @@ InternalPurchaseOrderRepositories internalPurchaseOrderRepositories(AppRepositor
 namespace {
 
 // The stock history shows nothing to refresh.
-QCoro::Task<> openFromStockHistory(
-    QPointer<QWidget> context, Store fromStore, InternalPurchaseOrder order, Store toStore)
+QCoro::Task<> openFromStockHistory(AppSession *session, QPointer<QWidget> context, Store fromStore,
+    InternalPurchaseOrder order, Store toStore)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await InternalPurchaseOrderOpenDialog::open(context,
@@ -33,9 +32,9 @@ QCoro::Task<> openFromStockHistory(
         std::move(order), std::move(toStore));
 }
 
-QCoro::Task<> printLabels(QPointer<QWidget> context, QList<InternalPurchaseOrderItem> lines)
+QCoro::Task<> printLabels(
+    AppSession *session, QPointer<QWidget> context, QList<InternalPurchaseOrderItem> lines)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -52,17 +51,18 @@ QCoro::Task<> printLabels(QPointer<QWidget> context, QList<InternalPurchaseOrder
 
 } // namespace
 
-void installInternalPurchaseOrderScreens()
+void installInternalPurchaseOrderScreens(const AppSessionHandle &session)
 {
     screenLinks<ReportLinks>().openInternalPurchaseOrder
-        = [](QWidget *context, const Store &fromStore, const InternalPurchaseOrder &order,
+        = [session](QWidget *context, const Store &fromStore, const InternalPurchaseOrder &order,
               const Store &toStore) {
               startFlow(context,
-                  openFromStockHistory(QPointer<QWidget>(context), fromStore, order, toStore));
+                  openFromStockHistory(
+                      session.get(), QPointer<QWidget>(context), fromStore, order, toStore));
           };
     screenLinks<PurchasingLinks>().printInternalOrderLabels
-        = [](QWidget *context, const QList<InternalPurchaseOrderItem> &lines) {
-              startFlow(context, printLabels(QPointer<QWidget>(context), lines));
+        = [session](QWidget *context, const QList<InternalPurchaseOrderItem> &lines) {
+              startFlow(context, printLabels(session.get(), QPointer<QWidget>(context), lines));
           };
 }
 

@@ -11,7 +11,9 @@ class AppRepositories;
 
 InternalPurchaseOrderRepositories internalPurchaseOrderRepositories(AppRepositories &repositories);
 
-void installInternalPurchaseOrderScreens();
+class AppSessionHandle;
+
+void installInternalPurchaseOrderScreens(const AppSessionHandle &session);
 
 namespace MenuEntryActions {
 AppPageBuilder internalPurchaseOrdersPage();

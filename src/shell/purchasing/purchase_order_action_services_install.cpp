@@ -16,9 +16,9 @@
 
 namespace {
 
-QCoro::Task<> messageHistory(QPointer<QWidget> context, QString title, QString purchaseOrderUid)
+QCoro::Task<> messageHistory(
+    AppSession *session, QPointer<QWidget> context, QString title, QString purchaseOrderUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -27,9 +27,9 @@ QCoro::Task<> messageHistory(QPointer<QWidget> context, QString title, QString p
         NotificationSearchFilter::purchaseOrder(purchaseOrderUid));
 }
 
-QCoro::Task<> printLabels(QPointer<QWidget> context, QList<PurchaseOrderOpenState::LabelLine> lines)
+QCoro::Task<> printLabels(
+    AppSession *session, QPointer<QWidget> context, QList<PurchaseOrderOpenState::LabelLine> lines)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
@@ -44,9 +44,8 @@ QCoro::Task<> printLabels(QPointer<QWidget> context, QList<PurchaseOrderOpenStat
     co_await ProductLabelPrintDialog::open(context, repositories, products);
 }
 
-QCoro::Task<> productCard(QPointer<QWidget> context, QString productUid)
+QCoro::Task<> productCard(AppSession *session, QPointer<QWidget> context, QString productUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await ProductInfoDialog::open(
@@ -55,18 +54,20 @@ QCoro::Task<> productCard(QPointer<QWidget> context, QString productUid)
 
 } // namespace
 
-void installPurchaseOrderActionServices()
+void installPurchaseOrderActionServices(const AppSessionHandle &session)
 {
     PurchasingLinks::OrderActions &services = screenLinks<PurchasingLinks>().orderActions;
-    services.openMessageHistory = [](QWidget *context, QString title, QString uid) {
-        return messageHistory(QPointer<QWidget>(context), std::move(title), std::move(uid));
+    services.openMessageHistory = [session](QWidget *context, QString title, QString uid) {
+        return messageHistory(
+            session.get(), QPointer<QWidget>(context), std::move(title), std::move(uid));
     };
-    services.printLabels = [](QWidget *context, QList<PurchaseOrderOpenState::LabelLine> lines) {
-        return printLabels(QPointer<QWidget>(context), std::move(lines));
-    };
+    services.printLabels
+        = [session](QWidget *context, QList<PurchaseOrderOpenState::LabelLine> lines) {
+              return printLabels(session.get(), QPointer<QWidget>(context), std::move(lines));
+          };
     services.hasLabelPrinter = [] { return shared_device::info().hasLabelPrinter(); };
-    services.openProductCard = [](QWidget *context, QString productUid) {
-        return productCard(QPointer<QWidget>(context), std::move(productUid));
+    services.openProductCard = [session](QWidget *context, QString productUid) {
+        return productCard(session.get(), QPointer<QWidget>(context), std::move(productUid));
     };
     services.printPdf = [](QWidget *context, QByteArray pdf, QString name) {
         return printPdfBytes(std::move(pdf), std::move(name), context);

@@ -58,10 +58,9 @@ QCoro::Task<> openFromCard(
 }
 
 // The product card's tab: the product's open purchase orders, compact.
-QWidget *productPurchaseOrders(const StoreProduct &product, std::function<void()> onRefocusTabBar,
-    std::function<void()> onChanged)
+QWidget *productPurchaseOrders(AppSession *session, const StoreProduct &product,
+    std::function<void()> onRefocusTabBar, std::function<void()> onChanged)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories)
         return nullptr;
     PurchaseOrderSearchView::Args args;
@@ -80,9 +79,8 @@ QWidget *productPurchaseOrders(const StoreProduct &product, std::function<void()
 // The stock history's purchase order: the order's own dialog over the
 // history, which shows nothing to refresh.
 QCoro::Task<> openFromStockHistory(
-    QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
+    AppSession *session, QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await PurchaseOrderDialog::open(context, purchasingRepositories(*session->repositories),
@@ -91,9 +89,9 @@ QCoro::Task<> openFromStockHistory(
 
 // The sale's marked lines: an existing purchase order open for
 // reservation, or a new empty one.
-QCoro::Task<std::optional<PurchaseOrder>> chooseForSale(QPointer<QWidget> context)
+QCoro::Task<std::optional<PurchaseOrder>> chooseForSale(
+    AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     co_return co_await openPurchaseOrderSearchDialog(
@@ -108,9 +106,9 @@ QCoro::Task<std::optional<PurchaseOrder>> chooseForSale(QPointer<QWidget> contex
         });
 }
 
-QCoro::Task<std::optional<PurchaseOrder>> createForSale(QPointer<QWidget> context)
+QCoro::Task<std::optional<PurchaseOrder>> createForSale(
+    AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     co_return co_await CreatePurchaseOrderDialog::open(
@@ -119,27 +117,35 @@ QCoro::Task<std::optional<PurchaseOrder>> createForSale(QPointer<QWidget> contex
 
 } // namespace
 
-void installPurchasingScreens()
+void installPurchasingScreens(const AppSessionHandle &session)
 {
     SaleLinks::SelectedLines lines = screenLinks<SaleLinks>().selectedLines;
-    lines.choosePurchaseOrder
-        = [](QWidget *context) { return chooseForSale(QPointer<QWidget>(context)); };
-    lines.createPurchaseOrder
-        = [](QWidget *context) { return createForSale(QPointer<QWidget>(context)); };
-    screenLinks<SaleLinks>().selectedLines = std::move(lines);
-    screenLinks<PurchasingLinks>().signedInUser = []() -> std::optional<TenantUser> {
-        AppSession *session = AppMenuItems::session();
-        if (!session || !session->auth)
-            return std::nullopt;
-        return session->auth->state().tenantUser;
+    lines.choosePurchaseOrder = [session](QWidget *context) {
+        return chooseForSale(session.get(), QPointer<QWidget>(context));
     };
-    screenLinks<ProductLinks>().purchaseOrderSearch = productPurchaseOrders;
-    installPurchaseOrderActionServices();
-    installInternalPurchaseOrderScreens();
+    lines.createPurchaseOrder = [session](QWidget *context) {
+        return createForSale(session.get(), QPointer<QWidget>(context));
+    };
+    screenLinks<SaleLinks>().selectedLines = std::move(lines);
+    screenLinks<PurchasingLinks>().signedInUser = [session]() -> std::optional<TenantUser> {
+        AppSession *signedIn = session.get();
+        if (!signedIn || !signedIn->auth)
+            return std::nullopt;
+        return signedIn->auth->state().tenantUser;
+    };
+    screenLinks<ProductLinks>().purchaseOrderSearch
+        = [session](const StoreProduct &product, std::function<void()> onRefocusTabBar,
+              std::function<void()> onChanged) {
+              return productPurchaseOrders(
+                  session.get(), product, std::move(onRefocusTabBar), std::move(onChanged));
+          };
+    installPurchaseOrderActionServices(session);
+    installInternalPurchaseOrderScreens(session);
     screenLinks<ReportLinks>().openPurchaseOrder
-        = [](QWidget *context, const QString &purchaseOrderUid, const QString &storeUid) {
+        = [session](QWidget *context, const QString &purchaseOrderUid, const QString &storeUid) {
               startFlow(context,
-                  openFromStockHistory(QPointer<QWidget>(context), purchaseOrderUid, storeUid));
+                  openFromStockHistory(
+                      session.get(), QPointer<QWidget>(context), purchaseOrderUid, storeUid));
           };
 }
 

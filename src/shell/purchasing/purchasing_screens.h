@@ -7,12 +7,13 @@
 #include "shell/menu/app_menu_items.h"
 
 class AppRepositories;
+class AppSessionHandle;
 
 PurchasingRepositories purchasingRepositories(AppRepositories &repositories);
 
 // The signed-in user for the purchase price prompt, and the product card's
 // purchase-order tab.
-void installPurchasingScreens();
+void installPurchasingScreens(const AppSessionHandle &session);
 
 namespace MenuEntryActions {
 AppPageBuilder purchasesPage();

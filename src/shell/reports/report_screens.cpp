@@ -28,18 +28,16 @@
 
 namespace {
 
-QCoro::Task<> openOrderReadOnly(QPointer<QWidget> context, Order order)
+QCoro::Task<> openOrderReadOnly(AppSession *session, QPointer<QWidget> context, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     co_await OrderDetailsOpenDialog::open(context, std::move(order),
         orderRepositories(*session->repositories), { .hideActions = true, .viewMode = true });
 }
 
-std::optional<ReportDialogContext> reportContext()
+std::optional<ReportDialogContext> reportContext(AppSession *session)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories)
         return std::nullopt;
     AppRepositories &r = *session->repositories;
@@ -47,29 +45,28 @@ std::optional<ReportDialogContext> reportContext()
         UserManager::instance().user().tenantUid };
     if (session->auth)
         context.tenantUser = session->auth->state().tenantUser;
-    context.openOrder = [](QWidget *over, const Order &order) {
-        startFlow(over, openOrderReadOnly(QPointer<QWidget>(over), order));
+    context.openOrder = [handle = session->handle](QWidget *over, const Order &order) {
+        startFlow(over, openOrderReadOnly(handle.get(), QPointer<QWidget>(over), order));
     };
     return context;
 }
 
-QCoro::Task<> openSeller(QPointer<QWidget> parent)
+QCoro::Task<> openSeller(AppSession *session, QPointer<QWidget> parent)
 {
-    auto context = reportContext();
+    auto context = reportContext(session);
     if (parent && context)
         co_await SellerReportDialog::open(parent, std::move(*context));
 }
 
-QCoro::Task<> openTotals(QPointer<QWidget> parent)
+QCoro::Task<> openTotals(AppSession *session, QPointer<QWidget> parent)
 {
-    auto context = reportContext();
+    auto context = reportContext(session);
     if (parent && context)
         co_await QuickTotalsDialog::open(parent, std::move(*context));
 }
 
-std::optional<PdfReportDialogContext> documentContext()
+std::optional<PdfReportDialogContext> documentContext(AppSession *session)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories)
         return std::nullopt;
     AppRepositories &r = *session->repositories;
@@ -80,32 +77,32 @@ std::optional<PdfReportDialogContext> documentContext()
     return context;
 }
 
-QCoro::Task<> openCashControl(QPointer<QWidget> parent)
+QCoro::Task<> openCashControl(AppSession *session, QPointer<QWidget> parent)
 {
-    auto context = documentContext();
+    auto context = documentContext(session);
     if (parent && context)
         co_await CashControlReportDialog::open(parent, std::move(*context));
 }
 
-QCoro::Task<> openZ(QPointer<QWidget> parent)
+QCoro::Task<> openZ(AppSession *session, QPointer<QWidget> parent)
 {
-    auto context = documentContext();
+    auto context = documentContext(session);
     if (parent && context)
         co_await ZReportDialog::open(parent, std::move(*context));
 }
 
 // The stock history opens the order details itself; every other document
 // shows the notice until its dialog is pointed at.
-void fillDocumentOpeners()
+void fillDocumentOpeners(const AppSessionHandle &session)
 {
     ReportLinks &openers = screenLinks<ReportLinks>();
     if (!openers.notAvailable)
         openers.notAvailable = [](QWidget *context, const QString &title) {
-            MenuEntryActions::dialogNotInThisVersion(title)(context);
+            MenuEntryActions::showNotInThisVersion(context, title);
         };
     if (!openers.openOrder)
-        openers.openOrder = [](QWidget *over, const Order &order) {
-            startFlow(over, openOrderReadOnly(QPointer<QWidget>(over), order));
+        openers.openOrder = [session](QWidget *over, const Order &order) {
+            startFlow(over, openOrderReadOnly(session.get(), QPointer<QWidget>(over), order));
         };
     // The service order dialog, once the service screens installed it.
     if (!openers.openServiceOrder)
@@ -114,16 +111,15 @@ void fillDocumentOpeners()
                   if (const auto open = screenLinks<SharedLinks>().openServiceOrder)
                       startFlow(over, open(over, serviceOrderUid, storeUid));
                   else
-                      MenuEntryActions::dialogNotInThisVersion(t().service())(over);
+                      MenuEntryActions::showNotInThisVersion(over, t().service());
               };
 }
 
-QCoro::Task<> openHistory(QPointer<QWidget> parent)
+QCoro::Task<> openHistory(AppSession *session, QPointer<QWidget> parent)
 {
-    AppSession *session = AppMenuItems::session();
     if (!parent || !session || !session->repositories)
         co_return;
-    fillDocumentOpeners();
+    fillDocumentOpeners(session->handle);
     AppRepositories &r = *session->repositories;
     WarehouseHistoryDialogContext context { r.storeRepository(), r.warehouseRepository(),
         r.stockRepository(), r.productRepository(), r.orderRepository(),
@@ -136,41 +132,53 @@ QCoro::Task<> openHistory(QPointer<QWidget> parent)
 
 } // namespace
 
-void installReportScreens()
+void installReportScreens(const AppSessionHandle &session)
 {
-    fillDocumentOpeners();
+    fillDocumentOpeners(session);
     SharedLinks &links = screenLinks<SharedLinks>();
-    links.openSellerReport = openSeller;
-    links.openQuickTotals = openTotals;
-    links.openWarehouseHistory = openHistory;
+    links.openSellerReport
+        = [session](QWidget *context) { return openSeller(session.get(), context); };
+    links.openQuickTotals
+        = [session](QWidget *context) { return openTotals(session.get(), context); };
+    links.openWarehouseHistory
+        = [session](QWidget *context) { return openHistory(session.get(), context); };
 }
 
 namespace MenuEntryActions {
 
 AppMenuAction openSellerReport()
 {
-    return [](QWidget *context) { startFlow(context, openSeller(QPointer<QWidget>(context))); };
+    return [](QWidget *context, AppSession &session) {
+        startFlow(context, openSeller(&session, QPointer<QWidget>(context)));
+    };
 }
 
 AppMenuAction openQuickTotals()
 {
-    return [](QWidget *context) { startFlow(context, openTotals(QPointer<QWidget>(context))); };
+    return [](QWidget *context, AppSession &session) {
+        startFlow(context, openTotals(&session, QPointer<QWidget>(context)));
+    };
 }
 
 AppMenuAction openCashControlReport()
 {
-    return
-        [](QWidget *context) { startFlow(context, openCashControl(QPointer<QWidget>(context))); };
+    return [](QWidget *context, AppSession &session) {
+        startFlow(context, openCashControl(&session, QPointer<QWidget>(context)));
+    };
 }
 
 AppMenuAction openZReport()
 {
-    return [](QWidget *context) { startFlow(context, openZ(QPointer<QWidget>(context))); };
+    return [](QWidget *context, AppSession &session) {
+        startFlow(context, openZ(&session, QPointer<QWidget>(context)));
+    };
 }
 
 AppMenuAction openWarehouseHistory()
 {
-    return [](QWidget *context) { startFlow(context, openHistory(QPointer<QWidget>(context))); };
+    return [](QWidget *context, AppSession &session) {
+        startFlow(context, openHistory(&session, QPointer<QWidget>(context)));
+    };
 }
 
 } // namespace MenuEntryActions

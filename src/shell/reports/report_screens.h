@@ -7,7 +7,9 @@
 // The reports domain's installer of the registry: the report dialogs other
 // screens open (the sale's More dialog) and the stock history's openers of
 // orders and service orders.
-void installReportScreens();
+class AppSessionHandle;
+
+void installReportScreens(const AppSessionHandle &session);
 
 namespace MenuEntryActions {
 AppMenuAction openSellerReport();

@@ -11,15 +11,14 @@
 #include "features/sale/sale_neighbour_line.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
-#include "shell/menu/app_menu_items.h"
 
 #include <QPointer>
 
 namespace {
 
-QCoro::Task<bool> openDiscount(QPointer<QWidget> context, std::optional<QString> orderItemUid)
+QCoro::Task<bool> openDiscount(
+    AppSession *session, QPointer<QWidget> context, std::optional<QString> orderItemUid)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->sale || !session->repositories)
         co_return false;
     SaleCubit *sale = session->sale;
@@ -35,27 +34,25 @@ QCoro::Task<bool> openDiscount(QPointer<QWidget> context, std::optional<QString>
     co_return true;
 }
 
-SaleCubit *sessionSale()
+SaleCubit *sessionSale(AppSession *session)
 {
-    AppSession *session = AppMenuItems::session();
     return session ? session->sale : nullptr;
 }
 
-QCoro::Task<bool> openHandling(QPointer<QWidget> context)
+QCoro::Task<bool> openHandling(AppSession *session, QPointer<QWidget> context)
 {
-    co_await onOpenAddOrderHandlingDialog(context, QPointer<SaleCubit>(sessionSale()));
+    co_await onOpenAddOrderHandlingDialog(context, QPointer<SaleCubit>(sessionSale(session)));
     co_return true;
 }
 
-QCoro::Task<bool> openSendToEmail(QPointer<QWidget> context)
+QCoro::Task<bool> openSendToEmail(AppSession *session, QPointer<QWidget> context)
 {
-    co_await OrderSendToEmailDialog::open(context, QPointer<SaleCubit>(sessionSale()));
+    co_await OrderSendToEmailDialog::open(context, QPointer<SaleCubit>(sessionSale(session)));
     co_return true;
 }
 
-QCoro::Task<bool> openOrderCustomer(QPointer<QWidget> context)
+QCoro::Task<bool> openOrderCustomer(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->sale || !session->repositories)
         co_return false;
     AppRepositories &r = *session->repositories;
@@ -66,9 +63,8 @@ QCoro::Task<bool> openOrderCustomer(QPointer<QWidget> context)
     co_return updated.value_or(false);
 }
 
-QCoro::Task<bool> openCreateOffer(QPointer<QWidget> context)
+QCoro::Task<bool> openCreateOffer(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->sale || !session->repositories)
         co_return false;
     const auto made = co_await CreateOfferDialog::open(
@@ -76,28 +72,35 @@ QCoro::Task<bool> openCreateOffer(QPointer<QWidget> context)
     co_return made.value_or(false);
 }
 
-QCoro::Task<bool> openOfferValidUntil(QPointer<QWidget> context)
+QCoro::Task<bool> openOfferValidUntil(AppSession *session, QPointer<QWidget> context)
 {
-    co_await OfferChangeExpirationDateDialog::open(context, QPointer<SaleCubit>(sessionSale()));
+    co_await OfferChangeExpirationDateDialog::open(
+        context, QPointer<SaleCubit>(sessionSale(session)));
     co_return true;
 }
 
 } // namespace
 
-void installSaleOrderDialogScreens()
+void installSaleOrderDialogScreens(const AppSessionHandle &session)
 {
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::discount) = [](QWidget *context) {
+    SaleLinks &links = screenLinks<SaleLinks>();
+    links.neighbour(SaleNeighbour::discount) = [session](QWidget *context) {
         // Read before the opening suspends: the line is the one of this opening.
-        return openDiscount(QPointer<QWidget>(context), saleNeighbourLine());
+        return openDiscount(session.get(), QPointer<QWidget>(context), saleNeighbourLine());
     };
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderHandling)
-        = [](QWidget *context) { return openHandling(QPointer<QWidget>(context)); };
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::sendToEmail)
-        = [](QWidget *context) { return openSendToEmail(QPointer<QWidget>(context)); };
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderCustomer)
-        = [](QWidget *context) { return openOrderCustomer(QPointer<QWidget>(context)); };
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::createOffer)
-        = [](QWidget *context) { return openCreateOffer(QPointer<QWidget>(context)); };
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::offerValidUntil)
-        = [](QWidget *context) { return openOfferValidUntil(QPointer<QWidget>(context)); };
+    links.neighbour(SaleNeighbour::orderHandling) = [session](QWidget *context) {
+        return openHandling(session.get(), QPointer<QWidget>(context));
+    };
+    links.neighbour(SaleNeighbour::sendToEmail) = [session](QWidget *context) {
+        return openSendToEmail(session.get(), QPointer<QWidget>(context));
+    };
+    links.neighbour(SaleNeighbour::orderCustomer) = [session](QWidget *context) {
+        return openOrderCustomer(session.get(), QPointer<QWidget>(context));
+    };
+    links.neighbour(SaleNeighbour::createOffer) = [session](QWidget *context) {
+        return openCreateOffer(session.get(), QPointer<QWidget>(context));
+    };
+    links.neighbour(SaleNeighbour::offerValidUntil) = [session](QWidget *context) {
+        return openOfferValidUntil(session.get(), QPointer<QWidget>(context));
+    };
 }

@@ -4,4 +4,6 @@
 // repositories. Installed after the not-in-this-version notices, in their
 // place.
 
-void installSaleOrderDialogScreens();
+class AppSessionHandle;
+
+void installSaleOrderDialogScreens(const AppSessionHandle &session);

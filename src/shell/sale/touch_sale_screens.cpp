@@ -11,47 +11,47 @@
 #include "features/shared/shared_links.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
-#include "shell/menu/app_menu_items.h"
 #include "shell/orders/order_screens.h"
 
 #include <QPointer>
 
 namespace {
 
-QCoro::Task<> soldNotDelivered(QPointer<QWidget> context)
+QCoro::Task<> soldNotDelivered(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (context && session && session->repositories)
         co_await onOpenOrderSearchSoldNotDelivered(
             context, orderRepositories(*session->repositories));
 }
 
-QCoro::Task<> checkBalance(QPointer<QWidget> context)
+QCoro::Task<> checkBalance(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (context && session && session->repositories)
         co_await GiftcardDialog::open(
             context, session->repositories->giftcardRepository(), GiftcardDialogMode::unknown);
 }
 
-QCoro::Task<> openSettledSearch(QPointer<QWidget> context, QString initialSearchText)
+QCoro::Task<> openSettledSearch(
+    AppSession *session, QPointer<QWidget> context, QString initialSearchText)
 {
-    AppSession *session = AppMenuItems::session();
     if (context && session && session->repositories)
         co_await onOpenOrderSearchSettled(
             context, orderRepositories(*session->repositories), std::move(initialSearchText));
 }
 
-QCoro::Task<bool> openMore(QPointer<QWidget> context)
+QCoro::Task<bool> openMore(AppSessionHandle handle, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
+    AppSession *session = handle.get();
     if (!context || !session || !session->repositories)
         co_return false;
     const SharedLinks &reports = screenLinks<SharedLinks>();
     MoreDialogContext more;
     more.orders = &session->repositories->orderRepository();
-    more.soldNotDelivered = [](QWidget *over) { return soldNotDelivered(QPointer<QWidget>(over)); };
-    more.checkBalance = [](QWidget *over) { return checkBalance(QPointer<QWidget>(over)); };
+    more.soldNotDelivered = [handle](QWidget *over) {
+        return soldNotDelivered(handle.get(), QPointer<QWidget>(over));
+    };
+    more.checkBalance
+        = [handle](QWidget *over) { return checkBalance(handle.get(), QPointer<QWidget>(over)); };
     more.sellerReport = reports.openSellerReport;
     more.quickTotals = reports.openQuickTotals;
     more.warehouseHistory = reports.openWarehouseHistory;
@@ -60,24 +60,25 @@ QCoro::Task<bool> openMore(QPointer<QWidget> context)
     co_return true;
 }
 
-QCoro::Task<bool> openReturnShortcut(QPointer<QWidget> context)
+QCoro::Task<bool> openReturnShortcut(AppSessionHandle handle, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
+    AppSession *session = handle.get();
     if (!context || !session || !session->repositories)
         co_return false;
     co_await ReturnShortcutDialog::open(context, session->repositories->orderRepository(),
-        QPointer<SaleCubit>(session->sale), [](QWidget *over, QString text) {
-            return openSettledSearch(QPointer<QWidget>(over), std::move(text));
+        QPointer<SaleCubit>(session->sale), [handle](QWidget *over, QString text) {
+            return openSettledSearch(handle.get(), QPointer<QWidget>(over), std::move(text));
         });
     co_return true;
 }
 
 } // namespace
 
-void installTouchSaleScreens()
+void installTouchSaleScreens(const AppSessionHandle &session)
 {
     screenLinks<SaleLinks>().neighbour(SaleNeighbour::more)
-        = [](QWidget *context) { return openMore(QPointer<QWidget>(context)); };
+        = [session](QWidget *context) { return openMore(session, QPointer<QWidget>(context)); };
     screenLinks<SaleLinks>().neighbour(SaleNeighbour::returnExchange)
-        = [](QWidget *context) { return openReturnShortcut(QPointer<QWidget>(context)); };
+        = [session](
+              QWidget *context) { return openReturnShortcut(session, QPointer<QWidget>(context)); };
 }

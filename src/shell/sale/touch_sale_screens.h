@@ -2,4 +2,6 @@
 // The sale dialogs beside the open order (More, the return shortcut), as
 // the neighbours both sale layouts open, over the process's repositories.
 
-void installTouchSaleScreens();
+class AppSessionHandle;
+
+void installTouchSaleScreens(const AppSessionHandle &session);

@@ -21,18 +21,24 @@
 
 namespace {
 
-AppRepositories *&installedServiceRepositories()
+// What the installer was given: the screens are made over them when opened.
+struct InstalledServiceScreens {
+    AppRepositories *repositories = nullptr;
+    AppSessionHandle session;
+};
+
+InstalledServiceScreens &installedServiceScreens()
 {
-    static AppRepositories *repositories = nullptr;
-    return repositories;
+    static InstalledServiceScreens installed;
+    return installed;
 }
 
 std::optional<ServiceScreens> currentScreens()
 {
-    AppRepositories *repositories = installedServiceRepositories();
-    if (!repositories)
+    const InstalledServiceScreens &installed = installedServiceScreens();
+    if (!installed.repositories)
         return std::nullopt;
-    return serviceScreens(*repositories, AppMenuItems::session());
+    return serviceScreens(*installed.repositories, installed.session);
 }
 
 QCoro::Task<bool> openServiceOrder(QWidget *context, QString serviceOrderUid, QString storeUid)
@@ -47,9 +53,8 @@ QCoro::Task<bool> openServiceOrder(QWidget *context, QString serviceOrderUid, QS
 
 // The service order's sales order goes to the till the way every order does:
 // the PIN, then the question about an order already open there.
-QCoro::Task<> openOrderAtTill(QWidget *context, Order order)
+QCoro::Task<> openOrderAtTill(AppSession *session, QWidget *context, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     const QPointer<SaleCubit> sale(session ? session->sale : nullptr);
     if (!sale)
         co_return;
@@ -58,8 +63,9 @@ QCoro::Task<> openOrderAtTill(QWidget *context, Order order)
 
 } // namespace
 
-ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
+ServiceScreens serviceScreens(AppRepositories &r, const AppSessionHandle &handle)
 {
+    AppSession *session = handle.get();
     ServiceScreens screens;
     screens.service = &r.serviceRepository();
     screens.stores = &r.storeRepository();
@@ -74,7 +80,7 @@ ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
     screens.stock = &r.stockRepository();
     screens.suppliers = &r.supplierRepository();
     screens.assets = &r.assetRepository();
-    screens.customerScreens = customerScreens(r, session);
+    screens.customerScreens = customerScreens(r, handle);
     screens.orderSearch = std::make_shared<const OrderRepositories>(orderRepositories(r));
     const QPointer<AuthCubit> auth(session ? session->auth : nullptr);
     screens.tenantUser = [auth]() -> std::optional<TenantUser> {
@@ -85,18 +91,20 @@ ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
     return screens;
 }
 
-void installServiceScreens(AppRepositories &repositories)
+void installServiceScreens(AppRepositories &repositories, const AppSessionHandle &session)
 {
-    installedServiceRepositories() = &repositories;
+    installedServiceScreens() = { .repositories = &repositories, .session = session };
     screenLinks<SharedLinks>().openServiceOrder = openServiceOrder;
-    screenLinks<ServiceLinks>().openOrderAtTill = openOrderAtTill;
+    screenLinks<ServiceLinks>().openOrderAtTill = [session](QWidget *context, Order order) {
+        return openOrderAtTill(session.get(), context, std::move(order));
+    };
     installRmaScreens(repositories);
 }
 
 void removeServiceScreens()
 {
     removeRmaScreens();
-    installedServiceRepositories() = nullptr;
+    installedServiceScreens() = {};
 }
 
 AppPageBuilder serviceOrdersPageBuilder()

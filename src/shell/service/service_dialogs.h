@@ -8,14 +8,14 @@
 #include "shell/menu/app_menu_items.h"
 
 class AppRepositories;
-struct AppSession;
+class AppSessionHandle;
 
-ServiceScreens serviceScreens(AppRepositories &repositories, AppSession *session);
+ServiceScreens serviceScreens(AppRepositories &repositories, const AppSessionHandle &session);
 
 // The service domain's installer of the registry: the service order
 // dialog and the service work's sale screen, and the RMA screens
 // (rma_screens.h).
-void installServiceScreens(AppRepositories &repositories);
+void installServiceScreens(AppRepositories &repositories, const AppSessionHandle &session);
 void removeServiceScreens();
 
 // The Service entry of the main menu: the service orders page in the page frame.

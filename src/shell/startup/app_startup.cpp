@@ -83,7 +83,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
-    installScreenRegistry(*into.repositories);
+    installScreenRegistry(*into.repositories, into.session);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));

@@ -7,6 +7,7 @@
 // sent), and the root shows the start-up failure instead of the application.
 
 #include "device/device_storage.h"
+#include "shell/app_session.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -34,6 +35,9 @@ struct AppStartup {
     std::unique_ptr<ApiClients> clients;
     std::unique_ptr<AppRepositories> repositories;
     std::unique_ptr<UpdateChecker> updates;
+    // Made before the screens are installed; the root window binds its
+    // session to it when it starts.
+    AppSessionHandle session;
     std::exception_ptr deviceFailure;
     QString deviceFailureTrace;
     bool finished = false;

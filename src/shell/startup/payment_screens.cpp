@@ -18,7 +18,6 @@
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/frame/host_order_pdf_printer.h"
-#include "shell/menu/app_menu_items.h"
 
 #include <QPointer>
 
@@ -41,9 +40,8 @@ HostOrderPdfPrinter &pdfPrinter()
 }
 
 // The payment's context over the session; none before sign-in.
-std::optional<PaymentEntryContext> paymentEntry()
+std::optional<PaymentEntryContext> paymentEntry(AppSession *session)
 {
-    AppSession *session = AppMenuItems::session();
     if (!session || !session->repositories || !session->sale)
         return std::nullopt;
     AppRepositories &r = *session->repositories;
@@ -56,9 +54,8 @@ std::optional<PaymentEntryContext> paymentEntry()
             .pdfPrinter = &pdfPrinter() } };
 }
 
-std::function<void()> addCustomerWhenRequired(QPointer<QWidget> context)
+std::function<void()> addCustomerWhenRequired(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     const QPointer<SaleCubit> sale = session ? session->sale : nullptr;
     return [context, sale] {
         if (sale)
@@ -66,19 +63,21 @@ std::function<void()> addCustomerWhenRequired(QPointer<QWidget> context)
     };
 }
 
-QCoro::Task<std::optional<bool>> payFeatured(
-    QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
+QCoro::Task<std::optional<bool>> payFeatured(AppSession *session, QPointer<QWidget> context,
+    OrderPaymentMethod method, QList<OrderItem> items)
 {
-    auto entry = paymentEntry();
+    auto entry = paymentEntry(session);
+    auto onCustomerRequired = addCustomerWhenRequired(session, context);
     if (!context || !entry)
         co_return std::nullopt;
     co_return co_await onFeaturedPaymentMethodSelected(context, std::move(*entry),
-        std::move(method), std::move(items), addCustomerWhenRequired(context));
+        std::move(method), std::move(items), std::move(onCustomerRequired));
 }
 
-QCoro::Task<std::optional<bool>> payWith(QPointer<QWidget> context, PaymentDialogOptions options)
+QCoro::Task<std::optional<bool>> payWith(
+    AppSession *session, QPointer<QWidget> context, PaymentDialogOptions options)
 {
-    auto entry = paymentEntry();
+    auto entry = paymentEntry(session);
     if (!context || !entry)
         co_return std::nullopt;
     co_return co_await onOpenPaymentDialog(context, std::move(*entry), std::move(options));
@@ -86,18 +85,18 @@ QCoro::Task<std::optional<bool>> payWith(QPointer<QWidget> context, PaymentDialo
 
 // `items`: only these lines of the open order; `onCustomerRequired`: the
 // caller's way of adding a customer (none: the customer search).
-QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type,
+QCoro::Task<bool> openPayment(AppSession *session, QPointer<QWidget> context, PaymentTypeENUM type,
     QList<OrderItem> items = {}, std::function<void()> onCustomerRequired = {})
 {
-    auto found = paymentEntry();
+    auto found = paymentEntry(session);
     if (!context || !found)
         co_return false;
     PaymentEntryContext entry = std::move(*found);
     const QPointer<SaleCubit> sale = entry.sale;
     PaymentDialogOptions options;
     options.type = type;
-    options.onCustomerRequired
-        = onCustomerRequired ? std::move(onCustomerRequired) : addCustomerWhenRequired(context);
+    options.onCustomerRequired = onCustomerRequired ? std::move(onCustomerRequired)
+                                                    : addCustomerWhenRequired(session, context);
     if (!items.isEmpty())
         options.orderItems = std::move(items);
     if (type == PaymentTypeENUM::prePayment && sale && sale->state().openOrder())
@@ -107,9 +106,8 @@ QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type,
     co_return paid.value_or(false);
 }
 
-QCoro::Task<bool> askForCustomerConsent(QWidget *context, Order order)
+QCoro::Task<bool> askForCustomerConsent(AppSession *session, QWidget *context, Order order)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return false;
     // Closed, timed out or failed: the payment does not go on.
@@ -119,9 +117,8 @@ QCoro::Task<bool> askForCustomerConsent(QWidget *context, Order order)
 }
 
 QCoro::Task<bool> askForMissingCustomerInfo(
-    QWidget *context, QList<OrderItem> items, bool prePayment)
+    AppSession *session, QWidget *context, QList<OrderItem> items, bool prePayment)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session)
         co_return false;
     const auto answer = co_await openCustomerRequirementsMissingInfoDialog(
@@ -130,9 +127,9 @@ QCoro::Task<bool> askForMissingCustomerInfo(
 }
 
 // The offer becomes an order before it is paid; the sale shows the order.
-QCoro::Task<std::optional<Order>> changeOfferToOrder(QWidget *context, Order offer)
+QCoro::Task<std::optional<Order>> changeOfferToOrder(
+    AppSession *session, QWidget *context, Order offer)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     const QPointer<SaleCubit> sale = session->sale;
@@ -146,7 +143,7 @@ QCoro::Task<std::optional<Order>> changeOfferToOrder(QWidget *context, Order off
 
 } // namespace
 
-void installPaymentScreens(AppRepositories &repositories)
+void installPaymentScreens(AppRepositories &repositories, const AppSessionHandle &session)
 {
     screenLinks<PaymentLinks>().inputRepositories = [r = &repositories] {
         return PaymentInputRepositories { .giftcards = &r->giftcardRepository(),
@@ -154,35 +151,43 @@ void installPaymentScreens(AppRepositories &repositories)
             .config = &r->configRepository() };
     };
     PaymentLinks::EntryChecks checks = screenLinks<PaymentLinks>().entryChecks;
-    checks.customerConsent = askForCustomerConsent;
-    checks.customerRequirementsMissing = askForMissingCustomerInfo;
-    checks.customerForCentralWarehouse = [](QWidget *context) -> QCoro::Task<bool> {
-        AppSession *session = AppMenuItems::session();
-        co_return co_await onCheckCustomerRequiredForCentralWarehouse(
-            context, session ? session->sale : nullptr);
+    checks.customerConsent = [session](QWidget *context, Order order) {
+        return askForCustomerConsent(session.get(), context, std::move(order));
     };
-    checks.changeOfferToOrder = changeOfferToOrder;
+    checks.customerRequirementsMissing = [session](QWidget *context, QList<OrderItem> items,
+                                             bool prePayment) {
+        return askForMissingCustomerInfo(session.get(), context, std::move(items), prePayment);
+    };
+    checks.customerForCentralWarehouse = [session](QWidget *context) {
+        AppSession *signedIn = session.get();
+        return onCheckCustomerRequiredForCentralWarehouse(
+            context, signedIn ? signedIn->sale : nullptr);
+    };
+    checks.changeOfferToOrder = [session](QWidget *context, Order offer) {
+        return changeOfferToOrder(session.get(), context, std::move(offer));
+    };
     screenLinks<PaymentLinks>().entryChecks = std::move(checks);
     SaleLinks::SelectedLines lines = screenLinks<SaleLinks>().selectedLines;
-    lines.payLines
-        = [](QWidget *context, QList<OrderItem> items, std::function<void()> onCustomerRequired) {
-              return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder,
-                  std::move(items), std::move(onCustomerRequired));
-          };
+    lines.payLines = [session](QWidget *context, QList<OrderItem> items,
+                         std::function<void()> onCustomerRequired) {
+        return openPayment(session.get(), QPointer<QWidget>(context), PaymentTypeENUM::openOrder,
+            std::move(items), std::move(onCustomerRequired));
+    };
     screenLinks<SaleLinks>().selectedLines = std::move(lines);
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::payment) = [](QWidget *context) {
-        return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::payment) = [session](QWidget *context) {
+        return openPayment(session.get(), QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
     };
-    screenLinks<SaleLinks>().neighbour(SaleNeighbour::prePayment) = [](QWidget *context) {
-        return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::prePayment) = [session](QWidget *context) {
+        return openPayment(session.get(), QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
     };
-    screenLinks<SaleLinks>().payment = { .featured
-        =
-            [](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
-                return payFeatured(QPointer<QWidget>(context), std::move(method), std::move(items));
-            },
-        .pay =
-            [](QWidget *context, PaymentDialogOptions options) {
-                return payWith(QPointer<QWidget>(context), std::move(options));
-            } };
+    screenLinks<SaleLinks>().payment
+        = { .featured =
+                  [session](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
+                      return payFeatured(session.get(), QPointer<QWidget>(context),
+                          std::move(method), std::move(items));
+                  },
+              .pay =
+                  [session](QWidget *context, PaymentDialogOptions options) {
+                      return payWith(session.get(), QPointer<QWidget>(context), std::move(options));
+                  } };
 }

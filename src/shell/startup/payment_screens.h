@@ -3,5 +3,6 @@
 // signed-in session's sale, till and repositories.
 
 class AppRepositories;
+class AppSessionHandle;
 
-void installPaymentScreens(AppRepositories &repositories);
+void installPaymentScreens(AppRepositories &repositories, const AppSessionHandle &session);

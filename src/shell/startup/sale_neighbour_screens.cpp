@@ -4,7 +4,6 @@
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
 #include "shell/frame/app_page_cubit.h"
-#include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/sale/sale_order_dialog_screens.h"
 #include "shell/sale/touch_sale_screens.h"
@@ -25,7 +24,7 @@ QCoro::Task<bool> showNotInThisVersion(SaleNeighbour neighbour, QPointer<QWidget
 
 // Every dialog over the main window closes without an answer, and the sale
 // becomes the active page of the frame.
-QCoro::Task<bool> showSalePage(QPointer<QWidget> context)
+QCoro::Task<bool> showSalePage(AppSession *session, QPointer<QWidget> context)
 {
     QWidget *window = context ? context->window() : nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -35,7 +34,6 @@ QCoro::Task<bool> showSalePage(QPointer<QWidget> context)
     }
     if (window && window->isWindow() && qobject_cast<QDialog *>(window))
         qobject_cast<QDialog *>(window)->done(QDialog::Rejected);
-    AppSession *session = AppMenuItems::session();
     if (session && session->pages && session->pages->activePageEnum() != AppPageENUM::sale)
         session->pages->onSetActivePage();
     co_return true;
@@ -43,17 +41,18 @@ QCoro::Task<bool> showSalePage(QPointer<QWidget> context)
 
 } // namespace
 
-void installSaleScreens()
+void installSaleScreens(const AppSessionHandle &session)
 {
     for (const SaleNeighbour neighbour : allSaleNeighbours()) {
         if (neighbour == SaleNeighbour::salePage)
-            screenLinks<SaleLinks>().neighbour(neighbour)
-                = [](QWidget *context) { return showSalePage(QPointer<QWidget>(context)); };
+            screenLinks<SaleLinks>().neighbour(neighbour) = [session](QWidget *context) {
+                return showSalePage(session.get(), QPointer<QWidget>(context));
+            };
         else
             screenLinks<SaleLinks>().neighbour(neighbour) = [neighbour](QWidget *context) {
                 return showNotInThisVersion(neighbour, QPointer<QWidget>(context));
             };
     }
-    installSaleOrderDialogScreens();
-    installTouchSaleScreens();
+    installSaleOrderDialogScreens(session);
+    installTouchSaleScreens(session);
 }

@@ -6,4 +6,6 @@
 // entry's name. The root (screen_registry.h) calls it first, so the other
 // domains' installers replace those notices.
 
-void installSaleScreens();
+class AppSessionHandle;
+
+void installSaleScreens(const AppSessionHandle &session);

@@ -51,22 +51,22 @@ template <class Links> void clearLinks(Links &links)
 
 } // namespace
 
-void installScreenRegistry(AppRepositories &repositories)
+void installScreenRegistry(AppRepositories &repositories, const AppSessionHandle &session)
 {
     // The sale's first: its neighbours start as the not-in-this-version
     // notice, which the other domains' installers replace.
-    installSaleScreens();
-    installCustomerScreens(repositories);
-    installOrderScreens();
-    installPurchasingScreens();
-    installReceivingScreens();
-    installPaymentScreens(repositories);
-    installTillScreens();
-    installProductScreens(repositories);
-    installServiceScreens(repositories);
-    installReportScreens();
+    installSaleScreens(session);
+    installCustomerScreens(repositories, session);
+    installOrderScreens(session);
+    installPurchasingScreens(session);
+    installReceivingScreens(session);
+    installPaymentScreens(repositories, session);
+    installTillScreens(session);
+    installProductScreens(repositories, session);
+    installServiceScreens(repositories, session);
+    installReportScreens(session);
     installCampaignScreens(repositories);
-    installSessionScreens();
+    installSessionScreens(session);
 }
 
 void clearScreenRegistry()

@@ -6,7 +6,7 @@
 // run it as a whole fill it through startApplication, so a slot a new
 // screen adds is never filled in one and missing in the other.
 //
-//   installScreenRegistry(repositories);   // startApplication does it
+//   installScreenRegistry(repositories, session);   // startApplication does it
 //   QVERIFY2(emptyScreenSlots().isEmpty(), ...);
 
 #include <QList>
@@ -14,8 +14,11 @@
 #include <QStringList>
 
 class AppRepositories;
+class AppSessionHandle;
 
-void installScreenRegistry(AppRepositories &repositories);
+// The slots that need the signed-in session read it through `session` when
+// they are called.
+void installScreenRegistry(AppRepositories &repositories, const AppSessionHandle &session);
 void clearScreenRegistry();
 
 struct ScreenRegistryDomain {

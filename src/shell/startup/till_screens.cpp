@@ -7,7 +7,6 @@
 #include "features/till/till_links.h"
 #include "features/till/till_status_dialog.h"
 #include "shell/app_session.h"
-#include "shell/menu/app_menu_items.h"
 #include "shell/onboarding/onboarding_page.h"
 
 #include <QPointer>
@@ -15,17 +14,15 @@
 
 namespace {
 
-QCoro::Task<> linkDevice(QPointer<QWidget> context)
+QCoro::Task<> linkDevice(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session)
         co_return;
     co_await OnboardingPage::open(context, *session);
 }
 
-QCoro::Task<> parkOrConfirm(QPointer<QWidget> context)
+QCoro::Task<> parkOrConfirm(AppSession *session, QPointer<QWidget> context)
 {
-    AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->sale)
         co_return;
     co_await onParkOrConfirmOrder(context, session->sale, ParkOrConfirmOptions {});
@@ -42,15 +39,19 @@ QCoro::Task<bool> showTillStatus(QPointer<QWidget> context)
 
 } // namespace
 
-void installTillScreens()
+void installTillScreens(const AppSessionHandle &session)
 {
     screenLinks<TillLinks>() = {
-        .linkDevice = [](QWidget *context) { return linkDevice(QPointer<QWidget>(context)); },
-        .parkOrConfirmOpenOrder
-        = [](QWidget *context) { return parkOrConfirm(QPointer<QWidget>(context)); },
-        .till = []() -> TillCubit * {
-            AppSession *session = AppMenuItems::session();
-            return session ? session->till : nullptr;
+        .linkDevice
+        = [session](
+              QWidget *context) { return linkDevice(session.get(), QPointer<QWidget>(context)); },
+        .parkOrConfirmOpenOrder =
+            [session](QWidget *context) {
+                return parkOrConfirm(session.get(), QPointer<QWidget>(context));
+            },
+        .till = [session]() -> TillCubit * {
+            AppSession *signedIn = session.get();
+            return signedIn ? signedIn->till : nullptr;
         },
     };
     screenLinks<SaleLinks>().neighbour(SaleNeighbour::till)

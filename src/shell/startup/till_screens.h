@@ -5,4 +5,6 @@
 // Installed after the sale's neighbours, so the till tab no longer shows
 // the not-in-this-version notice.
 
-void installTillScreens();
+class AppSessionHandle;
+
+void installTillScreens(const AppSessionHandle &session);

@@ -69,8 +69,26 @@ public:
             [](LoadState &next, int value) { next.note = QString::number(value); });
     }
 
+    // A load that a later one overtakes: it answers `value` when its gate
+    // is triggered, or is refused with `refusal`.
+    QCoro::Task<bool> loadLatest(QAction *gate, int value, QString refusal = {})
+    {
+        auto answer = [gate = QPointer<QAction>(gate), value, refusal]() -> QCoro::Task<int> {
+            co_await qCoro(gate.data(), &QAction::triggered);
+            if (!refusal.isEmpty())
+                throw OperationRefused(refusal);
+            co_return value;
+        };
+        co_return co_await run(m_loads, &LoadState::value, std::move(answer),
+            [](LoadState &next, int answered) { next.note = QString::number(answered); });
+    }
+    void overtakeLoads() { m_loads.overtake(); }
+
     void set(LoadState s) { emitState(std::move(s)); }
     void pulse(LoadState s) { pulseEmit(std::move(s)); }
+
+private:
+    LatestRequest m_loads;
 };
 
 // A state with a change set: every operation field not given goes back to
@@ -382,6 +400,77 @@ private Q_SLOTS:
         const AsyncState<> outcome
             = fail ? AsyncState<>::failed(QStringLiteral("No till")) : AsyncState<>::complete();
         QVERIFY(shown.last() == (SaveState { outcome, {}, saved }));
+    }
+
+    // Whichever answer comes first, the later request's outcome is the one
+    // shown, and the earlier run answers false.
+    void aLaterRunOvertakesAnEarlierOne_data()
+    {
+        QTest::addColumn<bool>("earlierAnswersFirst");
+        QTest::newRow("the earlier answers first") << true;
+        QTest::newRow("the later answers first") << false;
+    }
+    void aLaterRunOvertakesAnEarlierOne()
+    {
+        QFETCH(bool, earlierAnswersFirst);
+        LoadCubit cubit;
+        QAction earlierGate;
+        QAction laterGate;
+        QList<LoadState> shown;
+        cubit.listen(
+            this, [&shown](const LoadState &, const LoadState &current) { shown << current; });
+        auto earlier = cubit.loadLatest(&earlierGate, 1);
+        auto later = cubit.loadLatest(&laterGate, 2);
+        if (earlierAnswersFirst) {
+            earlierGate.trigger();
+            QCOMPARE(wait(std::move(earlier)), false);
+            QVERIFY(cubit.state().value.isInProgress());
+            laterGate.trigger();
+            QCOMPARE(wait(std::move(later)), true);
+        } else {
+            laterGate.trigger();
+            QCOMPARE(wait(std::move(later)), true);
+            earlierGate.trigger();
+            QCOMPARE(wait(std::move(earlier)), false);
+        }
+        QVERIFY(cubit.state() == (LoadState { AsyncData<int>::complete(2), QStringLiteral("2") }));
+        QCOMPARE(shown.size(), 2); // in progress once (equal states are not emitted), then 2
+    }
+
+    // A change that makes the answer under way stale drops it, failure or not.
+    void anOvertakenRunShowsNothing_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("an answer") << QString();
+        QTest::newRow("a refusal") << QStringLiteral("Not here");
+    }
+    void anOvertakenRunShowsNothing()
+    {
+        QFETCH(QString, refusal);
+        LoadCubit cubit;
+        QAction gate;
+        auto loading = cubit.loadLatest(&gate, 1, refusal);
+        cubit.overtakeLoads();
+        cubit.set({ .note = QStringLiteral("changed") });
+        gate.trigger();
+        QCOMPARE(wait(std::move(loading)), false);
+        QVERIFY(cubit.state() == (LoadState { {}, QStringLiteral("changed") }));
+    }
+
+    // A refusal is shown in its own words, and nothing went wrong in the
+    // client, so nothing is reported.
+    void aRefusalShowsItsOwnTextAndIsNotReported()
+    {
+        auto *reporter = RecordingErrorReporter::install();
+        LoadCubit cubit;
+        QAction gate;
+        auto loading = cubit.loadLatest(&gate, 1, QStringLiteral("No product in the answer"));
+        gate.trigger();
+        QCOMPARE(wait(std::move(loading)), false);
+        QCOMPARE(cubit.state().value,
+            AsyncData<int>::failed(QStringLiteral("No product in the answer")));
+        QVERIFY(reporter->reports.isEmpty());
+        RecordingErrorReporter::uninstall();
     }
 
     void completedOperationIsEmitted()

@@ -1,6 +1,7 @@
 #include "data/models/orders/handling_model.h"
 #include "device_test_support.h"
 #include "l10n/localizations.h"
+#include "shell/app_session.h"
 #include "shell/menu/app_menu_cubit.h"
 #include "shell/menu/app_menu_items.h"
 #include "test_registry.h"
@@ -163,7 +164,8 @@ private Q_SLOTS:
         QVERIFY(campaigns);
         QCOMPARE(campaigns->type, AppMenuItemType::button);
         QVERIFY(campaigns->menuItemTrailingBuilder);
-        std::unique_ptr<QWidget> trailing(campaigns->menuItemTrailingBuilder(nullptr));
+        AppSession session;
+        std::unique_ptr<QWidget> trailing(campaigns->menuItemTrailingBuilder(nullptr, session));
         QVERIFY(trailing);
         QVERIFY(!AppMenuItems::pageEntry(AppPageENUM::campaigns));
         QCOMPARE(titles(AppMenuItems::search(u"campaign"_qs)), QStringList { u"Campaigns"_qs });

@@ -40,7 +40,6 @@ private Q_SLOTS:
         session = AppSession {};
         session.pages = pages.get();
         AppMenuItems::reset();
-        AppMenuItems::setSession(&session);
         AppMenuItems::setMenuItems(QList<Handling> {});
         host = std::make_unique<QWidget>();
         host->resize(600, 700);

@@ -36,6 +36,17 @@
 //
 //   co_await run(&PricelistOpenState::Changes::deletePricelistState, std::move(remove));
 //
+// Where a later request of the same kind overtakes those under way (a
+// reload for another role, a check of newer text), the holder keeps a
+// LatestRequest and passes it first: only the latest run shows its outcome,
+// and an overtaken one answers false and touches nothing.
+//
+//   co_await run(m_loads, &WarehouseState::rows, std::move(load));
+//
+// An operation whose failure has a text of its own (an answer without what
+// was asked for) throws OperationRefused with that text: run() shows it as
+// it stands, where any other failure goes through exceptionMessage.
+//
 // A coroutine member that awaits anything else reads what it needs from the
 // holder before the first co_await and checks its guard after each one:
 //
@@ -53,6 +64,7 @@
 
 #include <QCoroTask>
 
+#include <exception>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -91,6 +103,39 @@ protected:
 
 private:
     bool m_closed = false;
+};
+
+// The requests of one kind of a holder (a member of it) where a later one
+// overtakes those under way: each run takes a ticket at its start, and an
+// outcome whose ticket is no longer the latest is dropped. A change that
+// makes the answers under way stale without a request of its own (another
+// store chosen, the field emptied) calls overtake().
+class LatestRequest {
+public:
+    struct Ticket {
+        quint64 number = 0;
+    };
+    Ticket take() { return { ++m_taken }; }
+    void overtake() { ++m_taken; }
+    bool isLatest(Ticket ticket) const { return ticket.number == m_taken; }
+
+private:
+    quint64 m_taken = 0;
+};
+
+// A failure with a text of its own, shown as it stands: no generic text and
+// no error report, since nothing went wrong in the client.
+class OperationRefused : public std::exception {
+public:
+    explicit OperationRefused(QString text)
+        : m_text(std::move(text))
+    {
+    }
+    const QString &text() const { return m_text; }
+    const char *what() const noexcept override { return "the operation was refused"; }
+
+private:
+    QString m_text;
 };
 
 namespace cubit_detail {
@@ -193,9 +238,51 @@ protected:
         requires std::is_invocable_r_v<State, Step &, const State &, Field>
     QCoro::Task<bool> run(Step step, Operation operation, Complete complete = {})
     {
+        return runSteps<Field>(nullptr, std::move(step), std::move(operation), std::move(complete));
+    }
+
+    // The forms above where a later request overtakes: `latest` is a member
+    // of the holder; an overtaken run answers false and shows nothing.
+    template <class Field, class Operation, class Complete = cubit_detail::KeepState>
+    QCoro::Task<bool> run(
+        LatestRequest &latest, Field State::*field, Operation operation, Complete complete = {})
+    {
+        return runSteps<Field>(
+            &latest,
+            [field](const State &now, Field value) {
+                State next = now;
+                next.*field = std::move(value);
+                return next;
+            },
+            std::move(operation), std::move(complete));
+    }
+    template <class Field, class Step, class Operation, class Complete = cubit_detail::KeepState>
+        requires std::is_invocable_r_v<State, Step &, const State &, Field>
+    QCoro::Task<bool> run(
+        LatestRequest &latest, Step step, Operation operation, Complete complete = {})
+    {
+        return runSteps<Field>(&latest, std::move(step), std::move(operation), std::move(complete));
+    }
+
+    // A one-time pulse: listeners see value, then the lasting state again.
+    void pulseEmit(State value)
+    {
+        if (isClosed())
+            return;
+        State lasting = m_state;
+        emitState(std::move(value));
+        emitState(std::move(lasting));
+    }
+
+private:
+    template <class Field, class Step, class Operation, class Complete>
+    QCoro::Task<bool> runSteps(
+        LatestRequest *latest, Step step, Operation operation, Complete complete)
+    {
         using Result = typename async_detail::TaskResult<std::invoke_result_t<Operation &>>::type;
         using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
         const auto alive = lifeGuard();
+        const LatestRequest::Ticket ticket = latest ? latest->take() : LatestRequest::Ticket {};
         emitState(step(m_state, Field::inProgress()));
         std::optional<Value> value;
         std::optional<QString> failure;
@@ -206,10 +293,15 @@ protected:
             } else {
                 value.emplace(co_await operation());
             }
+        } catch (const OperationRefused &refused) {
+            failure = refused.text();
         } catch (...) {
             failure = exceptionMessage(std::current_exception());
         }
         if (!alive)
+            co_return false;
+        // The holder is there, so is its member `latest`.
+        if (latest && !latest->isLatest(ticket))
             co_return false;
         if (failure) {
             emitState(step(m_state, Field::failed(std::move(*failure))));
@@ -231,17 +323,6 @@ protected:
         co_return !failure && static_cast<bool>(alive);
     }
 
-    // A one-time pulse: listeners see value, then the lasting state again.
-    void pulseEmit(State value)
-    {
-        if (isClosed())
-            return;
-        State lasting = m_state;
-        emitState(std::move(value));
-        emitState(std::move(lasting));
-    }
-
-private:
     State m_state;
     State m_previous;
 };

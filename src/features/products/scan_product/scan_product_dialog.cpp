@@ -18,36 +18,33 @@ ScanProductCubit::ScanProductCubit(ProductRepository &repository, QObject *paren
 {
 }
 
-QCoro::Task<> ScanProductCubit::onProductScanned(QString text)
+namespace {
+
+// The one product a scanned code names, if it may be bought. None, or
+// several matches, are no answer to one scanned code.
+QCoro::Task<StoreProduct> findScannedProduct(ProductRepository *repository, QString text)
 {
-    const auto alive = lifeGuard();
-    emitState(ScanProductState::inProgress());
     StoreProductSearch search;
     search.query = text.trimmed();
     search.exactMatch = true;
     search.hideVariants = false;
-    ScanProductState next;
-    try {
-        const StoreProductListResponse found = co_await m_repository.searchProductsForStore(
-            search, 1, 1, shared_device::store().storeUid, shared_device::tenantUid());
-        if (!alive)
-            co_return;
-        // Several matches are no answer to one scanned code.
-        if (!found.items.isEmpty() && found.paging.totalCount == 1) {
-            const StoreProduct &product = found.items.first();
-            next = product.allowPurchase
-                ? ScanProductState::complete(product)
-                : ScanProductState::failed(
-                    t().purchaseOrderAddProductDialogPurchaseNotAllowedChip());
-        } else {
-            next = ScanProductState::failed(t().noProductsFound());
-        }
-    } catch (...) {
-        next = ScanProductState::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    emitState(next);
+    const StoreProductListResponse found = co_await repository->searchProductsForStore(
+        search, 1, 1, shared_device::store().storeUid, shared_device::tenantUid());
+    if (found.items.isEmpty() || found.paging.totalCount != 1)
+        throw OperationRefused(t().noProductsFound());
+    if (!found.items.first().allowPurchase)
+        throw OperationRefused(t().purchaseOrderAddProductDialogPurchaseNotAllowedChip());
+    co_return found.items.first();
+}
+
+} // namespace
+
+QCoro::Task<> ScanProductCubit::onProductScanned(QString text)
+{
+    auto find = [repository = &m_repository, text] { return findScannedProduct(repository, text); };
+    // The state is the lookup itself.
+    co_await run<ScanProductState>(
+        [](const ScanProductState &, ScanProductState lookup) { return lookup; }, std::move(find));
 }
 
 ScanProductDialog::ScanProductDialog(ScanProductCubit *cubit, QWidget *context, OnScanned onScanned)

@@ -87,7 +87,7 @@ void ProductStockAdjustmentCubit::onStoreChanged(const QString &storeUid)
 {
     if (state().storeUid == storeUid)
         return;
-    ++m_stockGeneration;
+    m_stockReads.overtake();
     auto next = resetParameters(state());
     next.storeUid = storeUid;
     next.productStock = AsyncData<Stock>::idle();
@@ -111,7 +111,6 @@ QCoro::Task<> ProductStockAdjustmentCubit::readStock()
 {
     if (!state().warehouse)
         co_return;
-    const int generation = ++m_stockGeneration;
     // No stock row of the product in the warehouse is an answer of its own.
     auto read = [stock = &m_stock, productUid = state().product.productUid,
                     storeUid = state().storeUid.value_or(QString()), tenant = m_user.tenantUid,
@@ -128,18 +127,17 @@ QCoro::Task<> ProductStockAdjustmentCubit::readStock()
     };
     // A newer warehouse or store was chosen meanwhile: its read counts.
     co_await run<AsyncState<>>(
-        [this, generation](const ProductStockAdjustmentState &now, AsyncState<> reading) {
+        m_stockReads,
+        [](const ProductStockAdjustmentState &now, AsyncState<> reading) {
             ProductStockAdjustmentState next = now;
             if (reading.isInProgress())
                 next.productStock = AsyncData<Stock>::inProgress();
-            else if (reading.isError() && generation == m_stockGeneration)
+            else if (reading.isError())
                 next.productStock = AsyncData<Stock>::failed(*reading.error);
             return next;
         },
         std::move(read),
-        [this, generation](ProductStockAdjustmentState &next, std::optional<Stock> &found) {
-            if (generation != m_stockGeneration)
-                return;
+        [](ProductStockAdjustmentState &next, std::optional<Stock> &found) {
             next.productStock = found
                 ? AsyncData<Stock>::complete(*found)
                 : AsyncData<Stock>::failed(t().stockWithdrawalProductNotFoundErrorText());

@@ -83,6 +83,6 @@ private:
     StockRepository &m_stock;
     VivoDudu m_user;
     ProductStockAdjustmentOptions m_options;
-    int m_stockGeneration = 0;
+    LatestRequest m_stockReads;
     bool m_submitting = false;
 };

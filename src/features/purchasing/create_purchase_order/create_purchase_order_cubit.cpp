@@ -186,38 +186,34 @@ QCoro::Task<> CreatePurchaseOrderCubit::onInit()
 
 QCoro::Task<> CreatePurchaseOrderCubit::onStoreChanged(Store store)
 {
-    const auto alive = lifeGuard();
-    auto s = state();
-    s.storeChangeState = AsyncState<Store>::inProgress(store.storeUid);
-    s.storeChangeState.data = store;
-    emitState(s);
-    try {
-        auto read = readAddresses(store.storeUid);
-        const QList<StoreAddress> addresses = co_await std::move(read);
-        if (!alive)
-            co_return;
-        // A later store change wins.
-        if (state().storeChangeState.subject != store.storeUid)
-            co_return;
-        s = state();
-        s.storeAddresses = AsyncData<QList<StoreAddress>>::complete(addresses);
-        s.selectedStore = store;
-        s.selectedStoreAddress = {};
-        s.selectedInvoiceAddress = {};
-        s.deliveryInfo = PurchaseOrderDeliveryInfo::fromStore(store);
-        s.autoOrderProposal = {};
-        s.storeChangeState = AsyncState<Store>::complete(store);
-        emitState(s);
-    } catch (...) {
-        const QString text = exceptionMessage(std::current_exception());
-        if (!alive || state().storeChangeState.subject != store.storeUid)
-            co_return;
-        // The previous store and its addresses stay as they were.
-        s = state();
-        s.storeChangeState = AsyncState<Store>::failed(text);
-        s.storeChangeState.data = store;
-        emitState(s);
-    }
+    auto read = [stores = &m_repositories.stores, storeUid = store.storeUid,
+                    tenantUid = shared_device::tenantUid()] {
+        return stores->listStoreAddresses(storeUid, tenantUid);
+    };
+    // A later store change wins. The change names the store it is for at
+    // every step; a failed one keeps the previous store and its addresses.
+    co_await run<AsyncState<Store>>(
+        m_storeChanges,
+        [store](const CreatePurchaseOrderState &now, AsyncState<Store> step) {
+            CreatePurchaseOrderState next = now;
+            if (step.isInProgress())
+                next.storeChangeState = AsyncState<Store>::inProgress(store.storeUid);
+            else if (step.isError())
+                next.storeChangeState = AsyncState<Store>::failed(*step.error);
+            else
+                next.storeChangeState = AsyncState<Store>::complete(store);
+            next.storeChangeState.data = store;
+            return next;
+        },
+        std::move(read),
+        [store](CreatePurchaseOrderState &next, StoreAddressListResponse &answer) {
+            next.storeAddresses = AsyncData<QList<StoreAddress>>::complete(answer.items);
+            next.selectedStore = store;
+            next.selectedStoreAddress = {};
+            next.selectedInvoiceAddress = {};
+            next.deliveryInfo = PurchaseOrderDeliveryInfo::fromStore(store);
+            next.autoOrderProposal = {};
+        });
 }
 
 QCoro::Task<> CreatePurchaseOrderCubit::onRetryStoreChange()

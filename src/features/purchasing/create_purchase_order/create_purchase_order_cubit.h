@@ -112,5 +112,6 @@ private:
     PurchasingRepositories m_repositories;
     std::optional<QList<PurchaseOrderItemCreate>> m_items;
     std::optional<QList<PurchaseRequestProduct>> m_requests;
+    LatestRequest m_storeChanges;
     bool m_submitting = false;
 };

@@ -69,50 +69,57 @@ void SerialnumberInputCubit::onReserveStockToggled()
     emitState(state().copyWith({ .reserveStock = toWrapped(!reserved) }));
 }
 
-QCoro::Task<> SerialnumberInputCubit::onValidateSerialnumber()
+namespace {
+
+// Whether `number` may be used: refused with the text that says why (a
+// number already taken, not the one to match, not available where it is
+// checked).
+QCoro::Task<> checkSerialnumberForInput(WarehouseRepository *repository,
+    SerialnumberInputCubit::Args args, QString number, QString warehouseUid)
 {
-    const auto alive = lifeGuard();
-    const int check = ++m_check;
-    const QString number = state().serialnumber;
-    emitState(state().copyWith({ .validationState = AsyncState<>::inProgress() }));
-
-    // Only the newest check of the number still in the field may decide.
-    const auto finish = [this, &alive, check, &number](AsyncState<> outcome) {
-        if (alive && check == m_check && state().serialnumber == number
-            && state().validationState.isInProgress())
-            emitState(state().copyWith({ .validationState = std::move(outcome) }));
-    };
-
     const QString entered = comparable(number);
-    for (const QString &unavailable : m_args.unavailableSerialnumbers) {
-        if (comparable(unavailable) == entered) {
-            finish(AsyncState<>::failed(t().serialnumberValidationErrorDuplicate()));
-            co_return;
-        }
+    for (const QString &unavailable : args.unavailableSerialnumbers) {
+        if (comparable(unavailable) == entered)
+            throw OperationRefused(t().serialnumberValidationErrorDuplicate());
     }
-    if (m_args.serialnumberToCompareWith) {
-        finish(comparable(*m_args.serialnumberToCompareWith) == entered
-                ? AsyncState<>::complete()
-                : AsyncState<>::failed(t().serialnumberValidationErrorMismatch()));
+    if (args.serialnumberToCompareWith) {
+        if (comparable(*args.serialnumberToCompareWith) != entered)
+            throw OperationRefused(t().serialnumberValidationErrorMismatch());
         co_return;
     }
-    if (m_args.skipAvailabilityCheck) {
-        finish(AsyncState<>::complete());
+    if (args.skipAvailabilityCheck)
         co_return;
-    }
-
-    const QString warehouseUid = state().warehouseUid.value_or(m_args.warehouseUid);
-    const auto availabilityType = m_args.availabilityType; // the holder may be gone after the check
     std::optional<QString> failure;
     try {
-        co_await m_repository.checkAvailableSerialnumber(availabilityType, m_args.productUid,
+        co_await repository->checkAvailableSerialnumber(args.availabilityType, args.productUid,
             number, shared_device::store().storeUid, shared_device::tenantUid(), warehouseUid);
     } catch (...) {
-        failure = serialnumberCheckFailureText(availabilityType, std::current_exception());
+        failure = serialnumberCheckFailureText(args.availabilityType, std::current_exception());
     }
-    if (!alive)
-        co_return;
-    finish(failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete());
+    if (failure)
+        throw OperationRefused(*failure);
+}
+
+} // namespace
+
+QCoro::Task<> SerialnumberInputCubit::onValidateSerialnumber()
+{
+    const QString number = state().serialnumber;
+    auto check = [repository = &m_repository, args = m_args, number,
+                     warehouseUid = state().warehouseUid.value_or(m_args.warehouseUid)] {
+        return checkSerialnumberForInput(repository, args, number, warehouseUid);
+    };
+    // Only the newest check of the number still in the field, still being
+    // checked, may decide: an edit meanwhile put the check back to idle.
+    co_await run<AsyncState<>>(
+        m_checks,
+        [number](const SerialnumberInputState &now, AsyncState<> checked) {
+            if (!checked.isInProgress()
+                && (now.serialnumber != number || !now.validationState.isInProgress()))
+                return now;
+            return now.copyWith({ .validationState = std::move(checked) });
+        },
+        std::move(check));
 }
 
 } // namespace serialnumber_input

@@ -72,7 +72,7 @@ public:
 private:
     WarehouseRepository &m_repository;
     Args m_args;
-    int m_check = 0;
+    LatestRequest m_checks;
 };
 
 } // namespace serialnumber_input

@@ -60,68 +60,60 @@ QList<WarehouseStockDetails> SelectWarehouseWithAccessCubit::sortListByStoreAndW
     return sorted;
 }
 
+namespace {
+
+// The warehouses with access in the role, with the product's stock in each
+// when there is a product. None, or no product in the stock answer, is a
+// failure of its own (not a product without stock).
+QCoro::Task<QList<WarehouseStockDetails>> readWarehouseStockRows(WarehouseRepository *warehouses,
+    StockRepository *stock, QString storeUid, QString tenantUid, WarehouseAccessRoleENUM role,
+    std::optional<QString> productUid)
+{
+    const WarehouseAccessListResponse accesses
+        = co_await warehouses->listWarehouseAccess(storeUid, tenantUid, role);
+    QList<WarehouseStockDetails> rows;
+    if (!productUid) {
+        for (const WarehouseAccess &access : accesses.items)
+            rows << WarehouseStockDetails::fromWarehouseAccess(access);
+    } else {
+        ProductSearchStockRequest request;
+        request.productUids = { *productUid };
+        for (const WarehouseAccess &access : accesses.items)
+            request.warehouseUids << access.warehouseUid;
+        const ProductSearchStockListResponse found
+            = co_await stock->getStockListForProductsAndLocations(request, tenantUid);
+        if (!found.items.isEmpty())
+            rows = found.items.first().warehouseStockDetails;
+    }
+    if (rows.isEmpty())
+        throw OperationRefused(t().somethingWentWrong());
+    co_return rows;
+}
+
+} // namespace
+
 QCoro::Task<> SelectWarehouseWithAccessCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    const int generation = ++m_loadGeneration;
-    SelectWarehouseWithAccessState loading = state();
-    loading.warehouseStockListDeviceStore = WarehouseStockRows::inProgress();
-    emitState(loading);
-
-    const QString tenantUid = shared_device::tenantUid();
-    const WarehouseAccessRoleENUM role = state().accessRole;
-    std::optional<QString> failure;
-    QList<WarehouseStockDetails> rows;
-    try {
-        const WarehouseAccessListResponse accesses
-            = co_await m_repositories.warehouses.listWarehouseAccess(
-                m_args.storeUid, tenantUid, role);
-        if (!alive || generation != m_loadGeneration)
-            co_return;
-        if (!m_args.productUid) {
-            for (const WarehouseAccess &access : accesses.items)
-                rows << WarehouseStockDetails::fromWarehouseAccess(access);
-        } else {
-            ProductSearchStockRequest request;
-            request.productUids = { *m_args.productUid };
-            for (const WarehouseAccess &access : accesses.items)
-                request.warehouseUids << access.warehouseUid;
-            const ProductSearchStockListResponse stock
-                = co_await m_repositories.stock.getStockListForProductsAndLocations(
-                    request, tenantUid);
-            if (!alive || generation != m_loadGeneration)
-                co_return;
-            // No product in the answer is a failure, not a product without stock.
-            if (stock.items.isEmpty())
-                failure = t().somethingWentWrong();
-            else
-                rows = stock.items.first().warehouseStockDetails;
-        }
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    // A newer load (another role) has started meanwhile: its answer counts.
-    if (!alive || generation != m_loadGeneration)
-        co_return;
-
-    SelectWarehouseWithAccessState next = state();
-    if (!failure && rows.isEmpty())
-        failure = t().somethingWentWrong();
-    if (failure) {
-        next.warehouseStockListDeviceStore = WarehouseStockRows::failed(*failure);
-        emitState(next);
-        co_return;
-    }
-    QList<WarehouseStockDetails> own;
-    QList<WarehouseStockDetails> others;
-    for (auto &row : rows)
-        (row.storeUid == m_args.storeUid ? own : others) << std::move(row);
-    const Store deviceStore = shared_device::store();
-    next.warehouseStockListDeviceStore = WarehouseStockRows::complete(
-        sortListByStoreAndWarehouse(std::move(own), deviceStore, m_args.isReturn));
-    next.warehouseStockListOtherStores = WarehouseStockRows::complete(
-        sortListByStoreAndWarehouse(std::move(others), deviceStore, m_args.isReturn));
-    emitState(next);
+    auto read = [warehouses = &m_repositories.warehouses, stock = &m_repositories.stock,
+                    storeUid = m_args.storeUid, tenantUid = shared_device::tenantUid(),
+                    role = state().accessRole, productUid = m_args.productUid] {
+        return readWarehouseStockRows(warehouses, stock, storeUid, tenantUid, role, productUid);
+    };
+    // A newer load (another role) that started meanwhile is the one shown.
+    co_await run(m_loads, &SelectWarehouseWithAccessState::warehouseStockListDeviceStore,
+        std::move(read),
+        [storeUid = m_args.storeUid, isReturn = m_args.isReturn](
+            SelectWarehouseWithAccessState &next, QList<WarehouseStockDetails> &rows) {
+            QList<WarehouseStockDetails> own;
+            QList<WarehouseStockDetails> others;
+            for (auto &row : rows)
+                (row.storeUid == storeUid ? own : others) << std::move(row);
+            const Store deviceStore = shared_device::store();
+            next.warehouseStockListDeviceStore = WarehouseStockRows::complete(
+                sortListByStoreAndWarehouse(std::move(own), deviceStore, isReturn));
+            next.warehouseStockListOtherStores = WarehouseStockRows::complete(
+                sortListByStoreAndWarehouse(std::move(others), deviceStore, isReturn));
+        });
 }
 
 QCoro::Task<> SelectWarehouseWithAccessCubit::onDeliverNowChanged(bool isNow)

@@ -73,5 +73,5 @@ public:
 private:
     WarehouseRepositories m_repositories;
     Args m_args;
-    int m_loadGeneration = 0;
+    LatestRequest m_loads;
 };
