@@ -328,16 +328,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isNew");
         QTest::addColumn<bool>("answerLost");
         QTest::addColumn<bool>("savedAtOnce");
-        QTest::newRow("new, the backend gone") << true << false << false;
-        QTest::newRow("new, the answer lost") << true << true << true;
-        QTest::newRow("edited, the backend gone") << false << false << false;
-        QTest::newRow("edited, the answer lost") << false << true << false;
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("new, the backend gone") << true << false << false << false;
+        QTest::newRow("new, the answer lost") << true << true << true << false;
+        QTest::newRow("new, the answer lost, the backend gone after it")
+            << true << true << false << true;
+        QTest::newRow("edited, the backend gone") << false << false << false << false;
+        QTest::newRow("edited, the answer lost") << false << true << false << false;
     }
     void aSaveThroughAnOutageIsMadeOnceWithWhatWasTyped()
     {
         QFETCH(bool, isNew);
         QFETCH(bool, answerLost);
         QFETCH(bool, savedAtOnce);
+        QFETCH(bool, lookFails);
         CustomerEditDialogArgs args;
         if (!isNew)
             args.customer
@@ -363,6 +367,11 @@ private Q_SLOTS:
             lost.dropConnection = true;
             lost.times = 2;
             harness->backend().setOverride(isNew ? "POST" : "PUT", harness->demo.path(path), lost);
+            // The look for what the create made finds no backend either.
+            if (lookFails)
+                harness->backend().setOverride("POST",
+                    harness->demo.path(u"/tenants/{tenant}/customers/search"_qs),
+                    { .status = 503, .dropConnection = true, .times = 1 });
         } else {
             harness->backend().goAway();
         }
