@@ -28,6 +28,7 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
+#include "ui/status/backend_contact_banner.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <optional>
 
 ZADU_TEST_FIXTURE(rabbitmq)
@@ -56,6 +58,10 @@ constexpr int kCardWalkPollMs = 60000;
 
 } // namespace
 
+// Where the backend goes missing in a card payment.
+enum class CardOutage { beforeTheTerminal, whileTheCardIsIn, theResultIsLost, theAnswerIsLost };
+Q_DECLARE_METATYPE(CardOutage)
+
 class TestTillDayCardWalk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -71,6 +77,123 @@ private Q_SLOTS:
     }
 
     void aCashierTakesCardsThroughTheTerminal()
+    {
+        const std::function<void()> steps[] = {
+            [this] { startAtTheCardTill(); },
+            [this] { payPartInCashAndTheRestByCard(); },
+            [this] { cancelACardPaymentAndPayInCash(); },
+        };
+        for (const auto &step : steps) {
+            step();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(publishFailures.isEmpty(), qPrintable(publishFailures.join(u'\n')));
+    }
+
+    // The backend goes away, or its answer is lost, at each step of a card
+    // payment: before the terminal is asked, while the terminal holds the
+    // card, once the terminal approved and its result is on the way to the
+    // backend, and after the backend stored that result. Each time the card
+    // is charged once, the order ends paid by that one settlement, and the
+    // cashier is on the completed view without starting anything again.
+    void aCardPaymentThroughAnOutageIsPaidOnce_data()
+    {
+        QTest::addColumn<CardOutage>("outage");
+        QTest::newRow("gone before the terminal is asked") << CardOutage::beforeTheTerminal;
+        QTest::newRow("gone while the terminal holds the card") << CardOutage::whileTheCardIsIn;
+        QTest::newRow("the approval never reaches the backend") << CardOutage::theResultIsLost;
+        QTest::newRow("the stored approval's answer is lost") << CardOutage::theAnswerIsLost;
+    }
+    void aCardPaymentThroughAnOutageIsPaidOnce()
+    {
+        QFETCH(CardOutage, outage);
+        startAtTheCardTill();
+        if (QTest::currentTestFailed())
+            return;
+        startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return;
+        scan(kCardWalkHelmetEan);
+        QTRY_VERIFY2(lines() == 1, qPrintable(keyboardHolder()));
+        const QString orderUid = openOrder()->orderUid;
+        const qint64 total = openOrder()->orderTotals.grandTotal;
+        PaymentDialog *payment = openThePayment();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QVERIFY2(tabToPaymentTile(kCardWalkCardTile), qPrintable(keyboardHolder()));
+        terminal->clearReceived();
+
+        if (outage == CardOutage::beforeTheTerminal) {
+            root->backend->goAway();
+            press(Qt::Key_Return);
+            QTRY_VERIFY2_WITH_TIMEOUT(shownPaymentPage(payment, "paymentFailed"),
+                qPrintable(keyboardHolder()), kCardWalkPollMs);
+            QVERIFY(commandedSettlement().isEmpty());
+            QVERIFY(orderAtTheBackend(orderUid).settlements.isEmpty());
+            QVERIFY(root->backend->comeBack());
+            activateWindow(payment);
+            QTRY_VERIFY2(focusedName() == t().retry(), qPrintable(keyboardHolder()));
+        }
+        press(Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !commandedSettlement().isEmpty(), qPrintable(keyboardHolder()), kCardWalkPollMs);
+        const QString cardUid = commandedSettlement();
+        QTRY_VERIFY2(shownPaymentPage(payment, "paymentInProgress"), qPrintable(keyboardHolder()));
+
+        const QString callbacks
+            = root->backend->baseUrl().path() + QStringLiteral("/tenants/{tenant}/callbacks/payex");
+        if (outage == CardOutage::whileTheCardIsIn) {
+            root->backend->goAway();
+            // The following of the payment finds no backend, and says so.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                noContactShown(), qPrintable(keyboardHolder()), kCardWalkPollMs);
+            QVERIFY(shownPaymentPage(payment, "paymentInProgress"));
+            QVERIFY(root->backend->comeBack());
+        } else if (outage == CardOutage::theResultIsLost) {
+            // Every try is cut before the backend reads it, the transport's
+            // own repeat of the first too; then the backend is gone.
+            standin::Override cut;
+            cut.status = 503;
+            cut.dropConnection = true;
+            root->backend->setOverride("POST", callbacks, cut);
+        } else if (outage == CardOutage::theAnswerIsLost) {
+            standin::Override lost;
+            lost.dropConnection = true;
+            lost.times = 1;
+            root->backend->setOverride("POST", callbacks, lost);
+        }
+        terminal->send(TerminalPeer::frame(standin::demoTerminalResult(cardUid)));
+        if (outage == CardOutage::theResultIsLost) {
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                terminalCallbacks() >= 2, qPrintable(keyboardHolder()), kCardWalkPollMs);
+            QCOMPARE(orderAtTheBackend(orderUid).settlementTotals.remaining, total);
+            root->backend->goAway();
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                noContactShown(), qPrintable(keyboardHolder()), kCardWalkPollMs);
+            QVERIFY(shownPaymentPage(payment, "paymentInProgress"));
+            root->backend->clearOverrides();
+            QVERIFY(root->backend->comeBack());
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()), kCardWalkPollMs);
+
+        const wire::OrderResponseSchema paid = orderAtTheBackend(orderUid);
+        QCOMPARE(paid.settleState, wire::OrderSettleStateENUM::complete);
+        QCOMPARE(paid.settlements.size(), 1);
+        QCOMPARE(paid.settlements.at(0).settlementUid, cardUid);
+        QCOMPARE(paid.settlements.at(0).amount, total);
+        QCOMPARE(paid.settlements.at(0).state, wire::SettlementStateENUM::complete);
+        QCOMPARE(paid.settlementTotals.remaining, qint64(0));
+        // The terminal was asked for one payment.
+        QCOMPARE(transactionsCommanded(), 1);
+        QVERIFY2(publishFailures.isEmpty(), qPrintable(publishFailures.join(u'\n')));
+        finishTheSettledOrder(payment);
+    }
+
+private:
+    // Linked, signed in and at the sale of a till without a drawer whose
+    // card terminal is the peer, through the private broker.
+    void startAtTheCardTill()
     {
         const auto port = TestBroker::nodePort();
         QVERIFY2(port && broker.open(*port), qPrintable(broker.why()));
@@ -103,18 +226,14 @@ private Q_SLOTS:
             [this] { goToTheSalePage(*root); },
             // A till without a cash drawer: no float to count.
             [this] { openTheTill(*root, std::nullopt); },
-            [this] { payPartInCashAndTheRestByCard(); },
-            [this] { cancelACardPaymentAndPayInCash(); },
         };
         for (const auto &step : steps) {
             step();
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY2(publishFailures.isEmpty(), qPrintable(publishFailures.join(u'\n')));
     }
 
-private:
     SaleCubit &sale() const { return *root->window->session().sale; }
     const Order *openOrder() const { return sale().state().openOrder(); }
     qsizetype lines() const { return openOrder() ? openOrder()->items.size() : -1; }
@@ -144,6 +263,25 @@ private:
                 root->backend->baseUrl().path()
                     + QStringLiteral("/tenants/demo-tenant/callbacks/payex"))
             .size();
+    }
+    int transactionsCommanded() const
+    {
+        return int(std::count_if(terminal->received().cbegin(), terminal->received().cend(),
+            [](const QByteArray &message) {
+                return QJsonDocument::fromJson(message).object().value(u"message_type").toString()
+                    == u"transaction";
+            }));
+    }
+    // A no-contact banner shown anywhere in the program's windows.
+    static bool noContactShown()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (auto *banner : top->findChildren<BackendContactBanner *>()) {
+                if (banner->isVisible())
+                    return true;
+            }
+        }
+        return false;
     }
     // The settlement the terminal's last "transaction" command names.
     QString commandedSettlement() const

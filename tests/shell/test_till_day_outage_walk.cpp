@@ -16,6 +16,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "device/network_manager.h"
+#include "features/customers/customer_edit/customer_edit_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
@@ -26,6 +27,7 @@
 #include "features/till/till_listener_dialog.h"
 #include "features/till/till_status_dialog.h"
 #include "l10n/localizations.h"
+#include "shell/frame/app_page.h"
 #include "shell/inactivity/auto_logout_cubit.h"
 #include "shell/session/sign_out_flow.h"
 #include "ui/banner/global_banner.h"
@@ -33,6 +35,8 @@
 #include "ui/status/backend_contact_banner.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 
 using namespace testing;
@@ -45,6 +49,8 @@ const QString kCupEanOfOutages = QStringLiteral("7080000300602"); // Termokopp
 
 const QString kItemsPath
     = QStringLiteral("/v2/tenants/{tenant}/stores/{store}/orders/{order}/items");
+
+const QString kNewCustomerName = QStringLiteral("Okt Slutt");
 
 const QString kSettlementsPath
     = QStringLiteral("/v2/tenants/{tenant}/stores/{store}/orders/{order}/settlements");
@@ -315,7 +321,93 @@ private Q_SLOTS:
         QCOMPARE(bannerText(), t().tillWasClosed());
     }
 
+    // The session ends while a new customer is typed into the form: at its
+    // save (the backend stops taking the user's token and refuses the silent
+    // sign-in) or by the inactivity sign-out. The sign-in page shows with
+    // nothing of the form over it and nothing shown as saved; the customer
+    // was not created, and after the next sign-in the same keys create it.
+    void aSessionThatEndsInTheCustomerFormSavesNothingAndGoesOn_data()
+    {
+        QTest::addColumn<bool>("atTheSave");
+        QTest::newRow("the token refused at the save") << true;
+        QTest::newRow("the inactivity sign-out") << false;
+    }
+    void aSessionThatEndsInTheCustomerFormSavesNothingAndGoesOn()
+    {
+        QFETCH(bool, atTheSave);
+        root = std::make_unique<SignedInRoot>();
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        const std::function<void()> steps[] = {
+            [this] { linkWithKeys(*root); },
+            [this] { signInWithKeys(*root); },
+            [this] { typeANewCustomer(); },
+        };
+        for (const auto &step : steps) {
+            step();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (atTheSave) {
+            standin::Override refused;
+            refused.status = 401;
+            root->backend->setOverride("POST", QStringLiteral("/v2/account"), refused);
+            root->backend->renewSigningKeys();
+            press(Qt::Key_Return, Qt::ControlModifier);
+        } else {
+            // What the inactivity count's end starts.
+            startFlow(root->window->session().auth, signOutFlow(root->window->session().auth));
+        }
+        QTRY_COMPARE(root->window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY(!root->window->findChild<CustomerEditDialog *>());
+        QVERIFY(bannerText() != t().snackbarCustomerCreated(kNewCustomerName));
+        QCOMPARE(customersCreated(), 0);
+
+        root->backend->clearOverrides();
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        typeANewCustomer();
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(bannerText(), t().snackbarCustomerCreated(kNewCustomerName));
+        QTRY_VERIFY2(
+            !root->window->findChild<CustomerEditDialog *>(), qPrintable(keyboardHolder()));
+        QCOMPARE(customersCreated(), 1);
+    }
+
 private:
+    // From the menu to the customers page, its new-customer form open with
+    // a first name and a surname typed.
+    void typeANewCustomer()
+    {
+        tillsale::goToThePage(*root, AppPageENUM::customersCustomers);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(QApplication::focusWidget()
+                && QApplication::focusWidget()->accessibleName() == t().customerSearchHintText(),
+            qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(tillsale::activeModalOf<CustomerEditDialog>(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(tillsale::focusedName() == t().firstname(), qPrintable(keyboardHolder()));
+        typeWhereTheFocusIs(QStringLiteral("Okt"));
+        press(Qt::Key_Right);
+        QTRY_VERIFY2(tillsale::focusedName() == t().lastname(), qPrintable(keyboardHolder()));
+        typeWhereTheFocusIs(QStringLiteral("Slutt"));
+    }
+    // The customers the stand-in holds with the typed names.
+    int customersCreated() const
+    {
+        int made = 0;
+        const QJsonArray held
+            = standin::demoCustomersSnapshot(*root->backend).value(u"customers").toArray();
+        for (const QJsonValue &customer : held)
+            made += customer.toObject().value(u"displayName").toString() == kNewCustomerName;
+        return made;
+    }
     // The till tab's status dialog, its close key focused.
     TillStatusDialog *openTheTillStatus()
     {

@@ -67,8 +67,8 @@ inline SaleAppNavBarWidget *saleNavBar(SignedInRoot &root)
     return root.window->findChild<SaleAppNavBarWidget *>();
 }
 
-// The sale page from the main menu's search, its sale tab with the keyboard.
-inline void goToTheSalePage(SignedInRoot &root)
+// A page chosen by its title in the main menu's search, by keys.
+inline void goToThePage(SignedInRoot &root, AppPageENUM page)
 {
     using namespace tillday;
     AppMainMenuPage *menuPage = nullptr;
@@ -76,7 +76,7 @@ inline void goToTheSalePage(SignedInRoot &root)
     activateWindow(root.window.get());
     QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
     QTRY_VERIFY(search->hasFocus());
-    const QString title = menuTitleOfPage(AppMenuItems::definitions(), AppPageENUM::sale);
+    const QString title = menuTitleOfPage(AppMenuItems::definitions(), page);
     QVERIFY(!title.isEmpty());
     QTest::keyClicks(search, title);
     QTRY_VERIFY(!menuPage->menu()->rows().isEmpty());
@@ -88,6 +88,15 @@ inline void goToTheSalePage(SignedInRoot &root)
         press(Qt::Key_Down);
     }
     press(Qt::Key_Return);
+}
+
+// The sale page from the main menu's search, its sale tab with the keyboard.
+inline void goToTheSalePage(SignedInRoot &root)
+{
+    using namespace tillday;
+    goToThePage(root, AppPageENUM::sale);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(saleNavBar(root) && saleNavBar(root)->isVisible());
     activateWindow(root.window.get());
     QTRY_VERIFY2(

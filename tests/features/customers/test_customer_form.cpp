@@ -326,6 +326,97 @@ private Q_SLOTS:
         QCOMPARE(stored.email, u"delvis@example.no"_qs);
     }
 
+    // A save that finds no backend, or whose answer is lost after the
+    // backend stored it, is not shown as saved before it is: the form
+    // stays open with what was typed and the same key saves it once. A
+    // create whose answer is lost is found at the backend and taken as
+    // saved; it used to be sent again into a second customer.
+    void aSaveThroughAnOutageIsMadeOnceWithWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<bool>("answerLost");
+        QTest::addColumn<bool>("savedAtOnce");
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("new, the backend gone") << true << false << false << false;
+        QTest::newRow("new, the answer lost") << true << true << true << false;
+        QTest::newRow("new, the answer lost, the backend gone after it")
+            << true << true << false << true;
+        QTest::newRow("edited, the backend gone") << false << false << false << false;
+        QTest::newRow("edited, the answer lost") << false << true << false << false;
+    }
+    void aSaveThroughAnOutageIsMadeOnceWithWhatWasTyped()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(bool, answerLost);
+        QFETCH(bool, savedAtOnce);
+        QFETCH(bool, lookFails);
+        CustomerEditDialogArgs args;
+        if (!isNew)
+            args.customer
+                = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), args));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        auto *form = formOf(dialog);
+        QVERIFY(form);
+        if (isNew) {
+            typeIntoField(form, QString::fromLatin1(CustomerFormKeys::firstName), u"Utfall"_qs);
+            typeIntoField(form, QString::fromLatin1(CustomerFormKeys::lastName), u"Lagres"_qs);
+        }
+        const QString emailKey = QString::fromLatin1(CustomerFormWidget::kEmail);
+        form->field(emailKey)->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), u"utfall@example.no"_qs);
+        const QString path = isNew ? u"/tenants/{tenant}/customers"_qs
+                                   : u"/tenants/{tenant}/customers/{customer}"_qs;
+        if (answerLost) {
+            // Stored, and the answer lost: to the transport's own repeat too.
+            standin::Override lost;
+            lost.dropConnection = true;
+            lost.times = 2;
+            harness->backend().setOverride(isNew ? "POST" : "PUT", harness->demo.path(path), lost);
+            // The look for what the create made finds no backend either.
+            if (lookFails)
+                harness->backend().setOverride("POST",
+                    harness->demo.path(u"/tenants/{tenant}/customers/search"_qs),
+                    { .status = 503, .dropConnection = true, .times = 1 });
+        } else {
+            harness->backend().goAway();
+        }
+        bool failed = false;
+        const auto watch = connect(dialog->cubit(), &CustomerEditCubit::stateChanged, this,
+            [&failed, dialog] { failed |= dialog->cubit()->state().newCustomer.isError(); });
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        if (!savedAtOnce) {
+            QVERIFY(waitUntil([&] { return failed || answer->done; }));
+            disconnect(watch);
+            QVERIFY(!answer->done);
+            QVERIFY(waitUntil([&] { return !dialog->cubit()->state().isSaving; }));
+            QCOMPARE(form->field(emailKey)->text(), u"utfall@example.no"_qs);
+            if (isNew)
+                QCOMPARE(form->field(QString::fromLatin1(CustomerFormKeys::firstName))->text(),
+                    u"Utfall"_qs);
+            if (!answerLost)
+                QVERIFY(harness->backend().comeBack());
+            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        }
+        QVERIFY(waitUntil([&] { return answer->done; }));
+        disconnect(watch);
+        QCOMPARE(failed, !savedAtOnce);
+        QVERIFY(answer->value);
+        QCOMPARE(answer->value->email, u"utfall@example.no"_qs);
+        const Customer stored
+            = await(harness->customers.getCustomer(answer->value->customerUid, tenant()));
+        QCOMPARE(stored.email, u"utfall@example.no"_qs);
+        if (isNew) {
+            QCOMPARE(harness->creates().size(), 1);
+            QCOMPARE(stored.firstname, u"Utfall"_qs);
+        } else {
+            QCOMPARE(answer->value->customerUid, u"demo-customer-10001"_qs);
+            QVERIFY(harness->creates().isEmpty());
+        }
+    }
+
     // A company was created without a name ("The customer  was created"):
     // an empty name field did not reach its check.
     void aCustomerIsNotCreatedWithoutItsNames_data()

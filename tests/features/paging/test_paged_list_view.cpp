@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -219,6 +220,57 @@ private Q_SLOTS:
         f.waitForRows(40);
         QVERIFY(!f.view->body()->retryButton()->isVisible());
         QCOMPARE(f.pagesAsked(), (QList<int> { 1, 2, 2 }));
+    }
+
+    // A page asked for while the backend is gone, or whose answer is lost,
+    // fails without dropping the rows shown; its retry, by key once the
+    // backend is back, goes on from there to the end, every order once.
+    void aPageThroughAnOutageGoesOnWithoutAGapOrATwin_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::newRow("the backend gone") << false;
+        QTest::newRow("the page's answer lost") << true;
+    }
+    void aPageThroughAnOutageGoesOnWithoutAGapOrATwin()
+    {
+        QFETCH(bool, answerLost);
+        ListFixture f(100);
+        f.waitForRows(20);
+        if (answerLost) {
+            standin::Override lost;
+            lost.dropConnection = true;
+            lost.times = 1;
+            f.tenant.backend().setOverride("POST", f.searchPath(), lost);
+        } else {
+            f.tenant.backend().goAway();
+        }
+        f.focusList();
+        QTest::keyClick(f.list(), Qt::Key_End);
+        QTRY_VERIFY(!f.model()->status().error.isEmpty());
+        QCOMPARE(f.model()->rowCount(), 20);
+        QWidget *retry = f.view->body()->retryButton();
+        QVERIFY(retry->isVisible());
+        QCOMPARE(retry->accessibleName(), t().retry());
+        if (!answerLost)
+            QVERIFY(f.tenant.backend().comeBack());
+        retry->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(retry->hasFocus());
+        QTest::keyClick(retry, Qt::Key_Return);
+        f.waitForRows(40);
+        QVERIFY(!retry->isVisible());
+        for (int rows = 60; rows <= 100; rows += 20) {
+            f.focusList();
+            QTest::keyClick(f.list(), Qt::Key_End);
+            f.waitForRows(rows);
+        }
+        QVERIFY(!f.model()->status().hasNextPage);
+        QStringList uids;
+        for (const Order &order : f.cubit->state().result.items)
+            uids << order.orderUid;
+        QCOMPARE(uids.size(), 100);
+        QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), 100);
+        // Page 2 asked again, after it no page twice.
+        QCOMPARE(f.pagesAsked().mid(answerLost ? 3 : 2), (QList<int> { 3, 4, 5 }));
     }
 
     void theCurrentRowTakesItsKeys()

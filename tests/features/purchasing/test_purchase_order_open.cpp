@@ -229,6 +229,52 @@ private Q_SLOTS:
         QVERIFY(h->sent("GET", QStringLiteral("/suppliers")).isEmpty());
     }
 
+    // A line added while the backend is gone is not shown as added; one
+    // whose answer is lost after the backend added it shows as added, so
+    // that it is not added a second time.
+    void aLineAddedThroughAnOutageIsOnTheOrderOnce_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::newRow("the backend gone") << false;
+        QTest::newRow("the answer lost") << true;
+    }
+    void aLineAddedThroughAnOutageIsOnTheOrderOnce()
+    {
+        QFETCH(bool, answerLost);
+        auto cubit = opened(QStringLiteral("demo-po-1"));
+        StoreProduct package;
+        package.productUid = QStringLiteral("demo-order-product-kaffe");
+        package.productType = ProductTypeENUM::packageFixed;
+        const auto linesOfTheProduct = [](const PurchaseOrder &order) {
+            return std::count_if(
+                order.items.cbegin(), order.items.cend(), [](const PurchaseOrderItem &line) {
+                    return line.productUid == u"demo-order-product-kaffe";
+                });
+        };
+        const auto before = linesOfTheProduct(*cubit->state().purchaseOrder.data);
+        if (answerLost) {
+            h->demo.backend().setOverride("POST",
+                h->demo.path(QStringLiteral(
+                    "/tenants/{t}/stores/{s}/purchase-orders/{o}/purchase-order-items")),
+                { .dropConnection = true, .times = 1 });
+        } else {
+            h->demo.backend().goAway();
+        }
+        await(cubit->onNewAddItem({ .storeProduct = package, .quantity = 2.5, .unitPrice = 1000 }));
+        if (!answerLost) {
+            QVERIFY(cubit->state().addItemState.isError());
+            QCOMPARE(linesOfTheProduct(*cubit->state().purchaseOrder.data), before);
+            QVERIFY(h->demo.backend().comeBack());
+            await(cubit->onNewAddItem(
+                { .storeProduct = package, .quantity = 2.5, .unitPrice = 1000 }));
+        }
+        QVERIFY(cubit->state().addItemState.isComplete());
+        QCOMPARE(linesOfTheProduct(*cubit->state().purchaseOrder.data), before + 1);
+        const PurchaseOrder stored = await(h->purchases.getPurchaseOrder(
+            QStringLiteral("demo-po-1"), DemoTenant::store(), DemoTenant::tenant()));
+        QCOMPARE(linesOfTheProduct(stored), before + 1);
+    }
+
     void thePricePromptIsForAdminsWhenThePriceDiffers_data()
     {
         QTest::addColumn<QString>("user");

@@ -441,6 +441,54 @@ private Q_SLOTS:
         QVERIFY(cubit->state().shouldShowNotificationDialog(saved));
     }
 
+    // A receipt whose create finds no backend is made by the next submit
+    // once it is back; one whose create answer is lost is found at the
+    // backend and taken as saved, at once or, when the backend could not be
+    // asked then, by the next submit. Either way the goods are received once.
+    void aReceiptWhoseCreateGotNoAnswerIsMadeOnce_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("the backend gone") << false << false;
+        QTest::newRow("the answer lost") << true << false;
+        QTest::newRow("the answer lost, the backend gone after it") << true << true;
+    }
+    void aReceiptWhoseCreateGotNoAnswerIsMadeOnce()
+    {
+        QFETCH(bool, answerLost);
+        QFETCH(bool, lookFails);
+        auto cubit = loaded(ReceivementModeENUM::receive);
+        await(cubit->onItemChanged(demo.cableLine, { 100, {}, std::nullopt, std::nullopt }));
+        const int before = receiptsOfOrder().size();
+        const qint64 received = backendLine(demo.cableLine).quantityReceived;
+        const QString receipts
+            = h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/receivements"));
+        if (answerLost) {
+            h->backend().setOverride("POST", receipts, { .dropConnection = true, .times = 1 });
+            if (lookFails)
+                h->backend().setOverride(
+                    "GET", receipts, { .status = 503, .dropConnection = true, .times = 1 });
+        } else {
+            h->backend().goAway();
+        }
+        await(cubit->onSubmitted());
+        if (!answerLost || lookFails) {
+            QVERIFY(cubit->state().createReceivementState.isError());
+            QVERIFY(!cubit->state().createdReceivementUid);
+            if (!answerLost) {
+                QVERIFY(h->backend().comeBack());
+                QCOMPARE(receiptsOfOrder().size(), before);
+            }
+            await(cubit->onSubmitted());
+        }
+        QVERIFY(cubit->state().createReceivementState.isComplete());
+        QCOMPARE(receiptsOfOrder().size(), before + 1);
+        QCOMPARE(cubit->state().createReceivementState.data->receivementUid,
+            receiptsOfOrder().last().receivementUid);
+        QCOMPARE(backendLine(demo.cableLine).quantityReceived, received + 100);
+        QCOMPARE(bodies("POST", QStringLiteral("/stores/demo-store/receivements")).size(), 1);
+    }
+
     void aReadBackThatFailsAfterTheSaveIsReportedAsSaved()
     {
         auto cubit = loaded(ReceivementModeENUM::receive);

@@ -3,10 +3,12 @@
 #include "data/repository/accounting_repository.h"
 #include "data/repository/consent_repository.h"
 #include "data/repository/customer_repository.h"
+#include "data/repository/handle_exception.h"
 #include "data/repository/notification_repository.h"
 #include "data/repository/template_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "features/shared/device_context.h"
+#include "foundation/clock.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
@@ -309,10 +311,42 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     const bool email = state().hasDefinedEmailTemplate() && state().formData.sendWelcomeEmail;
     const bool sms = CustomerEditState::offersWelcomeSmsBox() && state().hasDefinedSmsTemplate()
         && state().formData.sendWelcomeSms;
-    Customer customer
-        = co_await m_repositories.customers.createCustomer(request, shared_device::tenantUid());
-    if (!alive)
-        co_return customer;
+    std::optional<Customer> made;
+    if (!m_unansweredCreates.isEmpty()) {
+        made = co_await customerMadeWithoutAnswer();
+        if (!alive)
+            co_return made.value_or(Customer {});
+    }
+    if (!made) {
+        const QDateTime sentAt = Clock::currentDateTime();
+        std::exception_ptr failure;
+        try {
+            made = co_await m_repositories.customers.createCustomer(
+                request, shared_device::tenantUid());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!alive)
+            co_return made.value_or(Customer {});
+        if (failure) {
+            if (!isUnansweredFailure(failure))
+                std::rethrow_exception(failure);
+            m_unansweredCreates << UnansweredCreate { request, sentAt };
+            try {
+                made = co_await customerMadeWithoutAnswer();
+            } catch (...) {
+                // Not known yet: the next save looks again before it sends.
+            }
+            if (!alive)
+                co_return made.value_or(Customer {});
+            if (!made)
+                std::rethrow_exception(failure);
+            qInfo() << "Customer" << made->customerUid
+                    << "was created although its answer was lost; taken as saved";
+        }
+    }
+    m_unansweredCreates.clear();
+    const Customer customer = *made;
     // From here on the form is this customer's: a retry never creates it again.
     emitWith([&](CustomerEditState &s) {
         s.createdCustomer = customer;
@@ -323,6 +357,47 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     });
     co_await sendWelcomeNotifications(customer, email, sms);
     co_return customer;
+}
+
+QCoro::Task<std::optional<Customer>> CustomerEditCubit::customerMadeWithoutAnswer()
+{
+    const auto alive = lifeGuard();
+    // The backend's clock may run behind this one's.
+    constexpr qint64 kClockDifferenceSecs = 10 * 60;
+    const auto same = [](const QString &a, const QString &b) { return a.trimmed() == b.trimmed(); };
+    const QList<UnansweredCreate> unanswered = m_unansweredCreates;
+    for (const UnansweredCreate &each : unanswered) {
+        const CustomerCreate &sent = each.sent;
+        // The most particular value sent finds it; names alone search by
+        // their words.
+        bool exact = true;
+        QString query = sent.mobile.trimmed();
+        if (query.isEmpty())
+            query = sent.email.trimmed();
+        if (query.isEmpty())
+            query = sent.vatNumber.trimmed();
+        if (query.isEmpty()) {
+            exact = false;
+            query = QStringList { sent.companyName, sent.firstname, sent.lastname }
+                        .join(u' ')
+                        .simplified();
+        }
+        const CustomerListResponse found = co_await m_repositories.customers.searchCustomers(
+            exact, query, shared_device::tenantUid());
+        if (!alive)
+            co_return std::nullopt;
+        for (const Customer &c : found.items) {
+            if (same(c.firstname, sent.firstname) && same(c.lastname, sent.lastname)
+                && same(c.companyName, sent.companyName) && same(c.email, sent.email)
+                && same(c.mobile, sent.mobile) && same(c.vatNumber, sent.vatNumber)
+                && (sent.customerType == CustomerTypeENUM::unknown
+                    || c.customerType == sent.customerType)
+                && c.createdAt.isValid()
+                && c.createdAt >= each.sentAt.addSecs(-kClockDifferenceSecs))
+                co_return c;
+        }
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<> CustomerEditCubit::sendWelcomeNotifications(Customer customer, bool email, bool sms)

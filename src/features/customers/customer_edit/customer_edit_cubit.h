@@ -28,6 +28,8 @@
 #include "features/customers/customer_edit/customer_form_data.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QList>
 
 #include <exception>
 #include <optional>
@@ -159,6 +161,14 @@ private:
     // under its own guard.
     QCoro::Task<Customer> saveSteps();
     QCoro::Task<Customer> createCustomer();
+    // A create that got no answer may have been made: before the form sends
+    // another, the customer it made is looked for, and taken as the one
+    // created. The look fails with its own failure.
+    struct UnansweredCreate {
+        CustomerCreate sent;
+        QDateTime sentAt;
+    };
+    QCoro::Task<std::optional<Customer>> customerMadeWithoutAnswer();
     QCoro::Task<Customer> updateCustomer();
     QCoro::Task<> sendWelcomeNotifications(Customer customer, bool email, bool sms);
     QCoro::Task<> applyPendingConsentChanges();
@@ -170,4 +180,5 @@ private:
 
     CustomerEditRepositories m_repositories;
     bool m_mayEditCreditTerms;
+    QList<UnansweredCreate> m_unansweredCreates;
 };

@@ -1,12 +1,17 @@
 #include "features/payment/bridge/pay_ex.h"
 
 #include "api/core_api_base.h"
+#include "data/repository/handle_exception.h"
 #include "data/support/flows/start_flow.h"
 #include "features/payment/bridge/message_queue.h"
 #include "features/payment/bridge/terminal.h"
 #include "wire/sales/payex_callback_schemas.h"
 
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -27,12 +32,13 @@ MessageQueue::Settings queueSettings(const PayExConfig &config)
 } // namespace
 
 PayEx::PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler onHeartbeatFailure,
-    PayExConfig config, PayExReplyLimits replyLimits, QObject *parent)
+    PayExConfig config, PayExReplyLimits replyLimits, PayExCallbackResends resends, QObject *parent)
     : QObject(parent)
     , m_api(api)
     , m_onError(std::move(onError))
     , m_config(std::move(config))
     , m_replyLimits(replyLimits)
+    , m_resendPace(resends)
 {
     m_queue = new MessageQueue(queueSettings(m_config), m_onError, this);
     m_terminal = new Terminal(
@@ -48,6 +54,9 @@ PayEx::~PayEx()
     while (!m_pendingReplies.isEmpty())
         replyNotWritten(m_pendingReplies.dequeue().message,
             QStringLiteral("the bridge closed before the terminal was connected again"));
+    for (const PayexMessage &message : std::as_const(m_resends))
+        callbackNotRelayed(
+            message, QStringLiteral("the bridge closed before the backend answered"));
 }
 
 QCoro::Task<void> PayEx::connect()
@@ -80,8 +89,16 @@ QCoro::Task<void> PayEx::reconnection()
 
 QCoro::Task<void> PayEx::callback(PayexMessage message)
 {
-    // A top-level flow started by a terminal read: nothing may leave it.
+    co_await relay(
+        std::move(message), QDeadlineTimer(m_resendPace.lastChanceMs), m_resendPace.firstPauseMs);
+}
+
+QCoro::Task<void> PayEx::relay(PayexMessage message, QDeadlineTimer lastChance, int pauseMs)
+{
+    // A top-level flow started by a terminal read or a resend: nothing may
+    // leave it.
     QPointer<PayEx> self(this);
+    std::exception_ptr failure;
     try {
         const wire::PayexCallbackSchema request
             = wire::PayexCallbackSchema::fromJson(message.toJson().toQJsonValue().toObject());
@@ -93,19 +110,52 @@ QCoro::Task<void> PayEx::callback(PayexMessage message)
         reply.messageType = answer.message_type;
         reply.version = answer.version;
         keepReply(std::move(reply));
-    } catch (const PayExConnectException &error) {
-        if (self && m_onError)
-            m_onError(makePayExError(PayExErrorType::warning, payex_errors::relayToBackendFailed,
-                error.error().toString()));
-    } catch (const std::exception &error) {
-        if (self && m_onError)
-            m_onError(makePayExError(PayExErrorType::warning, payex_errors::relayToBackendFailed,
-                maskCardData(QString::fromUtf8(error.what())), true));
+        co_return;
     } catch (...) {
-        if (self && m_onError)
-            m_onError(makePayExError(
-                PayExErrorType::warning, payex_errors::relayToBackendFailed, std::nullopt, true));
+        failure = std::current_exception();
     }
+    if (!self)
+        co_return;
+    if (isUnansweredFailure(failure)) {
+        if (!lastChance.hasExpired()) {
+            resendLater(std::move(message), lastChance, pauseMs);
+            co_return;
+        }
+        callbackNotRelayed(
+            message, QStringLiteral("no answer within %1 ms").arg(m_resendPace.lastChanceMs));
+        co_return;
+    }
+    if (!m_onError)
+        co_return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PayExConnectException &error) {
+        m_onError(makePayExError(
+            PayExErrorType::warning, payex_errors::relayToBackendFailed, error.error().toString()));
+    } catch (const std::exception &error) {
+        m_onError(makePayExError(PayExErrorType::warning, payex_errors::relayToBackendFailed,
+            maskCardData(QString::fromUtf8(error.what())), true));
+    } catch (...) {
+        m_onError(makePayExError(
+            PayExErrorType::warning, payex_errors::relayToBackendFailed, std::nullopt, true));
+    }
+}
+
+void PayEx::resendLater(PayexMessage message, QDeadlineTimer lastChance, int pauseMs)
+{
+    const quint64 id = ++m_lastResend;
+    m_resends.insert(id, std::move(message));
+    const int nextPauseMs = std::min(pauseMs * 2, std::max(pauseMs, m_resendPace.longestPauseMs));
+    QTimer::singleShot(pauseMs, this, [this, id, lastChance, nextPauseMs] {
+        startFlow(this, relay(m_resends.take(id), lastChance, nextPauseMs));
+    });
+}
+
+void PayEx::callbackNotRelayed(const PayexMessage &message, const QString &why) const
+{
+    if (m_onError)
+        m_onError(makePayExError(PayExErrorType::fatal, payex_errors::relayToBackendFailed,
+            why + QStringLiteral(": ") + message.maskedText()));
 }
 
 void PayEx::keepReply(PayexMessage reply)

@@ -20,6 +20,7 @@
 
 #include <QCoroTask>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QObject>
 #include <QQueue>
 
@@ -34,12 +35,25 @@ struct PayExReplyLimits {
     int lifetimeMs = 30000;
 };
 
+// How a terminal message whose callback got no answer (no backend, a lost
+// connection, a gateway's 502 to 504) is sent again: the backend may never
+// have had it, and a card result it never hears of leaves a card charged
+// for an order that still shows as unpaid. The pause doubles from the first
+// to the longest; past the last chance the message is reported as a fatal
+// error. The backend takes a result it already holds again unchanged.
+struct PayExCallbackResends {
+    int firstPauseMs = 1000;
+    int longestPauseMs = 15000;
+    int lastChanceMs = 10 * 60 * 1000;
+};
+
 class PayEx final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY(PayEx)
 public:
     PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler onHeartbeatFailure,
-        PayExConfig config, PayExReplyLimits replyLimits = {}, QObject *parent = nullptr);
+        PayExConfig config, PayExReplyLimits replyLimits = {}, PayExCallbackResends resends = {},
+        QObject *parent = nullptr);
     ~PayEx() override;
 
     // Throws PayExTerminalConnectionFailedException or
@@ -50,11 +64,14 @@ public:
     QCoro::Task<void> disconnect();
     QCoro::Task<void> reconnection();
     // Relays one terminal message to the backend. A failure is reported as a
-    // warning and nothing is sent to the terminal.
+    // warning and nothing is sent to the terminal; one without an answer is
+    // sent again (PayExCallbackResends) until the backend answers.
     QCoro::Task<void> callback(PayexMessage message);
 
     // Backend replies kept until the terminal is connected again.
     int pendingReplies() const { return int(m_pendingReplies.size()); }
+    // Terminal messages waiting to be sent to the backend again.
+    int callbacksToResend() const { return int(m_resends.size()); }
 
     const PayExConfig &config() const { return m_config; }
     Terminal &terminal() const { return *m_terminal; }
@@ -68,6 +85,9 @@ private:
     void keepReply(PayexMessage reply);
     QCoro::Task<void> writeReplies();
     void replyNotWritten(const PayexMessage &reply, const QString &why) const;
+    QCoro::Task<void> relay(PayexMessage message, QDeadlineTimer lastChance, int pauseMs);
+    void resendLater(PayexMessage message, QDeadlineTimer lastChance, int pauseMs);
+    void callbackNotRelayed(const PayexMessage &message, const QString &why) const;
 
     CoreApiBase &m_api;
     PayExErrorHandler m_onError;
@@ -77,4 +97,7 @@ private:
     PayExReplyLimits m_replyLimits;
     QQueue<PendingReply> m_pendingReplies;
     bool m_writingReplies = false;
+    PayExCallbackResends m_resendPace;
+    QHash<quint64, PayexMessage> m_resends;
+    quint64 m_lastResend = 0;
 };

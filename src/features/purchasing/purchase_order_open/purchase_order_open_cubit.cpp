@@ -1,6 +1,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 
 #include "api/api_helper.h"
+#include "data/repository/handle_exception.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receivement_repository.h"
 #include "data/repository/store_repository.h"
@@ -13,6 +14,7 @@
 #include "l10n/localizations.h"
 
 #include <QCoroFuture>
+#include <QSet>
 
 #include <cmath>
 #include <exception>
@@ -191,8 +193,37 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
                    productUid, tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderLineAnswer> {
         if (!order || !create)
             throw std::runtime_error("the purchase order or the product is missing");
-        PurchaseOrder answer = co_await purchases->addPurchaseOrderItem(
-            *create, order->purchaseOrderUid, order->storeUid, tenant);
+        QSet<QString> shown;
+        for (const PurchaseOrderItem &line : order->items) {
+            if (line.productUid == productUid)
+                shown.insert(line.purchaseOrderItemUid);
+        }
+        PurchaseOrder answer;
+        std::exception_ptr failure;
+        try {
+            answer = co_await purchases->addPurchaseOrderItem(
+                *create, order->purchaseOrderUid, order->storeUid, tenant);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            // The line may be on the order although the answer was lost: the
+            // order as the backend holds it tells, so that it is not added
+            // a second time.
+            if (!isUnansweredFailure(failure))
+                std::rethrow_exception(failure);
+            try {
+                answer = co_await purchases->getPurchaseOrder(
+                    order->purchaseOrderUid, order->storeUid, tenant);
+            } catch (...) {
+                std::rethrow_exception(failure);
+            }
+            for (const PurchaseOrderItem &line : answer.items) {
+                if (line.productUid == productUid && !shown.contains(line.purchaseOrderItemUid))
+                    co_return PurchaseOrderLineAnswer { std::move(answer), line };
+            }
+            std::rethrow_exception(failure);
+        }
         for (const PurchaseOrderItem &line : answer.items) {
             if (line.productUid == productUid)
                 co_return PurchaseOrderLineAnswer { std::move(answer), line };

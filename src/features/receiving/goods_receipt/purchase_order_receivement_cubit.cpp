@@ -16,6 +16,7 @@ struct PurchaseOrderReceivementCubit::Loaded {
     PurchaseOrder order;
     std::optional<Receivement> receivement;
     QList<WarehouseAccess> warehouses;
+    std::optional<QList<QString>> receipts;
 };
 
 PurchaseOrderReceivementCubit::PurchaseOrderReceivementCubit(
@@ -56,6 +57,8 @@ QCoro::Task<PurchaseOrderReceivementCubit::Loaded> PurchaseOrderReceivementCubit
     const QString storeUid = m_storeUid;
     const std::optional<QString> receipt = m_existingReceivementUid;
     const QString deviceStoreUid = shared_device::store().storeUid;
+    const QString purchaseOrderUid = m_purchaseOrderUid;
+    const bool knowsReceipts = m_receiptsBefore.has_value();
     Loaded loaded;
     loaded.order
         = co_await repositories.purchases.getPurchaseOrder(m_purchaseOrderUid, storeUid, tenant);
@@ -66,11 +69,29 @@ QCoro::Task<PurchaseOrderReceivementCubit::Loaded> PurchaseOrderReceivementCubit
         = co_await repositories.warehouses.listWarehouseAccess(
             deviceStoreUid, tenant, WarehouseAccessRoleENUM::return_);
     loaded.warehouses = accesses.items;
+    if (!receipt && !knowsReceipts) {
+        // What a create without an answer is told apart from; without it
+        // such a create is only reported.
+        try {
+            QList<QString> uids;
+            const ReceivementListResponse before
+                = co_await repositories.receivements.listReceivements(
+                    purchaseOrderUid, {}, storeUid, tenant);
+            for (const Receivement &each : before.items)
+                uids << each.receivementUid;
+            loaded.receipts = uids;
+        } catch (...) {
+            qDebug() << "goods receipt: the order's receipts were not read:"
+                     << exceptionMessage(std::current_exception());
+        }
+    }
     co_return loaded;
 }
 
 void PurchaseOrderReceivementCubit::applyLoaded(const Loaded &loaded, bool keepInput)
 {
+    if (loaded.receipts && !m_receiptsBefore)
+        m_receiptsBefore = loaded.receipts;
     PurchaseOrderReceivementState next = state();
     const QList<ReceivementItemGroup> groups = loaded.receivement
         ? groupByPurchaseOrderItem(loaded.receivement->items)

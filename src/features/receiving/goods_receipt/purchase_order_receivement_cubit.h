@@ -14,6 +14,8 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_state.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QList>
 #include <QMap>
 
 #include <functional>
@@ -94,6 +96,12 @@ private:
         PurchaseOrderReceivementState s;
         std::optional<QString> receipt;
         std::function<void(const QString &)> created;
+        // The order's receipts when the dialog opened, and when a create
+        // got no answer and its receipt was not found: the receipt such a
+        // create may have made is looked for before another is sent.
+        std::optional<QList<QString>> receiptsBefore;
+        std::optional<QDateTime> unansweredSince;
+        std::function<void(const QDateTime &)> unanswered;
     };
     struct SaveOutcome {
         std::optional<Receivement> saved;
@@ -104,6 +112,8 @@ private:
     SaveJob saveJob() const;
     static QCoro::Task<SaveOutcome> save(SaveJob job, bool creating);
     static QCoro::Task<Receivement> create(const SaveJob &job);
+    static QCoro::Task<std::optional<Receivement>> receiptMadeWithoutAnswer(
+        const SaveJob &job, ReceivementCreate sent, QDateTime sentAt);
     static QCoro::Task<Receivement> update(const SaveJob &job, bool *saved);
     static QCoro::Task<> updateModifiedReceivementItems(const SaveJob &job);
     static QCoro::Task<> updateNonSerialItems(
@@ -126,4 +136,6 @@ private:
     bool m_running = false;
     // A failed save or delete could not be followed by a fresh read.
     bool m_stale = false;
+    std::optional<QList<QString>> m_receiptsBefore;
+    std::optional<QDateTime> m_createUnansweredSince;
 };

@@ -5,14 +5,19 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_cubit.h"
 
 #include "data/models/orders/order_request_model.h"
+#include "data/repository/handle_exception.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receivement_repository.h"
 #include "features/shared/device_context.h"
+#include "foundation/clock.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
+#include <QDebug>
+
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -41,7 +46,7 @@ bool holds(const QList<OrderItemReservation> &list, const OrderItemReservation &
 PurchaseOrderReceivementCubit::SaveJob PurchaseOrderReceivementCubit::saveJob() const
 {
     return { m_repositories, m_mode, m_purchaseOrderUid, m_storeUid, shared_device::tenantUid(),
-        state(), m_existingReceivementUid, {} };
+        state(), m_existingReceivementUid, {}, m_receiptsBefore, m_createUnansweredSince, {} };
 }
 
 QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &job)
@@ -68,11 +73,58 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
     request.expectedArrival = s.expectedArrival;
     request.expectedDispatch = s.expectedDispatch;
     request.supplierOrderReference = s.supplierOrderReference;
-    Receivement saved = co_await job.repositories.receivements.createReceivement(
-        request, job.storeUid, job.tenant);
+    std::optional<Receivement> saved;
+    if (job.unansweredSince)
+        saved = co_await receiptMadeWithoutAnswer(job, request, *job.unansweredSince);
+    if (!saved) {
+        const QDateTime sentAt = Clock::currentDateTime();
+        std::exception_ptr failure;
+        try {
+            saved = co_await job.repositories.receivements.createReceivement(
+                request, job.storeUid, job.tenant);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            if (!isUnansweredFailure(failure))
+                std::rethrow_exception(failure);
+            const QDateTime since = job.unansweredSince.value_or(sentAt);
+            if (job.unanswered)
+                job.unanswered(since);
+            try {
+                saved = co_await receiptMadeWithoutAnswer(job, request, since);
+            } catch (...) {
+                // Not known yet: the next submit looks again before it sends.
+            }
+            if (!saved)
+                std::rethrow_exception(failure);
+            qInfo() << "Goods receipt" << saved->receivementUid
+                    << "was made although its answer was lost; taken as saved";
+        }
+    }
     if (job.created)
-        job.created(saved.receivementUid);
-    co_return saved;
+        job.created(saved->receivementUid);
+    co_return *saved;
+}
+
+QCoro::Task<std::optional<Receivement>> PurchaseOrderReceivementCubit::receiptMadeWithoutAnswer(
+    const SaveJob &job, ReceivementCreate sent, QDateTime sentAt)
+{
+    if (!job.receiptsBefore)
+        co_return std::nullopt;
+    // The backend's clock may run behind this one's.
+    constexpr qint64 kClockDifferenceSecs = 10 * 60;
+    const ReceivementListResponse now = co_await job.repositories.receivements.listReceivements(
+        job.purchaseOrderUid, {}, job.storeUid, job.tenant);
+    for (const Receivement &receipt : now.items) {
+        if (job.receiptsBefore->contains(receipt.receivementUid) || receipt.status != sent.status
+            || receipt.warehouseUid != sent.warehouseUid || !receipt.createdAt.isValid()
+            || receipt.createdAt < sentAt.addSecs(-kClockDifferenceSecs))
+            continue;
+        co_return co_await job.repositories.receivements.getReceivement(
+            receipt.receivementUid, job.storeUid, job.tenant);
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::updateNonSerialItems(
@@ -304,9 +356,14 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted()
     }
     SaveJob job = saveJob();
     // Kept at once: from here on a retry updates this receipt.
+    job.unanswered = [this, alive](const QDateTime &since) {
+        if (alive)
+            m_createUnansweredSince = since;
+    };
     job.created = [this, alive](const QString &receivementUid) {
         if (!alive)
             return;
+        m_createUnansweredSince.reset();
         m_existingReceivementUid = receivementUid;
         PurchaseOrderReceivementState next = state();
         next.createdReceivementUid = receivementUid;

@@ -45,6 +45,7 @@ struct Bridge {
     QList<PayExError> errors;
     QList<TestBroker::Answer> answers;
     PayExReplyLimits replyLimits;
+    PayExCallbackResends resends;
     std::unique_ptr<PayEx> payEx;
 
     Bridge()
@@ -71,7 +72,7 @@ struct Bridge {
             terminal.port());
         payEx = std::make_unique<PayEx>(
             *clients->coreApi, [this](const PayExError &error) { errors << error; },
-            [](const QString &) {}, config, replyLimits);
+            [](const QString &) {}, config, replyLimits, resends);
         return *payEx;
     }
     PayEx &connected(std::optional<quint16> brokerPort = std::nullopt)
@@ -253,6 +254,67 @@ private Q_SLOTS:
         b.terminal.send(TerminalPeer::frame(TerminalPeer::message("ping")));
         QTRY_COMPARE(b.terminal.received().size(), 1);
         QCOMPARE(b.terminal.received()[0], kPong);
+    }
+
+    // A terminal message whose callback got no answer may never have reached
+    // the backend: it is sent again until the backend has it. One still
+    // waiting when the bridge goes away, or past its last chance, is
+    // reported as a fatal error.
+    void aCallbackWithoutAnswerIsSentAgainUntilTheBackendHasIt_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("the backend answers") << u"answered"_qs;
+        QTest::newRow("the bridge goes away") << u"bridge gone"_qs;
+        QTest::newRow("past its last chance") << u"last chance"_qs;
+    }
+    void aCallbackWithoutAnswerIsSentAgainUntilTheBackendHasIt()
+    {
+        QFETCH(QString, ending);
+        Bridge b;
+        b.resends = { .firstPauseMs = 20,
+            .longestPauseMs = 40,
+            .lastChanceMs = ending == u"last chance" ? 0 : 600000 };
+        b.connected();
+        // Cut before the backend reads it: nothing is stored, no answer.
+        standin::Override cut;
+        cut.status = 503;
+        cut.dropConnection = true;
+        b.device.backend.setOverride("POST",
+            b.device.backend.baseUrl().path() + QStringLiteral("/tenants/{t}/callbacks/payex"),
+            cut);
+        b.terminal.send(
+            TerminalPeer::frame(command("transaction_result", R"({"pan":"4571999988887777"})")));
+        const auto fatalRelays = [&b] {
+            return int(std::count_if(b.errors.cbegin(), b.errors.cend(), [](const PayExError &e) {
+                return e.message == QLatin1String(payex_errors::relayToBackendFailed)
+                    && e.type == PayExErrorType::fatal;
+            }));
+        };
+        if (ending == u"last chance") {
+            QTRY_COMPARE(fatalRelays(), 1);
+            QCOMPARE(b.callbacks(), 1);
+            QCOMPARE(b.payEx->callbacksToResend(), 0);
+            QVERIFY(!b.errors.last().toString().contains(QLatin1String("4571999988887777")));
+            return;
+        }
+        QTRY_VERIFY(b.callbacks() >= 3);
+        QTRY_COMPARE(b.payEx->callbacksToResend(), 1);
+        if (ending == u"bridge gone") {
+            b.payEx.reset();
+            QCOMPARE(fatalRelays(), 1);
+            QVERIFY(!b.errors.last().toString().contains(QLatin1String("4571999988887777")));
+            return;
+        }
+        b.device.backend.clearOverrides();
+        QTRY_COMPARE(b.backend->received.size(), 1);
+        QCOMPARE(
+            b.backend->received[0].value(u"message_type").toString(), u"transaction_result"_qs);
+        QTRY_COMPARE(b.payEx->callbacksToResend(), 0);
+        // Answered once, sent no more.
+        b.terminal.send(TerminalPeer::frame(TerminalPeer::message("ping")));
+        QTRY_COMPARE(b.terminal.received().size(), 1);
+        QCOMPARE(b.backend->received.size(), 1);
+        QCOMPARE(fatalRelays(), 0);
     }
 
     void aWriteToAClosedLinkReconnectsOnceAndResends()
