@@ -449,7 +449,13 @@ private Q_SLOTS:
         Settlement paid = settlement(
             "card", S::payexCard, kind == u"refunded" ? -49900 : 149650, "receipt-1", 1);
         paid.settledAt = QDateTime(QDate(2026, 3, 5), QTime(10, 2), Qt::UTC);
-        order.settlements << paid << settlement("cash", S::cash, 700, "", 2)
+        // The receipt's line names the last payment settled on it: not the
+        // earlier cash, nor the rounding after it.
+        Settlement earlier = settlement("earlier", S::cash, 1000, "receipt-1", 0);
+        earlier.settledAt = QDateTime(QDate(2026, 3, 5), QTime(9, 58), Qt::UTC);
+        Settlement rounding = settlement("rounding", S::rounding, 1, "receipt-1", 5);
+        rounding.settledAt = QDateTime(QDate(2026, 3, 5), QTime(10, 7), Qt::UTC);
+        order.settlements << earlier << paid << rounding << settlement("cash", S::cash, 700, "", 2)
                           << settlement("failed", S::payexCard, 100, "", 3,
                                  SettlementStateENUM::terminated);
         // A pre-payment paired with the card payment it paid, but where the

@@ -1054,7 +1054,7 @@ const OrderTicketTableWidget::LineFacts &OrderTicketTableWidget::lineFacts(int p
         if (gtin.gtin && !gtin.gtin->isEmpty())
             gtins << *gtin.gtin;
     key << gtins.join(u',') << (item.hasGiftCardNumber() ? QStringLiteral("gift") : QString());
-    if (const auto settlement = m_order.getLastOrderItemReceiptSettlement(item)) {
+    if (const auto settlement = receiptSettlementOfLine(item)) {
         key << QString::number(int(settlement->settlementCode))
                 + (settlement->amount < 0 ? QStringLiteral("-") : QStringLiteral("+"))
                 + (settlement->settledAt
@@ -1102,8 +1102,8 @@ const OrderTicketTableWidget::LineFacts &OrderTicketTableWidget::lineFacts(int p
                                                                   : QString());
     facts.fixed = key.join(u'\x1f');
     facts.heightHoldsAtAnyWidth = item.serialnumber.isEmpty() && item.reference().isEmpty()
-        && gtins.isEmpty() && !item.hasGiftCardNumber()
-        && !m_order.getLastOrderItemReceiptSettlement(item) && item.deliveryUid.trimmed().isEmpty()
+        && gtins.isEmpty() && !item.hasGiftCardNumber() && !receiptSettlementOfLine(item)
+        && item.deliveryUid.trimmed().isEmpty()
         && !(discounted && discount && discount->isCampaign())
         && m_state.getAlreadyCreditedOrdersForOrderItem(item).value_or(QList<Order> {}).isEmpty();
     kept = std::move(facts);
@@ -1234,7 +1234,7 @@ bool OrderTicketTableWidget::paintLine(
     const OrderItem &item = m_order.items[position];
     if (!lineDrawnFromData(item))
         return false;
-    const auto settlement = m_order.getLastOrderItemReceiptSettlement(item);
+    const auto settlement = receiptSettlementOfLine(item);
     const bool discounted = item.totalDiscountAmount != 0;
     // Each part the line shows has its place in the shape's widget.
     QStringList parts { QStringLiteral("quantity"), QStringLiteral("linePicture"),
@@ -1345,4 +1345,30 @@ bool OrderTicketTableWidget::paintPayment(
     RichTextDrawing::of(textOf(money(s.amount), paymentStyleOf(line), Qt::AlignRight))
         .paint(painter, at(QStringLiteral("settlementAmount")));
     return true;
+}
+
+std::optional<Settlement> OrderTicketTableWidget::receiptSettlementOfLine(
+    const OrderItem &item) const
+{
+    if (item.orderReceiptUid.isEmpty())
+        return std::nullopt;
+    // Each line asks: the receipts' last settlements are found in one pass
+    // over the payments, not one pass a line.
+    if (!m_lastReceiptSettlements) {
+        QHash<QString, Settlement> last;
+        for (const Settlement &s : m_order.settlements) {
+            if (!s.settledAt || s.settlementCode == SettlementCodeENUM::rounding
+                || s.settlementCode == SettlementCodeENUM::cashback)
+                continue;
+            // The latest settled; of two settled at once, the later listed.
+            const auto kept = last.constFind(s.orderReceiptUid);
+            if (kept == last.constEnd() || !(*s.settledAt < *kept->settledAt))
+                last.insert(s.orderReceiptUid, s);
+        }
+        m_lastReceiptSettlements = std::move(last);
+    }
+    const auto found = m_lastReceiptSettlements->constFind(item.orderReceiptUid);
+    if (found == m_lastReceiptSettlements->constEnd())
+        return std::nullopt;
+    return *found;
 }

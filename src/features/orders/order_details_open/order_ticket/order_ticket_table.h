@@ -90,6 +90,8 @@ private:
     const LineFacts &lineFacts(int position);
     int linesAt(const QFont &font, const QString &text, int width);
     QString paymentShape(int index) const;
+    // The order's getLastOrderItemReceiptSettlement, found once for all lines.
+    std::optional<Settlement> receiptSettlementOfLine(const OrderItem &item) const;
     // Whether a line is drawn from its data rather than by its widget.
     bool lineDrawnFromData(const OrderItem &item) const;
     static OrderTicketRowSlots lineSlots(QWidget *row);
@@ -117,6 +119,7 @@ private:
     OrderTicketRowsView *m_payments = nullptr;
     QHash<int, QList<int>> m_gridWidths; // the columns' widths by the line's width
     QList<std::optional<LineFacts>> m_lineFacts;
+    mutable std::optional<QHash<QString, Settlement>> m_lastReceiptSettlements; // by receipt
     QFont m_lineFont;
     QHash<QString, qreal> m_advances; // a text's width on one line in m_lineFont
     QHash<QPair<int, QString>, int> m_fromHeights; // by the column's width and the text
