@@ -367,6 +367,12 @@ private Q_SLOTS:
                           << settlement("cash", S::cash, 700, "r1", 2)
                           << settlement("failed", S::payexCard, 100, "", 3,
                                  SettlementStateENUM::terminated);
+        // A payment whose name wraps in the narrow ticket only.
+        Settlement named = settlement("named", S::cash, 800, "r2", 4);
+        named.settlementName = QStringLiteral(
+            "Kontant i kassen ved inngangen til butikken, talt opp av to ansatte ved dagens slutt "
+            "og lagt i safen");
+        order.settlements << named;
         OrderDetailsOpenState state;
         state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
         OrderTicketTableWidget ticket(order, state, {}, false);

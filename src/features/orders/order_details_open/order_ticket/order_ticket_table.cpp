@@ -508,7 +508,8 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
                 applyReveal();
                 return widget;
             },
-        .shape = [this](int row, int) { return paymentShape(row); },
+        .shape = [this](int row, int width) { return paymentShape(row, width); },
+        .shapeHoldsAtAnyWidth = true,
         .text = [this](int row) { return paymentText(row); },
         .slots = [](QWidget *row) { return paymentSlots(row); },
         .paint =
@@ -1152,7 +1153,7 @@ QString OrderTicketTableWidget::lineShape(int position, int width)
     return key;
 }
 
-QString OrderTicketTableWidget::paymentShape(int index) const
+QString OrderTicketTableWidget::paymentShape(int index, int width) const
 {
     const Settlement &s = m_grouped[index].settlement;
     QStringList key { m_grouped[index].prePaymentSettlement ? QStringLiteral("pre") : QString(),
@@ -1162,6 +1163,21 @@ QString OrderTicketTableWidget::paymentShape(int index) const
         key << money(s.paymentAmount) << money(s.creditAmount) << money(s.balanceAmount());
     for (const auto &parameter : s.parameters)
         key << parameter.name << parameter.value;
+    // A payment whose name and amount fit on one line is of one height at
+    // any width where they fit; the invoice's sums and the parameters wrap
+    // at the width, so such a payment is measured at each.
+    if (m_paymentWidths.size() != m_grouped.size())
+        m_paymentWidths.fill(-1, m_grouped.size());
+    int &first = m_paymentWidths[index];
+    if (first < 0)
+        first = 12 + int(std::lround(AppSizesScaler::instance().scaled(16))) + 6
+            + RichTextDrawing::of(paymentNameOf(m_grouped[index])).sizeHint().width() + 6
+            + RichTextDrawing::of(textOf(money(s.amount), paymentStyleOf(m_grouped[index])))
+                  .sizeHint()
+                  .width()
+            + 12;
+    if (paymentHasInvoiceDetails(s) || !s.parameters.isEmpty() || first >= width)
+        key << QStringLiteral("@") + QString::number(width);
     return key.join(u'\x1f');
 }
 

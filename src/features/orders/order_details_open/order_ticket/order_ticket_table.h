@@ -89,7 +89,7 @@ private:
     };
     const LineFacts &lineFacts(int position);
     int linesAt(const QFont &font, const QString &text, int width);
-    QString paymentShape(int index) const;
+    QString paymentShape(int index, int width) const;
     // The order's getLastOrderItemReceiptSettlement, found once for all lines.
     std::optional<Settlement> receiptSettlementOfLine(const OrderItem &item) const;
     // Whether a line is drawn from its data rather than by its widget.
@@ -122,5 +122,7 @@ private:
     mutable std::optional<QHash<QString, Settlement>> m_lastReceiptSettlements; // by receipt
     QFont m_lineFont;
     QHash<QString, qreal> m_advances; // a text's width on one line in m_lineFont
-    QHash<QPair<int, QString>, int> m_fromHeights; // by the column's width and the text
+    QHash<QPair<int, QString>, int> m_fromHeights;
+    mutable QList<int> m_paymentWidths; // each payment's first line on one line // by the column's
+                                        // width and the text
 };
