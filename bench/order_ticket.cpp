@@ -2,7 +2,8 @@
 // the details dialog shows it (in a scroll area of 1200 x 900): the time from
 // building it to its first complete paint and the resident memory it adds,
 // beside a bare QTableView of 550 rows shown and painted the same way in the
-// same run, and their ratio.
+// same run, and their ratio. A small ticket and a small table are shown
+// first, so that neither pays what the first window of any kind pays.
 //
 //   bench_order_ticket [rounds]
 
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <malloc.h>
 
 namespace {
 
@@ -64,7 +67,16 @@ Order bigOrder()
 struct Figure {
     double ms = 0;
     long growthKiB = 0;
+    long heapKiB = 0;
 };
+
+// What the heap holds in use now, in KiB: unlike the resident memory, it
+// does not hide what a window takes in pages an earlier one freed.
+long heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
 
 // From nothing to the window painted once, complete, and what it added to
 // the resident memory while it still stands.
@@ -72,13 +84,14 @@ template <class Build> Figure timeToPaint(Build build)
 {
     QApplication::processEvents();
     const long before = residentKiB();
+    const long heapBefore = heapInUseKiB();
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QWidget> window(build());
     window->resize(1200, 900);
     window->show();
     window->grab();
-    Figure out { timer.nsecsElapsed() / 1e6, residentKiB() - before };
+    Figure out { timer.nsecsElapsed() / 1e6, residentKiB() - before, heapInUseKiB() - heapBefore };
     window.reset();
     QApplication::processEvents();
     return out;
@@ -148,15 +161,30 @@ int main(int argc, char **argv)
     state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
     state.additionalNotes = AsyncData<QList<OrderAdditionalNote>>::complete({});
 
+    // What every window of the program pays once (fonts, glyphs, icons, the
+    // style) is paid before either is measured, by a small ticket and a
+    // small table: what is measured is what the rows cost.
+    Order small = order;
+    small.items = order.items.mid(0, 10);
+    small.settlements = order.settlements.mid(0, 2);
+    const long beforeWarmUp = residentKiB();
+    timeToPaint([&] { return ticketWindow(small, state); });
+    timeToPaint([&] { return bareTable(small); });
+    const long warmUpKiB = residentKiB() - beforeWarmUp;
+
     QList<double> ticket;
     QList<double> bare;
     long ticketGrowth = 0;
     long bareGrowth = 0;
+    QList<double> ticketHeap;
+    QList<double> bareHeap;
     for (int r = 0; r < rounds; ++r) {
         const Figure t = timeToPaint([&] { return ticketWindow(order, state); });
         const Figure b = timeToPaint([&] { return bareTable(order); });
         ticket << t.ms;
         bare << b.ms;
+        ticketHeap << double(t.heapKiB);
+        bareHeap << double(b.heapKiB);
         // The first round's growth: later rounds reuse what the first freed.
         if (r == 0) {
             ticketGrowth = t.growthKiB;
@@ -168,10 +196,15 @@ int main(int argc, char **argv)
                         << " rounds): " << spread(ticket) << "\n"
                         << "bare QTableView of 550 rows: " << spread(bare) << "\n"
                         << "ratio of the medians: " << QString::number(ratio, 'f', 2) << "x\n"
-                        << "memory growth: ticket " << ticketGrowth << " KiB, bare " << bareGrowth
-                        << " KiB, ratio "
-                        << QString::number(double(ticketGrowth) / std::max(bareGrowth, 1L), 'f', 1)
+                        << "heap in use while it stands (median): ticket " << median(ticketHeap)
+                        << " KiB, bare " << median(bareHeap) << " KiB, ratio "
+                        << QString::number(
+                               median(ticketHeap) / std::max(median(bareHeap), 1.0), 'f', 1)
                         << "x\n"
+                        << "resident memory growth, first round: ticket " << ticketGrowth
+                        << " KiB, bare " << bareGrowth << " KiB\n"
+                        << "warm-up (a ticket of 10 lines and a table of 10 rows, before): "
+                        << warmUpKiB << " KiB\n"
                         << "load average: " << loadAverage() << "\n";
     return 0;
 }

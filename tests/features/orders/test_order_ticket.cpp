@@ -5,6 +5,7 @@
 
 #include "data/models/orders/order_model.h"
 #include "data/support/money/price.h"
+#include "device/app_sizes_scaler.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
@@ -12,6 +13,8 @@
 #include "ui/display/small_displays.h"
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_reservation_texts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +23,8 @@
 #include <QScrollArea>
 
 #include <QMap>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -47,6 +52,59 @@ QStringList shape(const QList<GroupedOrderSettlement> &lines)
                 ? l.settlement.settlementUid + u'+' + l.prePaymentSettlement->settlementUid
                 : l.settlement.settlementUid);
     return out;
+}
+
+// The first pixel where two pictures differ, for the failure's message.
+QString ticketPixelDifference(const QImage &widget, const QImage &drawn)
+{
+    for (int y = 0; y < widget.height(); ++y)
+        for (int x = 0; x < widget.width(); ++x)
+            if (widget.pixel(x, y) != drawn.pixel(x, y))
+                return QStringLiteral("(%1, %2): widget %3, drawn %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(widget.pixel(x, y), 8, 16)
+                    .arg(drawn.pixel(x, y), 8, 16);
+    return {};
+}
+
+// A line of the kinds the pictures are compared for; two of each, so that
+// both of the alternate backgrounds are seen.
+OrderItem ticketLineOfKind(const QString &kind, int i)
+{
+    OrderItem item;
+    item.orderItemUid = QStringLiteral("%1-%2").arg(kind).arg(i);
+    item.sku = QString::number(4100 + i);
+    item.name = kind == u"long name"
+        ? QStringLiteral("Sykkelhjelm med lys foran og bak, refleks og justerbar nakkestropp %1")
+              .arg(i)
+        : QStringLiteral("Sykkelhjelm %1").arg(i);
+    item.quantityOrdered = 100 + i * 50;
+    item.itemPrice = 49900;
+    item.totalPrice = item.itemPrice * item.quantityOrdered / 100;
+    item.warehouseName = QStringLiteral("Sentrallager");
+    item.productType = ProductTypeENUM::stock;
+    item.quantityReserved = item.quantityOrdered;
+    item.tenantUserDisplayName = QStringLiteral("Kari");
+    if (kind == u"discounted") {
+        item.totalDiscountAmount = 5000;
+        item.totalPrice -= 5000;
+    } else if (kind == u"delivered") {
+        item.quantityReserved = 0;
+        item.quantityDelivered = item.quantityOrdered;
+    } else if (kind == u"return") {
+        item.quantityOrdered = -100;
+        item.quantityReserved = 0;
+        item.totalPrice = -item.itemPrice;
+    } else if (kind == u"note") {
+        item.note
+            = QStringLiteral("Pakkes inn som gave, med et kort som sier gratulerer med dagen, "
+                             "og sendes til mormor %1")
+                  .arg(i);
+    } else if (kind == u"paid" || kind == u"refunded") {
+        item.orderReceiptUid = QStringLiteral("receipt-1");
+    }
+    return item;
 }
 
 QString plain(const QList<SimpleTextSpanItem> &parts)
@@ -309,13 +367,145 @@ private Q_SLOTS:
                           << settlement("cash", S::cash, 700, "r1", 2)
                           << settlement("failed", S::payexCard, 100, "", 3,
                                  SettlementStateENUM::terminated);
+        // A payment whose name wraps in the narrow ticket only.
+        Settlement named = settlement("named", S::cash, 800, "r2", 4);
+        named.settlementName = QStringLiteral(
+            "Kontant i kassen ved inngangen til butikken, talt opp av to ansatte ved dagens slutt "
+            "og lagt i safen");
+        order.settlements << named;
         OrderDetailsOpenState state;
         state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
         OrderTicketTableWidget ticket(order, state, {}, false);
-        for (auto *rows : { ticket.lines(), ticket.payments() }) {
+        // Measured first at another width: what a shape's height holds for
+        // at one width must not be taken for another.
+        const int other = width == 900 ? 520 : 900;
+        for (auto *rows : { ticket.lines(), ticket.payments() })
             for (int row = 0; row < rows->rowCount(); ++row)
-                QVERIFY2(rows->rowHeight(row, width) == rows->rowWidget(row)->heightForWidth(width),
+                rows->rowHeight(row, other);
+        for (auto *rows : { ticket.lines(), ticket.payments() }) {
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                QWidget *widget = rows->rowWidget(row);
+                QVERIFY2(rows->rowHeight(row, width) == widget->heightForWidth(width),
                     qPrintable(QStringLiteral("%1 row %2").arg(rows->objectName()).arg(row)));
+            }
+        }
+    }
+
+    // A line or a payment drawn from its data is its widget's picture, pixel
+    // for pixel, in both looks and in touch mode; the rows whose parts only
+    // their widgets draw are painted from their widgets.
+    void aDrawnRowIsItsWidgetsPicture_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("drawn");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        const int partner = int(DizevaThemeSetting::vorozorAzovavi);
+        const QStringList kinds { "plain", "discounted", "delivered", "return", "note", "long name",
+            "paid", "refunded" };
+        for (const QString &kind : kinds) {
+            QTest::addRow("%s", qPrintable(kind)) << light << false << 900 << kind << true;
+            QTest::addRow("%s, partner look", qPrintable(kind))
+                << partner << false << 1200 << kind << true;
+            QTest::addRow("%s, touch mode", qPrintable(kind))
+                << light << true << 900 << kind << true;
+        }
+        QTest::newRow("touch mode, partner look, narrow")
+            << partner << true << 560 << "discounted" << true;
+        QTest::newRow("a serial number is the widget's")
+            << light << false << 900 << "serial" << false;
+        QTest::newRow("a campaign is the widget's") << light << false << 900 << "campaign" << false;
+        QTest::newRow("a revealed gross profit is the widget's")
+            << partner << false << 900 << "gross" << false;
+    }
+    void aDrawnRowIsItsWidgetsPicture()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, touch);
+        QFETCH(int, width);
+        QFETCH(QString, kind);
+        QFETCH(bool, drawn);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(DizevaThemeSetting(look));
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([&theme, before] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(before);
+        });
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        order.settleState = OrderSettleStateENUM::complete;
+        for (int i = 0; i < 2; ++i) {
+            OrderItem item = ticketLineOfKind(kind, i);
+            if (kind == u"serial")
+                item.serialnumber = QStringLiteral("SN-%1").arg(i);
+            if (kind == u"campaign") {
+                item.totalDiscountAmount = 1000;
+                OrderDiscount discount;
+                discount.name = QStringLiteral("Vintersalg");
+                discount.origin = DiscountOriginENUM::campaign;
+                discount.orderItemUids << item.orderItemUid;
+                order.discounts << discount;
+            }
+            order.items << item;
+        }
+        Settlement paid = settlement(
+            "card", S::payexCard, kind == u"refunded" ? -49900 : 149650, "receipt-1", 1);
+        paid.settledAt = QDateTime(QDate(2026, 3, 5), QTime(10, 2), Qt::UTC);
+        // The receipt's line names the last payment settled on it: not the
+        // earlier cash, nor the rounding after it.
+        Settlement earlier = settlement("earlier", S::cash, 1000, "receipt-1", 0);
+        earlier.settledAt = QDateTime(QDate(2026, 3, 5), QTime(9, 58), Qt::UTC);
+        Settlement rounding = settlement("rounding", S::rounding, 1, "receipt-1", 5);
+        rounding.settledAt = QDateTime(QDate(2026, 3, 5), QTime(10, 7), Qt::UTC);
+        order.settlements << earlier << paid << rounding << settlement("cash", S::cash, 700, "", 2)
+                          << settlement("failed", S::payexCard, 100, "", 3,
+                                 SettlementStateENUM::terminated);
+        // A pre-payment paired with the card payment it paid, but where the
+        // card refunded.
+        order.settlements << settlement("pre", S::prePayment, -149650, "receipt-1", 4);
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        OrderTicketTableWidget ticket(order, state, {}, false);
+        ticket.resize(width, 900);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        if (kind == u"gross")
+            ticket.setGrossProfitRevealed(true);
+        const QColor paper = themeColors().orderTicketBackground();
+        for (OrderTicketRowsView *rows : { ticket.lines(), ticket.payments() }) {
+            const int rowWidth = rows->viewport()->width();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QString where = QStringLiteral("%1 row %2").arg(rows->objectName()).arg(row);
+                const QSize size(rowWidth, rows->rowHeight(row, rowWidth));
+                QImage fromWidget(size, QImage::Format_ARGB32_Premultiplied);
+                fromWidget.fill(paper);
+                QWidget *widget = rows->rowWidget(row);
+                {
+                    QPainter painter(&fromWidget);
+                    if (widget->autoFillBackground())
+                        painter.fillRect(
+                            fromWidget.rect(), widget->palette().color(QPalette::Window));
+                    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+                }
+                QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+                painted.fill(paper);
+                bool fromData = false;
+                {
+                    QPainter painter(&painted);
+                    fromData = rows->paintRow(&painter, painted.rect(), row);
+                }
+                // Every payment here is drawn from its data: a payment has no
+                // gross profit to reveal.
+                const bool expected = rows == ticket.payments() || drawn;
+                QVERIFY2(fromData == expected, qPrintable(where));
+                QVERIFY2(fromWidget == painted,
+                    qPrintable(
+                        where + QStringLiteral(" ") + ticketPixelDifference(fromWidget, painted)));
+            }
         }
     }
 

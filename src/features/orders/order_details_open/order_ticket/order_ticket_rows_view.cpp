@@ -9,9 +9,21 @@
 
 namespace {
 
-// Rows kept built beyond those on screen: a screen of a tall window and a
-// screen's worth either side of it.
-constexpr std::size_t kBuiltTicketRows = 64;
+// Rows kept built, for the rows only their widgets draw: a screen of a
+// tall window of them.
+constexpr std::size_t kBuiltTicketRows = 24;
+
+// A widget never shown gets no resize events: each layout, from the row
+// down, lays out its widget as a resize would, so that its parts stand
+// where they will be drawn and pressed.
+void layOutUnshown(QWidget *row)
+{
+    if (QLayout *layout = row->layout())
+        layout->setGeometry(row->rect());
+    for (QWidget *part : row->findChildren<QWidget *>())
+        if (QLayout *layout = part->layout())
+            layout->setGeometry(part->rect());
+}
 
 class TicketRowDelegate final : public QAbstractItemDelegate {
 public:
@@ -126,8 +138,7 @@ QWidget *OrderTicketRowsView::builtRow(int row, int width) const
     const int height = widget->heightForWidth(width);
     if (widget->size() != QSize(width, height)) {
         widget->resize(width, height);
-        if (QLayout *layout = widget->layout())
-            layout->activate();
+        layOutUnshown(widget);
     }
     return widget;
 }
@@ -139,34 +150,76 @@ QWidget *OrderTicketRowsView::rowWidget(int row) const
     return builtRow(row, std::max(viewport()->width(), 1));
 }
 
+const OrderTicketRowsView::Shape &OrderTicketRowsView::shapeOf(
+    int row, int width, bool withSlots) const
+{
+    // A window being resized asks at many widths: keep the last few.
+    if (!m_measured.contains(width) && m_measured.size() >= 8)
+        m_measured.clear();
+    Measured &measured = m_measured[width];
+    if (measured.rowShapes.isEmpty())
+        measured.rowShapes.fill(-1, m_source.count);
+    int &index = measured.rowShapes[row];
+    if (index < 0) {
+        const QString key = m_source.shape ? m_source.shape(row, width) : QString::number(row);
+        auto kept = measured.byKey.constFind(key);
+        if (kept == measured.byKey.constEnd()) {
+            Shape shape;
+            shape.key = key;
+            if (const auto known = m_heightsByKey.constFind(key);
+                m_source.shapeHoldsAtAnyWidth && known != m_heightsByKey.constEnd())
+                shape.height = *known;
+            else
+                measureShape(row, width, shape);
+            measured.shapes << shape;
+            kept = measured.byKey.insert(key, int(measured.shapes.size() - 1));
+        }
+        index = *kept;
+    }
+    Shape &shape = measured.shapes[index];
+    if (withSlots && !shape.measured)
+        measureShape(row, width, shape);
+    return shape;
+}
+
+void OrderTicketRowsView::measureShape(int row, int width, Shape &shape) const
+{
+    // One row of the shape is built and measured; it is not kept, as the
+    // rows of the shape are drawn from their data.
+    std::unique_ptr<QWidget> widget(m_source.build(row));
+    widget->setParent(const_cast<OrderTicketRowsView *>(this)->viewport());
+    widget->setBackgroundRole(QPalette::Window);
+    widget->hide();
+    shape.height = std::max(1, widget->heightForWidth(width));
+    shape.measured = true;
+    if (m_source.shapeHoldsAtAnyWidth)
+        m_heightsByKey.insert(shape.key, shape.height);
+    if (m_source.slots) {
+        widget->resize(width, shape.height);
+        layOutUnshown(widget.get());
+        shape.slots = m_source.slots(widget.get());
+    }
+}
+
 int OrderTicketRowsView::rowHeight(int row, int width) const
 {
     if (row < 0 || row >= m_source.count)
         return 0;
-    // A window being resized asks at many widths: keep the last few.
-    if (!m_rowHeights.contains(width) && m_rowHeights.size() >= 8) {
-        m_rowHeights.clear();
-        m_heights.clear();
-    }
-    QList<int> &known = m_rowHeights[width];
-    if (known.isEmpty())
-        known.fill(-1, m_source.count);
-    if (known[row] >= 0)
-        return known[row];
-    QHash<QString, int> &byShape = m_heights[width];
-    const QString key = m_source.shape ? m_source.shape(row, width) : QString::number(row);
-    auto kept = byShape.constFind(key);
-    if (kept == byShape.constEnd())
-        kept = byShape.insert(key, std::max(1, builtRow(row, width)->heightForWidth(width)));
-    known[row] = *kept;
-    return *kept;
+    return shapeOf(row, width).height;
 }
 
 int OrderTicketRowsView::heightForWidth(int width) const
 {
+    if (m_source.count == 0)
+        return 0;
+    // Asked for again and again as the page lays out: the sum is kept.
+    if (const auto known = m_measured.constFind(width);
+        known != m_measured.constEnd() && known->total >= 0)
+        return known->total;
     int total = 0;
     for (int row = 0; row < m_source.count; ++row)
         total += rowHeight(row, width);
+    m_measured[width].total = total;
     return total;
 }
 
@@ -181,8 +234,16 @@ QSize OrderTicketRowsView::minimumSizeHint() const
     return { 0, 0 };
 }
 
-void OrderTicketRowsView::paintRow(QPainter *painter, const QRect &rect, int row) const
+bool OrderTicketRowsView::paintRow(QPainter *painter, const QRect &rect, int row) const
 {
+    if (m_source.paint && row >= 0 && row < m_source.count) {
+        const Shape &shape = shapeOf(row, rect.width(), true);
+        painter->save();
+        const bool drawn = m_source.paint(*painter, rect, row, shape.slots);
+        painter->restore();
+        if (drawn)
+            return true;
+    }
     QWidget *widget = builtRow(row, rect.width());
     painter->save();
     // A row that fills its own background (the alternate lines) fills it
@@ -193,14 +254,15 @@ void OrderTicketRowsView::paintRow(QPainter *painter, const QRect &rect, int row
     widget->render(
         painter, painter->deviceTransform().map(rect.topLeft()), QRegion(), QWidget::DrawChildren);
     painter->restore();
+    return false;
 }
 
 void OrderTicketRowsView::forgetRows()
 {
     m_shown = -1;
     m_built.clear();
-    m_heights.clear();
-    m_rowHeights.clear();
+    m_measured.clear();
+    m_heightsByKey.clear();
     scheduleDelayedItemsLayout();
     updateGeometry();
     viewport()->update();

@@ -1,9 +1,11 @@
 #pragma once
-// A long column of ticket rows as a list view over a row model: a row is
-// painted from its row widget, built only while the row is on screen (a few
-// dozen are kept), and the rows' heights come from a shape per row, so that
-// one widget is measured per shape of row rather than one per row. A ticket
-// of hundreds of lines costs what is on screen.
+// A long column of ticket rows as a list view over a row model. A row is
+// drawn from its data where its source can draw it, its parts placed where
+// the widget of a row of its shape puts them; any other row is painted from
+// its row widget, built only while the row is on screen (a few are kept).
+// The rows' heights come from a shape per row, so that one widget is
+// measured per shape of row rather than one per row. A ticket of hundreds
+// of lines costs what is on screen.
 //
 // The row under the pointer, and the current row while the view has the
 // keyboard, is its row widget shown in place: its buttons, copyable texts,
@@ -13,10 +15,14 @@
 #include <QHash>
 #include <QListView>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <list>
 #include <memory>
+
+// Where the parts of a row's widget stand, relative to the row, by name.
+using OrderTicketRowSlots = QHash<QString, QRect>;
 
 struct OrderTicketRowSource {
     int count = 0;
@@ -25,8 +31,20 @@ struct OrderTicketRowSource {
     // Rows of one shape are of one height at a width; a row whose height
     // cannot be told from a shape gives a key of its own.
     std::function<QString(int row, int width)> shape = {};
+    // Whether a shape's key tells its height at every width (the lines its
+    // texts take at the width are in the key), so that a shape measured at
+    // one width is not measured again at another.
+    bool shapeHoldsAtAnyWidth = false;
     // What the row says to assistive technology.
     std::function<QString(int row)> text = {};
+    // Where the parts stand in a row widget laid out at its width; rows of
+    // one shape share them.
+    std::function<OrderTicketRowSlots(QWidget *widget)> slots = {};
+    // Draws the row from its data in its room, its parts in the shape's
+    // slots; false, and nothing drawn, for a row only its widget draws.
+    std::function<bool(
+        QPainter &painter, const QRect &room, int row, const OrderTicketRowSlots &slots)>
+        paint = {};
 };
 
 class OrderTicketRowsModel final : public QAbstractListModel {
@@ -57,7 +75,9 @@ public:
     QWidget *showRow(int row);
     // The row shown in place, -1 when none.
     int shownRow() const { return m_shown; }
-    void paintRow(QPainter *painter, const QRect &rect, int row) const;
+    // True where the row was drawn from its data, false where it was
+    // painted from its widget.
+    bool paintRow(QPainter *painter, const QRect &rect, int row) const;
     // Built rows are dropped (what they show changed).
     void forgetRows();
 
@@ -76,7 +96,22 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    struct Shape {
+        QString key;
+        int height = 1;
+        bool measured = false; // its widget was laid out at this width
+        OrderTicketRowSlots slots;
+    };
+    // What is known of the rows at one width.
+    struct Measured {
+        QHash<QString, int> byKey; // the shape's index by its key
+        QList<Shape> shapes;
+        QList<int> rowShapes; // each row's shape, -1 until asked
+        int total = -1; // the rows' heights together
+    };
     QWidget *builtRow(int row, int width) const;
+    const Shape &shapeOf(int row, int width, bool withSlots = false) const;
+    void measureShape(int row, int width, Shape &shape) const;
     void place(int row);
 
     OrderTicketRowSource m_source;
@@ -89,6 +124,6 @@ private:
     };
     // The most recently used first.
     mutable std::list<Built> m_built;
-    mutable QHash<int, QHash<QString, int>> m_heights; // by width, then shape
-    mutable QHash<int, QList<int>> m_rowHeights; // by width, each row's
+    mutable QHash<int, Measured> m_measured; // by width
+    mutable QHash<QString, int> m_heightsByKey; // where a shape holds at any width
 };

@@ -2,6 +2,7 @@
 
 #include "data/support/dates/date_utils.h"
 #include "data/support/money/price.h"
+#include "device/app_sizes_scaler.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -10,7 +11,9 @@
 #include "ui/display/images_and_logos.h"
 #include "ui/display/product_tags.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/rich_text_drawing.h"
 #include "ui/display/small_displays.h"
+#include "ui/display/state_colors.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/lists/gross_profit_widget.h"
@@ -36,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,10 +64,128 @@ QString unitsWithPoint(qint64 hundredths)
     return QString::number(double(hundredths) / 100.0, 'g', 15);
 }
 
+RichTextBuilder textOf(
+    const QString &value, SpanStyle style = {}, Qt::Alignment align = Qt::AlignLeft)
+{
+    return { .parts = { normalWithStyle(value, style) }, .alignment = align };
+}
+
 QWidget *text(const QString &value, SpanStyle style = {}, Qt::Alignment align = Qt::AlignLeft)
 {
-    RichTextBuilder b { .parts = { normalWithStyle(value, style) }, .alignment = align };
-    return b.build();
+    return textOf(value, style, align).build();
+}
+
+// The parts of a line that its widget and its drawing both show.
+RichTextBuilder productInfoOf(const OrderItem &item)
+{
+    return { .parts
+        = { normalCopyable(item.sku, t().sku() + QStringLiteral(" ") + t().copied().toLower()),
+            normalCopyable(
+                item.name, t().productName() + QStringLiteral(" ") + t().copied().toLower()) } };
+}
+
+RichTextBuilder lineNoteOf(const OrderItem &item)
+{
+    return { .ellipsis = true,
+        .maxLines = 1,
+        .parts = { normalCopyable(
+            item.note, t().note() + QStringLiteral(" ") + t().copied().toLower()) } };
+}
+
+RichTextBuilder reservationOf(const OrderItem &item, const AsyncData<Wrapped<ItemStockInfo>> &stock)
+{
+    ReservationInfoOptions options;
+    if (const auto &entry = stock.data->value)
+        options.stockQuantity = entry->quantityStock;
+    return { .parts = reservationInfoSpans(item, options) };
+}
+
+RichTextBuilder discountLineOf(const OrderItem &item)
+{
+    return { .parts = { normalWithStyle(item.discountPrefix(), { .color = kGreen }),
+                 normalWithStyle(money(item.totalDiscountAmount), { .color = kGreen }) },
+        .alignment = Qt::AlignRight };
+}
+
+SpanStyle undiscountedStyle(const OrderItem &item)
+{
+    return item.totalDiscountAmount != 0 ? SpanStyle { .strikeThrough = true, .strikeColor = kRed }
+                                         : SpanStyle {};
+}
+
+// What the receipt's settlement under a line says, as orderItemSettlementInfo
+// writes it, and whether it has the check before it.
+RichTextBuilder receiptSettlementOf(const Settlement &settlement)
+{
+    QString what;
+    if (settlement.settlementCode == SettlementCodeENUM::invoice)
+        what = t().invoice() + u' ' + t().created().toLower();
+    else if (settlement.amount < 0)
+        what = t().paymentRefunded();
+    else
+        what = t().paid();
+    const QString when = settlement.settledAt
+        ? toUserFacedTime(*settlement.settledAt, { .includeDate = true })
+        : QString();
+    return { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall },
+        .parts = { semiBold(what), normal(when) } };
+}
+
+bool receiptSettlementChecked(const Settlement &settlement)
+{
+    return settlement.settlementCode != SettlementCodeENUM::invoice && settlement.amount >= 0;
+}
+
+QColor paymentColourOf(const GroupedOrderSettlement &line)
+{
+    if (line.settlement.state != SettlementStateENUM::complete)
+        return kRed;
+    return line.prePaymentSettlement ? kAmber : kDarkGreen;
+}
+
+SpanStyle paymentStyleOf(const GroupedOrderSettlement &line)
+{
+    return { .color = paymentColourOf(line),
+        .strikeThrough = line.settlement.state != SettlementStateENUM::complete };
+}
+
+KitIcon paymentIconOf(const GroupedOrderSettlement &line)
+{
+    return line.prePaymentSettlement ? KitIcon::history
+                                     : settlementIcon(line.settlement.settlementCode);
+}
+
+RichTextBuilder paymentNameOf(const GroupedOrderSettlement &line)
+{
+    const SpanStyle style = paymentStyleOf(line);
+    QList<SimpleTextSpanItem> name;
+    if (line.prePaymentSettlement)
+        name << normalWithStyle(t().prePayment() + QStringLiteral(":"), style);
+    name << normalWithStyle(line.settlement.settlementName, style);
+    return { .parts = name };
+}
+
+bool paymentHasInvoiceDetails(const Settlement &s)
+{
+    return s.settlementCode == SettlementCodeENUM::invoice
+        && !shared_device::info().tenant.settings.sendInvoicesExternally;
+}
+
+// An icon where a KitIconWidget of that size and geometry draws it.
+void paintTicketIcon(
+    QPainter &painter, const QRect &widget, KitIcon icon, int size, const QColor &colour)
+{
+    const int hint = int(std::lround(AppSizesScaler::instance().scaled(size)));
+    const int side = std::min({ hint, widget.width(), widget.height() });
+    QRect box(0, 0, side, side);
+    box.moveCenter(QRect(QPoint(), widget.size()).center());
+    paintKitIcon(painter, box.translated(widget.topLeft()), icon, colour);
+}
+
+void addTicketSlot(OrderTicketRowSlots &slots, const QString &name, QWidget *row, QWidget *part)
+{
+    if (part)
+        slots.insert(name, QRect(part->mapTo(row, QPoint(0, 0)), part->size()));
 }
 
 // A widget that keeps its room while hidden.
@@ -366,7 +488,12 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
                 return widget;
             },
         .shape = [this](int row, int width) { return lineShape(row, width); },
-        .text = [this](int row) { return lineText(row); } });
+        .shapeHoldsAtAnyWidth = true,
+        .text = [this](int row) { return lineText(row); },
+        .slots = [](QWidget *row) { return lineSlots(row); },
+        .paint
+        = [this](QPainter &painter, const QRect &room, int row,
+              const OrderTicketRowSlots &slots) { return paintLine(painter, room, row, slots); } });
     m_lines->setObjectName(QStringLiteral("orderTicketLines"));
     m_lines->setAccessibleName(t().products());
     column->addWidget(m_lines);
@@ -381,8 +508,15 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
                 applyReveal();
                 return widget;
             },
-        .shape = [this](int row, int) { return paymentShape(row); },
-        .text = [this](int row) { return paymentText(row); } });
+        .shape = [this](int row, int width) { return paymentShape(row, width); },
+        .shapeHoldsAtAnyWidth = true,
+        .text = [this](int row) { return paymentText(row); },
+        .slots = [](QWidget *row) { return paymentSlots(row); },
+        .paint =
+            [this](
+                QPainter &painter, const QRect &room, int row, const OrderTicketRowSlots &slots) {
+                return paintPayment(painter, room, row, slots);
+            } });
     m_payments->setObjectName(QStringLiteral("orderTicketPayments"));
     m_payments->setAccessibleName(t().payments());
     column->addWidget(m_payments);
@@ -465,12 +599,7 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     auto *productColumn = new QVBoxLayout(product);
     productColumn->setContentsMargins(0, 0, 0, 0);
     productColumn->setSpacing(4);
-    RichTextBuilder info;
-    info.parts = {
-        normalCopyable(item.sku, t().sku() + QStringLiteral(" ") + t().copied().toLower()),
-        normalCopyable(item.name, t().productName() + QStringLiteral(" ") + t().copied().toLower())
-    };
-    auto *infoLine = info.build();
+    auto *infoLine = productInfoOf(item).build();
     infoLine->setObjectName(QStringLiteral("productInfo"));
     infoLine->setToolTip(t().clickToCopyTooltipMessage());
     productColumn->addWidget(infoLine);
@@ -504,8 +633,11 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         masked->setObjectName(QStringLiteral("giftCardNumber"));
         productColumn->addWidget(masked);
     }
-    if (const auto settlement = m_order.getLastOrderItemReceiptSettlement(item))
-        productColumn->addWidget(orderItemSettlementInfo(*settlement));
+    if (const auto settlement = m_order.getLastOrderItemReceiptSettlement(item)) {
+        QWidget *paid = orderItemSettlementInfo(*settlement);
+        paid->setObjectName(QStringLiteral("receiptSettlement"));
+        productColumn->addWidget(paid);
+    }
     if (!item.deliveryUid.trimmed().isEmpty()) {
         const auto delivery = m_state.getDeliveryForOrderItem(item);
         if (delivery.isComplete()) {
@@ -601,11 +733,7 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     QWidget *from = nullptr;
     const auto stock = m_state.getStockInfoForOrderItem(item);
     if (stock.isComplete()) {
-        ReservationInfoOptions options;
-        if (const auto &entry = stock.data->value)
-            options.stockQuantity = entry->quantityStock;
-        RichTextBuilder b { .parts = reservationInfoSpans(item, options) };
-        from = b.build();
+        from = reservationOf(item, stock).build();
     } else {
         from = new GlobalWorkingIndicatorWidget(16);
     }
@@ -640,17 +768,11 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     priceColumn->setContentsMargins(0, 0, 0, 0);
     priceColumn->setSpacing(0);
     const bool discounted = item.totalDiscountAmount != 0;
-    auto *full = text(money(undiscountedAmount(item)),
-        discounted ? SpanStyle { .strikeThrough = true, .strikeColor = kRed } : SpanStyle {},
-        Qt::AlignRight);
+    auto *full = text(money(undiscountedAmount(item)), undiscountedStyle(item), Qt::AlignRight);
     full->setObjectName(QStringLiteral("undiscountedPrice"));
     priceColumn->addWidget(full);
     if (discounted) {
-        RichTextBuilder b { .parts
-            = { normalWithStyle(item.discountPrefix(), { .color = kGreen }),
-                normalWithStyle(money(item.totalDiscountAmount), { .color = kGreen }) },
-            .alignment = Qt::AlignRight };
-        auto *discount = b.build();
+        auto *discount = discountLineOf(item).build();
         discount->setObjectName(QStringLiteral("discountLine"));
         priceColumn->addWidget(discount);
         auto *total = text(money(item.totalPrice), {}, Qt::AlignRight);
@@ -664,6 +786,7 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     auto *quantity = text(unitsWithPoint(item.quantityOrdered));
     quantity->setObjectName(QStringLiteral("quantity"));
     QWidget *image = new GlobalImageWidget(item.coverImage.thumbnailUrl, 32);
+    image->setObjectName(QStringLiteral("linePicture"));
     if (item.hasProductCoverImage() && m_actions.onOpenImages) {
         auto open = m_actions.onOpenImages;
         image = new TicketImageButton(image, [open, item] { open(item); });
@@ -687,11 +810,8 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         auto *extraColumn = new QVBoxLayout(extra);
         extraColumn->setContentsMargins(0, 0, 0, 0);
         if (!item.note.isEmpty()) {
-            RichTextBuilder b { .ellipsis = true,
-                .maxLines = 1,
-                .parts = { normalCopyable(
-                    item.note, t().note() + QStringLiteral(" ") + t().copied().toLower()) } };
-            auto *note = iconAndText(KitIcon::note, themeColors().muted, b.build(), 10);
+            auto *note
+                = iconAndText(KitIcon::note, themeColors().muted, lineNoteOf(item).build(), 10);
             note->setObjectName(QStringLiteral("lineNote"));
             note->setToolTip(t().clickToCopyTooltipMessage());
             extraColumn->addWidget(note);
@@ -770,10 +890,8 @@ QWidget *OrderTicketTableWidget::totals()
 QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &line)
 {
     const Settlement &s = line.settlement;
-    const bool paired = line.prePaymentSettlement.has_value();
-    const bool complete = s.state == SettlementStateENUM::complete;
-    const QColor colour = !complete ? kRed : paired ? kAmber : kDarkGreen;
-    const SpanStyle style { .color = colour, .strikeThrough = !complete };
+    const QColor colour = paymentColourOf(line);
+    const SpanStyle style = paymentStyleOf(line);
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("settlementRow"));
     auto *column = new QVBoxLayout(box);
@@ -781,20 +899,17 @@ QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &lin
     column->setSpacing(2);
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(
-        iconWidget(paired ? KitIcon::history : settlementIcon(s.settlementCode), colour));
-    QList<SimpleTextSpanItem> name;
-    if (paired)
-        name << normalWithStyle(t().prePayment() + QStringLiteral(":"), style);
-    name << normalWithStyle(s.settlementName, style);
-    RichTextBuilder nameText { .parts = name };
-    first->addWidget(nameText.build(), 1);
+    QWidget *icon = iconWidget(paymentIconOf(line), colour);
+    icon->setObjectName(QStringLiteral("settlementIcon"));
+    first->addWidget(icon);
+    QWidget *name = paymentNameOf(line).build();
+    name->setObjectName(QStringLiteral("settlementName"));
+    first->addWidget(name, 1);
     auto *amount = text(money(s.amount), style, Qt::AlignRight);
     amount->setObjectName(QStringLiteral("settlementAmount"));
     first->addWidget(amount);
     column->addLayout(first);
-    if (s.settlementCode == SettlementCodeENUM::invoice
-        && !shared_device::info().tenant.settings.sendInvoicesExternally) {
+    if (paymentHasInvoiceDetails(s)) {
         QList<SimpleTextSpanItem> parts { normal(t().paidIn() + QStringLiteral(":")),
             semiBoldWithStyle(money(s.paymentAmount), { .color = kGreen }),
             normal(t().credited() + QStringLiteral(":")),
@@ -873,12 +988,9 @@ void OrderTicketTableWidget::applyReveal()
 namespace {
 
 // The lines a text of one font takes at a width, wrapped as a paragraph
-// wraps it; a text that fits is not laid out.
+// wraps it.
 int ticketLineCount(const QFont &font, const QString &text, int width)
 {
-    const QFontMetricsF metrics(font);
-    if (!text.contains(u'\n') && metrics.horizontalAdvance(text) + 1 < width)
-        return 1;
     int lines = 0;
     for (const QString &hard : text.split(u'\n')) {
         QTextLayout layout(hard, font);
@@ -897,29 +1009,45 @@ int ticketLineCount(const QFont &font, const QString &text, int width)
 
 } // namespace
 
-QString OrderTicketTableWidget::lineShape(int position, int width)
+int OrderTicketTableWidget::linesAt(const QFont &font, const QString &text, int width)
 {
-    const OrderItem &item = m_order.items[position];
-    QList<int> &columns = m_gridWidths[width];
-    if (columns.isEmpty()) {
-        // The line's columns stand where the header's do.
-        QWidget probe;
-        QHBoxLayout *row = gridRow(&probe, {});
-        row->setGeometry(QRect(0, 0, width, 40));
-        for (int i = 0; i < row->count(); ++i)
-            columns << row->itemAt(i)->geometry().width();
+    if (font != m_lineFont) {
+        m_lineFont = font;
+        m_advances.clear();
+        m_fromHeights.clear();
     }
-    QFont font = textStyle(themeText(), TextStyleRole::bodyMedium).font();
-    font.setStrikeOut(false);
-    const auto lines = [&font](const QString &text, int width) {
-        return QString::number(ticketLineCount(font, text, width));
-    };
+    // A text that fits is not laid out; its width on one line is measured
+    // once, whatever widths the page asks at.
+    if (!text.contains(u'\n')) {
+        auto known = m_advances.constFind(text);
+        if (known == m_advances.constEnd())
+            known = m_advances.insert(text, QFontMetricsF(font).horizontalAdvance(text));
+        if (*known + 1 < width)
+            return 1;
+    }
+    return ticketLineCount(font, text, width);
+}
+
+const OrderTicketTableWidget::LineFacts &OrderTicketTableWidget::lineFacts(int position)
+{
+    if (m_lineFacts.size() != m_order.items.size())
+        m_lineFacts.resize(m_order.items.size());
+    std::optional<LineFacts> &kept = m_lineFacts[position];
+    if (kept)
+        return *kept;
+    const OrderItem &item = m_order.items[position];
+    LineFacts facts;
+    facts.package = item.isPackageComponent();
+    facts.product = item.sku + QStringLiteral(" ") + item.name;
+    facts.quantity = unitsWithPoint(item.quantityOrdered);
+    facts.prices << money(undiscountedAmount(item));
+    const bool discounted = item.totalDiscountAmount != 0;
+    if (discounted)
+        facts.prices << item.discountPrefix() + QStringLiteral(" ")
+                + money(item.totalDiscountAmount)
+                     << money(item.totalPrice);
     QStringList key;
-    const bool package = item.isPackageComponent();
-    const int productWidth = columns.value(2) - (package ? 16 + 8 : 0);
-    key << (package ? QStringLiteral("package") : QString());
-    key << lines(item.sku + QStringLiteral(" ") + item.name, productWidth)
-        << lines(unitsWithPoint(item.quantityOrdered), columns.value(0));
+    key << (facts.package ? QStringLiteral("package") : QString());
     // The rarer parts count with their whole text.
     key << item.serialnumber << item.reference();
     QStringList gtins;
@@ -927,7 +1055,7 @@ QString OrderTicketTableWidget::lineShape(int position, int width)
         if (gtin.gtin && !gtin.gtin->isEmpty())
             gtins << *gtin.gtin;
     key << gtins.join(u',') << (item.hasGiftCardNumber() ? QStringLiteral("gift") : QString());
-    if (const auto settlement = m_order.getLastOrderItemReceiptSettlement(item)) {
+    if (const auto settlement = receiptSettlementOfLine(item)) {
         key << QString::number(int(settlement->settlementCode))
                 + (settlement->amount < 0 ? QStringLiteral("-") : QStringLiteral("+"))
                 + (settlement->settledAt
@@ -959,32 +1087,73 @@ QString OrderTicketTableWidget::lineShape(int position, int width)
         key << QString();
     }
     const auto stock = m_state.getStockInfoForOrderItem(item);
-    if (stock.isComplete()) {
-        ReservationInfoOptions options;
-        if (const auto &entry = stock.data->value)
-            options.stockQuantity = entry->quantityStock;
-        key << RichTextBuilder { .parts = reservationInfoSpans(item, options) }.plainText();
-    } else {
+    // Where the goods come from and how many went out count by their
+    // lines at the width (lineShape), not their texts.
+    if (stock.isComplete())
+        facts.from = reservationOf(item, stock).plainText();
+    else
         key << QStringLiteral("stock loading");
-    }
-    key << (item.isFullyDelivered() ? QStringLiteral("check") : deliveredText(item));
-    const bool discounted = item.totalDiscountAmount != 0;
-    const int priceWidth = columns.value(5);
-    key << lines(money(undiscountedAmount(item)), priceWidth);
-    if (discounted)
-        key << lines(item.discountPrefix() + QStringLiteral(" ") + money(item.totalDiscountAmount),
-            priceWidth)
-            << lines(money(item.totalPrice), priceWidth);
+    if (!item.isFullyDelivered())
+        facts.delivered = deliveredText(item);
     const auto discount = m_order.getOrderItemDiscount(item.orderItemUid);
     key << (item.note.isEmpty() ? QString() : QStringLiteral("note"))
         << (discounted && discount && discount->isCampaign() ? QStringLiteral("campaign")
                                                              : QString())
         << (item.hasProductCoverImage() && m_actions.onOpenImages ? QStringLiteral("gallery")
                                                                   : QString());
-    return key.join(u'\x1f');
+    facts.fixed = key.join(u'\x1f');
+    facts.heightHoldsAtAnyWidth = item.serialnumber.isEmpty() && item.reference().isEmpty()
+        && gtins.isEmpty() && !item.hasGiftCardNumber() && !receiptSettlementOfLine(item)
+        && item.deliveryUid.trimmed().isEmpty()
+        && !(discounted && discount && discount->isCampaign())
+        && m_state.getAlreadyCreditedOrdersForOrderItem(item).value_or(QList<Order> {}).isEmpty();
+    kept = std::move(facts);
+    return *kept;
 }
 
-QString OrderTicketTableWidget::paymentShape(int index) const
+QString OrderTicketTableWidget::lineShape(int position, int width)
+{
+    QList<int> &columns = m_gridWidths[width];
+    if (columns.isEmpty()) {
+        // The line's columns stand where the header's do.
+        QWidget probe;
+        QHBoxLayout *row = gridRow(&probe, {});
+        row->setGeometry(QRect(0, 0, width, 40));
+        for (int i = 0; i < row->count(); ++i)
+            columns << row->itemAt(i)->geometry().width();
+    }
+    QFont font = textStyle(themeText(), TextStyleRole::bodyMedium).font();
+    font.setStrikeOut(false);
+    const LineFacts &facts = lineFacts(position);
+    const int productWidth = columns.value(2) - (facts.package ? 16 + 8 : 0);
+    QString key = facts.fixed;
+    key += u'\x1f' + QString::number(linesAt(font, facts.product, productWidth));
+    key += u'\x1f' + QString::number(linesAt(font, facts.quantity, columns.value(0)));
+    for (const QString &price : facts.prices)
+        key += u'\x1f' + QString::number(linesAt(font, price, columns.value(5)));
+    key += u'\x1f'
+        + (m_order.items[position].isFullyDelivered()
+                ? QStringLiteral("check")
+                : QString::number(linesAt(font, facts.delivered, columns.value(4))));
+    const auto stock = m_state.getStockInfoForOrderItem(m_order.items[position]);
+    if (stock.isComplete()) {
+        // The reservation's parts differ in weight: its paragraph measures it.
+        const QPair<int, QString> fromKey { columns.value(3), facts.from };
+        auto known = m_fromHeights.constFind(fromKey);
+        if (known == m_fromHeights.constEnd())
+            known = m_fromHeights.insert(fromKey,
+                RichTextDrawing::of(reservationOf(m_order.items[position], stock))
+                    .heightForWidth(columns.value(3)));
+        key += u'\x1f' + QString::number(*known);
+    }
+    // The rarer parts wrap at the width, and their lines are not counted:
+    // a line with any of them is measured at each width.
+    if (!facts.heightHoldsAtAnyWidth)
+        key += QStringLiteral("\x1f@") + QString::number(width);
+    return key;
+}
+
+QString OrderTicketTableWidget::paymentShape(int index, int width) const
 {
     const Settlement &s = m_grouped[index].settlement;
     QStringList key { m_grouped[index].prePaymentSettlement ? QStringLiteral("pre") : QString(),
@@ -994,6 +1163,21 @@ QString OrderTicketTableWidget::paymentShape(int index) const
         key << money(s.paymentAmount) << money(s.creditAmount) << money(s.balanceAmount());
     for (const auto &parameter : s.parameters)
         key << parameter.name << parameter.value;
+    // A payment whose name and amount fit on one line is of one height at
+    // any width where they fit; the invoice's sums and the parameters wrap
+    // at the width, so such a payment is measured at each.
+    if (m_paymentWidths.size() != m_grouped.size())
+        m_paymentWidths.fill(-1, m_grouped.size());
+    int &first = m_paymentWidths[index];
+    if (first < 0)
+        first = 12 + int(std::lround(AppSizesScaler::instance().scaled(16))) + 6
+            + RichTextDrawing::of(paymentNameOf(m_grouped[index])).sizeHint().width() + 6
+            + RichTextDrawing::of(textOf(money(s.amount), paymentStyleOf(m_grouped[index])))
+                  .sizeHint()
+                  .width()
+            + 12;
+    if (paymentHasInvoiceDetails(s) || !s.parameters.isEmpty() || first >= width)
+        key << QStringLiteral("@") + QString::number(width);
     return key.join(u'\x1f');
 }
 
@@ -1008,4 +1192,199 @@ QString OrderTicketTableWidget::paymentText(int index) const
 {
     const Settlement &s = m_grouped[index].settlement;
     return s.settlementName + QStringLiteral(" ") + money(s.amount);
+}
+
+bool OrderTicketTableWidget::lineDrawnFromData(const OrderItem &item) const
+{
+    // Revealed values, pictures, working indicators, links and the rarer
+    // parts are drawn by the line's widget.
+    if (m_grossProfit || m_sellerNames)
+        return false;
+    if (item.isPackageComponent() || !item.serialnumber.isEmpty() || !item.reference().isEmpty()
+        || item.hasGiftCardNumber() || !item.deliveryUid.trimmed().isEmpty()
+        || !item.coverImage.thumbnailUrl.isEmpty())
+        return false;
+    for (const auto &gtin : item.gtins)
+        if (gtin.gtin && !gtin.gtin->isEmpty())
+            return false;
+    if (!m_state.getStockInfoForOrderItem(item).isComplete())
+        return false;
+    if (const auto linked = m_state.getAlreadyCreditedOrdersForOrderItem(item);
+        linked && !linked->isEmpty())
+        return false;
+    if (item.totalDiscountAmount != 0) {
+        const auto discount = m_order.getOrderItemDiscount(item.orderItemUid);
+        if (discount && discount->isCampaign())
+            return false;
+    }
+    return true;
+}
+
+OrderTicketRowSlots OrderTicketTableWidget::lineSlots(QWidget *row)
+{
+    OrderTicketRowSlots slots;
+    for (const QString &name : { QStringLiteral("quantity"), QStringLiteral("productInfo"),
+             QStringLiteral("deliveredFrom"), QStringLiteral("deliveredOut"),
+             QStringLiteral("priceCell"), QStringLiteral("undiscountedPrice"),
+             QStringLiteral("discountLine"), QStringLiteral("discountedPrice") })
+        addTicketSlot(slots, name, row, row->findChild<QWidget *>(name));
+    if (auto *delivered = row->findChild<QWidget *>(QStringLiteral("deliveredOut")))
+        addTicketSlot(slots, QStringLiteral("deliveredOutCell"), row, delivered->parentWidget());
+    if (auto *picture = row->findChild<GlobalImageWidget *>(QStringLiteral("linePicture")))
+        addTicketSlot(slots, QStringLiteral("linePicture"), row, picture->placeholder());
+    for (const QString &name :
+        { QStringLiteral("receiptSettlement"), QStringLiteral("lineNote") }) {
+        if (auto *part = row->findChild<QWidget *>(name)) {
+            addTicketSlot(
+                slots, name + QStringLiteral(".icon"), row, part->findChild<KitIconWidget *>());
+            addTicketSlot(
+                slots, name + QStringLiteral(".text"), row, part->findChild<RichTextParagraph *>());
+        }
+    }
+    return slots;
+}
+
+bool OrderTicketTableWidget::paintLine(
+    QPainter &painter, const QRect &room, int position, const OrderTicketRowSlots &slots) const
+{
+    const OrderItem &item = m_order.items[position];
+    if (!lineDrawnFromData(item))
+        return false;
+    const auto settlement = receiptSettlementOfLine(item);
+    const bool discounted = item.totalDiscountAmount != 0;
+    // Each part the line shows has its place in the shape's widget.
+    QStringList parts { QStringLiteral("quantity"), QStringLiteral("linePicture"),
+        QStringLiteral("productInfo"), QStringLiteral("deliveredFrom"),
+        QStringLiteral("deliveredOut"), QStringLiteral("deliveredOutCell"),
+        QStringLiteral("priceCell"), QStringLiteral("undiscountedPrice") };
+    if (settlement) {
+        parts << QStringLiteral("receiptSettlement.text");
+        if (receiptSettlementChecked(*settlement))
+            parts << QStringLiteral("receiptSettlement.icon");
+    }
+    if (discounted)
+        parts << QStringLiteral("discountLine") << QStringLiteral("discountedPrice");
+    if (!item.note.isEmpty())
+        parts << QStringLiteral("lineNote.icon") << QStringLiteral("lineNote.text");
+    for (const QString &part : std::as_const(parts))
+        if (!slots.contains(part))
+            return false;
+    const auto at = [&slots, &room](const QString &name) {
+        return slots.value(name).translated(room.topLeft());
+    };
+
+    painter.fillRect(room,
+        position % 2 == 0 ? themeColors().orderTicketBackground()
+                          : themeColors().orderTicketBackground2());
+    RichTextDrawing::of(textOf(unitsWithPoint(item.quantityOrdered)))
+        .paint(painter, at(QStringLiteral("quantity")));
+    // The picture's placeholder, as the placeholder widget draws it.
+    const QRect picture = at(QStringLiteral("linePicture"));
+    const int side = std::min(picture.width(), picture.height()) / 2;
+    paintKitIcon(painter,
+        QRectF(picture.x() + (picture.width() - side) / 2.0,
+            picture.y() + (picture.height() - side) / 2.0, side, side),
+        KitIcon::image, themeColors().onBackground);
+    RichTextDrawing::of(productInfoOf(item)).paint(painter, at(QStringLiteral("productInfo")));
+    if (settlement) {
+        if (receiptSettlementChecked(*settlement))
+            paintTicketIcon(painter, at(QStringLiteral("receiptSettlement.icon")),
+                KitIcon::checkCircle, 16, StateColors::gainGreen());
+        RichTextDrawing::of(receiptSettlementOf(*settlement))
+            .paint(painter, at(QStringLiteral("receiptSettlement.text")));
+    }
+    RichTextDrawing::of(reservationOf(item, m_state.getStockInfoForOrderItem(item)))
+        .paint(painter, at(QStringLiteral("deliveredFrom")));
+    if (item.isFullyDelivered())
+        paintTicketIcon(painter, at(QStringLiteral("deliveredOut")), KitIcon::check, 16, kGreen);
+    else {
+        // Centred in its cell at its own width, as its cell's layout puts it.
+        const RichTextDrawing delivered
+            = RichTextDrawing::of(textOf(deliveredText(item), {}, Qt::AlignHCenter));
+        const QRect cell = at(QStringLiteral("deliveredOutCell"));
+        const QRect shown = at(QStringLiteral("deliveredOut"));
+        const int width = std::min(delivered.sizeHint().width(), cell.width());
+        delivered.paint(painter,
+            QRect(cell.x() + (cell.width() - width) / 2, shown.y(), width, shown.height()));
+    }
+    // The prices stand flush right in their cell, each on its own line.
+    const QRect cell = at(QStringLiteral("priceCell"));
+    const auto priceLine = [&cell, &at](const QString &name) {
+        const QRect line = at(name);
+        return QRect(cell.x(), line.y(), cell.width(), line.height());
+    };
+    RichTextDrawing::of(
+        textOf(money(undiscountedAmount(item)), undiscountedStyle(item), Qt::AlignRight))
+        .paint(painter, priceLine(QStringLiteral("undiscountedPrice")));
+    if (discounted) {
+        RichTextDrawing::of(discountLineOf(item))
+            .paint(painter, priceLine(QStringLiteral("discountLine")));
+        RichTextDrawing::of(textOf(money(item.totalPrice), {}, Qt::AlignRight))
+            .paint(painter, priceLine(QStringLiteral("discountedPrice")));
+    }
+    if (!item.note.isEmpty()) {
+        paintTicketIcon(
+            painter, at(QStringLiteral("lineNote.icon")), KitIcon::note, 16, themeColors().muted);
+        RichTextDrawing::of(lineNoteOf(item)).paint(painter, at(QStringLiteral("lineNote.text")));
+    }
+    return true;
+}
+
+OrderTicketRowSlots OrderTicketTableWidget::paymentSlots(QWidget *row)
+{
+    OrderTicketRowSlots slots;
+    for (const QString &name : { QStringLiteral("settlementIcon"), QStringLiteral("settlementName"),
+             QStringLiteral("settlementAmount") })
+        addTicketSlot(slots, name, row, row->findChild<QWidget *>(name));
+    return slots;
+}
+
+bool OrderTicketTableWidget::paintPayment(
+    QPainter &painter, const QRect &room, int index, const OrderTicketRowSlots &slots) const
+{
+    const GroupedOrderSettlement &line = m_grouped[index];
+    const Settlement &s = line.settlement;
+    // The invoice's sums and the parameters (links, copyable values) are
+    // drawn by the payment's widget, as is a revealed seller.
+    if (m_sellerNames || paymentHasInvoiceDetails(s) || !s.parameters.isEmpty())
+        return false;
+    for (const QString &part : { QStringLiteral("settlementIcon"), QStringLiteral("settlementName"),
+             QStringLiteral("settlementAmount") })
+        if (!slots.contains(part))
+            return false;
+    const auto at = [&slots, &room](const QString &name) {
+        return slots.value(name).translated(room.topLeft());
+    };
+    paintTicketIcon(painter, at(QStringLiteral("settlementIcon")), paymentIconOf(line), 16,
+        paymentColourOf(line));
+    RichTextDrawing::of(paymentNameOf(line)).paint(painter, at(QStringLiteral("settlementName")));
+    RichTextDrawing::of(textOf(money(s.amount), paymentStyleOf(line), Qt::AlignRight))
+        .paint(painter, at(QStringLiteral("settlementAmount")));
+    return true;
+}
+
+std::optional<Settlement> OrderTicketTableWidget::receiptSettlementOfLine(
+    const OrderItem &item) const
+{
+    if (item.orderReceiptUid.isEmpty())
+        return std::nullopt;
+    // Each line asks: the receipts' last settlements are found in one pass
+    // over the payments, not one pass a line.
+    if (!m_lastReceiptSettlements) {
+        QHash<QString, Settlement> last;
+        for (const Settlement &s : m_order.settlements) {
+            if (!s.settledAt || s.settlementCode == SettlementCodeENUM::rounding
+                || s.settlementCode == SettlementCodeENUM::cashback)
+                continue;
+            // The latest settled; of two settled at once, the later listed.
+            const auto kept = last.constFind(s.orderReceiptUid);
+            if (kept == last.constEnd() || !(*s.settledAt < *kept->settledAt))
+                last.insert(s.orderReceiptUid, s);
+        }
+        m_lastReceiptSettlements = std::move(last);
+    }
+    const auto found = m_lastReceiptSettlements->constFind(item.orderReceiptUid);
+    if (found == m_lastReceiptSettlements->constEnd())
+        return std::nullopt;
+    return *found;
 }

@@ -9,12 +9,14 @@
 #include "features/orders/order_details_open/order_ticket/grouped_order_settlements.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_rows_view.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // What the ticket asks its dialog to do.
 struct OrderTicketActions {
@@ -75,7 +77,29 @@ private:
     void applyReveal();
     // What a line's or a payment's height depends on at a width.
     QString lineShape(int position, int width);
-    QString paymentShape(int index) const;
+    struct LineFacts {
+        QString fixed; // what of the shape does not change with the width
+        QString product; // the texts whose lines do
+        QString quantity;
+        QStringList prices;
+        QString delivered;
+        QString from; // the reservation's text
+        bool package = false;
+        bool heightHoldsAtAnyWidth = false; // no part whose lines the key does not count
+    };
+    const LineFacts &lineFacts(int position);
+    int linesAt(const QFont &font, const QString &text, int width);
+    QString paymentShape(int index, int width) const;
+    // The order's getLastOrderItemReceiptSettlement, found once for all lines.
+    std::optional<Settlement> receiptSettlementOfLine(const OrderItem &item) const;
+    // Whether a line is drawn from its data rather than by its widget.
+    bool lineDrawnFromData(const OrderItem &item) const;
+    static OrderTicketRowSlots lineSlots(QWidget *row);
+    bool paintLine(
+        QPainter &painter, const QRect &room, int position, const OrderTicketRowSlots &slots) const;
+    static OrderTicketRowSlots paymentSlots(QWidget *row);
+    bool paintPayment(
+        QPainter &painter, const QRect &room, int index, const OrderTicketRowSlots &slots) const;
     QString lineText(int position) const;
     QString paymentText(int index) const;
 
@@ -94,4 +118,11 @@ private:
     OrderTicketRowsView *m_lines = nullptr;
     OrderTicketRowsView *m_payments = nullptr;
     QHash<int, QList<int>> m_gridWidths; // the columns' widths by the line's width
+    QList<std::optional<LineFacts>> m_lineFacts;
+    mutable std::optional<QHash<QString, Settlement>> m_lastReceiptSettlements; // by receipt
+    QFont m_lineFont;
+    QHash<QString, qreal> m_advances; // a text's width on one line in m_lineFont
+    QHash<QPair<int, QString>, int> m_fromHeights;
+    mutable QList<int> m_paymentWidths; // each payment's first line on one line // by the column's
+                                        // width and the text
 };
