@@ -7,9 +7,12 @@
 // same length in the same window size (goal: under 16 ms a screen); and the
 // paint of the screen below one the user stood on.
 //
-//   bench_paged_list [rows]     default 100000; run inside a D-Bus session
-//                               with an unlocked keychain (as the tests do);
-//                               fails when not every row arrived
+//   bench_paged_list [rows] [--repeat=N]
+//                               rows: default 100000; run inside a D-Bus
+//                               session with an unlocked keychain (as the
+//                               tests do); fails when not every row arrived.
+//                               --repeat draws the cold screens N times over,
+//                               for a profiler
 
 #include "data/repository/repository_test_support.h"
 #include "demo_order_search.h"
@@ -102,7 +105,15 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
-    const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    int rows = 100000;
+    int repeat = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--repeat="))
+            repeat = std::max(1, arg.sliced(9).toInt());
+        else
+            rows = std::max(1, arg.toInt());
+    }
 
     testing::DemoTenant tenant;
     standin::registerPagedOrderDemo(tenant.backend(), rows);
@@ -150,6 +161,8 @@ int main(int argc, char **argv)
     focusList();
     const int shown = list->viewport()->height() / std::max(1, list->sizeHintForRow(0));
     const double listMs = medianScreenMs(list);
+    for (int round = 1; round < repeat; ++round)
+        medianScreenMs(list);
     const double nextMs = medianNextScreenMs(list);
     QStringList texts;
     texts.reserve(model->rowCount());

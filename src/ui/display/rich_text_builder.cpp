@@ -525,6 +525,74 @@ void RichTextDrawing::setBaseColor(std::function<QColor()> color)
     m_baseColor = std::move(color);
 }
 
+namespace {
+// Whether a text layout would place every character of the text on one
+// line the way a plain drawText() from its start does: no breaks, tabs or
+// controls, no right-to-left or bidi marks, no soft hyphen, nothing that
+// another font would draw (its metrics could make the line taller), and no
+// trailing blank (a laid line does not count it in its width), and no
+// last glyph a ligature or mark would change (the line's width counts the
+// ink of its last glyph beyond its advance).
+bool drawsAsPlainLine(const QString &text, const QFontMetricsF &metrics)
+{
+    if (text.isEmpty() || text.back().isSpace() || text.back().isMark())
+        return false;
+    if (text.size() > 1 && text[text.size() - 2] == u'f')
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD)
+            return false;
+        if (u < 0x80)
+            continue;
+        const bool plain = u < 0x0590 || (u >= 0x2010 && u <= 0x2027)
+            || (u >= 0x2030 && u <= 0x205E) || (u >= 0x20A0 && u <= 0x20CF);
+        if (!plain || !metrics.inFont(c))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+const RichTextDrawing::OneLine *RichTextDrawing::oneLineIn(int width) const
+{
+    if (!m_oneLine) {
+        m_oneLine.emplace();
+        const RichTextRun *only = nullptr;
+        int nonEmpty = 0;
+        for (const RichTextRun &run : m_runs) {
+            if (!run.text.isEmpty()) {
+                only = &run;
+                ++nonEmpty;
+            }
+        }
+        const QFont font = paragraphFontOf(m_base, m_base.over);
+        const bool startsLeft
+            = !(m_alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+        if (nonEmpty == 1 && startsLeft && m_maxLines.value_or(1) >= 1
+            && paragraphFontOf(m_base, only->style) == font) {
+            const QFontMetricsF metrics(font);
+            if (drawsAsPlainLine(only->text, metrics)) {
+                const qreal advance = metrics.horizontalAdvance(only->text);
+                *m_oneLine = OneLine { .text = only->text,
+                    .font = font,
+                    .width = advance + std::max<qreal>(0, -metrics.rightBearing(only->text.back())),
+                    .advance = advance,
+                    .ascent = metrics.ascent(),
+                    // A laid line's height is rounded up to whole pixels.
+                    .height = std::ceil(metrics.ascent() + metrics.descent()),
+                    .xHeight = metrics.xHeight() };
+            }
+        }
+    }
+    const std::optional<OneLine> &line = *m_oneLine;
+    // A line that only just fits is left to the layout, whose measure in
+    // fixed point decides there.
+    if (!line || line->width > width - 1)
+        return nullptr;
+    return &*line;
+}
+
 std::shared_ptr<const LaidParagraphText> RichTextDrawing::layOut(int width) const
 {
     // A drawing lives for one paint, in one look: its layouts are kept by
@@ -548,12 +616,16 @@ std::shared_ptr<const LaidParagraphText> RichTextDrawing::layOut(int width) cons
 
 QSize RichTextDrawing::sizeHint() const
 {
+    if (const OneLine *line = oneLineIn(QWIDGETSIZE_MAX / 4))
+        return { int(std::ceil(line->width)) + 1, int(std::ceil(line->height)) };
     const auto held = layOut(QWIDGETSIZE_MAX / 4);
     return { int(std::ceil(held->width)) + 1, int(std::ceil(held->height)) };
 }
 
 int RichTextDrawing::heightForWidth(int width) const
 {
+    if (const OneLine *line = oneLineIn(width))
+        return int(std::ceil(line->height));
     return int(std::ceil(layOut(width)->height));
 }
 
@@ -567,6 +639,33 @@ QString RichTextDrawing::plainText() const
 
 void RichTextDrawing::paint(QPainter &painter, const QRect &rect) const
 {
+    if (const OneLine *line = oneLineIn(rect.width())) {
+        // What paintLaidParagraph() draws of a line that fits uncut.
+        const RichTextRun &run = *std::find_if(
+            m_runs.cbegin(), m_runs.cend(), [](const RichTextRun &r) { return !r.text.isEmpty(); });
+        const QColor color = paragraphColorOf(m_base, m_baseColor, run.style);
+        painter.save();
+        painter.translate(rect.topLeft());
+        painter.setClipRect(QRect(QPoint(), rect.size()), Qt::IntersectClip);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        qreal top = 0;
+        if (m_alignment & Qt::AlignVCenter)
+            top = std::max<qreal>(0, (rect.height() - line->height) / 2);
+        const qreal boxWidth = rect.width();
+        painter.setClipRect(
+            QRectF(0, top, std::max<qreal>(0, boxWidth), line->height), Qt::IntersectClip);
+        const qreal baseline = top + line->ascent;
+        painter.setPen(color);
+        painter.setFont(line->font);
+        painter.drawText(QPointF(0, baseline), line->text);
+        if (run.style.strikeThrough) {
+            const qreal y = baseline - line->xHeight / 2;
+            painter.setPen(QPen(run.style.strikeColor.value_or(color), 2));
+            painter.drawLine(QPointF(0, y), QPointF(std::min(line->advance, boxWidth), y));
+        }
+        painter.restore();
+        return;
+    }
     const auto held = layOut(rect.width());
     painter.save();
     painter.translate(rect.topLeft());

@@ -8,9 +8,11 @@
 
 #include "ui/display/rich_text_builder.h"
 
+#include <QFont>
 #include <QRect>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 struct LaidParagraphText;
@@ -34,7 +36,21 @@ public:
     void paint(QPainter &painter, const QRect &rect) const;
 
 private:
+    // A paragraph of one style on one line is measured once and drawn
+    // with one drawText(), as the laid paragraph draws such a line.
+    struct OneLine {
+        QString text;
+        QFont font;
+        qreal width = 0; // the line's natural width, its last glyph's ink in
+        qreal advance = 0; // where the line's last character ends
+        qreal ascent = 0;
+        qreal height = 0;
+        qreal xHeight = 0;
+    };
     std::shared_ptr<const LaidParagraphText> layOut(int width) const;
+    // The paragraph as one line when it is one in this width; null when
+    // it wraps, is cut, or has what only a text layout places.
+    const OneLine *oneLineIn(int width) const;
 
     BaseTextStyle m_base;
     QList<RichTextRun> m_runs;
@@ -43,4 +59,5 @@ private:
     Qt::Alignment m_alignment;
     std::function<QColor()> m_baseColor;
     mutable std::shared_ptr<const LaidParagraphText> m_laid[2];
+    mutable std::optional<std::optional<OneLine>> m_oneLine;
 };

@@ -7,16 +7,22 @@
 #include "test_registry.h"
 
 #include "data/support/search/paginated_search_state.h"
+#include "device/app_sizes_scaler.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
 #include "features/customers/search/customer_search_cubits.h"
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/lists/painted_list_body.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -439,6 +445,91 @@ private Q_SLOTS:
         QCOMPARE(answer->value->size(), 1);
         QVERIFY(!answer->value->first().isEmpty());
         QVERIFY(answer->value->first().startsWith(u"demo-customer-"_qs));
+    }
+
+    // A row of the list is drawn from the customer's data, not laid out as
+    // widgets: the drawing must be the widgets' picture, pixel for pixel.
+    void theDrawnRowBodyIsTheWidgetsPicture_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("change");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        const int partner = int(DizevaThemeSetting::vorozorAzovavi);
+        QTest::newRow("a person") << light << 1100 << "";
+        QTest::newRow("a company in the partner look") << partner << 1100 << "company";
+        QTest::newRow("no mobile and no e-mail") << light << 900 << "bare";
+        QTest::newRow("a long name over two lines, cut") << light << 800 << "long";
+        QTest::newRow("touch mode") << light << 1100 << "touch";
+        QTest::newRow("touch mode, a company in the partner look")
+            << partner << 1200 << "touch company";
+    }
+    void theDrawnRowBodyIsTheWidgetsPicture()
+    {
+        QFETCH(int, look);
+        QFETCH(int, width);
+        QFETCH(QString, change);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(DizevaThemeSetting(look));
+        const auto lookBack = qScopeGuard([&] { theme.setSetting(before); });
+        AppSizesScaler::instance().setFactor(
+            change.startsWith(u"touch") ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto scaleBack = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        Customer c;
+        c.customerUid = QStringLiteral("c1");
+        c.customerType = CustomerTypeENUM::person;
+        c.displayName = QStringLiteral("Ola Nordmann");
+        c.mobile = QStringLiteral("+4791234567");
+        c.email = QStringLiteral("ola.nordmann@example.com");
+        if (change.endsWith(u"company")) {
+            c.customerType = CustomerTypeENUM::company;
+            c.displayName = QStringLiteral("Sykkel AS");
+        } else if (change == u"bare") {
+            c.mobile.clear();
+            c.email.clear();
+        } else if (change == u"long") {
+            c.displayName = QStringLiteral(
+                "Bygg og Anlegg Vestlandet Avdeling Bergen Sentrum og Omegn Tjenester AS");
+        }
+
+        const auto painted = CustomerSearchView::paintedCustomerBody(c);
+        QWidget host;
+        host.setAttribute(Qt::WA_DontShowOnScreen);
+        QWidget *body = painted->build();
+        body->setParent(&host);
+        const QSize size(width, std::max(64, body->heightForWidth(width)));
+        body->setGeometry(QRect(QPoint(), size));
+        host.resize(size);
+        host.show();
+        QImage fromWidgets(size, QImage::Format_ARGB32_Premultiplied);
+        fromWidgets.fill(Qt::transparent);
+        const QImage blank = fromWidgets;
+        QImage drawn = fromWidgets;
+        body->render(&fromWidgets, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter painter(&drawn);
+        const bool paints = painted->paint(painter, QRect(QPoint(), size));
+        painter.end();
+        QVERIFY(paints);
+        QVERIFY(fromWidgets != blank);
+        QCOMPARE(drawn, fromWidgets);
+    }
+
+    // A row too narrow for its columns' least widths is squeezed by its
+    // widgets' own rules: the drawing leaves it to them.
+    void aRowTooNarrowForItsColumnsIsLeftToItsWidgets()
+    {
+        Customer c;
+        c.customerType = CustomerTypeENUM::person;
+        c.displayName = QStringLiteral("Ola Nordmann");
+        const auto painted = CustomerSearchView::paintedCustomerBody(c);
+        QImage image(QSize(300, 64), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const QImage blank = image;
+        QPainter painter(&image);
+        QVERIFY(!painted->paint(painter, image.rect()));
+        painter.end();
+        QCOMPARE(image, blank);
     }
 
 private:

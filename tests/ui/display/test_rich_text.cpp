@@ -5,11 +5,14 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/rich_text_drawing.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -199,6 +202,83 @@ private Q_SLOTS:
                 QStringLiteral("Oslo Bergen Trondheim Stavanger"))))
                 + 1);
         QCOMPARE(paragraph->sizeHint(), longText);
+    }
+
+    // A paragraph drawn without its widget is the widget's picture, and
+    // asks for the same sizes: the one-line texts drawn without a text
+    // layout as well as those it lays out (wrapped, cut, several styles).
+    void theDrawnParagraphIsTheWidgetsPicture_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("strike");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("width"); // 0: its own width
+        const int small = int(TextStyleRole::bodySmall);
+        const int medium = int(TextStyleRole::bodyMedium);
+        const int left = int(Qt::AlignLeft);
+        QTest::newRow("a name") << "Kari Nordmann" << medium << 400 << false << 2 << left << 0;
+        // The last glyph's ink reaches past its advance: the line is wider.
+        QTest::newRow("ending in r, small")
+            << "Guest customer" << small << 400 << false << 1 << left << 0;
+        QTest::newRow("ending in f, semi-bold")
+            << "Marie-Louise f" << small << 600 << false << 1 << left << 0;
+        QTest::newRow("letters beyond ASCII")
+            << "Ærlig Øst Åse Ähre ß" << medium << 400 << false << 2 << left << 0;
+        QTest::newRow("a price struck through")
+            << "1 299,00" << medium << 400 << true << 1 << left << 0;
+        QTest::newRow("centred in a taller box") << "Complete" << medium << 400 << false << 1
+                                                 << int(Qt::AlignLeft | Qt::AlignVCenter) << 0;
+        QTest::newRow("right-aligned in a wider box")
+            << "1 299,00" << medium << 400 << false << 1 << int(Qt::AlignRight) << 200;
+        QTest::newRow("wrapped onto two lines") << "Bygg og Anlegg Vestlandet Avdeling Bergen"
+                                                << medium << 400 << false << 2 << left << 120;
+        QTest::newRow("cut to one line with an ellipsis")
+            << "Bygg og Anlegg Vestlandet Avdeling Bergen" << medium << 400 << false << 1 << left
+            << 120;
+        QTest::newRow("two lines of its own")
+            << "100231\nV-7781" << medium << 400 << false << 2 << left << 0;
+        QTest::newRow("a trailing blank") << "Oslo " << medium << 400 << false << 1 << left << 0;
+        QTest::newRow("right to left")
+            << "\u05E9\u05DC\u05D5\u05DD abc" << medium << 400 << false << 1 << left << 0;
+    }
+    void theDrawnParagraphIsTheWidgetsPicture()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, role);
+        QFETCH(int, weight);
+        QFETCH(bool, strike);
+        QFETCH(int, maxLines);
+        QFETCH(int, alignment);
+        QFETCH(int, width);
+        const SpanStyle style { .weight = weight, .strikeThrough = strike };
+        const BaseTextStyle base { TextStyleRole(role), style };
+        const QList<RichTextRun> runs { RichTextRun { text, style, {} } };
+        const RichTextDrawing drawing(base, runs, maxLines, true, Qt::Alignment(alignment));
+        QWidget host;
+        host.setAttribute(Qt::WA_DontShowOnScreen);
+        auto *paragraph
+            = new RichTextParagraph(base, runs, maxLines, true, Qt::Alignment(alignment), &host);
+        QCOMPARE(drawing.sizeHint(), paragraph->sizeHint());
+        const int shownWidth = width > 0 ? width : paragraph->sizeHint().width();
+        QCOMPARE(drawing.heightForWidth(shownWidth), paragraph->heightForWidth(shownWidth));
+        // A box taller than the text shows where a centred paragraph stands.
+        const QSize size(shownWidth, paragraph->heightForWidth(shownWidth) + 9);
+        paragraph->setGeometry(QRect(QPoint(), size));
+        host.resize(size);
+        host.show();
+        QImage fromWidget(size, QImage::Format_ARGB32_Premultiplied);
+        fromWidget.fill(Qt::white);
+        const QImage blank = fromWidget;
+        QImage drawn = fromWidget;
+        paragraph->render(&fromWidget, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter painter(&drawn);
+        drawing.paint(painter, QRect(QPoint(), size));
+        painter.end();
+        QVERIFY(fromWidget != blank);
+        QCOMPARE(drawn, fromWidget);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "ui/keys/key_router.h"
 #include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/lists/painted_list_body.h"
 #include "ui/touch/global_touch_switch_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
@@ -178,6 +179,56 @@ ListBodyColumns *CustomerSearchView::columns(const Customer *customer) const
     return customerColumns(customer, all);
 }
 
+namespace {
+class PaintedCustomerBody final : public PaintedListBody {
+public:
+    explicit PaintedCustomerBody(const Customer &customer)
+        : m_customer(customer)
+    {
+    }
+
+    QWidget *build() const override { return CustomerSearchView::customerColumns(&m_customer); }
+
+    // The default columns' cells, box for box: the name, the type's icon
+    // and label, the mobile and the e-mail.
+    bool paint(QPainter &painter, const QRect &room) const override
+    {
+        const Customer &c = m_customer;
+        const QList<CustomerSearchColumn> configs = CustomerSearchView::defaultColumns();
+        const auto medium = TextStyleRole::bodyMedium;
+        const bool person = c.customerType == CustomerTypeENUM::person;
+        const QList<PaintedBox> cells {
+            PaintedBox::text(RichTextDrawing::text(c.displayName, medium, { .weight = 500 }, 2)),
+            // The icon stands in a box of its own that may grow, as its
+            // widget does; the label takes what is left.
+            PaintedBox::row(
+                { PaintedBox::row({ PaintedBox::icon(person ? KitIcon::person : KitIcon::business,
+                                      28, themeColors().muted) },
+                      0),
+                    PaintedBox::text(RichTextDrawing::text(label(c.customerType), medium, {}, 2)) },
+                8, { 0, 1 }),
+            PaintedBox::text(RichTextDrawing::text(c.mobile, medium, {}, 2)),
+            PaintedBox::text(RichTextDrawing::text(c.email, medium, {}, 2)),
+        };
+        if (configs.size() != cells.size())
+            return false;
+        PaintedColumns columns;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            columns.add(cells[i], configs[i].column);
+        return columns.paint(painter, room);
+    }
+
+private:
+    Customer m_customer;
+};
+} // namespace
+
+std::shared_ptr<const PaintedListBody> CustomerSearchView::paintedCustomerBody(
+    const Customer &customer)
+{
+    return std::make_shared<const PaintedCustomerBody>(customer);
+}
+
 ListBodyColumns *CustomerSearchView::customerColumns(
     const Customer *customer, const QList<CustomerSearchColumn> &columns)
 {
@@ -333,7 +384,11 @@ GlobalListItem *CustomerSearchView::row(const Customer &customer, int index, boo
 {
     Q_UNUSED(external);
     GlobalListItem::Args args;
-    args.body = columns(&customer);
+    // Further columns of the caller's are drawn from their widgets.
+    if (m_args.additionalColumnsBuilder)
+        args.body = columns(&customer);
+    else
+        args.paintedBody = paintedCustomerBody(customer);
     const bool locked
         = m_existing.contains(customer.customerUid) && !customer.customerUid.isEmpty();
     if (m_args.selectable) {

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CustomerExternalInfinitePaginationCubit;
@@ -96,6 +97,10 @@ public:
     // group's members) builds its rows through this one.
     static ListBodyColumns *customerColumns(
         const Customer *customer, const QList<CustomerSearchColumn> &columns = defaultColumns());
+    // A customer's row body of the default columns as a long list draws it
+    // from its data; its widgets (customerColumns) only for the row that
+    // takes keys or presses.
+    static std::shared_ptr<const PaintedListBody> paintedCustomerBody(const Customer &customer);
 
 private:
     void buildList(const QString &text);
