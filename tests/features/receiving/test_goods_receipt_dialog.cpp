@@ -9,11 +9,14 @@
 #include "demo_goods_receipts.h"
 #include "features/purchasing/purchasing_test_support.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "manual_delays.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
+#include "features/paging/global_list_item.h"
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -55,8 +58,17 @@ private:
         [&] { QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content); }();
         return dialog;
     }
-    static GlobalListItemNumberFieldWidget *quantityField(QWidget *dialog, const QString &name)
+    static GlobalListItemNumberFieldWidget *quantityField(
+        PurchaseOrderReceivementDialog *dialog, const QString &name)
     {
+        // Only the line holding the focus is a row of widgets: that line is
+        // made current first, as the arrows would.
+        if (auto *lines = dialog->linesView()) {
+            for (const auto &line : lines->linesModel()->lines()) {
+                if (line.item.productName == name && lines->currentLineUid() != line.itemUid())
+                    lines->focusLine(line.itemUid(), false);
+            }
+        }
         for (auto *field : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
             if (field->isVisible() && field->editor()->accessibleName().endsWith(name))
                 return field;
@@ -134,6 +146,74 @@ private Q_SLOTS:
         QCOMPARE(delays.end(typing), 0);
         QVERIFY(waitForQueuedWork());
         QCOMPARE(SerialnumberAnswerer::asked().size(), 1);
+        closeAndWait(dialog, answer);
+    }
+
+    void theArrowsWalkTheOpenLinesAndOnlyTheFocusedLineIsARowOfWidgets()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        // The package is received through its components: the arrows pass it.
+        QStringList open;
+        QStringList names;
+        for (const auto &line : dialog->cubit()->state().visibleItems()) {
+            if (line.isFinished() || line.isPackageParent())
+                continue;
+            open << line.itemUid();
+            names << line.item.productName;
+        }
+        QStringList sorted = open;
+        sorted.sort();
+        QStringList expected { demo.lampLine, demo.matLine, demo.phoneLine, demo.cableLine };
+        expected.sort();
+        QCOMPARE(sorted, expected);
+        // Marked below: a line with a line after it, and no serial numbers asked.
+        const qsizetype marked = open.indexOf(demo.cableLine) + 1 < open.size()
+            ? open.indexOf(demo.cableLine)
+            : open.indexOf(demo.matLine);
+        QVERIFY(marked + 1 < open.size());
+        QTRY_VERIFY(
+            lines->liveRow() && QApplication::focusWidget() == lines->liveRow()->listItem());
+        const auto fieldsOutsideTheFocusedLine = [&] {
+            QStringList outside;
+            for (auto *field : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
+                if (field->isVisible() && !lines->liveRow()->isAncestorOf(field))
+                    outside << field->accessibleName();
+            }
+            return outside;
+        };
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            QCOMPARE(lines->currentLineUid(), open.at(i));
+            QVERIFY(dialog->focusManager()->focusedItem().item);
+            QCOMPARE(dialog->focusManager()->focusedItem().item->itemUid(), open.at(i));
+            QCOMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+            QCOMPARE(lines->liveRow()->listItem()->accessibleName(), names.at(i));
+            QCOMPARE(fieldsOutsideTheFocusedLine(), QStringList());
+            // Every line reads its product out, drawn or not.
+            const QModelIndex index
+                = lines->linesModel()->index(lines->linesModel()->rowOf(open.at(i)));
+            QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), names.at(i));
+            if (i + 1 < open.size())
+                key(dialog, Qt::Key_Down);
+        }
+        for (qsizetype i = open.size() - 1; i > marked; --i)
+            key(dialog, Qt::Key_Up);
+        const QString markedUid = open.at(marked);
+        QCOMPARE(lines->currentLineUid(), markedUid);
+        // Space marks the line and goes on to the next; the focus stays in the lines.
+        key(dialog, Qt::Key_Space);
+        QTRY_VERIFY(dialog->cubit()->state().getItem(markedUid)->isSelected());
+        QTRY_COMPARE(lines->currentLineUid(), open.at(marked + 1));
+        QTRY_COMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+        // Its line, drawn again, is drawn from the marked data.
+        key(dialog, Qt::Key_Up);
+        QCOMPARE(lines->currentLineUid(), markedUid);
+        QVERIFY(
+            lines->linesModel()->lines().at(lines->linesModel()->rowOf(markedUid)).isSelected());
         closeAndWait(dialog, answer);
     }
 
