@@ -1,11 +1,10 @@
 // The price list editor over a list of 9,999 prices from the stand-in (the
 // most one request reads): the time from opening to the first painted
-// table, 500 Down presses down the prices (each waits for its row, pages
-// included), the memory the first editor added, the time `hasChanges`
-// takes with 1,000 pending edits spread over the list, and the peak
-// memory, so that an editor that builds a row per price or compares every
-// price per edit shows. Beside it, the bare baseline in the same run: a
-// QTableView of the same prices (first paint, 500 Down presses, memory
+// table, 500 Down presses down the prices (each handled and painted before
+// the next, and waiting for its row, pages included), the memory the first editor added, the time
+// `hasChanges` takes with 1,000 pending edits spread over the list, and the peak memory, so that an
+// editor that builds a row per price or compares every price per edit shows. Beside it, the bare
+// baseline in the same run: a QTableView of the same prices (first paint, 500 Down presses, memory
 // growth), and the ratios.
 //
 //   bench_pricelist_editor [prices] [rounds]   default 9999 prices,
@@ -107,9 +106,10 @@ BarePriceFigures barePriceTable(const QList<PricelistPrice> &prices, int moveBy)
     view.setFocus();
     view.setCurrentIndex(model.index(0, 0));
     timer.restart();
-    for (int i = 0; i < moveBy; ++i)
+    for (int i = 0; i < moveBy; ++i) {
         QTest::keyClick(&view, Qt::Key_Down);
-    QApplication::processEvents();
+        QApplication::processEvents();
+    }
     out.moved = timer.elapsed();
     return out;
 }
@@ -130,13 +130,15 @@ int main(int argc, char **argv)
     PriceRepository prices(h.demo.api());
     const auto demo = standin::registerPricelistDemo(h.backend());
     const QString uid = demo->addLargeList(count);
-    const long before = peakKiB();
     const int moveBy = 500;
-    BarePriceFigures bare;
+    // The bare table first, over the same prices read from the stand-in,
+    // so that neither grows into memory the other freed.
+    const BarePriceFigures bare
+        = barePriceTable(await(prices.listPrices(uid, DemoTenant::tenant())).items, moveBy);
+    const long before = peakKiB();
     const long residentBefore = residentKiB();
     long growthKiB = 0;
     QList<qint64> opened, walked, checks;
-    QList<PricelistPrice> shownPrices;
     bool right = true;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
@@ -172,15 +174,13 @@ int main(int argc, char **argv)
                 waitFor([rows, i] { return rows->model()->rowCount() > i + 1; });
                 QWidget *on = QApplication::focusWidget() ? QApplication::focusWidget() : rows;
                 QTest::keyClick(on, Qt::Key_Down);
+                QApplication::processEvents();
             }
-            QApplication::processEvents();
             walked << timer.elapsed();
             right = right && rows->currentIndex().row() == moveBy;
         } else {
             right = false;
         }
-        if (round == 0)
-            shownPrices = all;
         const int step = std::max(1, int(all.size()) / kEdits);
         for (int i = 0; i < kEdits && i * step < all.size(); ++i) {
             const PricelistPrice &p = all.at(i * step);
@@ -196,8 +196,6 @@ int main(int argc, char **argv)
         right = right && changed;
         d->closeWithoutResult();
         waitFor([] { return false; }, 50);
-        if (round == 0)
-            bare = barePriceTable(shownPrices, moveBy);
     }
     std::printf("prices:                %d\n", count);
     std::printf("first painted table:   %s ms (min / median / max of %d); bare QTableView %lld "
