@@ -21,6 +21,7 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include <QLineEdit>
 
 using namespace testing;
@@ -214,6 +215,37 @@ private Q_SLOTS:
         QCOMPARE(lines->currentLineUid(), markedUid);
         QVERIFY(
             lines->linesModel()->lines().at(lines->linesModel()->rowOf(markedUid)).isSelected());
+        closeAndWait(dialog, answer);
+    }
+
+    // A press on a drawn line lands on what it was aimed at: the box marks
+    // the line, which becomes the line with the focus.
+    void aPressOnADrawnLinesBoxMarksIt()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        QVERIFY(lines->currentLineUid() != demo.cableLine);
+        const QModelIndex cable
+            = lines->linesModel()->index(lines->linesModel()->rowOf(demo.cableLine));
+        QVERIFY(cable.isValid());
+        lines->scrollTo(cable);
+        // The box stands where the line with the focus shows its own.
+        auto *liveRow = lines->liveRow();
+        QVERIFY(liveRow->listItem()->checkbox());
+        const QModelIndex current
+            = lines->linesModel()->index(lines->linesModel()->rowOf(lines->currentLineUid()));
+        const QPoint inCell = liveRow->pos() - lines->visualRect(current).topLeft();
+        auto *box = liveRow->listItem()->checkbox();
+        const QPoint boxInRow = box->mapTo(liveRow, box->rect().center());
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+            lines->visualRect(cable).topLeft() + inCell + boxInRow);
+        QTRY_COMPARE(lines->currentLineUid(), demo.cableLine);
+        QTRY_VERIFY(dialog->cubit()->state().getItem(demo.cableLine)->isSelected());
         closeAndWait(dialog, answer);
     }
 
