@@ -218,6 +218,45 @@ private Q_SLOTS:
         closeAndWait(dialog, answer);
     }
 
+    // Tab goes over the focused line's cells and on to the next line's row;
+    // Shift+Tab from there comes back to the line's last cell.
+    void tabWalksTheCellsOfALineAndOnToTheNext()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(
+            lines->liveRow() && QApplication::focusWidget() == lines->liveRow()->listItem());
+        const QString first = lines->currentLineUid();
+        QPointer<QWidget> firstRow = lines->liveRow();
+        QStringList cells;
+        for (int presses = 0; presses < 12 && lines->currentLineUid() == first; ++presses) {
+            key(dialog, Qt::Key_Tab);
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY(at);
+            if (lines->currentLineUid() == first) {
+                QVERIFY2(firstRow && firstRow->isAncestorOf(at), qPrintable(cells.join(u',')));
+                cells << at->accessibleName();
+            }
+        }
+        QVERIFY(lines->currentLineUid() != first);
+        QCOMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+        // The quantity is one of the cells passed on the way.
+        const auto &line = *dialog->cubit()->state().getItem(first);
+        QVERIFY2(cells.contains(t().quantity() + u' ' + line.item.productName)
+                || std::any_of(cells.cbegin(), cells.cend(),
+                    [&](const QString &c) { return c.endsWith(line.item.productName); }),
+            qPrintable(cells.join(u',')));
+        key(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(lines->currentLineUid(), first);
+        QVERIFY(QApplication::focusWidget() != lines->liveRow()->listItem());
+        QVERIFY(lines->liveRow()->isAncestorOf(QApplication::focusWidget()));
+        closeAndWait(dialog, answer);
+    }
+
     // A press on a drawn line lands on what it was aimed at: the box marks
     // the line, which becomes the line with the focus.
     void aPressOnADrawnLinesBoxMarksIt()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -172,6 +173,9 @@ PurchaseOrderReceivementLinesView::PurchaseOrderReceivementLinesView(
     // itself (a field of the line keeps its own arrows); past either end
     // the focus goes on that way (to the hide toggle, to the actions).
     addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (event.type() == QEvent::KeyPress
+            && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab))
+            return onTabKey(event) ? KeyResult::handled : KeyResult::ignored;
         if (event.type() != QEvent::KeyPress || event.modifiers() != Qt::NoModifier
             || (event.key() != Qt::Key_Up && event.key() != Qt::Key_Down))
             return KeyResult::ignored;
@@ -186,6 +190,49 @@ PurchaseOrderReceivementLinesView::PurchaseOrderReceivementLinesView(
 }
 
 PurchaseOrderReceivementLinesView::~PurchaseOrderReceivementLinesView() = default;
+
+QList<QWidget *> PurchaseOrderReceivementLinesView::tabStopsOfLiveRow() const
+{
+    QList<QWidget *> stops;
+    if (!m_live)
+        return stops;
+    QWidget *first = m_live->listItem();
+    stops << first;
+    for (QWidget *w = first->nextInFocusChain(); w && w != first; w = w->nextInFocusChain()) {
+        if (!m_live->isAncestorOf(w))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(m_live) && w->isEnabled()
+            && !w->focusProxy())
+            stops << w;
+    }
+    return stops;
+}
+
+bool PurchaseOrderReceivementLinesView::onTabKey(const QKeyEvent &event)
+{
+    // Tab goes over the cells of the line and on to the next line, as it
+    // went over rows of widgets; past the last line it leaves the lines.
+    QWidget *focused = QApplication::focusWidget();
+    if (!m_live || !focused || !(focused == m_live || m_live->isAncestorOf(focused)))
+        return false;
+    const bool back = event.key() == Qt::Key_Backtab
+        || (event.modifiers() & Qt::ShiftModifier) == Qt::ShiftModifier;
+    const QList<QWidget *> stops = tabStopsOfLiveRow();
+    if (stops.isEmpty())
+        return false;
+    if (!back && focused == stops.last()) {
+        return focusLineNextTo(m_liveUid, true);
+    }
+    if (back && focused == stops.first()) {
+        if (!focusLineNextTo(m_liveUid, false))
+            return false;
+        const QList<QWidget *> before = tabStopsOfLiveRow();
+        if (!before.isEmpty())
+            before.last()->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
 
 PaintedListRows &PurchaseOrderReceivementLinesView::painted() const
 {

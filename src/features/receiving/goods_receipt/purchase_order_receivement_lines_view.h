@@ -26,6 +26,7 @@
 class GlobalItemsActionDialogActionItemWidget;
 class GlobalListItem;
 class PaintedListRows;
+class QKeyEvent;
 
 class PurchaseOrderReceivementLinesModel final : public QAbstractListModel {
     Q_OBJECT
@@ -95,6 +96,9 @@ private:
     class Delegate;
     friend class Delegate;
 
+    bool onTabKey(const QKeyEvent &event);
+    // The controls of the line with the focus that Tab stops at, its row first.
+    QList<QWidget *> tabStopsOfLiveRow() const;
     void onLinesChanged(const QList<int> &rows);
     void onReset();
     // Puts the current line's row of widgets in place; a rebuilt row of
