@@ -1,8 +1,11 @@
 // The price list editor over a list of 9,999 prices from the stand-in (the
 // most one request reads): the time from opening to the first painted
-// table, the time `hasChanges` takes with 1,000 pending edits spread over
-// the list, and the peak memory, so that an editor that builds a row per
-// price or compares every price per edit shows.
+// table, 500 Down presses down the prices (each handled and painted before
+// the next, and waiting for its row, pages included), the memory the first editor added, the time
+// `hasChanges` takes with 1,000 pending edits spread over the list, and the peak memory, so that an
+// editor that builds a row per price or compares every price per edit shows. Beside it, the bare
+// baseline in the same run: a QTableView of the same prices (first paint, 500 Down presses, memory
+// growth), and the ratios.
 //
 //   bench_pricelist_editor [prices] [rounds]   default 9999 prices,
 //                                              3 rounds; run inside a
@@ -12,6 +15,8 @@
 #include "data/repository/price_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "demo_pricelists.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_open_cubit.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
 #include "features/products/pricelists/pricelist_search.h"
@@ -21,6 +26,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +59,61 @@ qint64 median(QList<qint64> values)
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
+QString spread(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? QStringLiteral("-")
+                            : QStringLiteral("%1 / %2 / %3")
+                                  .arg(values.first())
+                                  .arg(values.at(values.size() / 2))
+                                  .arg(values.last());
+}
+
+double ratio(double figure, double bare)
+{
+    return bare > 0 ? figure / bare : 0;
+}
+
+struct BarePriceFigures {
+    qint64 painted = 0, moved = 0;
+    long growthKiB = 0;
+};
+
+// The same prices in a bare QTableView: code, brand, name, group, prices,
+// date and time.
+BarePriceFigures barePriceTable(const QList<PricelistPrice> &prices, int moveBy)
+{
+    BarePriceFigures out;
+    const long before = residentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    QStandardItemModel model(0, 7);
+    for (const PricelistPrice &p : prices) {
+        model.appendRow({ new QStandardItem(p.productSku), new QStandardItem(p.brand.name),
+            new QStandardItem(p.productName), new QStandardItem(p.productGroup.pathString()),
+            new QStandardItem(QString::number(p.price)),
+            new QStandardItem(p.fromDate.date().toString()),
+            new QStandardItem(p.fromDate.time().toString()) });
+    }
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1400, 900);
+    view.show();
+    view.grab();
+    out.painted = timer.elapsed();
+    out.growthKiB = residentKiB() - before;
+    QApplication::setActiveWindow(&view);
+    view.setFocus();
+    view.setCurrentIndex(model.index(0, 0));
+    timer.restart();
+    for (int i = 0; i < moveBy; ++i) {
+        QTest::keyClick(&view, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    out.moved = timer.elapsed();
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,8 +130,15 @@ int main(int argc, char **argv)
     PriceRepository prices(h.demo.api());
     const auto demo = standin::registerPricelistDemo(h.backend());
     const QString uid = demo->addLargeList(count);
+    const int moveBy = 500;
+    // The bare table first, over the same prices read from the stand-in,
+    // so that neither grows into memory the other freed.
+    const BarePriceFigures bare
+        = barePriceTable(await(prices.listPrices(uid, DemoTenant::tenant())).items, moveBy);
     const long before = peakKiB();
-    QList<qint64> opened, checks;
+    const long residentBefore = residentKiB();
+    long growthKiB = 0;
+    QList<qint64> opened, walked, checks;
     bool right = true;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
@@ -82,6 +152,8 @@ int main(int argc, char **argv)
         });
         d->grab();
         opened << timer.elapsed();
+        if (round == 0)
+            growthKiB = residentKiB() - residentBefore;
         if (!loaded || !d->cubit()->state().data.isComplete()) {
             std::printf("round %d: the price list did not load\n", round);
             right = false;
@@ -90,6 +162,25 @@ int main(int argc, char **argv)
         }
         const QList<PricelistPrice> all = d->cubit()->state().data.data->prices;
         right = right && all.size() == count;
+        // Down the prices from the first, each press waiting for its row
+        // (the next page when the loaded ones end).
+        auto *rows = d->table()->list()->findChild<PagedRowsView *>();
+        QApplication::setActiveWindow(d);
+        if (rows) {
+            rows->takeFocusAtFirstRow();
+            waitFor([rows] { return rows->currentIndex().row() == 0 && rows->liveRow(); });
+            timer.restart();
+            for (int i = 0; i < moveBy; ++i) {
+                waitFor([rows, i] { return rows->model()->rowCount() > i + 1; });
+                QWidget *on = QApplication::focusWidget() ? QApplication::focusWidget() : rows;
+                QTest::keyClick(on, Qt::Key_Down);
+                QApplication::processEvents();
+            }
+            walked << timer.elapsed();
+            right = right && rows->currentIndex().row() == moveBy;
+        } else {
+            right = false;
+        }
         const int step = std::max(1, int(all.size()) / kEdits);
         for (int i = 0; i < kEdits && i * step < all.size(); ++i) {
             const PricelistPrice &p = all.at(i * step);
@@ -107,12 +198,18 @@ int main(int argc, char **argv)
         waitFor([] { return false; }, 50);
     }
     std::printf("prices:                %d\n", count);
-    std::printf(
-        "first painted table:   median %lld ms (%d rounds)\n", qlonglong(median(opened)), rounds);
+    std::printf("first painted table:   %s ms (min / median / max of %d); bare QTableView %lld "
+                "ms, ratio %.1fx\n",
+        qPrintable(spread(opened)), rounds, qlonglong(bare.painted),
+        ratio(median(opened), bare.painted));
+    std::printf("%d Down presses:      %s ms; bare %lld ms, ratio %.1fx\n", moveBy,
+        qPrintable(spread(walked)), qlonglong(bare.moved), ratio(median(walked), bare.moved));
+    std::printf("memory growth:         %ld MiB; bare %ld MiB, ratio %.1fx\n", growthKiB / 1024,
+        bare.growthKiB / 1024, ratio(growthKiB, bare.growthKiB));
     std::printf(
         "hasChanges, %d edits: median %lld us per call\n", kEdits, qlonglong(median(checks)));
     std::printf("peak memory:           %ld MiB (%ld MiB before the first editor)\n",
         peakKiB() / 1024, before / 1024);
-    std::printf("every price read, edits counted: %s\n", right ? "yes" : "NO");
+    std::printf("every price read, walked, edits counted: %s\n", right ? "yes" : "NO");
     return right ? 0 : 1;
 }

@@ -21,6 +21,8 @@
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -570,6 +572,54 @@ private Q_SLOTS:
         QTRY_COMPARE(cubit->state().result.items.size(), 2);
         QCOMPARE(cubit->state().result.items.first().name, u"Medlemspriser"_qs);
         delete page;
+    }
+
+    // A typed price shows the stored one struck through above the row's
+    // fields: its row grows to hold them whole (the from date was cut at
+    // its bottom), and shrinks back once the row has no change left.
+    void aRowWithAChangeGrowsToShowItsFieldsWhole()
+    {
+        // The look as the program installs it (its fonts, sizes and sheet),
+        // where the struck line and the fields need more than an unchanged
+        // row. Last of the class, so the sheet stays on no other case.
+        loadKitFonts();
+        ThemeController::instance().apply();
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
+        const auto items = d->prices()->state().result.items;
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        QVERIFY(rows);
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        const int unchanged = rows->visualRect(rows->model()->index(1, 0)).height();
+        QCOMPARE(rows->visualRect(rows->model()->index(0, 0)).height(), unchanged);
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, u"123,45"_qs);
+        QVERIFY(d->cubit()->state().priceHasChanges(items.at(0).priceUid));
+        QTRY_VERIFY(rows->visualRect(rows->model()->index(0, 0)).height() > unchanged);
+        // Every field of the changed row lies within the row the list gives it.
+        GlobalListItem *live = rows->liveRow();
+        QVERIFY(live);
+        QTRY_VERIFY(live->height() >= live->sizeHint().height());
+        for (const char *field :
+            { "pricelistNewPrice", "pricelistFromDate", "pricelistFromTime" }) {
+            auto *widget = live->findChild<QWidget *>(QLatin1String(field));
+            QVERIFY2(widget, field);
+            const QRect inRow(widget->mapTo(live, QPoint()), widget->size());
+            QVERIFY2(live->rect().contains(inRow), field);
+        }
+        // The other rows keep their height.
+        QCOMPARE(rows->visualRect(rows->model()->index(1, 0)).height(), unchanged);
+        d->cubit()->onPriceNewPriceChanged(items.at(0).price, items.at(0));
+        QVERIFY(!d->cubit()->state().priceHasChanges(items.at(0).priceUid));
+        QTRY_COMPARE(rows->visualRect(rows->model()->index(0, 0)).height(), unchanged);
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
     }
 };
 

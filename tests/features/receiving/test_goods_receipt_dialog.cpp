@@ -9,15 +9,19 @@
 #include "demo_goods_receipts.h"
 #include "features/purchasing/purchasing_test_support.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "manual_delays.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
+#include "features/paging/global_list_item.h"
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include <QLineEdit>
 
 using namespace testing;
@@ -55,8 +59,17 @@ private:
         [&] { QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content); }();
         return dialog;
     }
-    static GlobalListItemNumberFieldWidget *quantityField(QWidget *dialog, const QString &name)
+    static GlobalListItemNumberFieldWidget *quantityField(
+        PurchaseOrderReceivementDialog *dialog, const QString &name)
     {
+        // Only the line holding the focus is a row of widgets: that line is
+        // made current first, as the arrows would.
+        if (auto *lines = dialog->linesView()) {
+            for (const auto &line : lines->linesModel()->lines()) {
+                if (line.item.productName == name && lines->currentLineUid() != line.itemUid())
+                    lines->focusLine(line.itemUid(), false);
+            }
+        }
         for (auto *field : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
             if (field->isVisible() && field->editor()->accessibleName().endsWith(name))
                 return field;
@@ -134,6 +147,144 @@ private Q_SLOTS:
         QCOMPARE(delays.end(typing), 0);
         QVERIFY(waitForQueuedWork());
         QCOMPARE(SerialnumberAnswerer::asked().size(), 1);
+        closeAndWait(dialog, answer);
+    }
+
+    void theArrowsWalkTheOpenLinesAndOnlyTheFocusedLineIsARowOfWidgets()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        // The package is received through its components: the arrows pass it.
+        QStringList open;
+        QStringList names;
+        for (const auto &line : dialog->cubit()->state().visibleItems()) {
+            if (line.isFinished() || line.isPackageParent())
+                continue;
+            open << line.itemUid();
+            names << line.item.productName;
+        }
+        QStringList sorted = open;
+        sorted.sort();
+        QStringList expected { demo.lampLine, demo.matLine, demo.phoneLine, demo.cableLine };
+        expected.sort();
+        QCOMPARE(sorted, expected);
+        // Marked below: a line with a line after it, and no serial numbers asked.
+        const qsizetype marked = open.indexOf(demo.cableLine) + 1 < open.size()
+            ? open.indexOf(demo.cableLine)
+            : open.indexOf(demo.matLine);
+        QVERIFY(marked + 1 < open.size());
+        QTRY_VERIFY(
+            lines->liveRow() && QApplication::focusWidget() == lines->liveRow()->listItem());
+        const auto fieldsOutsideTheFocusedLine = [&] {
+            QStringList outside;
+            for (auto *field : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
+                if (field->isVisible() && !lines->liveRow()->isAncestorOf(field))
+                    outside << field->accessibleName();
+            }
+            return outside;
+        };
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            QCOMPARE(lines->currentLineUid(), open.at(i));
+            QVERIFY(dialog->focusManager()->focusedItem().item);
+            QCOMPARE(dialog->focusManager()->focusedItem().item->itemUid(), open.at(i));
+            QCOMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+            QCOMPARE(lines->liveRow()->listItem()->accessibleName(), names.at(i));
+            QCOMPARE(fieldsOutsideTheFocusedLine(), QStringList());
+            // Every line reads its product out, drawn or not.
+            const QModelIndex index
+                = lines->linesModel()->index(lines->linesModel()->rowOf(open.at(i)));
+            QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), names.at(i));
+            if (i + 1 < open.size())
+                key(dialog, Qt::Key_Down);
+        }
+        for (qsizetype i = open.size() - 1; i > marked; --i)
+            key(dialog, Qt::Key_Up);
+        const QString markedUid = open.at(marked);
+        QCOMPARE(lines->currentLineUid(), markedUid);
+        // Space marks the line and goes on to the next; the focus stays in the lines.
+        key(dialog, Qt::Key_Space);
+        QTRY_VERIFY(dialog->cubit()->state().getItem(markedUid)->isSelected());
+        QTRY_COMPARE(lines->currentLineUid(), open.at(marked + 1));
+        QTRY_COMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+        // Its line, drawn again, is drawn from the marked data.
+        key(dialog, Qt::Key_Up);
+        QCOMPARE(lines->currentLineUid(), markedUid);
+        QVERIFY(
+            lines->linesModel()->lines().at(lines->linesModel()->rowOf(markedUid)).isSelected());
+        closeAndWait(dialog, answer);
+    }
+
+    // Tab goes over the focused line's cells and on to the next line's row;
+    // Shift+Tab from there comes back to the line's last cell.
+    void tabWalksTheCellsOfALineAndOnToTheNext()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(
+            lines->liveRow() && QApplication::focusWidget() == lines->liveRow()->listItem());
+        const QString first = lines->currentLineUid();
+        QPointer<QWidget> firstRow = lines->liveRow();
+        QStringList cells;
+        for (int presses = 0; presses < 12 && lines->currentLineUid() == first; ++presses) {
+            key(dialog, Qt::Key_Tab);
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY(at);
+            if (lines->currentLineUid() == first) {
+                QVERIFY2(firstRow && firstRow->isAncestorOf(at), qPrintable(cells.join(u',')));
+                cells << at->accessibleName();
+            }
+        }
+        QVERIFY(lines->currentLineUid() != first);
+        QCOMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+        // The quantity is one of the cells passed on the way.
+        const auto &line = *dialog->cubit()->state().getItem(first);
+        QVERIFY2(cells.contains(t().quantity() + u' ' + line.item.productName)
+                || std::any_of(cells.cbegin(), cells.cend(),
+                    [&](const QString &c) { return c.endsWith(line.item.productName); }),
+            qPrintable(cells.join(u',')));
+        key(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(lines->currentLineUid(), first);
+        QVERIFY(QApplication::focusWidget() != lines->liveRow()->listItem());
+        QVERIFY(lines->liveRow()->isAncestorOf(QApplication::focusWidget()));
+        closeAndWait(dialog, answer);
+    }
+
+    // A press on a drawn line lands on what it was aimed at: the box marks
+    // the line, which becomes the line with the focus.
+    void aPressOnADrawnLinesBoxMarksIt()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        QVERIFY(lines->currentLineUid() != demo.cableLine);
+        const QModelIndex cable
+            = lines->linesModel()->index(lines->linesModel()->rowOf(demo.cableLine));
+        QVERIFY(cable.isValid());
+        lines->scrollTo(cable);
+        // The box stands where the line with the focus shows its own.
+        auto *liveRow = lines->liveRow();
+        QVERIFY(liveRow->listItem()->checkbox());
+        const QModelIndex current
+            = lines->linesModel()->index(lines->linesModel()->rowOf(lines->currentLineUid()));
+        const QPoint inCell = liveRow->pos() - lines->visualRect(current).topLeft();
+        auto *box = liveRow->listItem()->checkbox();
+        const QPoint boxInRow = box->mapTo(liveRow, box->rect().center());
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+            lines->visualRect(cable).topLeft() + inCell + boxInRow);
+        QTRY_COMPARE(lines->currentLineUid(), demo.cableLine);
+        QTRY_VERIFY(dialog->cubit()->state().getItem(demo.cableLine)->isSelected());
         closeAndWait(dialog, answer);
     }
 

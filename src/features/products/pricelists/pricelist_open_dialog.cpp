@@ -312,6 +312,14 @@ PricelistPricesListWidget::PricelistPricesListWidget(
         remove->setAccessibleName(t().delete_());
         return QList<QWidget *> { price, date, remove };
     };
+    // A row with changes shows its stored values struck through above its
+    // fields: it is a kind of row of its own, taller than an unchanged one.
+    list.rowKind = [self, cubit](int row) {
+        const auto &items = cubit->state().result.items;
+        if (!self || !self->m_editor || row < 0 || row >= items.size())
+            return 0;
+        return self->m_editor->state().priceHasChanges(items.at(row).priceUid) ? 1 : 0;
+    };
     m_list = makeInfinitePaginationListView(
         std::move(owned), std::move(list),
         [self, cubit](const InfinitePaginationItemBuilderData<PricelistPrice> &row) {
@@ -337,6 +345,31 @@ PricelistPricesListWidget::PricelistPricesListWidget(
         },
         this);
     column->addWidget(m_list);
+    // A row that gains or loses its changes changes its height: the rows
+    // are laid out again then, not at every key typed, and after its cells
+    // followed the change (they measure the row's new height).
+    const auto relayout = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { relayoutChangedRows(); }, Qt::QueuedConnection);
+    };
+    connect(editor, &CubitBase::stateChanged, this, relayout);
+    connect(m_cubit, &CubitBase::stateChanged, this, relayout);
+}
+
+void PricelistPricesListWidget::relayoutChangedRows()
+{
+    if (!m_editor)
+        return;
+    QSet<QString> changed;
+    for (const PricelistPrice &price : m_cubit->state().result.items) {
+        if (m_editor->state().priceHasChanges(price.priceUid))
+            changed.insert(price.priceUid);
+    }
+    if (changed == m_changedRows)
+        return;
+    m_changedRows = changed;
+    if (auto *rows = m_list->findChild<PagedRowsView *>())
+        rows->doItemsLayout();
 }
 
 bool PricelistPricesListWidget::validate()

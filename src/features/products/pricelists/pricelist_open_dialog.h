@@ -17,6 +17,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -92,7 +93,11 @@ public:
     void deleteMarked();
 
 private:
+    void relayoutChangedRows();
+
     QPointer<PricelistOpenCubit> m_editor;
     PricelistPriceInfinitePaginationCubit *m_cubit = nullptr;
     InfinitePaginationListView *m_list = nullptr;
+    // The shown prices with changes, whose rows are of the taller kind.
+    QSet<QString> m_changedRows;
 };

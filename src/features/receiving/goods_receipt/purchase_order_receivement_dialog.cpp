@@ -4,6 +4,7 @@
 #include "data/support/timing/delayed_action.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/column_title_width.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -35,7 +36,6 @@ namespace {
 
 using ReceiptCubit = PurchaseOrderReceivementCubit;
 using Dialog = GlobalItemsActionDialog<ReceiptCubit>;
-using Rows = GlobalItemsActionDialogRows<ReceiptCubit>;
 using Row = PurchaseOrderReceivementActionItem;
 using State = PurchaseOrderReceivementState;
 using Column = PurchaseOrderReceivementSortColumnENUM;
@@ -131,7 +131,8 @@ QCoro::Task<> applyQuantity(QPointer<PurchaseOrderReceivementDialog> dialog,
 
 // The quantity field: while a number that will raise a question (serial
 // numbers, reservations) is still being typed, the change waits 500 ms.
-QWidget *quantityCell(Dialog::Context &context, const Row &row)
+QWidget *quantityCell(
+    Dialog::Context &context, const Row &row, const std::function<void()> &focusNext)
 {
     if (row.isFinished())
         return doneMark();
@@ -168,11 +169,7 @@ QWidget *quantityCell(Dialog::Context &context, const Row &row)
                 pause->stop();
                 startFlow(dialog, applyQuantity(dialog, *fieldOf, uid, value));
             },
-        .onSubmitted =
-            [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
-                if (manager)
-                    manager->onFocusNext();
-            },
+        .onSubmitted = focusNext,
         .allowDecimals = true,
         .maxAmount = double(row.quantityUnfinished()) / 100.0,
         .accessibleName = t().quantity() + u' ' + row.item.productName,
@@ -271,12 +268,14 @@ QWidget *serialnumberCell(const Row &row)
         row.inputDetails.serialnumbers.join(QStringLiteral(", ")), TextStyleRole::bodyMedium, 2);
 }
 
-QWidget *rowBody(Dialog::Context &context, const Row &row)
+QWidget *rowBody(
+    Dialog::Context &context, const Row &row, const std::function<void()> &focusNext = {})
 {
     const State &state = context.cubit->state();
     const PurchaseOrderItem &line = row.item;
     auto *cells = new ListBodyColumns;
-    cells->add(row.isPackageParent() ? new QWidget : quantityCell(context, row), kQuantity);
+    cells->add(
+        row.isPackageParent() ? new QWidget : quantityCell(context, row, focusNext), kQuantity);
     if (row.isPackageParent())
         cells->add(row.isFinished() ? doneMark() : new QWidget, receivedColumn());
     else
@@ -554,6 +553,149 @@ public:
     }
 };
 
+// Goes on from the focused line as marking it or Enter in its quantity
+// does: to the receipt's fields once the last line that can be marked is
+// chosen, otherwise to the next line.
+void focusOnFromLine(Dialog::Context &context, PurchaseOrderReceivementLinesView *view)
+{
+    Dialog::FocusManager *manager = context.focusManager;
+    if (!manager || !view)
+        return;
+    const State &state = context.cubit->state();
+    const std::optional<Row> focused = manager->focusedItem().item
+        ? state.getItem(manager->focusedItem().item->itemUid())
+        : std::nullopt;
+    const QList<Row> selectable = state.selectableItems();
+    const bool onLast = focused && !selectable.isEmpty()
+        && selectable.last().itemUid() == focused->itemUid()
+        && !focused->requiresAdditionalInformation();
+    if (state.isAnySelected() && (!focused || onLast)) {
+        manager->onFocusNext();
+        return;
+    }
+    if (focused)
+        view->focusLineNextTo(focused->itemUid(), true);
+}
+
+// A line as its picture is taken: the row's look without its focus walk.
+GlobalListItem *receiptPictureRow(Dialog::Context &context, const Row &row)
+{
+    const bool package = row.isPackageParent();
+    GlobalListItem::Args item;
+    item.body = rowBody(context, row);
+    item.actionSpacing = 20;
+    item.greyed = row.isFinished();
+    item.selection = !package && row.isSelected() ? Qt::Checked : Qt::Unchecked;
+    item.selectable = true;
+    item.selectionLocked = package || !row.isAllowed();
+    item.checkboxGap = 12;
+    item.selectedColor = listItemSelectedColor();
+    item.warningColor = GlobalItemsActionDialogActionItemWidget::warningColor();
+    item.alertColor = GlobalItemsActionDialogActionItemWidget::alertColor();
+    item.backgroundColor = row.isPackageComponent()
+        ? GlobalItemsActionDialogActionItemWidget::highlightColor()
+        : themeColors().surface;
+    auto *out = new GlobalListItem(std::move(item));
+    out->setAccessibleName(row.item.productName);
+    return out;
+}
+
+// The line holding the focus: its node, focus report, move-on and mark.
+GlobalItemsActionDialogActionItemWidget *receiptLiveRow(
+    Dialog::Context &context, const Row &row, const std::function<void()> &focusNext)
+{
+    const QString uid = row.itemUid();
+    const QPointer<Dialog::FocusManager> manager(context.focusManager);
+    const QPointer<ReceiptCubit> cubit(context.cubit);
+    GlobalItemsActionDialogActionItemWidget::Args extra;
+    extra.accessibleName = row.item.productName;
+    extra.isHighlighted = row.isPackageComponent();
+    extra.isSelected = row.isSelected();
+    extra.isAllowed = row.isAllowed();
+    extra.isFinished = row.isFinished();
+    extra.focusNode = !row.isFinished() && manager && manager->hasItemFocusNode(uid)
+        ? manager->getItemFocusNode(uid)
+        : nullptr;
+    extra.onFocused = [manager, cubit, uid] {
+        if (!manager || !cubit)
+            return;
+        if (const std::optional<Row> current = cubit->state().getItem(uid))
+            manager->onItemFocused(*current);
+    };
+    extra.onFocusNext = focusNext;
+    extra.onSelect = [cubit, uid] {
+        if (cubit)
+            startFlow(cubit, cubit->onItemSelectionToggled(uid));
+    };
+    extra.body = rowBody(context, row, focusNext);
+    return new GlobalItemsActionDialogActionItemWidget(std::move(extra));
+}
+
+// The receipt's table: the header, the lines (a model and its view) and
+// the key-hint line under them, which follows the focus.
+class ReceiptLinesList final : public QWidget {
+public:
+    explicit ReceiptLinesList(Dialog::Context &context)
+        : m_context(context)
+        , m_manager(context.focusManager)
+    {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        column->addWidget(new ReceiptTableHeader(context));
+        m_model = new PurchaseOrderReceivementLinesModel(this);
+        m_view = new PurchaseOrderReceivementLinesView(m_model,
+            { .picture = [this](const Row &row) { return receiptPictureRow(m_context, row); },
+                .live =
+                    [this](const Row &row) {
+                        return receiptLiveRow(
+                            m_context, row, [this] { focusOnFromLine(m_context, m_view); });
+                    } });
+        m_view->setAccessibleName(QStringLiteral("items"));
+        column->addWidget(m_view, 1);
+        m_hints = new ItemsActionSlot;
+        column->addWidget(m_hints);
+        QObject::connect(context.cubit, &CubitBase::stateChanged, this, [this] { renderRows(); });
+        QObject::connect(context.focusManager, &GlobalItemsActionDialogFocusManagerBase::changed,
+            this, [this] { renderHints(); });
+        renderRows();
+        renderHints();
+    }
+
+private:
+    // False once the content this list belongs to has gone (a reload went
+    // back to loading): the list waits for its deletion.
+    bool isCurrent() const { return m_manager && m_context.focusManager == m_manager; }
+
+    void renderRows()
+    {
+        if (isCurrent())
+            m_model->setLines(m_context.cubit->state().visibleItems());
+    }
+
+    void renderHints()
+    {
+        if (!isCurrent())
+            return;
+        const auto &focused = m_context.focusManager->focusedItem();
+        std::optional<bool> allowed;
+        if (focused.item)
+            allowed = focused.item->isAllowed();
+        // A move from line to line mostly keeps the hints as they are.
+        if (m_hints->current() && allowed == m_hintsAllowed)
+            return;
+        m_hintsAllowed = allowed;
+        m_hints->replace(new GlobalItemsActionDialogSelectionShortcutHintsWidget(allowed));
+    }
+
+    Dialog::Context &m_context;
+    QPointer<Dialog::FocusManager> m_manager;
+    PurchaseOrderReceivementLinesModel *m_model = nullptr;
+    PurchaseOrderReceivementLinesView *m_view = nullptr;
+    ItemsActionSlot *m_hints = nullptr;
+    std::optional<bool> m_hintsAllowed;
+};
+
 Dialog::Args dialogArgs(
     std::shared_ptr<QPointer<PurchaseOrderReceivementDialog>> self, ReceivementModeENUM mode)
 {
@@ -613,21 +755,8 @@ Dialog::Args dialogArgs(
         }
         return true;
     };
-    args.listBuilder = [](Dialog::Context &context) -> QWidget * {
-        return new Rows(context,
-            { .header = new ReceiptTableHeader(context),
-                .rowBuilder = [](Dialog::Context &c, const Row &row) -> QWidget * {
-                    GlobalItemsActionDialogActionItemWidget::Args extra;
-                    extra.accessibleName = row.item.productName;
-                    extra.isHighlighted = row.isPackageComponent();
-                    if (!row.isPackageParent())
-                        return Rows::rowWidget(c, row, rowBody(c, row), std::move(extra));
-                    extra.isAllowed = false;
-                    extra.isFinished = row.isFinished();
-                    extra.body = rowBody(c, row);
-                    return new GlobalItemsActionDialogActionItemWidget(std::move(extra));
-                } });
-    };
+    args.listBuilder
+        = [](Dialog::Context &context) -> QWidget * { return new ReceiptLinesList(context); };
     return args;
 }
 
@@ -738,6 +867,11 @@ PurchaseOrderReceivementDialog::PurchaseOrderReceivementDialog(ReceiptCubit *hol
         [this](const State &previous, const State &current) { onCubitState(previous, current); });
 }
 
+PurchaseOrderReceivementLinesView *PurchaseOrderReceivementDialog::linesView() const
+{
+    return findChild<PurchaseOrderReceivementLinesView *>();
+}
+
 void PurchaseOrderReceivementDialog::onCloseRequested()
 {
     const State &s = cubit()->state();
@@ -810,8 +944,15 @@ void PurchaseOrderReceivementDialog::onCubitState(const State &previous, const S
     if (previous.isAllSelected() != current.isAllSelected() && focusManager()) {
         if (current.isAllFullySelected())
             focusManager()->selectedActionInitialFocusNode()->requestFocusDelayed();
-        else if (!current.isAllSelected() && !focusManager()->isAnyItemsFocused())
-            focusManager()->focusFirstItem();
+        else if (!current.isAllSelected() && !focusManager()->isAnyItemsFocused()) {
+            if (auto *lines = findChild<PurchaseOrderReceivementLinesView *>())
+                QTimer::singleShot(
+                    0, lines, [lines, manager = QPointer<Dialog::FocusManager>(focusManager())] {
+                        // A line the user reached in the meantime keeps the focus.
+                        if (manager && !manager->isAnyItemsFocused())
+                            lines->focusFirstLine();
+                    });
+        }
     }
 }
 

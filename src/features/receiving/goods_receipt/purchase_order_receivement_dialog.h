@@ -1,9 +1,10 @@
 #pragma once
 // The goods-receipt dialog over one purchase order: receive mode registers
 // goods that came in, confirm mode the supplier's delivery confirmation.
-// One row per order line with its quantity, note, reservations and, in
-// receive mode, serial numbers; once a line is chosen, the receipt's own
-// fields and the submit button.
+// One line per order line with its quantity, note, reservations and, in
+// receive mode, serial numbers (drawn from the lines' data; the line with
+// the focus is worked in its own row of widgets); once a line is chosen,
+// the receipt's own fields and the submit button.
 //
 //   auto result = co_await PurchaseOrderReceivementDialog::open(
 //       context, existingUid, ReceivementModeENUM::receive, order, services);
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class PurchaseOrderReceivementLinesView;
 class StockRepository;
 
 struct PurchaseOrderReceivementDialogResult {
@@ -52,6 +54,8 @@ public:
         PurchaseOrder order, GoodsReceiptServices services);
 
     const GoodsReceiptServices &services() const { return m_services; }
+    // The lines' view, once the content shows.
+    PurchaseOrderReceivementLinesView *linesView() const;
     void onCloseRequested();
 
 private:
