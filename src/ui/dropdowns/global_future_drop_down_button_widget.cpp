@@ -8,6 +8,7 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -87,4 +88,35 @@ void FutureDropdownCore::setShowing(Showing showing, DropdownButtonCore *dropdow
     m_dropdownCore = dropdown;
     if (showing == Showing::dropdown)
         Q_EMIT loaded();
+    // Focus given while the list was on its way waits on the box; the
+    // answer is put in place after this returns.
+    if (hasFocus()) {
+        QMetaObject::invokeMethod(
+            this, [this] { passFocusOn(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    }
+}
+
+void FutureDropdownCore::focusInEvent(QFocusEvent *event)
+{
+    // The box is what its owners know and focus (a section's arrow key, a
+    // form's first field); it draws no focus and takes no key itself.
+    QWidget::focusInEvent(event);
+    passFocusOn(event->reason());
+}
+
+void FutureDropdownCore::passFocusOn(Qt::FocusReason reason)
+{
+    if (!hasFocus())
+        return;
+    if (m_dropdownCore && isAncestorOf(m_dropdownCore)) {
+        m_dropdownCore->setFocus(reason);
+        return;
+    }
+    // The failure's retry.
+    for (auto *child : findChildren<QWidget *>()) {
+        if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) {
+            child->setFocus(reason);
+            return;
+        }
+    }
 }

@@ -44,8 +44,11 @@ protected:
     // The failure inside the same box: its localized message and a retry.
     QWidget *failureBox(const std::exception_ptr &error);
     void setShowing(Showing showing, DropdownButtonCore *dropdown);
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void passFocusOn(Qt::FocusReason reason);
+
     Showing m_showing = Showing::loading;
     QPointer<DropdownButtonCore> m_dropdownCore;
 };

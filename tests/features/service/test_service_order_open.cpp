@@ -19,6 +19,7 @@
 #include "time_zone.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/dropdown_with_save_button.h"
+#include "ui/dropdowns/global_future_drop_down_button_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 
 #include <QJsonArray>
@@ -388,6 +389,55 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList faults = layoutFaults(dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // Right from the title goes to the status, from the description to the
+    // assigned user: both are dropdowns filled from the backend, and the
+    // keys went to their box, which draws no focus and opens nothing.
+    void rightFromTheTextsLandsOnTheDropdownBeside_data()
+    {
+        QTest::addColumn<bool>("fromTheTitle");
+        QTest::newRow("title to status") << true;
+        QTest::newRow("description to assignee") << false;
+    }
+    void rightFromTheTextsLandsOnTheDropdownBeside()
+    {
+        QFETCH(bool, fromTheTitle);
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().serviceStatuses.isComplete()
+            && dialog->cubit()->state().customer.isComplete());
+        QTRY_VERIFY(
+            dialog->focus().middleSectionNote && dialog->focus().middleSectionNote->hasFocus());
+        const auto futures = (fromTheTitle ? static_cast<QWidget *>(dialog->statusControl())
+                                           : dialog->assigneeControl())
+                                 ->findChildren<FutureDropdownCore *>();
+        for (FutureDropdownCore *future : futures)
+            QTRY_COMPARE(future->showing(), FutureDropdownCore::Showing::dropdown);
+        QWidget *text = fromTheTitle ? dialog->focus().middleSectionTitle.data()
+                                     : dialog->focus().middleSectionDescription.data();
+        QVERIFY(text);
+        // Tab from the note round to the text, as the user goes.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != text; ++i)
+            dialogs::press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
+        dialogs::press(Qt::Key_Right);
+        DropdownWithSaveCore *control
+            = fromTheTitle ? dialog->statusControl() : dialog->assigneeControl();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && control->isAncestorOf(focused));
+        QVERIFY2(focused->isVisible() && (focused->focusPolicy() & Qt::TabFocus),
+            focused->metaObject()->className());
+        auto *dropdown = control->findChild<DropdownButtonCore *>();
+        QVERIFY(dropdown);
+        QCOMPARE(focused, dropdown->face());
+        dialogs::press(Qt::Key_Return);
+        QTRY_VERIFY(dropdown->isMenuOpen());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(!dropdown->isMenuOpen());
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }
