@@ -239,7 +239,9 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         auto *row = rowWidget(current.row());
         if (!row)
             return KeyResult::ignored;
-        if (row->handleKey(event)) {
+        bool handledByRow = false;
+        actWhereDrawn(row, current.row(), [&] { handledByRow = row->handleKey(event); });
+        if (handledByRow) {
             static_cast<Delegate *>(itemDelegate())->painted().forget(current.row());
             viewport()->update();
             return KeyResult::handled;
@@ -250,7 +252,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             // that action would be with the focus on it; its own press is
             // for the pointer.
             if (GlobalButtonBody *primary = row->forwardedFocusTarget()) {
-                primary->click();
+                actWhereDrawn(row, current.row(), [primary] { primary->click(); });
             } else if (row->args().onTap) {
                 row->args().onTap();
             }
@@ -420,6 +422,23 @@ void PagedRowsView::placeLiveRow(std::optional<QList<int>> focusPath)
     viewport()->update();
 }
 
+void PagedRowsView::actWhereDrawn(GlobalListItem *row, int index, const std::function<void()> &act)
+{
+    // The live row is in place already; a stand-in is moved there only for
+    // the action's own call, before anything is painted.
+    const QPointer<QWidget> holder = m_standIns;
+    const bool standIn = row->parentWidget() == m_standIns;
+    const QPoint away = m_standIns->pos();
+    if (standIn) {
+        const QPoint drawn
+            = viewport()->mapTo(this, visualRect(model()->index(index, 0)).topLeft());
+        m_standIns->move(drawn - row->pos());
+    }
+    act();
+    if (standIn && holder)
+        holder->move(away);
+}
+
 void PagedRowsView::fitLiveRow()
 {
     if (!m_live || m_liveRow < 0 || m_liveRow >= model()->rowCount())
@@ -493,7 +512,7 @@ void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     if (auto *row = rowWidget(index.row()))
-        row->pressAt(inRow);
+        actWhereDrawn(row, index.row(), [row, inRow] { row->pressAt(inRow); });
     static_cast<Delegate *>(itemDelegate())->painted().forget(index.row());
     viewport()->update();
 }

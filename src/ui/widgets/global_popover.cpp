@@ -1,5 +1,7 @@
 #include "ui/widgets/global_popover.h"
 
+#include "ui/keys/key_events.h"
+#include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -40,6 +42,16 @@ GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection
     shadow->setOffset(0, 3);
     shadow->setColor(QColor(0, 0, 0, 60));
     setGraphicsEffect(shadow);
+    // Through the router, the innermost handler: the window's own Esc (a
+    // dialog's close, a search's clear) sits on an ancestor and is asked
+    // after this one, so Esc closes the popover alone.
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (!isEscape(event) || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        if (event.type() == QEvent::KeyPress)
+            dismiss();
+        return KeyResult::handled;
+    });
     place();
 }
 

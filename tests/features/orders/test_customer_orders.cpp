@@ -15,7 +15,10 @@
 #include "painted_list.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/global_popover.h"
+
+#include <QLineEdit>
 
 using namespace testing;
 
@@ -193,6 +196,57 @@ private Q_SLOTS:
                     return w->isVisible() && w->accessibleName() == t().smsExtensionNotConfigured();
                 }));
         QCOMPARE(QApplication::activeModalWidget(), dialog.get());
+    }
+
+    // An order searched for, its row's menu opened with Return or with a
+    // press on More: the menu shows beside the row (it showed in the
+    // window's top corner, over the title), and Esc closes the menu alone
+    // (it also cleared the search or closed the whole list).
+    void theRowMenuOpensBesideItsRowAndEscClosesItAlone_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("Return on the row") << true;
+        QTest::newRow("press on More") << false;
+    }
+    void theRowMenuOpensBesideItsRowAndEscClosesItAlone()
+    {
+        QFETCH(bool, byKeys);
+        auto dialog = shownList();
+        auto *search = dialog->findChild<GlobalTextFieldSearchWidget *>();
+        QVERIFY(search);
+        const QString number = orderOf(demo.mixed).orderNumber;
+        QTest::keyClicks(search->lineEdit(), number);
+        PagedRowsView *list = nullptr;
+        int row = -1;
+        QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) == 1
+            && (row = painted::rowShowing(list, number)) == 0);
+        GlobalPopover *menu = nullptr;
+        if (byKeys) {
+            painted::pressKeyOnRow(list, row, Qt::Key_Return);
+            QTRY_VERIFY((menu = dialog->findChild<GlobalPopover *>()) && menu->isVisible());
+        } else {
+            QVERIFY((menu = openMenu(dialog.get(), list, row)));
+        }
+        const QRect drawn = painted::rowRect(list, row);
+        const QRect rowInWindow(
+            list->viewport()->mapTo(menu->parentWidget(), drawn.topLeft()), drawn.size());
+        const QRect at = menu->geometry();
+        // Above or below the row, at its end where More is.
+        QVERIFY2(at.bottom() >= rowInWindow.top() - 16 && at.top() <= rowInWindow.bottom() + 16,
+            qPrintable(QStringLiteral("menu at %1,%2, row at %3,%4")
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(rowInWindow.x())
+                           .arg(rowInWindow.y())));
+        QVERIFY(at.left() > rowInWindow.center().x());
+
+        const QPointer<GlobalPopover> open(menu);
+        QVERIFY(menu->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!open || !open->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(search->lineEdit()->text(), number);
+        QCOMPARE(painted::rowCount(list), 1);
     }
 
     // A chip stands for every line, so an order of many lines has a taller
