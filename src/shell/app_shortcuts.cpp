@@ -76,12 +76,12 @@ KeyHandler shortcutKeys(QWidget *window, AppShortcutActions actions)
 {
     QPointer<QWidget> root(window);
     return shortcutsHandler(ShortcutsHelper::createBindings({
-        AppShortcuts::openDevtools.bind([root] { openRequestLog(topmostWindowOver(root)); }),
+        AppShortcuts::openDevtools.bind([root] { openRequestLog(root); }),
         AppShortcuts::logout.bind([onLogout = actions.onLogout] {
             if (onLogout)
                 onLogout();
         }),
-        AppShortcuts::selectOnboarding.bind([root] { openLinkChooser(topmostWindowOver(root)); }),
+        AppShortcuts::selectOnboarding.bind([root] { openLinkChooser(root); }),
     }));
 }
 
