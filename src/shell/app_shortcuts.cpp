@@ -58,10 +58,24 @@ void openLinkChooser(QWidget *window)
         linkChooser()(window);
 }
 
-KeyHandler appShortcutsHandler(QWidget *window, AppShortcutActions actions)
+QWidget *topmostWindowOver(QWidget *root)
+{
+    QWidget *top = QApplication::activeModalWidget();
+    if (!root || !top || top == root || !top->isVisible())
+        return root;
+    for (QWidget *w = top->parentWidget(); w; w = w->parentWidget()) {
+        if (w == root)
+            return top;
+    }
+    return root;
+}
+
+namespace {
+
+KeyHandler shortcutKeys(QWidget *window, AppShortcutActions actions)
 {
     QPointer<QWidget> root(window);
-    KeyHandler shortcuts = shortcutsHandler(ShortcutsHelper::createBindings({
+    return shortcutsHandler(ShortcutsHelper::createBindings({
         AppShortcuts::openDevtools.bind([root] { openRequestLog(root); }),
         AppShortcuts::logout.bind([onLogout = actions.onLogout] {
             if (onLogout)
@@ -69,6 +83,19 @@ KeyHandler appShortcutsHandler(QWidget *window, AppShortcutActions actions)
         }),
         AppShortcuts::selectOnboarding.bind([root] { openLinkChooser(root); }),
     }));
+}
+
+} // namespace
+
+void installAppShortcuts(QWidget *window, AppShortcutActions actions)
+{
+    addKeyHandler(window, appShortcutsHandler(window, actions));
+    addApplicationKeyHandler(window, shortcutKeys(window, std::move(actions)));
+}
+
+KeyHandler appShortcutsHandler(QWidget *window, AppShortcutActions actions)
+{
+    KeyHandler shortcuts = shortcutKeys(window, std::move(actions));
     return [shortcuts](const QKeyEvent &event) {
         if (event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier
             && isToolkitSpaceTarget(QApplication::focusWidget()))

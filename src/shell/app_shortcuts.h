@@ -35,3 +35,14 @@ struct AppShortcutActions {
 // toolkit's own buttons and lists (it activates nothing behind the
 // application's own handlers, which have all been asked before it).
 KeyHandler appShortcutsHandler(QWidget *window, AppShortcutActions actions);
+
+// The root's handler and, for the dialogs open over it, the same three
+// shortcuts as application keys: a sale or a payment dialog covers the
+// window, and the cashier signs out from there.
+//
+//   installAppShortcuts(this, { .onLogout = [this] { logoutUser(); } });
+void installAppShortcuts(QWidget *window, AppShortcutActions actions);
+
+// The window a question or a dialog asked for from the whole application
+// opens over: the modal dialog on top of root, or root itself.
+QWidget *topmostWindowOver(QWidget *root);

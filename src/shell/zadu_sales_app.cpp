@@ -206,7 +206,7 @@ void ZaduSalesApp::start(AppStartup &startup)
             .tenantAdmin = tenantUser && tenantUser->tenantRole == TenantRoleENUM::admin };
         startFlow(window, openDevtoolsDialog(window, access));
     });
-    addKeyHandler(this, appShortcutsHandler(this, { .onLogout = [this] { logoutUser(); } }));
+    installAppShortcuts(this, { .onLogout = [this] { logoutUser(); } });
     replaceRoute(QStringLiteral("/"));
 }
 
@@ -313,9 +313,11 @@ void ZaduSalesApp::logoutUser()
 {
     if (!m_session.auth)
         return;
+    // The question about an open order opens over the sale dialog the
+    // cashier signs out from, not behind it.
     startFlow(this,
-        onLogoutUser(
-            { m_session.auth, m_session.logOut, m_session.sale, m_session.settings }, this));
+        onLogoutUser({ m_session.auth, m_session.logOut, m_session.sale, m_session.settings },
+            topmostWindowOver(this)));
 }
 
 void ZaduSalesApp::closeEvent(QCloseEvent *event)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -34,13 +35,24 @@ public:
         it->append(std::move(handler));
     }
 
+    void addApplication(QWidget *root, KeyHandler handler)
+    {
+        install();
+        auto it = m_application.find(root);
+        if (it == m_application.end()) {
+            it = m_application.insert(root, {});
+            connect(root, &QObject::destroyed, this, [this, root] { m_application.remove(root); });
+        }
+        it->append(std::move(handler));
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         HeldKeys::instance().observe(*event);
-        if (!watched->isWidgetType() || m_handlers.isEmpty())
+        if (!watched->isWidgetType() || (m_handlers.isEmpty() && m_application.isEmpty()))
             return false;
         auto *receiver = static_cast<QWidget *>(watched);
         // A key the receiver ignores travels on to its parents through this
@@ -82,20 +94,47 @@ private:
             // A copy: a handler may add handlers, or destroy widgets.
             const QList<KeyHandler> handlers
                 = widget ? m_handlers.value(widget) : QList<KeyHandler>();
-            for (const KeyHandler &handler : handlers) {
-                const KeyResult result = runKeyHandler(handler, event);
-                if (result == KeyResult::handled) {
-                    // Accepted, or Qt would hand it on to the parents.
-                    event.accept();
-                    return true;
-                }
-                if (result == KeyResult::skipRemainingHandlers)
-                    return consumedIfGone(alive, event);
-                if (!widget)
-                    break;
-            }
+            const std::optional<bool> done = runHandlers(handlers, widget, alive, event);
+            if (done)
+                return *done;
+        }
+        if (!alive)
+            return consumedIfGone(alive, event);
+        // Then the application's keys of the roots this window sits above;
+        // the window's parent is the one that opened it.
+        QList<QPointer<QWidget>> roots;
+        for (QWidget *w = receiver->window()->parentWidget(); w; w = w->parentWidget()) {
+            if (m_application.contains(w))
+                roots.append(w);
+        }
+        for (const QPointer<QWidget> &root : roots) {
+            const QList<KeyHandler> handlers
+                = root ? m_application.value(root) : QList<KeyHandler>();
+            const std::optional<bool> done = runHandlers(handlers, root, alive, event);
+            if (done)
+                return *done;
         }
         return consumedIfGone(alive, event);
+    }
+
+    // The answer of route() once a handler ended the walk; none to go on.
+    static std::optional<bool> runHandlers(const QList<KeyHandler> &handlers,
+        const QPointer<QWidget> &owner, const QPointer<QWidget> &alive, QKeyEvent &event)
+    {
+        for (const KeyHandler &handler : handlers) {
+            const KeyResult result = runKeyHandler(handler, event);
+            if (result == KeyResult::handled) {
+                // Accepted, or Qt would hand it on to the parents.
+                event.accept();
+                return true;
+            }
+            if (result == KeyResult::skipRemainingHandlers)
+                return consumedIfGone(alive, event);
+            // A handler that took its own widget away ends that widget's turn.
+            if (!owner)
+                break;
+        }
+        return std::nullopt;
     }
 
     // An exception must not leave an event filter (Qt ends the program):
@@ -125,6 +164,7 @@ private:
 
     bool m_installed = false;
     QHash<QWidget *, QList<KeyHandler>> m_handlers;
+    QHash<QWidget *, QList<KeyHandler>> m_application;
 };
 
 } // namespace
@@ -133,4 +173,10 @@ void addKeyHandler(QWidget *widget, KeyHandler handler)
 {
     if (widget && handler)
         KeyRouter::instance().add(widget, std::move(handler));
+}
+
+void addApplicationKeyHandler(QWidget *root, KeyHandler handler)
+{
+    if (root && handler)
+        KeyRouter::instance().addApplication(root, std::move(handler));
 }

@@ -29,3 +29,10 @@ using KeyHandler = std::function<KeyResult(const QKeyEvent &)>;
 
 // Needs a QApplication; the router installs itself on first use.
 void addKeyHandler(QWidget *widget, KeyHandler handler);
+
+// The application's own keys (sign out, the request log): asked for a key in
+// any other window above root (its dialogs, and theirs), after that
+// window's handlers all ignored it and before the widget takes it. Keys in
+// root itself go to its addKeyHandler handlers only, so a handler given to
+// both runs once per key.
+void addApplicationKeyHandler(QWidget *root, KeyHandler handler);

@@ -3,6 +3,7 @@
 // wire (the stand-in refuses a date with a time), through the receipt when
 // one is given, and the next note with a changed date.
 
+#include "contrast.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "data/repository/repository_test_support.h"
@@ -14,12 +15,16 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_date_form_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -76,6 +81,8 @@ void typeDate(ExchangeNotePrintDialog &dialog, QDate date)
 
 } // namespace
 
+Q_DECLARE_METATYPE(DizevaThemeSetting)
+
 class TestExchangeNotePrint : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -129,6 +136,53 @@ private Q_SLOTS:
             QStringLiteral("2027-01-15"));
         QCOMPARE(second.value(QStringLiteral("orderItemUids")).toArray().first().toString(),
             QStringLiteral("note-line-2"));
+    }
+
+    // The column titles read on the table's own background, in both looks.
+    void theColumnTitlesCanBeRead_data()
+    {
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::newRow("default look") << DizevaThemeSetting::zaduDefault;
+        QTest::newRow("partner look") << DizevaThemeSetting::vorozorAzovavi;
+    }
+    void theColumnTitlesCanBeRead()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting was = theme.setting();
+        theme.setSetting(look);
+        theme.apply();
+        const auto restore = qScopeGuard([&theme, was] { theme.setSetting(was); });
+        NoteRun run;
+        ExchangeNotePrintDialog dialog(
+            twoLines(), run.orders, run.receipts, std::nullopt, run.today, &run.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shot = dialog.grab().toImage();
+        for (const QString &title : { t().sku(), t().name() }) {
+            QLabel *label = nullptr;
+            for (QLabel *candidate : dialog.findChildren<QLabel *>()) {
+                if (candidate->text() == title && candidate->isVisible())
+                    label = candidate;
+            }
+            QVERIFY2(label, qPrintable(title));
+            const QRect area(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+            // The ground is the colour at the label's corner; the text the
+            // one farthest from it.
+            const QColor ground = shot.pixelColor(area.topLeft());
+            QColor ink = ground;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (contrastRatio(c, ground) > contrastRatio(ink, ground))
+                        ink = c;
+                }
+            }
+            QVERIFY2(contrastRatio(ink, ground) >= 4.5,
+                qPrintable(title + QStringLiteral(": ") + ink.name() + QStringLiteral(" on ")
+                    + ground.name()));
+        }
     }
 
     void aReceiptPrintsThroughTheReceipt()

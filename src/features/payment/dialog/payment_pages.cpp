@@ -29,6 +29,7 @@
 #include "ui/display/dividers.h"
 #include "ui/display/global_list_tile_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/focus/focus_moves.h"
 #include "ui/focus/form_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
@@ -37,6 +38,7 @@
 #include "ui/widgets/cut_caption_tool_tip.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -145,6 +147,8 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         auto *list = new QWidget;
+        // The arrows stay among the tiles.
+        markFocusScope(list);
         auto *rows = new QVBoxLayout(list);
         rows->setContentsMargins(20, 20, 20, 20);
         rows->setSpacing(4);
@@ -399,6 +403,22 @@ public:
             startFlow(this, warnOrExit(m_dialog));
             return KeyResult::handled;
         });
+        // Up and down go from tile to tile, as Tab does; the list scrolls
+        // along, so that the tile with the focus is seen.
+        addKeyHandler(this, [this](const QKeyEvent &event) {
+            if (event.type() != QEvent::KeyPress || event.modifiers() != Qt::NoModifier
+                || (event.key() != Qt::Key_Up && event.key() != Qt::Key_Down))
+                return KeyResult::ignored;
+            QWidget *from = QApplication::focusWidget();
+            if (!from || !isAncestorOf(from))
+                return KeyResult::ignored;
+            moveFocusInDirection(
+                from, event.key() == Qt::Key_Down ? FocusDirection::down : FocusDirection::up);
+            QWidget *to = QApplication::focusWidget();
+            if (to && to != from && m_scroll->widget() && m_scroll->widget()->isAncestorOf(to))
+                m_scroll->ensureWidgetVisible(to, 0, 20);
+            return KeyResult::handled;
+        });
     }
 
 private:
@@ -426,6 +446,8 @@ private:
         m_shown = now;
         const PaymentData &data = *m_dialog->payment().state().paymentData;
         auto *list = new QWidget;
+        // The arrows stay among the tiles.
+        markFocusScope(list);
         auto *rows = new QVBoxLayout(list);
         rows->setContentsMargins(20, 20, 20, 20);
         rows->setSpacing(12);

@@ -105,6 +105,10 @@ ExchangeNotePrintDialog::ExchangeNotePrintDialog(Order order, OrderRepository &o
     column->addWidget(m_date);
 
     auto *table = new QWidget;
+    // Its titles take the theme's text colour, as a list header's do: the
+    // label style alone is drawn for a dark header and vanishes on the
+    // table's light ground.
+    table->setProperty("listHeader", true);
     auto *grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
