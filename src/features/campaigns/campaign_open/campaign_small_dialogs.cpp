@@ -55,6 +55,10 @@ bool followOutcome(QWidget *dialog, const S &before, const S &now, bool bannerFi
 
 } // namespace
 
+namespace {
+constexpr int kDateRangeDialogWidth = 600;
+} // namespace
+
 CampaignValidDateRangeWidget::CampaignValidDateRangeWidget(Args args, QWidget *parent)
     : QWidget(parent)
     , m_args(std::move(args))
@@ -240,7 +244,9 @@ GlobalConfirmDialog *CampaignDateRangeDialog::build(
         { .title = activate ? t().campaignActivateButtonLabel()
                             : t().campaignEditTimePeriodButtonLabel(),
             .bodyContent = body,
-            .width = 540 },
+            // Two date and time pairs side by side need more than 540: at that
+            // width the date boxes were pressed under the year's digits.
+            .width = kDateRangeDialogWidth },
         std::move(confirm), std::move(cancel), false, context);
     *dialogRef = dialog;
     dialog->setObjectName(activate ? QStringLiteral("campaignActivateDialog")

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -93,6 +94,12 @@ QWidget *purchaseOrderAddressSelectionWidget(PurchaseOrderAddressSelectionArgs a
     }
     return box;
 }
+
+namespace {
+// Room kept above and below the form, inside the window: the dialog's
+// margins, title and padding.
+constexpr int kWindowMargin = 180;
+} // namespace
 
 CreatePurchaseOrderDialog::CreatePurchaseOrderDialog(PurchasingRepositories repositories,
     std::optional<QList<PurchaseOrderItemCreate>> items,
@@ -206,7 +213,22 @@ void CreatePurchaseOrderDialog::render()
         m_column->addWidget(box);
         return;
     }
-    m_shown = form();
+    // With the manual delivery address the form is taller than the window
+    // leaves the dialog: it scrolls rather than pressing its fields flat.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("createPurchaseOrderForm"));
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(form());
+    // As tall as the form where the window has the room: the scroll area
+    // alone would ask for less and hide the confirm button below.
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    const int tall = window ? window->height() : screen()->availableGeometry().height();
+    const int room = std::max(0, tall - kWindowMargin);
+    scroll->setMinimumHeight(std::min(scroll->widget()->sizeHint().height(), room));
+    m_shown = scroll;
     m_column->addWidget(m_shown);
     if (!focusedName.isEmpty())
         if (auto *again = m_shown->findChild<QWidget *>(focusedName)) {

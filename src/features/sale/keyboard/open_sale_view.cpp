@@ -162,6 +162,13 @@ private:
     bool m_hadFocus = false;
 };
 
+// The customer's note card asks for all of its width, as the order's notes
+// below it do, and narrows only where the header row has no more room.
+class WidestNoteSlot : public QWidget {
+public:
+    QSize sizeHint() const override { return { maximumWidth(), QWidget::sizeHint().height() }; }
+};
+
 } // namespace
 
 void OpenSaleView::renderCustomerNote(const QString &note)
@@ -215,13 +222,16 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     auto *besideCustomer = new QVBoxLayout;
     besideCustomer->setSpacing(8);
     besideCustomer->addWidget(m_loyalty);
-    m_customerNote = new QWidget;
+    m_customerNote = new WidestNoteSlot;
     m_customerNote->setObjectName(QStringLiteral("saleCustomerNote"));
-    m_customerNote->setFixedWidth(550);
+    // As the order's notes below it: 550 wide at most, narrower beside the
+    // chips rather than over the customer section.
+    m_customerNote->setMaximumWidth(550);
+    m_customerNote->setMinimumWidth(OrderNoteSectionWidget::kLeastNoteWidth);
     auto *noteSlot = new QVBoxLayout(m_customerNote);
     noteSlot->setContentsMargins(0, 0, 0, 0);
     m_customerNote->hide();
-    besideCustomer->addWidget(m_customerNote);
+    besideCustomer->addWidget(m_customerNote, 0, Qt::AlignLeft);
     besideCustomer->addWidget(m_notes, 0, Qt::AlignLeft);
     besideCustomer->addStretch();
     header->addLayout(besideCustomer);

@@ -22,10 +22,19 @@ OrderNoteSectionWidget::OrderNoteSectionWidget(EditAction onEdit, QWidget *paren
     , m_column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("orderNoteSection"));
-    setFixedWidth(int(std::lround(AppSizesScaler::instance().scaled(550))));
+    // 550 wide where the header row has the room. Beside the customer and the
+    // order's chips at the window's width it gives way, its notes wrapping,
+    // rather than lying over the customer section.
+    setMaximumWidth(int(std::lround(AppSizesScaler::instance().scaled(550))));
+    setMinimumWidth(int(std::lround(AppSizesScaler::instance().scaled(kLeastNoteWidth))));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(8);
     hide();
+}
+
+QSize OrderNoteSectionWidget::sizeHint() const
+{
+    return { maximumWidth(), QWidget::sizeHint().height() };
 }
 
 QList<GlobalEditableNoteWidget *> OrderNoteSectionWidget::boxes() const

@@ -21,12 +21,17 @@ class OrderNoteSectionWidget : public QWidget {
     Q_OBJECT
 public:
     enum class Note { additional, visible, internal };
+    // The narrowest the notes go beside the customer section: a line of note
+    // text beside the edit button's whole caption, in every language.
+    static constexpr int kLeastNoteWidth = 360;
     // The edit of the visible note (false) or of the internal one (true).
     using EditAction = std::function<void(bool internal)>;
 
     explicit OrderNoteSectionWidget(EditAction onEdit, QWidget *parent = nullptr);
 
     void render(const SaleState &state);
+    // As wide as it may be: the free space before the chips gives way first.
+    QSize sizeHint() const override;
     // The boxes shown, top to bottom.
     QList<Note> shownNotes() const { return m_shown; }
     QList<GlobalEditableNoteWidget *> boxes() const;
