@@ -17,6 +17,7 @@
 #include "data/support/flows/start_flow.h"
 #include "device/network_manager.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/customer_edit/customer_form_widget.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
@@ -324,8 +325,10 @@ private Q_SLOTS:
     // The session ends while a new customer is typed into the form: at its
     // save (the backend stops taking the user's token and refuses the silent
     // sign-in) or by the inactivity sign-out. The sign-in page shows with
-    // nothing of the form over it and nothing shown as saved; the customer
-    // was not created, and after the next sign-in the same keys create it.
+    // nothing of the form over it and nothing shown as saved; a save the
+    // session refused says so. The customer was not created; the next
+    // sign-in's new-customer form holds what was typed (it was lost), and
+    // its save creates the customer once.
     void aSessionThatEndsInTheCustomerFormSavesNothingAndGoesOn_data()
     {
         QTest::addColumn<bool>("atTheSave");
@@ -359,6 +362,8 @@ private Q_SLOTS:
             // What the inactivity count's end starts.
             startFlow(root->window->session().auth, signOutFlow(root->window->session().auth));
         }
+        if (atTheSave)
+            QTRY_COMPARE(bannerText(), t().customerNotSavedSessionEnded());
         QTRY_COMPARE(root->window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
         QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
         QTRY_VERIFY(!root->window->findChild<CustomerEditDialog *>());
@@ -369,9 +374,17 @@ private Q_SLOTS:
         signInWithKeys(*root);
         if (QTest::currentTestFailed())
             return;
-        typeANewCustomer();
+        // The next new customer's form holds what was typed, and says why.
+        openANewCustomerForm();
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(bannerText(), t().customerKeptFromEndedSession());
+        auto *dialog = tillsale::activeModalOf<CustomerEditDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form()->field(QString::fromLatin1(CustomerFormKeys::firstName))->text(),
+            QStringLiteral("Okt"));
+        QCOMPARE(dialog->form()->field(QString::fromLatin1(CustomerFormKeys::lastName))->text(),
+            QStringLiteral("Slutt"));
         press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(bannerText(), t().snackbarCustomerCreated(kNewCustomerName));
         QTRY_VERIFY2(
@@ -380,9 +393,8 @@ private Q_SLOTS:
     }
 
 private:
-    // From the menu to the customers page, its new-customer form open with
-    // a first name and a surname typed.
-    void typeANewCustomer()
+    // From the menu to the customers page, its new-customer form open.
+    void openANewCustomerForm()
     {
         tillsale::goToThePage(*root, AppPageENUM::customersCustomers);
         if (QTest::currentTestFailed())
@@ -393,6 +405,13 @@ private:
         press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY2(tillsale::activeModalOf<CustomerEditDialog>(), qPrintable(keyboardHolder()));
         QTRY_VERIFY2(tillsale::focusedName() == t().firstname(), qPrintable(keyboardHolder()));
+    }
+    // The new-customer form open with a first name and a surname typed.
+    void typeANewCustomer()
+    {
+        openANewCustomerForm();
+        if (QTest::currentTestFailed())
+            return;
         typeWhereTheFocusIs(QStringLiteral("Okt"));
         press(Qt::Key_Right);
         QTRY_VERIFY2(tillsale::focusedName() == t().lastname(), qPrintable(keyboardHolder()));

@@ -83,6 +83,20 @@ private:
         }
         return out;
     }
+    // The open orders of the Oslo order's customer in the device's store.
+    QStringList openOrdersOfKari()
+    {
+        OrderTenantSearch search;
+        search.customerUid = QStringLiteral("demo-customer-kari");
+        search.storeUids = QList<QString> { DemoTenant::store() };
+        search.orderStates = QList<OrderOrderStateENUM> { OrderOrderStateENUM::open };
+        QStringList uids;
+        for (const Order &order :
+            await(h->orders.orderSearchInAllStores(search, 1, 100, DemoTenant::tenant())).items)
+            uids << order.orderUid;
+        uids.sort();
+        return uids;
+    }
     OrderCreditRepositories repositories()
     {
         return { h->orders, *warehouses, h->stock, *reasons, *auth };
@@ -359,6 +373,71 @@ private Q_SLOTS:
             credited << line.creditLinks().first().orderItemUid;
         QCOMPARE(credited, (QStringList { demo.creditable, demo.reserved }));
         QVERIFY(!cubit->state().incompleteCreditOrder);
+    }
+
+    // A credit order whose create finds no backend is made by the next
+    // submission; one whose create answer is lost is found among the
+    // store's open orders and taken as the credit order, at once or, when
+    // the backend could not be asked then, by the next submission or the
+    // closing, which deletes it. It used to stay as an empty open order
+    // beside the one the retry made.
+    void aCreditOrderWhoseCreateGotNoAnswerIsMadeOnce_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::addColumn<bool>("lookFails");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("the backend gone") << false << false << false;
+        QTest::newRow("the answer lost") << true << false << false;
+        QTest::newRow("the answer lost, the backend gone after it") << true << true << false;
+        QTest::newRow("the answer lost, closed after the look failed") << true << true << true;
+    }
+    void aCreditOrderWhoseCreateGotNoAnswerIsMadeOnce()
+    {
+        QFETCH(bool, answerLost);
+        QFETCH(bool, lookFails);
+        QFETCH(bool, closed);
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
+        const QStringList before = openOrdersOfKari();
+        if (answerLost) {
+            h->backend().setOverride("POST",
+                h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders")),
+                { .dropConnection = true, .times = 1 });
+            if (lookFails)
+                h->backend().setOverride("POST",
+                    h->demo.path(QStringLiteral("/tenants/{t}/orders/search")),
+                    { .status = 503, .dropConnection = true, .times = 1, .after = 1 });
+        } else {
+            h->backend().goAway();
+        }
+        await(cubit->onSubmitted());
+        if (!answerLost || lookFails) {
+            QVERIFY(cubit->state().createCreditOrderState.isError());
+            QVERIFY(!cubit->state().incompleteCreditOrder);
+            QVERIFY(cubit->mayHaveLeftACreditOrder());
+            if (!answerLost) {
+                QVERIFY(h->backend().comeBack());
+                QCOMPARE(openOrdersOfKari(), before);
+            }
+            if (closed) {
+                QCOMPARE(await(cubit->discardIncompleteCreditOrder()), std::nullopt);
+                QVERIFY(!cubit->mayHaveLeftACreditOrder());
+                QCOMPARE(openOrdersOfKari(), before);
+                return;
+            }
+            await(cubit->onSubmitted());
+        }
+        QVERIFY(cubit->state().createCreditOrderState.isComplete());
+        QCOMPARE(orderCreations().size(), 1);
+        const QStringList after = openOrdersOfKari();
+        QCOMPARE(after.size(), before.size() + 1);
+        const Order creditOrder = *cubit->state().createCreditOrderState.data;
+        QVERIFY(after.contains(creditOrder.orderUid));
+        const Order stored = await(
+            h->orders.getOrder(creditOrder.orderUid, DemoTenant::store(), DemoTenant::tenant()));
+        QCOMPARE(stored.items.size(), 1);
+        QCOMPARE(stored.items.first().creditLinks().first().orderItemUid, demo.creditable);
+        QVERIFY(!cubit->mayHaveLeftACreditOrder());
     }
 
     void anUnfinishedCreditOrderIsDeletedOnRequest_data()

@@ -548,6 +548,61 @@ private Q_SLOTS:
         QCOMPARE(value, 1);
     }
 
+    // A delivery whose create finds no backend is made by the next
+    // submission; one whose create answer is lost is found among the order's
+    // deliveries and carried on with, at once or, when the backend could not
+    // be asked then, by the next submission. It used to be made again.
+    void aDeliveryWhoseCreateGotNoAnswerIsMadeOnce_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("the backend gone") << false << false;
+        QTest::newRow("the answer lost") << true << false;
+        QTest::newRow("the answer lost, the backend gone after it") << true << true;
+    }
+    void aDeliveryWhoseCreateGotNoAnswerIsMadeOnce()
+    {
+        QFETCH(bool, answerLost);
+        QFETCH(bool, lookFails);
+        const standin::DeliveryDemoOrder &o = h->seeded;
+        auto cubit = lookupDelivery();
+        const QString deliveries
+            = h->pathOf(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries"));
+        const int before = int(await(h->orders.listDeliveriesForAnOrder(
+                                         o.orderUid, DemoTenant::store(), DemoTenant::tenant()))
+                                   .items.size());
+        if (answerLost) {
+            h->backend().setOverride("POST", deliveries, { .dropConnection = true, .times = 1 });
+            if (lookFails)
+                h->backend().setOverride(
+                    "GET", deliveries, { .status = 503, .dropConnection = true, .times = 1 });
+        } else {
+            h->backend().goAway();
+        }
+        await(cubit->onSubmitted());
+        if (!answerLost || lookFails) {
+            QVERIFY(cubit->state().deliverySubmissionState.isError());
+            QVERIFY(!cubit->state().delivery.data);
+            if (!answerLost)
+                QVERIFY(h->backend().comeBack());
+            await(cubit->onSubmitted());
+        }
+        QVERIFY2(cubit->state().deliverySubmissionState.isComplete(),
+            qPrintable(cubit->state().deliverySubmissionState.error.value_or(QString())));
+        const QList<OrderDelivery> after = await(h->orders.listDeliveriesForAnOrder(o.orderUid,
+                                                     DemoTenant::store(), DemoTenant::tenant()))
+                                               .items;
+        QCOMPARE(after.size(), before + 1);
+        const QString made = cubit->state().delivery.data->deliveryUid;
+        QCOMPARE(after.last().deliveryUid, made);
+        QCOMPARE(
+            h->sent("POST", QStringLiteral("/orders/") + o.orderUid + "/deliveries").size(), 1);
+        int freight = 0;
+        for (const OrderItem &line : h->order().items)
+            freight += line.isFreightService();
+        QCOMPARE(freight, 1);
+    }
+
     void aLateAnswerForAnEarlierDateDoesNotReplaceTheList()
     {
         auto cubit = h->loaded();

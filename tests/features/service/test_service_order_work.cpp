@@ -31,6 +31,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace testing;
@@ -246,6 +247,41 @@ private Q_SLOTS:
         QVERIFY(body.value(u"serviceDate").toString().endsWith(u'Z'));
         QVERIFY(cubit->state().serviceHoursEntries.isComplete());
         QCOMPARE(cubit->state().serviceHoursEntries.data->size(), 1);
+    }
+
+    // Hours whose create answer was lost are found among the order's
+    // entries and taken as entered, at once or, when they could not be read
+    // then, when the same entry is added again. They used to be entered,
+    // and billed, twice.
+    void hoursWhoseAnswerWasLostAreEnteredOnce_data()
+    {
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("looked for at once") << false;
+        QTest::newRow("looked for when added again") << true;
+    }
+    void hoursWhoseAnswerWasLostAreEnteredOnce()
+    {
+        QFETCH(bool, lookFails);
+        const QString hours = h->servicePath(u"/"_qs + kWithoutWork + u"/hours"_qs);
+        h->backend().setOverride("POST", hours, { .dropConnection = true, .times = 1 });
+        if (lookFails)
+            h->backend().setOverride(
+                "GET", hours, { .status = 503, .dropConnection = true, .times = 1 });
+        const QDateTime when(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
+        const auto add = [&] {
+            return cubit->onServiceHoursEntryAdded(75, when,
+                QString::fromLatin1(standin::kDemoHourlyRateWorkshop), u"Tapt svar"_qs, 90);
+        };
+        await(add());
+        if (lookFails) {
+            QVERIFY(cubit->state().addServiceHourEntryState.isError());
+            await(add());
+        }
+        QVERIFY(cubit->state().addServiceHourEntryState.isComplete());
+        QCOMPARE(h->sent("POST", u"/serviceorders/"_qs + kWithoutWork + u"/hours"_qs).size(), 1);
+        QVERIFY(cubit->state().serviceHoursEntries.isComplete());
+        QCOMPARE(cubit->state().serviceHoursEntries.data->size(), 1);
+        QCOMPARE(cubit->state().serviceHoursEntries.data->first().note, u"Tapt svar"_qs);
     }
 };
 
@@ -562,6 +598,25 @@ private Q_SLOTS:
         QTRY_VERIFY(row(s, u"Letto jakke herre"_qs));
     }
 
+    // The line was added and the answer lost: the line the order holds is
+    // shown as added, and the order holds it once.
+    void aProductWhoseAddGotNoAnswerIsOnTheOrderOnce()
+    {
+        auto *s = section();
+        const int before = int(cubit->state().heldServiceOrder()->items.size());
+        h->backend().setOverride("POST", h->servicePath(u"/"_qs + kWorked + u"/items"_qs),
+            { .dropConnection = true, .times = 1 });
+        await(cubit->onSalesProductAdded(
+            179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
+        QVERIFY2(cubit->state().addSalesProductState.status != AsyncStatus::error,
+            qPrintable(cubit->state().addSalesProductState.error.value_or(QString())));
+        QCOMPARE(int(cubit->state().heldServiceOrder()->items.size()), before + 1);
+        const ServiceOrder stored
+            = await(h->service.getServiceOrder(kWorked, DemoTenant::store(), DemoTenant::tenant()));
+        QCOMPARE(int(stored.items.size()), before + 1);
+        QTRY_VERIFY(row(s, u"Letto jakke herre"_qs));
+    }
+
     void removingAnItemOfACancelledOrder()
     {
         auto *s = section();
@@ -672,6 +727,54 @@ private Q_SLOTS:
         // Everything is sold now: nothing is left to pay.
         await(cubit->onRefresh());
         QCOMPARE(cubit->state().salesProductsGrandTotal(), qint64(0));
+    }
+
+    // The backend made the sales order and the answer was lost: the order
+    // that now holds the lines is opened, at once or, when the service
+    // order could not be read then, by the next press (which the backend
+    // refuses with everything sold). It used to be shown as failed, and the
+    // next press as refused, with the order made left unseen.
+    void aSalesOrderWhoseAnswerWasLostIsOpenedOnce_data()
+    {
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("looked for at once") << false;
+        QTest::newRow("looked for by the next press") << true;
+    }
+    void aSalesOrderWhoseAnswerWasLostIsOpenedOnce()
+    {
+        QFETCH(bool, lookFails);
+        auto *s = section(kWorked);
+        QSet<QString> unsold;
+        for (const ServiceOrderItem &item : cubit->state().heldServiceOrder()->items) {
+            if (item.salesOrderUid.isEmpty())
+                unsold.insert(item.serviceOrderItemUid);
+        }
+        QVERIFY(!unsold.isEmpty());
+        const QString made = h->servicePath(u"/"_qs + kWorked + u"/orders"_qs);
+        h->backend().setOverride("POST", made, { .dropConnection = true, .times = 1 });
+        // The transport sends a read again once on a dropped connection.
+        if (lookFails)
+            h->backend().setOverride("GET", h->servicePath(u"/"_qs + kWorked),
+                { .status = 503, .dropConnection = true, .times = 2 });
+        QTest::mouseClick(s->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(cubit->state().createServiceSalesOrderState.status != AsyncStatus::inProgress
+            && cubit->state().createServiceSalesOrderState.status != AsyncStatus::idle);
+        if (lookFails) {
+            QVERIFY(cubit->state().createServiceSalesOrderState.status == AsyncStatus::error);
+            QTest::mouseClick(s->payButton(), Qt::LeftButton);
+            QTRY_VERIFY(
+                cubit->state().createServiceSalesOrderState.status != AsyncStatus::inProgress
+                && cubit->state().createServiceSalesOrderState.status != AsyncStatus::error);
+        }
+        QVERIFY(cubit->state().createServiceSalesOrderState.status == AsyncStatus::complete);
+        const Order order = *cubit->state().createServiceSalesOrderState.data;
+        QCOMPARE(order.items.size(), 4);
+        await(cubit->onRefresh());
+        QCOMPARE(cubit->state().salesProductsGrandTotal(), qint64(0));
+        for (const ServiceOrderItem &item : cubit->state().heldServiceOrder()->items) {
+            if (unsold.contains(item.serviceOrderItemUid))
+                QCOMPARE(item.salesOrderUid, order.orderUid);
+        }
     }
 
     // What the till gets to take payment for: the service order's customer,

@@ -9,6 +9,7 @@
 #include "data/support/flows/start_flow.h"
 #include "features/shared/device_context.h"
 #include "foundation/clock.h"
+#include "foundation/exceptions.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
@@ -114,8 +115,9 @@ CustomerEditCubit::CustomerEditCubit(CustomerEditRepositories repositories,
             CustomerEditState s;
             if (options.accountingConfig)
                 formData.ledgerNumber = options.accountingConfig->ledgerNumber;
-            s.formData = formData;
+            s.formData = options.keptFormData.value_or(formData);
             s.initialFormData = formData;
+            s.pendingConsentChanges = options.keptConsentChanges;
             if (options.accountingConfig)
                 s.accountingConfig
                     = AsyncData<AccountingConfigs>::complete(*options.accountingConfig);
@@ -247,6 +249,27 @@ QCoro::Task<> CustomerEditCubit::onFormSubmitted(bool forceSubmit)
     co_await save();
 }
 
+namespace {
+
+// The backend no longer takes the user's token and the silent sign-in was
+// refused: the session ends, whatever the request was.
+bool isSessionEndedFailure(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InvalidDeviceTokenException &) {
+        return true;
+    } catch (const VadiVoruDovAviviruvi &e) {
+        return e.apiException().statusCode() == 401;
+    } catch (const ApiException &e) {
+        return e.statusCode() == 401;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 QCoro::Task<> CustomerEditCubit::save()
 {
     co_await run<AsyncData<Customer>>(
@@ -261,7 +284,17 @@ QCoro::Task<> CustomerEditCubit::save()
             next.newCustomer = std::move(saved);
             return next;
         },
-        [this] { return saveSteps(); });
+        [this]() -> QCoro::Task<Customer> {
+            try {
+                co_return co_await saveSteps();
+            } catch (...) {
+                if (!isSessionEndedFailure(std::current_exception()))
+                    throw;
+            }
+            // Said as such, not as something that went wrong: what was typed
+            // is kept for the next sign-in.
+            throw OperationRefused(t().customerNotSavedSessionEnded());
+        });
 }
 
 QCoro::Task<Customer> CustomerEditCubit::saveSteps()

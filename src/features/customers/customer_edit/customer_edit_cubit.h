@@ -103,6 +103,10 @@ struct CustomerEditOptions {
     // onInit is started at construction unless switched off (tests that
     // drive the loads themselves).
     bool startInit = true;
+    // What was typed into a form that went away with its session: the form
+    // starts with it, changed from the form data given.
+    std::optional<CustomerFormData> keptFormData = {};
+    QList<PendingConsentChange> keptConsentChanges = {};
 };
 
 class CustomerEditCubit : public Cubit<CustomerEditState> {

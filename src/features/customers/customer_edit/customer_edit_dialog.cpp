@@ -1,6 +1,7 @@
 #include "features/customers/customer_edit/customer_edit_dialog.h"
 
 #include "data/support/flows/start_flow.h"
+#include "data/support/session/user_manager.h"
 #include "features/customers/customer_edit/customer_edit_cubit.h"
 #include "features/customers/customer_edit/customer_form_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -11,6 +12,7 @@
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -26,13 +28,40 @@ bool mayEditCreditTerms(const CustomerScreens &s)
     return s.isTenantAdmin && s.isTenantAdmin();
 }
 
-GlobalDialogArgs editFrame(const CustomerFormData &form)
+GlobalDialogArgs editFrame(const CustomerFormData &form, std::function<void()> onClose)
 {
     GlobalDialogArgs args;
     args.title = CustomerEditDialog::titleFor(form);
     args.width = 650;
     args.contentPadding = { 20, 20, 20, 20 };
+    args.onClose = std::move(onClose);
     return args;
+}
+
+// A new customer's form that went away with its session, by user: held in
+// memory only, and offered to that user alone.
+struct KeptForm {
+    CustomerFormData form;
+    QList<PendingConsentChange> consents;
+};
+
+QHash<QString, KeptForm> &keptForms()
+{
+    static QHash<QString, KeptForm> kept;
+    return kept;
+}
+
+QString signedInUserKey()
+{
+    const VivoDudu &user = UserManager::instance().user();
+    if (user.username.isEmpty())
+        return {};
+    return user.tenantUid + u'/' + user.username;
+}
+
+bool isNewForm(const CustomerEditDialogArgs &args)
+{
+    return !args.customer && !args.address;
 }
 
 } // namespace
@@ -59,18 +88,45 @@ CustomerFormData CustomerEditDialog::formDataFor(const CustomerEditDialogArgs &a
 
 CustomerEditDialog::CustomerEditDialog(
     CustomerScreens screens, CustomerEditDialogArgs args, QWidget *parent)
-    : GlobalDialog(editFrame(formDataFor(args)), parent)
+    : GlobalDialog(editFrame(formDataFor(args),
+                       [this] {
+                           m_closedByUser = true;
+                           closeWithoutResult();
+                       }),
+        parent)
 {
     setObjectName(QStringLiteral("customerEditDialog"));
+    if (isNewForm(args))
+        m_userKey = signedInUserKey();
+    std::optional<KeptForm> kept;
+    if (!m_userKey.isEmpty() && keptForms().contains(m_userKey))
+        kept = keptForms().take(m_userKey);
     m_cubit = new CustomerEditCubit(repositoriesOf(screens), formDataFor(args),
         { .accountingConfig = args.accountingConfig,
             .parentCustomerName = args.parentCustomerName,
             .submitButtonText = args.submitButtonText,
-            .mayEditCreditTerms = mayEditCreditTerms(screens) },
+            .mayEditCreditTerms = mayEditCreditTerms(screens),
+            .keptFormData = kept ? std::optional(kept->form) : std::nullopt,
+            .keptConsentChanges = kept ? kept->consents : QList<PendingConsentChange> {} },
         this);
     m_form = new CustomerFormWidget(*m_cubit, screens,
         { .onSaved = [this](const Customer &saved) { closeWith(saved); },
-            .onClosedWithoutSave = [this] { closeWithoutResult(); } });
+            .onClosedWithoutSave =
+                [this] {
+                    m_closedByUser = true;
+                    closeWithoutResult();
+                } });
+    // Closed by anything but the user (the session ended and took its
+    // dialogs): what was typed waits for the same user's next new customer.
+    connect(this, &QDialog::finished, this, [this](int result) {
+        const CustomerEditState &now = m_cubit->state();
+        if (m_userKey.isEmpty() || result == Accepted || m_closedByUser || now.createdCustomer
+            || !now.hasChanges())
+            return;
+        keptForms().insert(m_userKey, { now.formData, now.pendingConsentChanges });
+    });
+    if (kept)
+        GlobalBanner::showInfoBanner(t().customerKeptFromEndedSession());
     // A company's form is taller than a window of 800: it scrolls there,
     // where its fields and consent boxes were squeezed into each other.
     setContent(new GlobalSingleChildScrollViewWidget(m_form, { .fitContent = true }));

@@ -60,6 +60,10 @@ public:
 private:
     CustomerEditCubit *m_cubit;
     CustomerFormWidget *m_form;
+    // A new customer's form keeps what was typed for this user when it goes
+    // away by anything but the user's own close.
+    QString m_userKey;
+    bool m_closedByUser = false;
 };
 
 // The question after the open order's customer was saved: whether the

@@ -1,11 +1,14 @@
 #include "features/orders/order_credit/order_credit_cubit.h"
 
+#include "data/models/orders/order_search_model.h"
+#include "data/repository/handle_exception.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/reasons_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/text/text_extensions.h"
 #include "features/shared/device_context.h"
+#include "foundation/clock.h"
 #include "l10n/formatting.h"
 
 #include <QDebug>
@@ -301,12 +304,64 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
         request.customerAddress = OrderAddressCreate::fromOrderAddress(credited.customerAddress);
         request.type = OrderTypeENUM::order;
         request.vatFree = credited.vatFree;
-        creditOrder = co_await m_orders.createOrder(request, store, tenant);
-        if (alive) {
-            OrderCreditState next = state();
-            next.incompleteCreditOrder = creditOrder;
-            emitState(std::move(next));
+        std::optional<Order> made;
+        if (m_createUnansweredSince) {
+            made = co_await creditOrderMadeWithoutAnswer(credited);
+            if (!alive)
+                co_return made.value_or(Order {});
         }
+        if (!made) {
+            const QDateTime sentAt = Clock::currentDateTime();
+            // Taken before the first create only: after one without an
+            // answer it would hold the order that create made.
+            if (!m_ordersBeforeCreate && !m_createUnansweredSince) {
+                try {
+                    QSet<QString> uids;
+                    const QList<Order> before
+                        = co_await recentOpenOrdersOf(credited.customerUid, sentAt);
+                    for (const Order &each : before)
+                        uids.insert(each.orderUid);
+                    if (alive)
+                        m_ordersBeforeCreate = uids;
+                } catch (...) {
+                    qDebug() << "credit: the store's open orders were not read:"
+                             << exceptionMessage(std::current_exception());
+                }
+                if (!alive)
+                    co_return Order {};
+            }
+            std::exception_ptr failure;
+            try {
+                made = co_await m_orders.createOrder(request, store, tenant);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!alive)
+                co_return made.value_or(Order {});
+            if (failure) {
+                if (!isUnansweredFailure(failure))
+                    std::rethrow_exception(failure);
+                if (!m_createUnansweredSince)
+                    m_createUnansweredSince = sentAt;
+                try {
+                    made = co_await creditOrderMadeWithoutAnswer(credited);
+                } catch (...) {
+                    // Not known yet: the next submission or the closing looks again.
+                }
+                if (!alive)
+                    co_return made.value_or(Order {});
+                if (!made)
+                    std::rethrow_exception(failure);
+                qInfo() << "Credit order" << made->orderUid
+                        << "was created although its answer was lost; taken as made";
+            }
+        }
+        m_createUnansweredSince.reset();
+        creditOrder = *made;
+        done = creditedBy(creditOrder);
+        OrderCreditState next = state();
+        next.incompleteCreditOrder = creditOrder;
+        emitState(std::move(next));
     }
     for (const OrderCreditActionItem &row : picked) {
         if (done.contains(row.item.orderItemUid))
@@ -316,6 +371,60 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
             creditOrder.orderUid, store, tenant);
     }
     co_return creditOrder;
+}
+
+QCoro::Task<QList<Order>> OrderCreditCubit::recentOpenOrdersOf(QString customerUid, QDateTime since)
+{
+    // The backend's clock may run behind this one's.
+    constexpr qint64 kClockDifferenceSecs = 10 * 60;
+    constexpr int kPageSize = 100;
+    OrderTenantSearch search;
+    if (!customerUid.isEmpty())
+        search.customerUid = customerUid;
+    search.storeUids = QList<QString> { shared_device::store().storeUid };
+    search.createdAtFrom = since.addSecs(-kClockDifferenceSecs);
+    search.orderStates = QList<OrderOrderStateENUM> { OrderOrderStateENUM::open };
+    search.orderTypes = QList<OrderTypeENUM> { OrderTypeENUM::order };
+    const OrderListResponse found
+        = co_await m_orders.orderSearchInAllStores(std::move(search), 1, kPageSize,
+            shared_device::tenantUid(), QStringLiteral("createdAt"), SortDirectionENUM::desc);
+    QList<Order> orders;
+    for (const Order &order : found.items) {
+        if (order.customerUid == customerUid)
+            orders << order;
+    }
+    co_return orders;
+}
+
+QCoro::Task<std::optional<Order>> OrderCreditCubit::creditOrderMadeWithoutAnswer(Order credited)
+{
+    const auto alive = lifeGuard();
+    if (!m_ordersBeforeCreate || !m_createUnansweredSince)
+        co_return std::nullopt;
+    const QSet<QString> before = *m_ordersBeforeCreate;
+    const QList<Order> now
+        = co_await recentOpenOrdersOf(credited.customerUid, *m_createUnansweredSince);
+    if (!alive)
+        co_return std::nullopt;
+    QSet<QString> creditable;
+    for (const OrderItem &line : credited.items)
+        creditable.insert(line.orderItemUid);
+    for (const Order &order : now) {
+        if (before.contains(order.orderUid))
+            continue;
+        // Only the credit lines of this submission go onto its order.
+        const bool onlyCredits = std::all_of(
+            order.items.begin(), order.items.end(), [&creditable](const OrderItem &line) {
+                const QList<OrderLinkType> links = line.creditLinks();
+                return !links.isEmpty()
+                    && std::all_of(links.begin(), links.end(), [&creditable](const auto &link) {
+                           return creditable.contains(link.orderItemUid);
+                       });
+            });
+        if (onlyCredits)
+            co_return order;
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<> OrderCreditCubit::onSubmitted()
@@ -361,10 +470,30 @@ QCoro::Task<> OrderCreditCubit::onSubmitted()
 QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrder()
 {
     const auto alive = lifeGuard();
-    const std::optional<Order> incomplete = state().incompleteCreditOrder;
-    if (!incomplete || m_submitting)
+    if (m_submitting)
         co_return std::nullopt;
     std::optional<QString> failure;
+    if (!state().incompleteCreditOrder && m_createUnansweredSince && state().order.data) {
+        // A create without an answer may have left an empty order behind.
+        std::optional<Order> made;
+        try {
+            made = co_await creditOrderMadeWithoutAnswer(*state().order.data);
+        } catch (...) {
+            failure = exceptionMessage(std::current_exception());
+            qWarning() << "Looking for the unfinished credit order failed:" << *failure;
+        }
+        if (!alive || failure)
+            co_return failure;
+        m_createUnansweredSince.reset();
+        if (made) {
+            OrderCreditState next = state();
+            next.incompleteCreditOrder = made;
+            emitState(std::move(next));
+        }
+    }
+    const std::optional<Order> incomplete = state().incompleteCreditOrder;
+    if (!incomplete)
+        co_return std::nullopt;
     try {
         co_await m_orders.deleteOrder(
             incomplete->orderUid, shared_device::store().storeUid, shared_device::tenantUid());

@@ -8,6 +8,11 @@
 // the next one reads it back and adds only the picked lines it does not
 // credit yet, so a retry never makes a second credit order nor credits a line
 // twice. Closing the dialog then deletes the unfinished credit order.
+//
+// A create that got no answer may have made the credit order all the same:
+// before another is sent, and before the dialog closes, the order it made is
+// looked for among the store's open orders of the customer (those there
+// before the create are told apart) and taken as the credit order.
 
 #include "data/models/orders/order_model.h"
 #include "data/models/reference/reference_list_model.h"
@@ -16,6 +21,8 @@
 #include "ui/items_action/global_items_action_dialog_cubit.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QSet>
 
 #include <optional>
 
@@ -94,6 +101,12 @@ public:
     // Deletes the credit order a failed submission left; the failure's
     // message when it could not be deleted (it then stays in the state).
     QCoro::Task<std::optional<QString>> discardIncompleteCreditOrder();
+    // A failed submission left a credit order, or may have: a create that
+    // got no answer and whose order was not found yet.
+    bool mayHaveLeftACreditOrder() const
+    {
+        return state().incompleteCreditOrder || m_createUnansweredSince;
+    }
 
     // Among the return warehouses, the store's default return warehouse, or
     // its default warehouse when it names no return warehouse.
@@ -104,6 +117,10 @@ private:
     QCoro::Task<> loadAlreadyCreditedOrders(Order order);
     QCoro::Task<Order> createCreditOrder(Order credited, QList<OrderCreditActionItem> picked,
         WarehouseAccess warehouse, std::optional<Reason> reason);
+    // The store's open orders of the customer made lately: what a create
+    // without an answer is told apart from, and where its order is found.
+    QCoro::Task<QList<Order>> recentOpenOrdersOf(QString customerUid, QDateTime since);
+    QCoro::Task<std::optional<Order>> creditOrderMadeWithoutAnswer(Order credited);
     void requestWarehouse();
 
     QString m_orderUid;
@@ -112,4 +129,6 @@ private:
     WarehouseRepository &m_warehouses;
     ReasonsRepository &m_reasons;
     bool m_submitting = false;
+    std::optional<QSet<QString>> m_ordersBeforeCreate;
+    std::optional<QDateTime> m_createUnansweredSince;
 };

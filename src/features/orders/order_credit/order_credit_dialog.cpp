@@ -353,16 +353,20 @@ QCoro::Task<> closeCreditDialog(QPointer<OrderCreditDialog> dialog)
             co_return;
         }
     }
-    if (const auto incomplete = dialog->cubit()->state().incompleteCreditOrder) {
+    if (dialog->cubit()->mayHaveLeftACreditOrder()) {
         GlobalLoadingOverlayWidget::of(dialog).show();
         const std::optional<QString> failure
             = co_await dialog->cubit()->discardIncompleteCreditOrder();
         if (dialog)
             GlobalLoadingOverlayWidget::of(dialog).hide();
         // The number lets staff find the order and remove it by hand.
+        const std::optional<Order> incomplete
+            = dialog ? dialog->cubit()->state().incompleteCreditOrder : std::nullopt;
         if (failure)
             GlobalBanner::showErrorBanner(
-                t().order() + u' ' + incomplete->orderNumber + QStringLiteral(": ") + *failure);
+                (incomplete ? t().order() + u' ' + incomplete->orderNumber + QStringLiteral(": ")
+                            : QString())
+                + *failure);
     }
     if (dialog)
         dialog->closeWithoutResult();

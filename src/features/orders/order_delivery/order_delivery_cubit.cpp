@@ -10,6 +10,7 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 
+#include <QDebug>
 #include <QSet>
 
 #include <stdexcept>
@@ -101,6 +102,26 @@ QCoro::Task<> OrderDeliveryCubit::onInit()
                 *m_deliveryUid, order.orderUid, order.storeUid, tenant);
         if (!alive)
             co_return;
+        if (!editing && !m_deliveriesBeforeCreate) {
+            // What a create without an answer is told apart from; without it
+            // such a create is only reported.
+            try {
+                const OrderDeliveryListResponse before
+                    = co_await m_repositories.orders.listDeliveriesForAnOrder(
+                        order.orderUid, order.storeUid, tenant);
+                if (!alive)
+                    co_return;
+                QList<QString> uids;
+                for (const OrderDelivery &each : before.items)
+                    uids << each.deliveryUid;
+                m_deliveriesBeforeCreate = uids;
+            } catch (...) {
+                qDebug() << "delivery: the order's deliveries were not read:"
+                         << exceptionMessage(std::current_exception());
+            }
+            if (!alive)
+                co_return;
+        }
         const QList<WarehouseAccess> warehouses
             = (co_await m_repositories.warehouses.listWarehouseAccess(
                    order.storeUid, tenant, WarehouseAccessRoleENUM::reserve))

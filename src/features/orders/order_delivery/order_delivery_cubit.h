@@ -80,6 +80,10 @@ private:
 
     // The submission's steps.
     QCoro::Task<OrderDelivery> internalCreateOrUpdateDelivery();
+    // A create that got no answer may have made the delivery: before another
+    // is sent, the one it made is looked for among the order's deliveries
+    // (those there when the dialog opened are told apart).
+    QCoro::Task<std::optional<OrderDelivery>> deliveryMadeWithoutAnswer(QString providerUid);
     QCoro::Task<QList<QString>> internalDeleteNoLongerSelectedServiceItems();
     QCoro::Task<> internalUpdateSelectedOrderItems(QList<QString> deletedUids, QString deliveryUid,
         QList<OrderDeliveryActionItem> selected, QList<OrderDeliveryActionItem> unselected);
@@ -99,4 +103,6 @@ private:
     quint64 m_availableRequest = 0;
     // The order as the last step of a submission left it.
     std::optional<Order> m_workingOrder;
+    std::optional<QList<QString>> m_deliveriesBeforeCreate;
+    bool m_createUnanswered = false;
 };

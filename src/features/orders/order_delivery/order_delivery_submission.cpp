@@ -4,11 +4,15 @@
 
 #include "data/models/deliveries/delivery_service_model.h"
 #include "data/models/orders/order_request_model.h"
+#include "data/repository/handle_exception.h"
 #include "data/repository/order_repository.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
+#include <QDebug>
+
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -128,12 +132,44 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
     const QString tenant = shared_device::tenantUid();
     const auto &kept = state().delivery.data;
     if (!kept) {
+        const auto alive = lifeGuard();
         OrderDeliveryCreate request;
         request.deliveryDate = date;
         request.externalDeliveryReference = form.externalDeliveryReference;
         request.shipping = shipping;
-        co_return co_await m_repositories.orders.createOrderDelivery(
-            request, m_order.orderUid, m_order.storeUid, tenant);
+        const QString provider = shipping.deliveryProviderUid.value_or(QString());
+        std::optional<OrderDelivery> made;
+        if (m_createUnanswered) {
+            made = co_await deliveryMadeWithoutAnswer(provider);
+            stopIfHolderGone(alive);
+        }
+        if (!made) {
+            std::exception_ptr failure;
+            try {
+                made = co_await m_repositories.orders.createOrderDelivery(
+                    request, m_order.orderUid, m_order.storeUid, tenant);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            stopIfHolderGone(alive);
+            if (failure) {
+                if (!isUnansweredFailure(failure))
+                    std::rethrow_exception(failure);
+                m_createUnanswered = true;
+                try {
+                    made = co_await deliveryMadeWithoutAnswer(provider);
+                } catch (...) {
+                    // Not known yet: the next submission looks again before it sends.
+                }
+                stopIfHolderGone(alive);
+                if (!made)
+                    std::rethrow_exception(failure);
+                qInfo() << "Delivery" << made->deliveryUid
+                        << "was created although its answer was lost; taken as made";
+            }
+        }
+        m_createUnanswered = false;
+        co_return *made;
     }
     OrderDeliveryUpdate request;
     request.deliveryDate = date;
@@ -142,6 +178,27 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
     const QString uid = kept->deliveryUid;
     co_return co_await m_repositories.orders.updateOrderDelivery(
         request, uid, m_order.orderUid, m_order.storeUid, tenant);
+}
+
+QCoro::Task<std::optional<OrderDelivery>> OrderDeliveryCubit::deliveryMadeWithoutAnswer(
+    QString providerUid)
+{
+    const auto alive = lifeGuard();
+    if (!m_deliveriesBeforeCreate)
+        co_return std::nullopt;
+    const QList<QString> before = *m_deliveriesBeforeCreate;
+    const OrderDeliveryListResponse listed
+        = co_await m_repositories.orders.listDeliveriesForAnOrder(
+            m_order.orderUid, m_order.storeUid, shared_device::tenantUid());
+    if (!alive)
+        co_return std::nullopt;
+    for (const OrderDelivery &each : listed.items) {
+        // The deliveries there when the dialog opened tell it apart.
+        if (before.contains(each.deliveryUid) || each.shipping.deliveryProviderUid != providerUid)
+            continue;
+        co_return each;
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<QList<QString>> OrderDeliveryCubit::internalDeleteNoLongerSelectedServiceItems()

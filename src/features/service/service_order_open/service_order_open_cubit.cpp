@@ -1,6 +1,7 @@
 #include "features/service/service_order_open/service_order_open_cubit.h"
 
 #include "data/repository/customer_repository.h"
+#include "data/repository/handle_exception.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/rma_order_repository.h"
@@ -13,8 +14,12 @@
 #include "ui/pdf/pdf_printing.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QSet>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -360,9 +365,41 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     create.warehouseUid = warehouseUid;
     create.price = price;
     create.serialNumber = serialNumber;
-    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
-                    store = m_storeUid, tenant = tenantUid()] {
-        return repository->addServiceOrderItem(create, uid, store, tenant);
+    // A line whose add got no answer may be on the order: it is looked for
+    // among the lines not there before, and not added twice.
+    QSet<QString> before;
+    if (const auto *held = state().heldServiceOrder()) {
+        for (const ServiceOrderItem &item : held->items)
+            before.insert(item.serviceOrderItemUid);
+    }
+    const bool knowsBefore = state().heldServiceOrder() != nullptr;
+    auto send
+        = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
+              tenant = tenantUid(), before, knowsBefore]() -> QCoro::Task<ServiceOrder> {
+        std::exception_ptr failure;
+        try {
+            co_return co_await repository->addServiceOrderItem(create, uid, store, tenant);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!knowsBefore || !isUnansweredFailure(failure))
+            std::rethrow_exception(failure);
+        std::optional<ServiceOrder> now;
+        try {
+            now = co_await repository->getServiceOrder(uid, store, tenant);
+        } catch (...) {
+            // Not known: reported as not added.
+        }
+        const bool added = now
+            && std::any_of(now->items.begin(), now->items.end(), [&](const ServiceOrderItem &i) {
+                   return !before.contains(i.serviceOrderItemUid)
+                       && i.productUid == create.productUid
+                       && i.serialNumber == create.serialNumber.value_or(QString());
+               });
+        if (!added)
+            std::rethrow_exception(failure);
+        qInfo() << "A line was added to the service order although the answer was lost";
+        co_return *now;
     };
     co_await run(
         &ServiceOrderOpenState::Changes::addSalesProductState, std::move(send), keepServiceOrder);
@@ -383,9 +420,53 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
     }
     ServiceOrderSalesOrderCreate create;
     create.sellerStoreUid = m_user.storeUid;
-    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
-                    store = m_storeUid, tenant = tenantUid()] {
-        return repository->createSalesOrderForServiceOrder(create, uid, store, tenant);
+    // What was unsold as last read: a create whose answer was lost sold
+    // them, and a second press is refused with everything sold. Either way
+    // the sales order that now holds them is the one to open.
+    QSet<QString> unsoldItems;
+    for (const ServiceOrderItem &item : state().heldServiceOrder()->items) {
+        if (item.salesOrderUid.isEmpty())
+            unsoldItems.insert(item.serviceOrderItemUid);
+    }
+    QSet<QString> unsoldHours;
+    for (const ServiceHoursEntry &entry :
+        state().serviceHoursEntries.data.value_or(QList<ServiceHoursEntry> {})) {
+        if (entry.salesOrderUid.isEmpty())
+            unsoldHours.insert(entry.serviceHoursUid);
+    }
+    auto send = [repository = m_repositories.service, orders = m_repositories.orders, create,
+                    uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(), unsoldItems,
+                    unsoldHours]() -> QCoro::Task<Order> {
+        std::exception_ptr failure;
+        try {
+            co_return co_await repository->createSalesOrderForServiceOrder(
+                create, uid, store, tenant);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QString soldOn;
+        try {
+            const ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
+            for (const ServiceOrderItem &item : now.items) {
+                if (unsoldItems.contains(item.serviceOrderItemUid) && !item.salesOrderUid.isEmpty())
+                    soldOn = item.salesOrderUid;
+            }
+            if (soldOn.isEmpty() && !unsoldHours.isEmpty()) {
+                const auto hours = co_await repository->listServiceHoursEntries(uid, store, tenant);
+                for (const ServiceHoursEntry &entry : hours.items) {
+                    if (unsoldHours.contains(entry.serviceHoursUid)
+                        && !entry.salesOrderUid.isEmpty())
+                        soldOn = entry.salesOrderUid;
+                }
+            }
+        } catch (...) {
+            // Not known yet: the next press looks again.
+        }
+        if (soldOn.isEmpty())
+            std::rethrow_exception(failure);
+        qInfo() << "Sales order" << soldOn
+                << "was made for the service order although its answer was lost; opening it";
+        co_return co_await orders->getOrder(soldOn, create.sellerStoreUid, tenant);
     };
     co_await run(&ServiceOrderOpenState::Changes::createServiceSalesOrderState, std::move(send));
 }
@@ -455,13 +536,68 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     create.usedMinutes = usedMinutes;
     create.note = note;
     create.billedMinutes = billedMinutes;
-    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
-                    store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
-        co_await repository->createServiceHoursEntry(create, uid, store, tenant);
+    // A create without an answer may have made the entry: the same entry
+    // added again is looked for among those not there before, and not
+    // billed twice.
+    const bool lookFirst = m_unansweredHours && m_unansweredHours->create == create;
+    QSet<QString> before;
+    if (lookFirst) {
+        before = m_unansweredHours->before;
+    } else {
+        for (const ServiceHoursEntry &entry :
+            state().serviceHoursEntries.data.value_or(QList<ServiceHoursEntry> {}))
+            before.insert(entry.serviceHoursUid);
+    }
+    const bool knowsBefore = lookFirst || state().serviceHoursEntries.data.has_value();
+    auto unanswered = std::make_shared<bool>(false);
+    auto send
+        = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
+              tenant = tenantUid(), before, lookFirst, knowsBefore, unanswered]() -> QCoro::Task<> {
+        const auto madeAlready = [&]() -> QCoro::Task<bool> {
+            if (!knowsBefore)
+                co_return false;
+            const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+            for (const ServiceHoursEntry &entry : now.items) {
+                if (!before.contains(entry.serviceHoursUid)
+                    && entry.hourlyRateUid == create.hourlyRateUid
+                    && entry.usedMinutes == create.usedMinutes
+                    && entry.billedMinutes == create.billedMinutes && entry.note == create.note
+                    && entry.serviceDate.toUTC() == create.serviceDate.toUTC())
+                    co_return true;
+            }
+            co_return false;
+        };
+        if (lookFirst && co_await madeAlready())
+            co_return;
+        std::exception_ptr failure;
+        try {
+            co_await repository->createServiceHoursEntry(create, uid, store, tenant);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure)
+            co_return;
+        if (!isUnansweredFailure(failure))
+            std::rethrow_exception(failure);
+        *unanswered = true;
+        bool found = false;
+        try {
+            found = co_await madeAlready();
+        } catch (...) {
+            // Not known yet: the same entry added again looks first.
+        }
+        if (!found)
+            std::rethrow_exception(failure);
+        qInfo() << "Service hours were entered although the answer was lost; taken as made";
+        *unanswered = false;
     };
     const auto failure = co_await failureOf(std::move(send));
     if (!alive)
         co_return;
+    if (failure && *unanswered)
+        m_unansweredHours = UnansweredHours { create, before };
+    else
+        m_unansweredHours.reset();
     if (failure) {
         emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::failed(*failure) }));
         co_return;

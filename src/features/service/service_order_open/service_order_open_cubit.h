@@ -13,6 +13,7 @@
 #include "features/service/service_order_open/service_order_open_state.h"
 
 #include <QCoroTask>
+#include <QSet>
 
 #include <functional>
 
@@ -142,4 +143,11 @@ private:
     VivoDudu m_user;
     ServiceOrderOpenRepositories m_repositories;
     std::function<std::optional<TenantUser>()> m_signedInTenantUser;
+    // An hours entry whose create got no answer, and the entries there
+    // before it: the same entry added again is looked for before it is sent.
+    struct UnansweredHours {
+        ServiceHoursEntryCreate create;
+        QSet<QString> before;
+    };
+    std::optional<UnansweredHours> m_unansweredHours;
 };
