@@ -32,6 +32,10 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr ShortcutConfig kFocusSearch { Qt::Key_S, true };
@@ -625,4 +629,10 @@ AppMainMenuPage::AppMainMenuPage(AppSession &session, QWidget *parent)
     layout->addStretch();
     layout->addWidget(card, 0, Qt::AlignHCenter);
     layout->addStretch();
+#if defined(__GLIBC__)
+    // What start-up, sign-in or the page before freed stays with malloc
+    // (some MiB of parsed answers and pages); the menu is where a till
+    // rests, so once it has settled that memory goes back to the system.
+    QTimer::singleShot(500, this, [] { malloc_trim(0); });
+#endif
 }

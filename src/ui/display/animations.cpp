@@ -441,8 +441,36 @@ void GlobalAnimatedSkyBackgroundWidget::renderFrame()
         painter.fillRect(m_frame.rect(), gradient);
     }
     painter.end();
-    m_smoothFrame = m_frame.scaled(m_frame.size() * (kFrameScale / kSmoothPart),
+    const QImage smooth = m_frame.scaled(m_frame.size() * (kFrameScale / kSmoothPart),
         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The last step, each pixel kSmoothPart times across and down, is done
+    // here once per frame, so that every paint of the sky (the whole frame,
+    // or the strip under a blinking cursor) is a plain copy. Only the rows
+    // are widened pixel by pixel; each widened row is then copied down whole,
+    // through views of the picture that step over kSmoothPart rows at a time.
+    const int rows = smooth.height();
+    const QSize full(smooth.width() * kSmoothPart, rows * kSmoothPart);
+    if (m_paintedFrame.size() != full)
+        m_paintedFrame = QImage(full, QImage::Format_RGB32);
+    const qsizetype stride = m_paintedFrame.bytesPerLine();
+    uchar *const bits = m_paintedFrame.bits();
+    const auto everyOtherRow = [&](int first) {
+        return QImage(
+            bits + first * stride, full.width(), rows, stride * kSmoothPart, QImage::Format_RGB32);
+    };
+    const QImage widened = everyOtherRow(0);
+    {
+        QImage target = everyOtherRow(0);
+        QPainter widen(&target);
+        widen.setCompositionMode(QPainter::CompositionMode_Source);
+        widen.drawImage(QRect(0, 0, full.width(), rows), smooth);
+    }
+    for (int first = 1; first < kSmoothPart; ++first) {
+        QImage target = everyOtherRow(first);
+        QPainter copy(&target);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(0, 0, widened);
+    }
     m_frameValid = true;
 }
 
@@ -453,12 +481,11 @@ void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // The frame's last row and column lie beyond the widget's edge, so the
     // scaled picture has no darker border. The smooth part of the scaling
-    // is done once per frame; each paint then only doubles pixels, which
-    // the soft blobs do not show.
-    const QRectF target(0, 0, double(m_smoothFrame.width()) * kSmoothPart,
-        double(m_smoothFrame.height()) * kSmoothPart);
-    painter.setClipRegion(event->region());
-    painter.drawImage(target, m_smoothFrame);
+    // is done once per frame, and the doubling of its pixels (which the
+    // soft blobs do not show) too: a paint copies the part it covers.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &rect : event->region())
+        painter.drawImage(rect.topLeft(), m_paintedFrame, rect);
 }
 
 GlobalBottomInsetSlideWidget::GlobalBottomInsetSlideWidget(

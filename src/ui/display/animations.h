@@ -195,7 +195,9 @@ private:
     qint64 m_elapsedBeforeMs = 0;
     double m_phase = 0;
     QImage m_frame;
-    QImage m_smoothFrame; // m_frame smoothly scaled up to half the widget's size
+    // The frame smoothly scaled up to half the widget's size, then each
+    // pixel doubled: what is painted.
+    QImage m_paintedFrame;
     bool m_frameValid = false;
     bool m_rested = false; // inactive for longer than kInactiveRestMs
     QPointer<QWidget> m_window;

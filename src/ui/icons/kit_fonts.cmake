@@ -51,5 +51,7 @@ foreach(file IN LISTS kit_font_files)
   endif()
 endforeach()
 if(kit_font_files)
-  qt_add_resources(ui kit_fonts PREFIX /kit/fonts FILES ${kit_font_files})
+  # Stored as they are, so the font database reads the executable's own
+  # pages (see kit_fonts.cpp) rather than a copy unpacked on the heap.
+  qt_add_resources(ui kit_fonts PREFIX /kit/fonts OPTIONS --no-compress FILES ${kit_font_files})
 endif()

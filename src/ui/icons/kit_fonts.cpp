@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <optional>
 
@@ -18,10 +19,22 @@ struct RegisteredFont {
 // by the file itself); a file it refuses, or one without a family, is no font.
 std::optional<RegisteredFont> registerFont(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    // The font database keeps the bytes it is given for the whole run. A
+    // font stored uncompressed in the executable is handed over in place:
+    // only the pages FreeType reads become resident, and they stay the
+    // executable's clean pages rather than a heap copy of every file.
+    QByteArray bytes;
+    if (const QResource resource(path);
+        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        bytes = QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        bytes = file.readAll();
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
     if (id < 0)
         return std::nullopt;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -509,6 +509,91 @@ private Q_SLOTS:
         }
     }
 
+    // A ticket on screen when the look or touch mode changes takes the
+    // heights its rows have in the new one, as a ticket made then does, and
+    // the paper of the new look; the row that had the keys keeps them.
+    void aShownTicketMeasuresItsRowsAgainOnALookChange_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("touch");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        const int partner = int(DizevaThemeSetting::vorozorAzovavi);
+        QTest::newRow("touch mode") << light << true;
+        QTest::newRow("partner look") << partner << false;
+        QTest::newRow("partner look in touch mode") << partner << true;
+    }
+    void aShownTicketMeasuresItsRowsAgainOnALookChange()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, touch);
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        order.settleState = OrderSettleStateENUM::complete;
+        const QStringList kinds { "plain", "long name", "discounted", "delivered", "note", "return",
+            "paid" };
+        for (int i = 0; i < 14; ++i)
+            order.items << ticketLineOfKind(kinds.at(i % kinds.size()), i);
+        order.settlements << settlement("card", S::payexCard, 5000, "receipt-1", 1)
+                          << settlement("cash", S::cash, 700, "", 2);
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        const auto restore = qScopeGuard([&theme, before] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(before);
+        });
+        QScrollArea page;
+        page.setWidgetResizable(true);
+        auto *ticket = new OrderTicketTableWidget(order, state, {}, false);
+        page.setWidget(ticket);
+        page.resize(560, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        OrderTicketRowsView *lines = ticket->lines();
+        lines->setFocus();
+        QTRY_VERIFY(lines->hasFocus());
+        QTest::keyClick(lines, Qt::Key_Down);
+        QTRY_COMPARE(lines->shownRow(), 1);
+        const auto heights = [](OrderTicketRowsView *rows) {
+            QList<int> out;
+            for (int row = 0; row < rows->rowCount(); ++row)
+                out << rows->visualRect(rows->model()->index(row, 0)).height();
+            return out;
+        };
+        const QList<int> linesBefore = heights(lines);
+
+        theme.setSetting(DizevaThemeSetting(look));
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+
+        // What a ticket made now measures, beside the first at its width.
+        QScrollArea other;
+        other.setWidgetResizable(true);
+        auto *fresh = new OrderTicketTableWidget(order, state, {}, false);
+        other.setWidget(fresh);
+        other.resize(page.size());
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTRY_COMPARE(fresh->lines()->viewport()->width(), lines->viewport()->width());
+        QTRY_VERIFY(fresh->lines()->height() > 0);
+        const QList<int> linesAfter = heights(fresh->lines());
+        // The fixture tells the two apart at all.
+        QVERIFY(linesAfter != linesBefore);
+        QTRY_COMPARE(heights(lines), linesAfter);
+        QTRY_COMPARE(heights(ticket->payments()), heights(fresh->payments()));
+        QTRY_COMPARE(lines->height(), fresh->lines()->height());
+        QCOMPARE(ticket->palette().color(QPalette::Window), themeColors().orderTicketBackground());
+        QApplication::setActiveWindow(&page);
+        QTRY_VERIFY(lines->hasFocus());
+        QTRY_COMPARE(lines->shownRow(), 1);
+        QWidget *shown = lines->rowWidget(1);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->geometry(), lines->visualRect(lines->model()->index(1, 0)));
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(lines->shownRow(), 2);
+    }
+
     // The keys move along the lines: the current line is its widget in place,
     // where the view draws it, and the page scrolls to it.
     void theKeysMoveAlongTheLines()

@@ -1,6 +1,7 @@
 #include "features/orders/order_details_open/order_ticket/order_ticket_rows_view.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -259,13 +260,29 @@ bool OrderTicketRowsView::paintRow(QPainter *painter, const QRect &rect, int row
 
 void OrderTicketRowsView::forgetRows()
 {
+    // The keys stay with the ticket: what had them in a row that goes
+    // hands them to the view, which shows its current row in place again.
+    QWidget *focused = QApplication::focusWidget();
+    const bool keysInRow
+        = focused && focused != this && focused != viewport() && isAncestorOf(focused);
     m_shown = -1;
+    m_pressed = nullptr;
     m_built.clear();
     m_measured.clear();
     m_heightsByKey.clear();
     scheduleDelayedItemsLayout();
     updateGeometry();
     viewport()->update();
+    if (keysInRow)
+        setFocus(Qt::OtherFocusReason);
+    if (hasFocus() && currentIndex().isValid())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && currentIndex().isValid() && m_shown < 0)
+                    showRow(currentIndex().row());
+            },
+            Qt::QueuedConnection);
 }
 
 void OrderTicketRowsView::place(int row)

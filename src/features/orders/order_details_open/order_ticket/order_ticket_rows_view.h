@@ -78,7 +78,8 @@ public:
     // True where the row was drawn from its data, false where it was
     // painted from its widget.
     bool paintRow(QPainter *painter, const QRect &rect, int row) const;
-    // Built rows are dropped (what they show changed).
+    // Built rows and their measures are dropped (what they show, or the look
+    // they were measured in, changed).
     void forgetRows();
 
     QSize sizeHint() const override;

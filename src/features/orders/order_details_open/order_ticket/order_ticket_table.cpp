@@ -403,9 +403,9 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
 {
     setObjectName(QStringLiteral("orderTicketTable"));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, themeColors().orderTicketBackground());
-    setPalette(palette);
+    applyPaper();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &OrderTicketTableWidget::forgetMeasures);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -524,6 +524,37 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
     // Spare height stays under the ticket, not between its lines.
     column->addStretch(1);
     applyReveal();
+}
+
+void OrderTicketTableWidget::applyPaper()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, themeColors().orderTicketBackground());
+    setPalette(palette);
+}
+
+void OrderTicketTableWidget::forgetMeasures()
+{
+    applyPaper();
+    m_gridWidths.clear();
+    m_lineFacts.clear();
+    m_lineFont = QFont();
+    m_advances.clear();
+    m_fromHeights.clear();
+    m_paymentWidths.clear();
+    // The views measure again at their next layout, with the facts above
+    // already gone.
+    if (m_lines)
+        m_lines->forgetRows();
+    if (m_payments)
+        m_payments->forgetRows();
+}
+
+void OrderTicketTableWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        forgetMeasures();
 }
 
 QWidget *OrderTicketTableWidget::notes()

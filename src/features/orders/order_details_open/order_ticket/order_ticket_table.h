@@ -68,7 +68,15 @@ public:
     // The delivered-out text; empty when the line shows the check mark.
     static QString deliveredText(const OrderItem &item);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // What the rows were measured with (fonts, sizes, texts) holds for one
+    // look, touch factor and language: a change of any drops the measures
+    // and the built rows, so the rows take their new heights.
+    void forgetMeasures();
+    void applyPaper();
     QWidget *header();
     QWidget *itemRow(int position, const OrderItem &item);
     QWidget *totals();
