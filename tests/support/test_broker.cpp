@@ -9,6 +9,8 @@
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
 
+#include <utility>
+
 namespace {
 
 constexpr amqp_channel_t kChannel = 1;
@@ -76,11 +78,16 @@ QString TestBroker::nodeUrl(const QString &user, const QString &password)
 
 TestBroker::~TestBroker()
 {
-    if (m_connection) {
-        amqp_channel_close(m_connection, kChannel, AMQP_REPLY_SUCCESS);
-        amqp_connection_close(m_connection, AMQP_REPLY_SUCCESS);
-        amqp_destroy_connection(m_connection);
-    }
+    close();
+}
+
+void TestBroker::close()
+{
+    if (!m_connection)
+        return;
+    amqp_channel_close(m_connection, kChannel, AMQP_REPLY_SUCCESS);
+    amqp_connection_close(m_connection, AMQP_REPLY_SUCCESS);
+    amqp_destroy_connection(std::exchange(m_connection, nullptr));
 }
 
 bool TestBroker::check(const char *what)
@@ -96,6 +103,7 @@ bool TestBroker::check(const char *what)
 
 bool TestBroker::open(quint16 port)
 {
+    close();
     m_connection = amqp_new_connection();
     amqp_socket_t *socket = amqp_tcp_socket_new(m_connection);
     timeval timeout { 10, 0 };

@@ -38,6 +38,8 @@ public:
     TestBroker &operator=(const TestBroker &) = delete;
 
     // Connects as guest to the virtual host "/"; false and why() on failure.
+    // Opened again (a fixture reused by every row), it closes the
+    // connection it held first.
     bool open(quint16 port);
     QString why() const { return m_why; }
 
@@ -61,6 +63,7 @@ public:
     static constexpr const char *kCommandQueue = "payex-messages";
 
 private:
+    void close();
     bool check(const char *what);
 
     amqp_connection_state_t_ *m_connection = nullptr;
