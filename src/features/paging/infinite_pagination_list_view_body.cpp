@@ -8,6 +8,7 @@
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
+#include "ui/lists/stand_in_place.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
@@ -286,6 +287,16 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     const auto height = m_rowHeights.constFind(rowKind(row));
     made->resize(
         viewport()->width(), height != m_rowHeights.cend() ? *height : made->sizeHint().height());
+    // What opens beside a part of it (its More menu) stands beside the
+    // row's picture, and gives the focus back to the list.
+    StandInPlace::set(made, this, [this, made, row]() -> std::optional<QPoint> {
+        if (made->parentWidget() != m_standIns || row >= model()->rowCount())
+            return std::nullopt; // the live row stands in place itself
+        const QRect place = visualRect(model()->index(row, 0));
+        if (!place.isValid())
+            return std::nullopt;
+        return viewport()->mapTo(this, place.topLeft());
+    });
     // A stand-in that asks for the focus as it shows (the first row of a
     // list) would take it from the list, and the list's keys with it.
     const QPointer<QWidget> focused = QApplication::focusWidget();

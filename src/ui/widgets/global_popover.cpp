@@ -1,5 +1,6 @@
 #include "ui/widgets/global_popover.h"
 
+#include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -40,6 +41,16 @@ GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection
     shadow->setOffset(0, 3);
     shadow->setColor(QColor(0, 0, 0, 60));
     setGraphicsEffect(shadow);
+    // Esc closes the popover alone: asked through the key router, the
+    // popover answers before the dialog it stands over, whose own Esc
+    // would close the dialog under it.
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Escape
+            || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        dismiss();
+        return KeyResult::handled;
+    });
     place();
 }
 
