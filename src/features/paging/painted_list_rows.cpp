@@ -17,9 +17,6 @@ constexpr qsizetype kMostFrames = 32;
 // Pictures pushed out whose memory is kept for the next ones: a fresh
 // buffer of a row's size costs more to touch than to fill.
 constexpr qsizetype kMostSpares = 4;
-// The height of the out-of-sight band each body host has, taller than any
-// row's body.
-constexpr int kHostHeight = 1000;
 
 // Everything of a row's data that changes how its frame looks; rows with
 // the same key share one frame picture.
@@ -150,15 +147,12 @@ QWidget *PaintedListRows::bodyHost(bool greyed, bool sheeted)
 {
     QPointer<QWidget> &host = m_hosts[(greyed ? 1 : 0) + (sheeted ? 2 : 0)];
     if (!host && m_offstage) {
-        const int slot = int(&host - m_hosts);
         host = new QWidget(m_offstage);
         // For a body whose own widgets set style sheets or palettes, the
         // row's rule itself, on the host: once per list, not once per row.
         if (sheeted)
             host->setStyleSheet(listItemBodyLabelSheet(greyed));
-        // Each host a band of its own out of sight: laid over each other,
-        // they would be widgets over widgets to whoever looks at the tree.
-        host->setGeometry(0, slot * kHostHeight, 4000, kHostHeight);
+        host->setGeometry(0, 0, 4000, 400);
         host->show();
     }
     return host;
