@@ -8,6 +8,7 @@
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
+#include "ui/lists/stand_in_place.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
@@ -239,9 +240,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         auto *row = rowWidget(current.row());
         if (!row)
             return KeyResult::ignored;
-        bool handledByRow = false;
-        actWhereDrawn(row, current.row(), [&] { handledByRow = row->handleKey(event); });
-        if (handledByRow) {
+        if (row->handleKey(event)) {
             static_cast<Delegate *>(itemDelegate())->painted().forget(current.row());
             viewport()->update();
             return KeyResult::handled;
@@ -252,7 +251,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             // that action would be with the focus on it; its own press is
             // for the pointer.
             if (GlobalButtonBody *primary = row->forwardedFocusTarget()) {
-                actWhereDrawn(row, current.row(), [primary] { primary->click(); });
+                primary->click();
             } else if (row->args().onTap) {
                 row->args().onTap();
             }
@@ -288,6 +287,16 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     const auto height = m_rowHeights.constFind(rowKind(row));
     made->resize(
         viewport()->width(), height != m_rowHeights.cend() ? *height : made->sizeHint().height());
+    // What opens beside a part of it (its More menu) stands beside the
+    // row's picture, and gives the focus back to the list.
+    StandInPlace::set(made, this, [this, made, row]() -> std::optional<QPoint> {
+        if (made->parentWidget() != m_standIns || row >= model()->rowCount())
+            return std::nullopt; // the live row stands in place itself
+        const QRect place = visualRect(model()->index(row, 0));
+        if (!place.isValid())
+            return std::nullopt;
+        return viewport()->mapTo(this, place.topLeft());
+    });
     // A stand-in that asks for the focus as it shows (the first row of a
     // list) would take it from the list, and the list's keys with it.
     const QPointer<QWidget> focused = QApplication::focusWidget();
@@ -422,23 +431,6 @@ void PagedRowsView::placeLiveRow(std::optional<QList<int>> focusPath)
     viewport()->update();
 }
 
-void PagedRowsView::actWhereDrawn(GlobalListItem *row, int index, const std::function<void()> &act)
-{
-    // The live row is in place already; a stand-in is moved there only for
-    // the action's own call, before anything is painted.
-    const QPointer<QWidget> holder = m_standIns;
-    const bool standIn = row->parentWidget() == m_standIns;
-    const QPoint away = m_standIns->pos();
-    if (standIn) {
-        const QPoint drawn
-            = viewport()->mapTo(this, visualRect(model()->index(index, 0)).topLeft());
-        m_standIns->move(drawn - row->pos());
-    }
-    act();
-    if (standIn && holder)
-        holder->move(away);
-}
-
 void PagedRowsView::fitLiveRow()
 {
     if (!m_live || m_liveRow < 0 || m_liveRow >= model()->rowCount())
@@ -512,7 +504,7 @@ void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     if (auto *row = rowWidget(index.row()))
-        actWhereDrawn(row, index.row(), [row, inRow] { row->pressAt(inRow); });
+        row->pressAt(inRow);
     static_cast<Delegate *>(itemDelegate())->painted().forget(index.row());
     viewport()->update();
 }

@@ -119,10 +119,6 @@ private:
     // the rows are in again, or the last row if the list is shorter now.
     void keepFocusedRowOverReset();
     void restoreFocusedRow();
-    // Runs a row's action with its stand-in where the row is drawn, so that
-    // what the action places by the row's widgets (the More menu beside its
-    // button) shows by the row, not at the stand-ins' out-of-sight place.
-    void actWhereDrawn(GlobalListItem *row, int index, const std::function<void()> &act);
     class Delegate;
     PagedListBodySource m_source;
     QWidget *m_standIns; // the out-of-sight parent of the row widgets

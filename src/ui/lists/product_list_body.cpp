@@ -40,6 +40,27 @@ QList<StoreProductWarehouseStockDetailsSchema> sortedWarehouseStock(
     return lines;
 }
 
+int GlobalListItemBodyProduct::layoutKind(
+    const StoreProduct &product, const QList<ProductProperty> &properties, bool showGrossProfit)
+{
+    const StoreProductDetails &details = product.storeProductDetails;
+    const auto &stock = details.warehouseStockDetails;
+    const bool stocked = product.hasStockInfo();
+    const bool located = stocked && std::any_of(stock.cbegin(), stock.cend(), [](const auto &line) {
+        return line.hasLocationLabel();
+    });
+    const bool gtins = std::any_of(product.gtins.cbegin(), product.gtins.cend(),
+        [](const ProductGtin &gtin) { return bool(gtin.gtin); });
+    const bool parts[] = { product.isConfigurable(), product.isPackageProduct(),
+        !properties.isEmpty(), stocked, located, stocked && details.quantityOrdered > 0, gtins,
+        showGrossProfit && product.stockInfoAvailable,
+        product.stockInfoAvailable && !details.campaignName.isEmpty(), product.hasSubsidies() };
+    int kind = 0;
+    for (const bool part : parts)
+        kind = kind * 2 + (part ? 1 : 0);
+    return kind;
+}
+
 qint64 GlobalListItemBodyProduct::shownPrice(const StoreProduct &product)
 {
     return product.stockInfoAvailable ? product.storeProductDetails.price

@@ -27,6 +27,12 @@ public:
     GlobalListItemBodyProduct(const StoreProduct &product, const QList<ProductProperty> &properties,
         bool showGrossProfit, QWidget *parent = nullptr);
 
+    // Which of the body's lines and chips show for the product: bodies of one
+    // kind are of one height, so a long list measures one row of each kind
+    // (a product with a location label or GTINs has a taller stock box than
+    // one without).
+    static int layoutKind(const StoreProduct &product, const QList<ProductProperty> &properties,
+        bool showGrossProfit);
     // The price shown: the store's for a product read from the store, else
     // the recommended price.
     static qint64 shownPrice(const StoreProduct &product);

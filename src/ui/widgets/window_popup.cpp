@@ -1,5 +1,6 @@
 #include "ui/widgets/window_popup.h"
 
+#include "ui/lists/stand_in_place.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
@@ -28,8 +29,11 @@ void WindowPopup::dismiss()
     qApp->removeEventFilter(this);
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     hide();
-    if (m_returnFocus && hadFocus && m_anchor && m_anchor->isVisible() && m_anchor->isEnabled())
-        m_anchor->setFocus(Qt::PopupFocusReason);
+    // The widget showing the anchor's picture holds the focus for it: the
+    // anchor itself would take the keys out of sight.
+    QWidget *back = m_anchor ? StandInPlace::focusHolder(m_anchor) : nullptr;
+    if (m_returnFocus && hadFocus && back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::PopupFocusReason);
     Q_EMIT closed();
     deleteLater();
 }
@@ -39,7 +43,8 @@ QRect WindowPopup::anchorRect() const
     QWidget *window = parentWidget();
     if (!m_anchor || !window)
         return {};
-    return { m_anchor->mapTo(window, QPoint(0, 0)), m_anchor->size() };
+    // A part of a row that a list only draws stands beside its picture.
+    return StandInPlace::shownRect(m_anchor, window);
 }
 
 int WindowPopup::keptInside(int position, int size, int room, int margin)

@@ -19,6 +19,8 @@
 #include "ui/widgets/global_popover.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 
 using namespace testing;
 
@@ -76,6 +78,32 @@ private:
         const QPointer<GlobalPopover> open(menu);
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_VERIFY(!open || !open->isVisible());
+    }
+
+    // The menu shown over the dialog, or null.
+    static GlobalPopover *shownMenu(QWidget *dialog)
+    {
+        for (auto *each : dialog->findChildren<GlobalPopover *>()) {
+            if (each->isVisible() && !each->isDismissed())
+                return each;
+        }
+        return nullptr;
+    }
+    // Where the user sees the row's More button, in the window's
+    // coordinates: on the row's picture, wherever the list keeps the row's
+    // widget that takes its keys and presses.
+    static QRect shownMoreButton(QWidget *window, PagedRowsView *list, int row)
+    {
+        GlobalListItem *widget = list->rowWidget(row);
+        for (auto *button :
+            widget ? widget->findChildren<GlobalButtonBody *>() : QList<GlobalButtonBody *>()) {
+            if (button->accessibleName() == t().more()) {
+                const QPoint onList
+                    = painted::rowRect(list, row).topLeft() + button->mapTo(widget, QPoint());
+                return { list->viewport()->mapTo(window, onList), button->size() };
+            }
+        }
+        return {};
     }
 
 private Q_SLOTS:
@@ -247,6 +275,75 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QCOMPARE(search->lineEdit()->text(), number);
         QCOMPARE(painted::rowCount(list), 1);
+    // The menu opens against the More button the user sees on the row, by
+    // keys or by mouse, also on a row scrolled back into view (not in the
+    // window's corner, where the row's out-of-sight widget would put it);
+    // Esc closes the menu alone and gives the keys back to the list on the
+    // same row.
+    void theRowMenuOpensBesideItsMoreButton_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<bool>("scrolled");
+        // Enter works the first row's More button (its first action).
+        QTest::newRow("Down and Enter on the first row") << true << false;
+        QTest::newRow("Enter on the first row, back from the end") << true << true;
+        QTest::newRow("a click on the first row") << false << false;
+    }
+    void theRowMenuOpensBesideItsMoreButton()
+    {
+        QFETCH(bool, byKeys);
+        QFETCH(bool, scrolled);
+        auto dialog = shownList();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) >= 3);
+        QApplication::setActiveWindow(dialog.get());
+        const int last = painted::rowCount(list) - 1;
+        if (scrolled) {
+            // Short enough that the last row is out of sight at first.
+            h->window->resize(h->window->width(), 480);
+            QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        }
+        const int row = 0;
+        if (byKeys) {
+            auto *search = dialog->findChild<GlobalTextFieldSearchWidget *>();
+            QVERIFY(search);
+            search->lineEdit()->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), search->lineEdit());
+            keyToWindow(list, Qt::Key_Down);
+            QCOMPARE(list->currentIndex().row(), 0);
+            if (scrolled) {
+                painted::goToRow(list, last);
+                QCOMPARE(list->currentIndex().row(), last);
+                painted::goToRow(list, 0);
+                QVERIFY(list->verticalScrollBar()->value() < list->verticalScrollBar()->maximum());
+            }
+            keyToWindow(list, Qt::Key_Return);
+        } else {
+            QVERIFY(painted::clickRowButton(list, row, t().more()));
+        }
+        GlobalPopover *menu = nullptr;
+        QTRY_VERIFY((menu = shownMenu(dialog.get())));
+        const QRect button = shownMoreButton(dialog.get(), list, row);
+        QVERIFY(dialog->rect().contains(button));
+        const QRect opened(menu->mapTo(dialog.get(), QPoint()), menu->size());
+        QVERIFY2(opened.adjusted(-8, -8, 8, 8).intersects(button),
+            qPrintable(QStringLiteral("menu at %1,%2 %3x%4, button at %5,%6")
+                           .arg(opened.x())
+                           .arg(opened.y())
+                           .arg(opened.width())
+                           .arg(opened.height())
+                           .arg(button.x())
+                           .arg(button.y())));
+        if (!byKeys)
+            return;
+        const QPointer<GlobalPopover> open(menu);
+        keyToWindow(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!open || !open->isVisible());
+        QVERIFY(dialog->isVisible()); // the menu closes, not the list under it
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->currentIndex().row(), 0);
+        keyToWindow(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
     }
 
     // A chip stands for every line, so an order of many lines has a taller

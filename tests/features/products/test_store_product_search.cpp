@@ -12,17 +12,26 @@
 #include "products_test_support.h"
 #include "test_registry.h"
 
+#include "device/app_sizes_scaler.h"
 #include "features/paging/global_filter_dialog.h"
+#include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
+#include "features/products/search/store_product_search_view.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/lists/product_list_body.h"
 #include "ui/status/global_status_widgets.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include "ui/widgets/choices/global_checkbox_widget.h"
 
+#include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 using namespace testing;
@@ -315,6 +324,111 @@ private Q_SLOTS:
             = StoreProductSearchView::rowProperties(plain, { QStringLiteral("colour") });
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().propertyOptionName, QStringLiteral("Green"));
+    }
+
+    // The found product's row is as tall as its body: the stock box's
+    // second line (the location label) reads whole above the EAN, in every
+    // language, both looks and touch mode.
+    void aProductRowHoldsItsStockBoxWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<bool>("touch");
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::newRow(language) << QString::fromLatin1(language) << false << false;
+        QTest::newRow("nb, partner look") << QStringLiteral("nb") << true << false;
+        QTest::newRow("nb, touch mode") << QStringLiteral("nb") << false << true;
+        QTest::newRow("fi, partner look, touch mode") << QStringLiteral("fi") << true << true;
+    }
+    void aProductRowHoldsItsStockBoxWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, partner);
+        QFETCH(bool, touch);
+        loadKitFonts();
+        ThemeController::instance().apply();
+        Localization::instance().setLanguageCode(language);
+        ThemeController::instance().setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([] {
+            AppSizesScaler::instance().setFactor(1.0);
+            ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+            Localization::instance().setLanguageCode(QStringLiteral("en"));
+        });
+        auto answer = dialogs::start(openStoreProductSearchDialog(h->window.get(), h->products,
+            QStringLiteral("Products"), StoreProductSearchFilter::sale(), {}));
+        auto *dialog = dialogs::shownDialog();
+        QVERIFY(dialog);
+        auto *view = dialog->findChild<StoreProductSearchView *>();
+        PagedRowsView *rows = view->listView()->body()->rows();
+        QTRY_VERIFY(rows->model()->rowCount() > 0);
+        const auto showing = [rows](const QString &name) {
+            for (int i = 0; i < rows->model()->rowCount(); ++i) {
+                GlobalListItem *each = rows->rowWidget(i);
+                auto *product = each ? each->findChild<GlobalListItemBodyProduct *>() : nullptr;
+                if (product && product->accessibleName() == name)
+                    return i;
+            }
+            return -1;
+        };
+        const int found = showing(QStringLiteral("Classic kasserolle 2,5 l"));
+        QVERIFY(found >= 0);
+        GlobalListItem *row = rows->rowWidget(found);
+        auto *body = row->findChild<GlobalListItemBodyProduct *>();
+        QVERIFY(body->stockStrip());
+        // The row as the list draws it: at the height the list gives it.
+        const int given = rows->visualRect(rows->model()->index(found, 0)).height() - 6;
+        QTRY_COMPARE(row->height(), given);
+        QTRY_VERIFY(!row->layout() || !row->layout()->geometry().isEmpty());
+        row->layout()->activate();
+        const QRect bodyRect(body->mapTo(row, QPoint()), body->size());
+        QVERIFY2(row->rect().contains(bodyRect),
+            qPrintable(QStringLiteral("body %1 high in a row of %2")
+                           .arg(bodyRect.height())
+                           .arg(row->height())));
+        QVERIFY2(body->height() >= body->sizeHint().height(),
+            qPrintable(QStringLiteral("body %1 high, needs %2")
+                           .arg(body->height())
+                           .arg(body->sizeHint().height())));
+        // Every line of the stock box reads whole, inside what the strip shows,
+        // and nothing below it runs into it.
+        QAbstractScrollArea *strip = body->stockStrip();
+        const QRect shown(strip->viewport()->mapTo(body, QPoint()), strip->viewport()->size());
+        const QList<QWidget *> lines = strip->viewport()->findChildren<QWidget *>();
+        int boxLines = 0;
+        for (QWidget *line : lines) {
+            auto *text = qobject_cast<RichTextParagraph *>(line);
+            if (!text || !text->isVisible())
+                continue;
+            ++boxLines;
+            const QRect at(text->mapTo(body, QPoint()), text->size());
+            QVERIFY2(shown.contains(at) && text->height() >= text->heightForWidth(text->width()),
+                qPrintable(
+                    QStringLiteral("stock line %1,%2 %3x%4 needs %5, strip shows %6,%7 %8x%9")
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(at.width())
+                        .arg(at.height())
+                        .arg(text->heightForWidth(text->width()))
+                        .arg(shown.x())
+                        .arg(shown.y())
+                        .arg(shown.width())
+                        .arg(shown.height())));
+        }
+        // Each warehouse's box: its stock, and its location label.
+        QVERIFY(boxLines >= 2 && boxLines % 2 == 0);
+        for (auto *text : body->findChildren<RichTextParagraph *>()) {
+            if (strip->isAncestorOf(text) || !text->isVisible())
+                continue;
+            const QRect at(text->mapTo(body, QPoint()), text->size());
+            QVERIFY2(!at.intersects(shown) || at.bottom() < shown.top(),
+                qPrintable(QStringLiteral("a line at %1 runs into the stock box at %2")
+                               .arg(at.top())
+                               .arg(shown.top())));
+        }
+        dialogs::closeWindow(dialog);
+        QTRY_VERIFY(answer->done);
     }
 
     void closingWithoutAnActionGivesNoProductAndTheAddActionGivesTheRow()

@@ -9,6 +9,7 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,6 +133,19 @@ StoreProductSearchView::StoreProductSearchView(
         list.selectionActions = [this, actions] { return actions(this); };
         list.disableSelectAll = m_args.disableSelectAll;
     }
+    // Products show different lines (stock box, location, GTINs, chips):
+    // rows of one kind are measured once, not every row as the first.
+    const QPointer<StoreProductSearchView> self(this);
+    list.rowKind = [self](int row) {
+        if (!self)
+            return 0;
+        const auto &items = self->m_cubit->state().result.items;
+        if (row < 0 || row >= items.size())
+            return 0;
+        return GlobalListItemBodyProduct::layoutKind(items[row],
+            rowProperties(items[row], self->m_args.visibleProductVariantPropertyUids),
+            self->m_cubit->displayCostPrice());
+    };
     m_list = makeInfinitePaginationListView(
         std::move(owned), std::move(list),
         [this](const InfinitePaginationItemBuilderData<StoreProduct> &row) {

@@ -266,6 +266,16 @@ ProductsView::ProductsView(SaleCubit &sale, ProductRepository &products,
     };
     args.onSubmitted = [this](const QString &input) { submit(input); };
     args.fetchFirstPageOnInit = false;
+    // Rows of one kind of product body are measured once, each kind apart.
+    args.rowKind = [cubit](int row) {
+        if (!cubit)
+            return 0;
+        const auto &items = cubit->state().result.items;
+        if (row < 0 || row >= items.size())
+            return 0;
+        return GlobalListItemBodyProduct::layoutKind(items[row],
+            StoreProductSearchView::rowProperties(items[row], {}), cubit->displayCostPrice());
+    };
     m_list = makeInfinitePaginationListView(
         std::unique_ptr<StoreProductInfinitePaginationSearchCubit>(search), std::move(args),
         [cubit, add, show](const InfinitePaginationItemBuilderData<StoreProduct> &row) {
