@@ -275,6 +275,8 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QCOMPARE(search->lineEdit()->text(), number);
         QCOMPARE(painted::rowCount(list), 1);
+    }
+
     // The menu opens against the More button the user sees on the row, by
     // keys or by mouse, also on a row scrolled back into view (not in the
     // window's corner, where the row's out-of-sight widget would put it);

@@ -273,11 +273,15 @@ private Q_SLOTS:
             = lines->linesModel()->index(lines->linesModel()->rowOf(demo.cableLine));
         QVERIFY(cable.isValid());
         lines->scrollTo(cable);
-        // The box stands where the line with the focus shows its own.
+        // The box stands where the line with the focus shows its own; the
+        // view lays out and moves its live row after the scroll, so the
+        // press is aimed once both stand where they are drawn.
         auto *liveRow = lines->liveRow();
         QVERIFY(liveRow->listItem()->checkbox());
         const QModelIndex current
             = lines->linesModel()->index(lines->linesModel()->rowOf(lines->currentLineUid()));
+        QTRY_VERIFY(lines->viewport()->rect().contains(lines->visualRect(cable).center()));
+        QTRY_VERIFY(lines->visualRect(current).contains(liveRow->geometry().center()));
         const QPoint inCell = liveRow->pos() - lines->visualRect(current).topLeft();
         auto *box = liveRow->listItem()->checkbox();
         const QPoint boxInRow = box->mapTo(liveRow, box->rect().center());
