@@ -434,8 +434,8 @@ const TextDomain &customerTexts()
 {
     static const TextDomain domain {
         "customers",
-        164,
-        144,
+        166,
+        146,
         20,
         {},
         { "smsAlreadySentTo" },

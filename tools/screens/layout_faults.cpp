@@ -139,6 +139,10 @@ bool parked(const QWidget *widget)
 
 void siblingFaults(const QWidget *parent, const QWidget *root, QStringList &faults)
 {
+    // The rows a parked host keeps are each painted alone into their own
+    // cell: over each other in the host, they are over nothing on screen.
+    if (parent != root && parent->parentWidget() && parked(parent))
+        return;
     QList<const QWidget *> children;
     for (const QObject *object : parent->children()) {
         const auto *child = qobject_cast<const QWidget *>(object);

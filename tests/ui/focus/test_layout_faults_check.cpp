@@ -175,6 +175,31 @@ private Q_SLOTS:
         QCOMPARE(layoutFaults(screen.get()), QStringList());
     }
 
+    // A list parks the rows it paints from out of sight, in one host, over
+    // each other: that is no fault, while a fault inside a row still is,
+    // as the list paints it.
+    void theRowsAParkedHostPaintsFromAreNotOverEachOther()
+    {
+        const auto screen = laidOutScreen();
+        screen->resize(400, 300);
+        screen->show();
+        auto *host = new QWidget(screen.get());
+        host->setGeometry(-30000, 0, 4000, 4000);
+        auto *first = new QWidget(host);
+        first->setGeometry(0, 0, 300, 80);
+        auto *second = new QWidget(host);
+        second->setGeometry(0, 0, 300, 88);
+        host->show();
+        QCOMPARE(layoutFaults(screen.get()), QStringList());
+        auto *squeezed = new QLabel(QStringLiteral("Assign to me, then save the order"), first);
+        squeezed->setGeometry(0, 0, 40, 30);
+        squeezed->show();
+        const QStringList faults = layoutFaults(screen.get());
+        QVERIFY2(faults.size() == 1, qPrintable(faults.join(u'\n')));
+        QVERIFY2(faults.first().startsWith(QStringLiteral("text wider than its rect")),
+            qPrintable(faults.first()));
+    }
+
     // The open list names the renders each fault is seen in: a line seen
     // in Finnish and German names those two and not the Bokmal ones, and a
     // line that names no render is not taken for one that names them all.

@@ -284,17 +284,20 @@ QCoro::Task<> CustomerEditCubit::save()
             next.newCustomer = std::move(saved);
             return next;
         },
-        [this]() -> QCoro::Task<Customer> {
-            try {
-                co_return co_await saveSteps();
-            } catch (...) {
-                if (!isSessionEndedFailure(std::current_exception()))
-                    throw;
-            }
-            // Said as such, not as something that went wrong: what was typed
-            // is kept for the next sign-in.
-            throw OperationRefused(t().customerNotSavedSessionEnded());
-        });
+        [this] { return saveStepsOrSayTheSessionEnded(); });
+}
+
+QCoro::Task<Customer> CustomerEditCubit::saveStepsOrSayTheSessionEnded()
+{
+    try {
+        co_return co_await saveSteps();
+    } catch (...) {
+        if (!isSessionEndedFailure(std::current_exception()))
+            throw;
+    }
+    // Said as such, not as something that went wrong: what was typed is
+    // kept for the next sign-in.
+    throw OperationRefused(t().customerNotSavedSessionEnded());
 }
 
 QCoro::Task<Customer> CustomerEditCubit::saveSteps()

@@ -164,6 +164,7 @@ private:
     // The save's requests in turn; each step reads and writes the form
     // under its own guard.
     QCoro::Task<Customer> saveSteps();
+    QCoro::Task<Customer> saveStepsOrSayTheSessionEnded();
     QCoro::Task<Customer> createCustomer();
     // A create that got no answer may have been made: before the form sends
     // another, the customer it made is looked for, and taken as the one

@@ -553,7 +553,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     auto send
         = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
               tenant = tenantUid(), before, lookFirst, knowsBefore, unanswered]() -> QCoro::Task<> {
-        const auto madeAlready = [&]() -> QCoro::Task<bool> {
+        const auto madeAlready
+            = [repository, create, uid, store, tenant, before, knowsBefore]() -> QCoro::Task<bool> {
             if (!knowsBefore)
                 co_return false;
             const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
