@@ -84,37 +84,42 @@ private:
     // True when the event is consumed.
     bool route(QWidget *receiver, QKeyEvent &event)
     {
-        QList<QPointer<QWidget>> chain;
-        for (QWidget *w = receiver; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            if (m_handlers.contains(w))
-                chain.append(w);
-        }
         const QPointer<QWidget> alive(receiver);
-        for (const QPointer<QWidget> &widget : chain) {
-            // A copy: a handler may add handlers, or destroy widgets.
-            const QList<KeyHandler> handlers
-                = widget ? m_handlers.value(widget) : QList<KeyHandler>();
-            const std::optional<bool> done = runHandlers(handlers, widget, alive, event);
-            if (done)
-                return *done;
-        }
+        if (const std::optional<bool> done
+            = walk(m_handlers, receiver, Within::window, alive, event))
+            return *done;
         if (!alive)
             return consumedIfGone(alive, event);
         // Then the application's keys of the roots this window sits above;
-        // the window's parent is the one that opened it.
-        QList<QPointer<QWidget>> roots;
-        for (QWidget *w = receiver->window()->parentWidget(); w; w = w->parentWidget()) {
-            if (m_application.contains(w))
-                roots.append(w);
-        }
-        for (const QPointer<QWidget> &root : roots) {
-            const QList<KeyHandler> handlers
-                = root ? m_application.value(root) : QList<KeyHandler>();
-            const std::optional<bool> done = runHandlers(handlers, root, alive, event);
-            if (done)
-                return *done;
-        }
+        // the window's parent is the one that opened it. Read only now: a
+        // handler above may have opened or closed a window.
+        if (const std::optional<bool> done
+            = walk(m_application, receiver->window()->parentWidget(), Within::all, alive, event))
+            return *done;
         return consumedIfGone(alive, event);
+    }
+
+    enum class Within { window, all };
+
+    // The handlers of `table` on `from` and its parents (up to its window's
+    // edge, or to the top), nearest first; the answer of route() once one
+    // ended the walk.
+    static std::optional<bool> walk(const QHash<QWidget *, QList<KeyHandler>> &table, QWidget *from,
+        Within within, const QPointer<QWidget> &alive, QKeyEvent &event)
+    {
+        QList<QPointer<QWidget>> owners;
+        for (QWidget *w = from; w;
+             w = within == Within::window && w->isWindow() ? nullptr : w->parentWidget()) {
+            if (table.contains(w))
+                owners.append(w);
+        }
+        for (const QPointer<QWidget> &owner : owners) {
+            // A copy: a handler may add handlers, or destroy widgets.
+            const QList<KeyHandler> handlers = owner ? table.value(owner) : QList<KeyHandler>();
+            if (const std::optional<bool> done = runHandlers(handlers, owner, alive, event))
+                return done;
+        }
+        return std::nullopt;
     }
 
     // The answer of route() once a handler ended the walk; none to go on.
