@@ -14,6 +14,7 @@
 #include "till_day_keys.h"
 #include "till_sale_steps.h"
 
+#include "api/http/http_client_with_middleware.h"
 #include "data/support/flows/start_flow.h"
 #include "device/network_manager.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
@@ -39,6 +40,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace testing;
 using namespace testing::tillday;
@@ -86,6 +88,37 @@ private Q_SLOTS:
         // The search is empty and has the keyboard for the next scan.
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         QTRY_VERIFY(productSearch()->text().isEmpty());
+        scanUntilAnswered(kHelmetEanOfOutages);
+        QTRY_COMPARE(lines(), 3);
+        QCOMPARE(backendLines(), 3);
+    }
+
+    // The backend stores the cup's line and then stays silent, the
+    // connection open: the scan does not wait for good. At the silence
+    // limit it counts as an answer lost, so the sale reads the order, shows
+    // the stored line and takes the scan as done.
+    void aScanTheBackendNeverAnswersShowsTheStoredLine()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const auto limit = HttpClientWithMiddleware::silenceLimit();
+        // Long enough for the stand-in's other answers on a loaded machine.
+        HttpClientWithMiddleware::setSilenceLimit(std::chrono::seconds(2));
+        const auto restore
+            = qScopeGuard([limit] { HttpClientWithMiddleware::setSilenceLimit(limit); });
+        standin::Override once;
+        once.times = 1;
+        HeldAnswer add(*root->backend, "POST", kItemsPath, once);
+        scanUntilAnswered(kCupEanOfOutages);
+        QCOMPARE(backendLines(), 2);
+        QTRY_COMPARE(lines(), 2);
+        QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
+        QVERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY(productSearch()->text().isEmpty());
+        // The answer, late, finds no one waiting; the next scan is one line.
+        add.release();
         scanUntilAnswered(kHelmetEanOfOutages);
         QTRY_COMPARE(lines(), 3);
         QCOMPARE(backendLines(), 3);

@@ -28,6 +28,12 @@ QPointer<QNetworkAccessManager> &sharedNetwork()
     return network;
 }
 
+std::chrono::milliseconds &sharedSilenceLimit()
+{
+    static std::chrono::milliseconds limit = HttpClientWithMiddleware::kDefaultSilenceLimit;
+    return limit;
+}
+
 // A request body Qt may read only once. Qt's HTTP layer sends a request
 // again, unasked, when a kept-alive connection drops before the answer
 // begins; for a POST the backend may already have acted on the first copy
@@ -200,9 +206,23 @@ std::shared_ptr<HttpClientWithMiddleware> HttpClientWithMiddleware::build(
 QNetworkAccessManager &HttpClientWithMiddleware::network()
 {
     auto &network = sharedNetwork();
-    if (!network)
+    if (!network) {
         network = new QNetworkAccessManager(QCoreApplication::instance());
+        network->setTransferTimeout(int(sharedSilenceLimit().count()));
+    }
     return *network;
+}
+
+std::chrono::milliseconds HttpClientWithMiddleware::silenceLimit()
+{
+    return sharedSilenceLimit();
+}
+
+void HttpClientWithMiddleware::setSilenceLimit(std::chrono::milliseconds limit)
+{
+    sharedSilenceLimit() = limit;
+    if (auto &network = sharedNetwork())
+        network->setTransferTimeout(int(limit.count()));
 }
 
 void HttpClientWithMiddleware::resetNetwork()
@@ -324,7 +344,8 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     const auto intake = std::make_shared<AnswerIntake>();
     reply->setReadBufferSize(kAnswerReadAheadBytes);
     const auto take = [reply, outgoing, intake] {
-        if (intake->refusedAt > 0)
+        // Aborted (cut off, or silent past the limit): nothing more to read.
+        if (intake->refusedAt > 0 || !reply->isOpen())
             return;
         const qint64 limit
             = answerLimit(outgoing, reply->header(QNetworkRequest::ContentTypeHeader).toString());

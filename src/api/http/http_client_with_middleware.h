@@ -5,13 +5,18 @@
 // failures into NoInternetConnectionException and anything else that goes
 // wrong while the answer is read into ClientException. All instances share
 // one QNetworkAccessManager, created on the first send, with TLS
-// verification as Qt does it (on).
+// verification as Qt does it (on). An exchange that stays silent (not a
+// byte either way) for the silence limit ends as a transport failure: a
+// backend or a road to it that accepts the connection and never answers
+// would otherwise keep the screen waiting for good, and the checks for a
+// lost answer would never start.
 
 #include "api/http/middleware_contract.h"
 #include "api/http/request_data.h"
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -36,6 +41,13 @@ public:
     static QNetworkAccessManager &network();
     // Drops the shared transport and its open connections, for tests.
     static void resetNetwork();
+
+    // A working day's backend answers well within it; a report the backend
+    // computes for long still sends its headers first.
+    static constexpr std::chrono::milliseconds kDefaultSilenceLimit { 30'000 };
+    static std::chrono::milliseconds silenceLimit();
+    // For requests sent from now on; tests shorten it around one exchange.
+    static void setSilenceLimit(std::chrono::milliseconds limit);
 
     // How many times one call may repair and resend a request after a
     // device-token refresh answer.

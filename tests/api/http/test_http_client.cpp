@@ -3,12 +3,14 @@
 
 #include "api/api_utils.h"
 #include "api/http/client_exception.h"
+#include "device/network_manager.h"
 #include "device_test_support.h"
 #include "foundation/request_exceptions.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -266,6 +268,39 @@ private Q_SLOTS:
         d.backend.setOverride("GET", QStringLiteral("/v2/health"), testing::dropped());
         QVERIFY_THROWS_EXCEPTION(NoInternetConnectionException,
             testing::await(client->get(d.url(QStringLiteral("/health")))));
+    }
+
+    // A backend (or a proxy on the way) that takes the request and never
+    // answers: the exchange ends at the silence limit as a lost connection,
+    // and the process learns that the backend does not answer, whatever the
+    // verb. The backend may have acted on it (the answer is held, not
+    // refused), which is why it must end as no answer rather than wait.
+    void anExchangeTheBackendNeverAnswersEndsAsNoAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::newRow("a read") << QByteArray("GET");
+        QTest::newRow("a write") << QByteArray("POST");
+    }
+    void anExchangeTheBackendNeverAnswersEndsAsNoAnswer()
+    {
+        QFETCH(QByteArray, verb);
+        LinkedDevice d;
+        const auto limit = HttpClientWithMiddleware::silenceLimit();
+        HttpClientWithMiddleware::setSilenceLimit(std::chrono::milliseconds(300));
+        const auto restore
+            = qScopeGuard([limit] { HttpClientWithMiddleware::setSilenceLimit(limit); });
+        d.backend.setOverride(verb, QStringLiteral("/v2/health"), testing::heldUntilReleased());
+        NetworkManager::instance().notifyBackendAnswered(true);
+        auto client = HttpClientWithMiddleware::build({});
+        const QUrl url = d.url(QStringLiteral("/health"));
+        auto call = verb == "GET" ? client->get(url) : client->post(url, {}, QStringLiteral("{}"));
+        QVERIFY_THROWS_EXCEPTION(NoInternetConnectionException, testing::await(std::move(call)));
+        QVERIFY(!NetworkManager::instance().isBackendAnswering());
+        QCOMPARE(d.backend.heldCount(), 1);
+        // Sent only once: the transport does not try the write again.
+        QCOMPARE(d.backend.requests(verb, QStringLiteral("/v2/health")).size(), 1);
+        d.backend.releaseHeld();
+        NetworkManager::instance().notifyBackendAnswered(true);
     }
 
     // Qt repeats a request on its own when the connection drops before the
