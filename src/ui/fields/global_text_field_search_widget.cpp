@@ -90,6 +90,9 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(Args args, QWidget *par
         // Left out of Tab, the clear button is still reached with the right arrow.
         m_clear->setFocusPolicy(
             m_args.skipClearButtonInTraversal ? Qt::ClickFocus : Qt::StrongFocus);
+        // As tall as the row the text makes: shown with the first character
+        // typed, a taller button would push what stands below down a step.
+        m_clear->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         row->addWidget(m_clear);
     }
     if (m_args.shortcutHint) {

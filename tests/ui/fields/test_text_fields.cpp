@@ -245,6 +245,38 @@ private Q_SLOTS:
         QVERIFY(!clear->isVisible());
     }
 
+    // The clear button comes with the first character: the box keeps its
+    // height, or everything below it would move down a step as one types.
+    void theBoxKeepsItsHeightWhenTheClearButtonComes_data()
+    {
+        QTest::addColumn<bool>("labelled");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("with the search icon") << false << false;
+        QTest::newRow("with a label") << true << false;
+        QTest::newRow("compact") << false << true;
+    }
+    void theBoxKeepsItsHeightWhenTheClearButtonComes()
+    {
+        QFETCH(bool, labelled);
+        QFETCH(bool, compact);
+        Harness harness;
+        GlobalTextFieldSearchWidget::Args args { .onCleared = [] {},
+            .hintText = QStringLiteral("Search") };
+        if (labelled)
+            args.labelText = QStringLiteral("Customer");
+        args.compact = compact;
+        auto *search = harness.add(new GlobalTextFieldSearchWidget(std::move(args)));
+        QVERIFY(harness.show());
+        const int empty = search->sizeHint().height();
+        search->lineEdit()->setFocus();
+        typeKeys(QStringLiteral("a"));
+        QTRY_VERIFY(search->clearButton()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(search->sizeHint().height(), empty);
+        // Still a target of its own, the symbol whole inside it.
+        QVERIFY(search->clearButton()->height() >= 20);
+    }
+
     void rightArrowAtTheEndReachesTheClearButton()
     {
         Harness harness;
