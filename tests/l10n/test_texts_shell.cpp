@@ -254,8 +254,8 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        171,
-        150,
+        172,
+        151,
         21,
         {},
         {},

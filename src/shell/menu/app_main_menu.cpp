@@ -325,6 +325,17 @@ void AppMainMenu::rebuildLevel(bool allowAutofocus)
         if (!autofocusRow && active && item->hasChildPage(active))
             autofocusRow = row;
     }
+    if (searching && items.isEmpty()) {
+        // An empty card would look like a menu that failed to load.
+        auto *none = new QLabel(t().menuSearchNoResults(), level);
+        none->setObjectName(QStringLiteral("menuNoResults"));
+        none->setProperty("role", QStringLiteral("fieldHelper"));
+        none->setTextFormat(Qt::PlainText);
+        none->setWordWrap(true);
+        none->setAlignment(Qt::AlignCenter);
+        none->setContentsMargins(12, 16, 12, 16);
+        column->addWidget(none);
+    }
     if (searching || !state.navigationStack.isEmpty())
         column->addStretch(1);
 

@@ -14,7 +14,13 @@ WindowPopup::WindowPopup(QWidget *anchor, bool returnFocus)
     , m_returnFocus(returnFocus)
 {
     qApp->installEventFilter(this);
-    connect(anchor, &QObject::destroyed, this, &WindowPopup::dismiss);
+    // The anchor's own destroyed() comes while it and its parents are half
+    // gone (a widget announces it before its children go): nothing of them
+    // is read any more, not even where the focus would go back to.
+    connect(anchor, &QObject::destroyed, this, [this] {
+        m_anchor = nullptr;
+        dismiss();
+    });
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
         place();
         update();

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -382,6 +383,27 @@ private Q_SLOTS:
         QTRY_VERIFY(menu->cubit()->state().searchResults.size() > 1);
         QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Return);
         QVERIFY(!pages->state().activePage);
+    }
+
+    // A search that finds nothing says so, and the next character that
+    // finds something takes the words away; Enter opens nothing.
+    void aSearchWithoutHitsSaysSo()
+    {
+        AppMainMenu *menu = showMenu();
+        const auto noneShown = [menu] {
+            auto *none = menu->findChild<QLabel *>(QStringLiteral("menuNoResults"));
+            return none && none->isVisible() && none->text() == t().menuSearchNoResults();
+        };
+        QVERIFY(!noneShown());
+        QTest::keyClicks(menu->searchField()->lineEdit(), QStringLiteral("zzqx"));
+        QTRY_VERIFY(noneShown());
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Return);
+        QVERIFY(!pages->state().activePage);
+        QVERIFY(menu->searchField()->lineEdit()->hasFocus());
+        menu->searchField()->lineEdit()->clear();
+        QTest::keyClicks(menu->searchField()->lineEdit(), QStringLiteral("r"));
+        QTRY_VERIFY(menu->cubit()->state().searchResults.size() > 1);
+        QTRY_VERIFY(!noneShown());
     }
 
 private:

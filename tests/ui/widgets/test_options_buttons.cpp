@@ -5,12 +5,14 @@
 
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "ui/lists/stand_in_place.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/kit_icon_button.h"
 #include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -128,6 +130,40 @@ private Q_SLOTS:
         QVERIFY(!w.popover());
         QCOMPARE(runs, 0);
         QCOMPARE(QApplication::focusWidget(), options);
+    }
+
+    // A row of a list goes, its menu open (the list is freed, a dialog
+    // closes): the menu closes without asking the half-gone row or its list
+    // where its picture stands, or where the focus would go back to.
+    void aMenuWhoseRowGoesAsksNothingOfIt()
+    {
+        struct Row : QWidget {
+            bool *going = nullptr;
+            ~Row() override { *going = true; }
+        };
+        bool going = false;
+        int askedWhileGoing = 0;
+        auto *host = new QWidget;
+        auto *hostColumn = new QVBoxLayout(host);
+        auto *row = new Row;
+        row->going = &going;
+        auto *rowLine = new QHBoxLayout(row);
+        auto *options
+            = new GlobalButtonOptions({ .items = { GlobalButtonOptionsItem::search([] {}) } });
+        rowLine->addWidget(options);
+        hostColumn->addWidget(row);
+        StandInPlace::set(row, host, [&going, &askedWhileGoing]() -> std::optional<QPoint> {
+            if (going)
+                ++askedWhileGoing;
+            return std::nullopt;
+        });
+        OptionsWindow w(host);
+        QTest::mouseClick(options, Qt::LeftButton);
+        QVERIFY(w.popover());
+        QPointer<GlobalPopover> popover = w.popover();
+        delete row;
+        QVERIFY(!popover || popover->isDismissed());
+        QCOMPARE(askedWhileGoing, 0);
     }
 
     void pressOutsideClosesTheMenu()
