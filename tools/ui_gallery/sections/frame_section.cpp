@@ -146,6 +146,14 @@ QList<GallerySection> frameGallerySections()
                     menu->cubit()->onSearchChanged(QStringLiteral("r"));
                 });
             } },
+        { QStringLiteral("frame-menu-search-none"),
+            QStringLiteral("Main menu, a search without hits"),
+            [] {
+                return menuBox([](AppMainMenu *menu) {
+                    menu->searchField()->setText(QStringLiteral("zzqx"));
+                    menu->cubit()->onSearchChanged(QStringLiteral("zzqx"));
+                });
+            } },
         { QStringLiteral("frame-page-not-available"), QStringLiteral("Section not available"),
             [] { return notices(); } },
         { QStringLiteral("frame-page-not-in-version"), QStringLiteral("Page not in this version"),
