@@ -415,30 +415,20 @@ QCoro::Task<> OrderCreditCubit::onSubmitted()
         co_return;
     }
     m_submitting = true;
-    OrderCreditState running = state();
-    running.createCreditOrderState = AsyncState<Order>::inProgress();
-    emitState(std::move(running));
-    Order creditOrder;
-    std::optional<QString> failure;
-    try {
-        creditOrder = co_await createCreditOrder(
-            *state().order.data, picked, *warehouse, state().selectedReturnReason);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        qWarning() << "Creating the credit order failed:" << exceptionMessage(error);
-        failure = exceptionMessage(error);
-    }
+    // The credit order a failed submission made stays in the state (the
+    // create keeps it there at once), so the retry adds only what is left.
+    auto create = [this, credited = *state().order.data, picked, warehouse = *warehouse,
+                      reason = state().selectedReturnReason] {
+        return createCreditOrder(credited, picked, warehouse, reason);
+    };
+    const bool done = co_await run(&OrderCreditState::createCreditOrderState, std::move(create),
+        [](OrderCreditState &next) { next.incompleteCreditOrder.reset(); });
     if (!alive)
         co_return;
     m_submitting = false;
-    OrderCreditState next = state();
-    if (failure) {
-        next.createCreditOrderState = AsyncState<Order>::failed(*failure);
-    } else {
-        next.incompleteCreditOrder.reset();
-        next.createCreditOrderState = AsyncState<Order>::complete(creditOrder);
-    }
-    emitState(std::move(next));
+    if (!done)
+        qWarning() << "Creating the credit order failed:"
+                   << state().createCreditOrderState.error.value_or(QString());
 }
 
 QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrder()
