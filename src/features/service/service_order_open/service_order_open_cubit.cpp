@@ -355,51 +355,63 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     create.serialNumber = serialNumber;
     // A line whose add got no answer may be on the order: it is looked for
     // among the lines not there before (read first when the order is not
-    // held), and not added twice.
-    using Sent = UnansweredSend<QSet<QString>>;
+    // held), and not added twice; when it could not be looked for, the same
+    // line added again looks first.
     std::optional<QSet<QString>> shown;
     if (const auto *held = state().heldServiceOrder()) {
         shown.emplace();
         for (const ServiceOrderItem &item : held->items)
             shown->insert(item.serviceOrderItemUid);
     }
+    // What the holder keeps for the next add; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<UnansweredProduct>>(
+        m_unansweredProduct && m_unansweredProduct->create == create ? m_unansweredProduct
+                                                                     : std::nullopt);
     auto send
         = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
-              tenant = tenantUid(), shown]() -> QCoro::Task<ServiceOrder> {
-        auto note = [repository, uid, store, tenant, shown](
-                        const std::optional<Sent> &) -> QCoro::Task<Sent> {
+              tenant = tenantUid(), shown, kept]() -> QCoro::Task<ServiceOrder> {
+        auto note =
+            [repository, create, uid, store, tenant, shown](
+                const std::optional<UnansweredProduct> &earlier) -> QCoro::Task<UnansweredProduct> {
+            if (earlier)
+                co_return *earlier;
             if (shown)
-                co_return unansweredSendFrom(*shown);
+                co_return UnansweredProduct { create, *shown };
             QSet<QString> before;
             const ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
             for (const ServiceOrderItem &item : now.items)
                 before.insert(item.serviceOrderItemUid);
-            co_return unansweredSendFrom(before);
+            co_return UnansweredProduct { create, before };
         };
         auto add = [repository, create, uid, store, tenant] {
             return repository->addServiceOrderItem(create, uid, store, tenant);
         };
-        auto find = [repository, create, uid, store, tenant](
-                        Sent sent) -> QCoro::Task<std::optional<ServiceOrder>> {
+        auto find = [repository, uid, store, tenant](
+                        UnansweredProduct sent) -> QCoro::Task<std::optional<ServiceOrder>> {
             ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
             const bool added
                 = std::any_of(now.items.begin(), now.items.end(), [&](const ServiceOrderItem &i) {
                       return !sent.before.contains(i.serviceOrderItemUid)
-                          && i.productUid == create.productUid
-                          && i.serialNumber == create.serialNumber.value_or(QString());
+                          && i.productUid == sent.create.productUid
+                          && i.serialNumber == sent.create.serialNumber.value_or(QString());
                   });
             if (!added)
                 co_return std::nullopt;
             co_return now;
         };
-        auto outcome = co_await sendOnce<ServiceOrder, Sent>(
-            std::nullopt, std::move(note), std::move(add), std::move(find));
+        auto outcome = co_await sendOnce<ServiceOrder>(
+            *kept, std::move(note), std::move(add), std::move(find));
+        *kept = outcome.unanswered;
         if (outcome.found)
             qInfo() << "A line was added to the service order although the answer was lost";
         co_return std::move(outcome).take();
     };
+    const auto alive = lifeGuard();
     co_await run(
         &ServiceOrderOpenState::Changes::addSalesProductState, std::move(send), keepServiceOrder);
+    if (alive)
+        m_unansweredProduct = *kept;
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()

@@ -151,6 +151,14 @@ private:
         QSet<QString> before;
         bool operator==(const UnansweredHours &) const = default;
     };
+    // A product line whose add got no answer, and the lines there before
+    // it: the same line added again is looked for before it is sent.
+    struct UnansweredProduct {
+        ServiceOrderItemCreate create;
+        QSet<QString> before;
+        bool operator==(const UnansweredProduct &) const = default;
+    };
+    std::optional<UnansweredProduct> m_unansweredProduct;
     // What was unsold before a sales order whose create got no answer: the
     // next press looks for the sales order that now holds them first.
     struct UnsoldLines {
