@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -190,20 +191,27 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
         create->note = form.note;
         create->unitPrice = isPackage ? std::nullopt : std::optional<qint64>(form.unitPrice);
     }
-    auto add = [purchases = &m_repositories.purchases, order = state().purchaseOrder.data, create,
-                   productUid, tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderLineAnswer> {
+    // What the holder keeps for the next add; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<UnansweredLine>>(
+        create && m_unansweredLine && m_unansweredLine->create == *create ? m_unansweredLine
+                                                                          : std::nullopt);
+    auto add
+        = [purchases = &m_repositories.purchases, order = state().purchaseOrder.data, create,
+              productUid, tenant = tenantUid(), kept]() -> QCoro::Task<PurchaseOrderLineAnswer> {
         if (!order || !create)
             throw std::runtime_error("the purchase order or the product is missing");
         // The product's lines shown before the add: the line may be on the
         // order although the answer was lost, and the order as the backend
         // holds it then tells, so that it is not added a second time.
-        using Sent = UnansweredSend<QSet<QString>>;
         QSet<QString> shown;
         for (const PurchaseOrderItem &line : order->items) {
             if (line.productUid == productUid)
                 shown.insert(line.purchaseOrderItemUid);
         }
-        auto note = [shown](const std::optional<Sent> &) { return unansweredSendFrom(shown); };
+        auto note = [shown, create = *create](const std::optional<UnansweredLine> &earlier) {
+            return earlier ? *earlier : UnansweredLine { create, shown };
+        };
         auto send = [purchases, order = *order, create = *create, productUid,
                         tenant]() -> QCoro::Task<PurchaseOrderLineAnswer> {
             PurchaseOrder answer = co_await purchases->addPurchaseOrderItem(
@@ -214,8 +222,9 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
             }
             throw std::runtime_error("the added line is not on the purchase order");
         };
-        auto find = [purchases, order = *order, productUid, tenant](
-                        Sent sent) -> QCoro::Task<std::optional<PurchaseOrderLineAnswer>> {
+        auto find
+            = [purchases, order = *order, productUid, tenant](
+                  UnansweredLine sent) -> QCoro::Task<std::optional<PurchaseOrderLineAnswer>> {
             PurchaseOrder now = co_await purchases->getPurchaseOrder(
                 order.purchaseOrderUid, order.storeUid, tenant);
             for (const PurchaseOrderItem &line : now.items) {
@@ -225,8 +234,9 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
             }
             co_return std::nullopt;
         };
-        auto outcome = co_await sendOnce<PurchaseOrderLineAnswer, Sent>(
-            std::nullopt, std::move(note), std::move(send), std::move(find));
+        auto outcome = co_await sendOnce<PurchaseOrderLineAnswer>(
+            *kept, std::move(note), std::move(send), std::move(find));
+        *kept = outcome.unanswered;
         co_return std::move(outcome).take();
     };
     QString supplierSku;
@@ -238,7 +248,10 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
             next.lastSetExpectedDeliveryDate = date;
             next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer.order));
         });
-    if (done && !isPackage && alive)
+    if (!alive)
+        co_return;
+    m_unansweredLine = *kept;
+    if (done && !isPackage)
         co_await promptUpdateSupplierProductPurchasePrice(form.unitPrice, productUid, supplierSku);
 }
 
