@@ -425,6 +425,56 @@ private Q_SLOTS:
         QCOMPARE(customersCreated(), 1);
     }
 
+    // The inactivity sign-out comes while a new customer's save is under
+    // way, and the backend makes the customer without the client hearing.
+    // The next sign-in's new-customer form holds what was typed and, saved,
+    // finds that customer: it used to create it a second time.
+    void aCustomerSaveUnderWayWhenTheSessionEndsIsMadeOnce()
+    {
+        root = std::make_unique<SignedInRoot>();
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        const std::function<void()> steps[] = {
+            [this] { linkWithKeys(*root); },
+            [this] { signInWithKeys(*root); },
+            [this] { typeANewCustomer(); },
+        };
+        for (const auto &step : steps) {
+            step();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        standin::Override unanswered;
+        unanswered.held = true;
+        unanswered.dropConnection = true;
+        unanswered.times = 1;
+        root->backend->setOverride(
+            "POST", QStringLiteral("/v2/tenants/{tenant}/customers"), unanswered);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(root->backend->heldCount(), qsizetype(1));
+        QCOMPARE(customersCreated(), 1);
+        startFlow(root->window->session().auth, signOutFlow(root->window->session().auth));
+        QTRY_COMPARE(root->window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY(!root->window->findChild<CustomerEditDialog *>());
+        root->backend->releaseHeld();
+        root->backend->clearOverrides();
+
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        openANewCustomerForm();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(bannerText(), t().customerKeptFromEndedSession());
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(bannerText(), t().snackbarCustomerCreated(kNewCustomerName));
+        QTRY_VERIFY2(
+            !root->window->findChild<CustomerEditDialog *>(), qPrintable(keyboardHolder()));
+        QCOMPARE(customersCreated(), 1);
+    }
+
 private:
     // From the menu to the customers page, its new-customer form open.
     void openANewCustomerForm()

@@ -386,16 +386,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answerLost");
         QTest::addColumn<bool>("lookFails");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("the backend gone") << false << false << false;
-        QTest::newRow("the answer lost") << true << false << false;
-        QTest::newRow("the answer lost, the backend gone after it") << true << true << false;
-        QTest::newRow("the answer lost, closed after the look failed") << true << true << true;
+        QTest::addColumn<bool>("beforeUnread");
+        QTest::newRow("the backend gone") << false << false << false << false;
+        QTest::newRow("the answer lost") << true << false << false << false;
+        QTest::newRow("the answer lost, the backend gone after it")
+            << true << true << false << false;
+        QTest::newRow("the answer lost, closed after the look failed")
+            << true << true << true << false;
+        // It used to be sent all the same, and its order, made without an
+        // answer, could not be told apart: the retry made a second one.
+        QTest::newRow("the open orders before it not read: not sent")
+            << true << false << false << true;
     }
     void aCreditOrderWhoseCreateGotNoAnswerIsMadeOnce()
     {
         QFETCH(bool, answerLost);
         QFETCH(bool, lookFails);
         QFETCH(bool, closed);
+        QFETCH(bool, beforeUnread);
         auto cubit = osloCubit();
         toggle(*cubit, demo.creditable);
         const QStringList before = openOrdersOfKari();
@@ -403,18 +411,24 @@ private Q_SLOTS:
             h->backend().setOverride("POST",
                 h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders")),
                 { .dropConnection = true, .times = 1 });
-            if (lookFails)
+            if (lookFails || beforeUnread)
                 h->backend().setOverride("POST",
                     h->demo.path(QStringLiteral("/tenants/{t}/orders/search")),
-                    { .status = 503, .dropConnection = true, .times = 1, .after = 1 });
+                    { .status = 503,
+                        .dropConnection = true,
+                        .times = 1,
+                        .after = lookFails ? 1 : 0 });
         } else {
             h->backend().goAway();
         }
         await(cubit->onSubmitted());
-        if (!answerLost || lookFails) {
+        if (!answerLost || lookFails || beforeUnread) {
             QVERIFY(cubit->state().createCreditOrderState.isError());
             QVERIFY(!cubit->state().incompleteCreditOrder);
-            QVERIFY(cubit->mayHaveLeftACreditOrder());
+            // Nothing is sent before the customer's open orders are read.
+            QCOMPARE(cubit->mayHaveLeftACreditOrder(), answerLost && !beforeUnread);
+            if (beforeUnread)
+                QVERIFY(orderCreations().isEmpty());
             if (!answerLost) {
                 QVERIFY(h->backend().comeBack());
                 QCOMPARE(openOrdersOfKari(), before);

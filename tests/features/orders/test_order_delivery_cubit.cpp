@@ -556,18 +556,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("answerLost");
         QTest::addColumn<bool>("lookFails");
-        QTest::newRow("the backend gone") << false << false;
-        QTest::newRow("the answer lost") << true << false;
-        QTest::newRow("the answer lost, the backend gone after it") << true << true;
+        QTest::addColumn<bool>("beforeUnread");
+        QTest::newRow("the backend gone") << false << false << false;
+        QTest::newRow("the answer lost") << true << false << false;
+        QTest::newRow("the answer lost, the backend gone after it") << true << true << false;
+        // They are read before the create: without them its delivery was
+        // not told apart, and the retry made a second one.
+        QTest::newRow("the answer lost, the deliveries not read at the opening")
+            << true << false << true;
     }
     void aDeliveryWhoseCreateGotNoAnswerIsMadeOnce()
     {
         QFETCH(bool, answerLost);
         QFETCH(bool, lookFails);
+        QFETCH(bool, beforeUnread);
         const standin::DeliveryDemoOrder &o = h->seeded;
-        auto cubit = lookupDelivery();
         const QString deliveries
             = h->pathOf(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries"));
+        if (beforeUnread)
+            h->backend().setOverride("GET", deliveries, { .status = 503, .times = 1 });
+        auto cubit = lookupDelivery();
         const int before = int(await(h->orders.listDeliveriesForAnOrder(
                                          o.orderUid, DemoTenant::store(), DemoTenant::tenant()))
                                    .items.size());

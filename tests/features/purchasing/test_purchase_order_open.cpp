@@ -230,17 +230,22 @@ private Q_SLOTS:
     }
 
     // A line added while the backend is gone is not shown as added; one
-    // whose answer is lost after the backend added it shows as added, so
-    // that it is not added a second time.
+    // whose answer is lost after the backend added it shows as added, at
+    // once or, when the order could not be read then, by the same line
+    // added again (which used to add it a second time), so that it is not
+    // added a second time.
     void aLineAddedThroughAnOutageIsOnTheOrderOnce_data()
     {
         QTest::addColumn<bool>("answerLost");
-        QTest::newRow("the backend gone") << false;
-        QTest::newRow("the answer lost") << true;
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("the backend gone") << false << false;
+        QTest::newRow("the answer lost") << true << false;
+        QTest::newRow("the answer lost, the order not read after it") << true << true;
     }
     void aLineAddedThroughAnOutageIsOnTheOrderOnce()
     {
         QFETCH(bool, answerLost);
+        QFETCH(bool, lookFails);
         auto cubit = opened(QStringLiteral("demo-po-1"));
         StoreProduct package;
         package.productUid = QStringLiteral("demo-order-product-kaffe");
@@ -257,18 +262,24 @@ private Q_SLOTS:
                 h->demo.path(QStringLiteral(
                     "/tenants/{t}/stores/{s}/purchase-orders/{o}/purchase-order-items")),
                 { .dropConnection = true, .times = 1 });
+            if (lookFails)
+                h->demo.backend().setOverride("GET",
+                    h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/{o}")),
+                    { .status = 503, .times = 1 });
         } else {
             h->demo.backend().goAway();
         }
         await(cubit->onNewAddItem({ .storeProduct = package, .quantity = 2.5, .unitPrice = 1000 }));
-        if (!answerLost) {
+        if (!answerLost || lookFails) {
             QVERIFY(cubit->state().addItemState.isError());
             QCOMPARE(linesOfTheProduct(*cubit->state().purchaseOrder.data), before);
-            QVERIFY(h->demo.backend().comeBack());
+            if (!answerLost)
+                QVERIFY(h->demo.backend().comeBack());
             await(cubit->onNewAddItem(
                 { .storeProduct = package, .quantity = 2.5, .unitPrice = 1000 }));
         }
-        QVERIFY(cubit->state().addItemState.isComplete());
+        QVERIFY2(cubit->state().addItemState.isComplete(),
+            qPrintable(cubit->state().addItemState.error.value_or(QString())));
         QCOMPARE(linesOfTheProduct(*cubit->state().purchaseOrder.data), before + 1);
         const PurchaseOrder stored = await(h->purchases.getPurchaseOrder(
             QStringLiteral("demo-po-1"), DemoTenant::store(), DemoTenant::tenant()));

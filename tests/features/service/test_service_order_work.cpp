@@ -599,15 +599,33 @@ private Q_SLOTS:
     }
 
     // The line was added and the answer lost: the line the order holds is
-    // shown as added, and the order holds it once.
+    // shown as added, at once or, when the order could not be read then, by
+    // the same line added again (which used to add it a second time), and
+    // the order holds it once.
+    void aProductWhoseAddGotNoAnswerIsOnTheOrderOnce_data()
+    {
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("looked for at once") << false;
+        QTest::newRow("looked for by the next add") << true;
+    }
     void aProductWhoseAddGotNoAnswerIsOnTheOrderOnce()
     {
+        QFETCH(bool, lookFails);
         auto *s = section();
         const int before = int(cubit->state().heldServiceOrder()->items.size());
         h->backend().setOverride("POST", h->servicePath(u"/"_qs + kWorked + u"/items"_qs),
             { .dropConnection = true, .times = 1 });
+        // The transport sends a read again once on a dropped connection.
+        if (lookFails)
+            h->backend().setOverride("GET", h->servicePath(u"/"_qs + kWorked),
+                { .status = 503, .dropConnection = true, .times = 2 });
         await(cubit->onSalesProductAdded(
             179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
+        if (lookFails) {
+            QVERIFY(cubit->state().addSalesProductState.status == AsyncStatus::error);
+            await(cubit->onSalesProductAdded(179900, u"demo-product-bergans-letto-jakke"_qs,
+                std::nullopt, u"demo-warehouse"_qs));
+        }
         QVERIFY2(cubit->state().addSalesProductState.status != AsyncStatus::error,
             qPrintable(cubit->state().addSalesProductState.error.value_or(QString())));
         QCOMPARE(int(cubit->state().heldServiceOrder()->items.size()), before + 1);

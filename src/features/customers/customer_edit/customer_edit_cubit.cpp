@@ -6,6 +6,7 @@
 #include "data/repository/handle_exception.h"
 #include "data/repository/notification_repository.h"
 #include "data/repository/template_repository.h"
+#include "data/support/cubit/lost_answer.h"
 #include "data/support/flows/start_flow.h"
 #include "features/shared/device_context.h"
 #include "foundation/clock.h"
@@ -129,6 +130,7 @@ CustomerEditCubit::CustomerEditCubit(CustomerEditRepositories repositories,
         parent)
     , m_repositories(repositories)
     , m_mayEditCreditTerms(options.mayEditCreditTerms)
+    , m_unansweredCreates(options.keptUnansweredCreates)
 {
     if (options.startInit)
         startFlow(this, onInit());
@@ -347,42 +349,30 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     const bool email = state().hasDefinedEmailTemplate() && state().formData.sendWelcomeEmail;
     const bool sms = CustomerEditState::offersWelcomeSmsBox() && state().hasDefinedSmsTemplate()
         && state().formData.sendWelcomeSms;
-    std::optional<Customer> made;
-    if (!m_unansweredCreates.isEmpty()) {
-        made = co_await customerMadeWithoutAnswer();
-        if (!alive)
-            co_return made.value_or(Customer {});
-    }
-    if (!made) {
-        const QDateTime sentAt = Clock::currentDateTime();
-        std::exception_ptr failure;
-        try {
-            made = co_await m_repositories.customers.createCustomer(
-                request, shared_device::tenantUid());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive)
-            co_return made.value_or(Customer {});
-        if (failure) {
-            if (!isUnansweredFailure(failure))
-                std::rethrow_exception(failure);
-            m_unansweredCreates << UnansweredCreate { request, sentAt };
-            try {
-                made = co_await customerMadeWithoutAnswer();
-            } catch (...) {
-                // Not known yet: the next save looks again before it sends.
-            }
-            if (!alive)
-                co_return made.value_or(Customer {});
-            if (!made)
-                std::rethrow_exception(failure);
-            qInfo() << "Customer" << made->customerUid
-                    << "was created although its answer was lost; taken as saved";
-        }
-    }
-    m_unansweredCreates.clear();
-    const Customer customer = *made;
+    // Each create sent is kept with those before it until one is known to
+    // be made: a later one may look for the customer of any.
+    QList<UnansweredCustomerCreate> underWay = m_unansweredCreates;
+    underWay << UnansweredCustomerCreate { request, Clock::currentDateTime() };
+    CustomerRepository *customers = &m_repositories.customers;
+    const QString tenant = shared_device::tenantUid();
+    auto note
+        = [underWay](const std::optional<QList<UnansweredCustomerCreate>> &) { return underWay; };
+    auto send = [customers, request, tenant] { return customers->createCustomer(request, tenant); };
+    auto find = [customers, tenant](QList<UnansweredCustomerCreate> unanswered) {
+        return customerMadeWithoutAnswer(customers, tenant, std::move(unanswered));
+    };
+    m_createsUnderWay = underWay;
+    auto outcome = co_await sendOnce<Customer>(
+        m_unansweredCreates.isEmpty() ? std::nullopt : std::optional(m_unansweredCreates),
+        std::move(note), std::move(send), std::move(find));
+    if (!alive)
+        co_return outcome.made.value_or(Customer {});
+    m_createsUnderWay.reset();
+    m_unansweredCreates = outcome.unanswered.value_or(QList<UnansweredCustomerCreate> {});
+    if (outcome.found)
+        qInfo() << "Customer" << outcome.made->customerUid
+                << "was created although its answer was lost; taken as saved";
+    const Customer customer = std::move(outcome).take();
     // From here on the form is this customer's: a retry never creates it again.
     emitWith([&](CustomerEditState &s) {
         s.createdCustomer = customer;
@@ -395,14 +385,13 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     co_return customer;
 }
 
-QCoro::Task<std::optional<Customer>> CustomerEditCubit::customerMadeWithoutAnswer()
+QCoro::Task<std::optional<Customer>> CustomerEditCubit::customerMadeWithoutAnswer(
+    CustomerRepository *customers, QString tenant, QList<UnansweredCustomerCreate> unanswered)
 {
-    const auto alive = lifeGuard();
     // The backend's clock may run behind this one's.
     constexpr qint64 kClockDifferenceSecs = 10 * 60;
     const auto same = [](const QString &a, const QString &b) { return a.trimmed() == b.trimmed(); };
-    const QList<UnansweredCreate> unanswered = m_unansweredCreates;
-    for (const UnansweredCreate &each : unanswered) {
+    for (const UnansweredCustomerCreate &each : unanswered) {
         const CustomerCreate &sent = each.sent;
         // The most particular value sent finds it; names alone search by
         // their words.
@@ -418,10 +407,8 @@ QCoro::Task<std::optional<Customer>> CustomerEditCubit::customerMadeWithoutAnswe
                         .join(u' ')
                         .simplified();
         }
-        const CustomerListResponse found = co_await m_repositories.customers.searchCustomers(
-            exact, query, shared_device::tenantUid());
-        if (!alive)
-            co_return std::nullopt;
+        const CustomerListResponse found
+            = co_await customers->searchCustomers(exact, query, tenant);
         for (const Customer &c : found.items) {
             if (same(c.firstname, sent.firstname) && same(c.lastname, sent.lastname)
                 && same(c.companyName, sent.companyName) && same(c.email, sent.email)

@@ -93,6 +93,15 @@ struct CustomerEditRepositories {
     AccountingRepository &accounting;
 };
 
+// A create that got no answer, or one the form stopped waiting for (the
+// session ended with it under way): it may have made the customer, so the
+// next save of the same form looks for it before it sends another.
+struct UnansweredCustomerCreate {
+    CustomerCreate sent;
+    QDateTime sentAt;
+    bool operator==(const UnansweredCustomerCreate &) const = default;
+};
+
 struct CustomerEditOptions {
     std::optional<AccountingConfigs> accountingConfig = {};
     std::optional<QString> parentCustomerName = {};
@@ -107,6 +116,7 @@ struct CustomerEditOptions {
     // starts with it, changed from the form data given.
     std::optional<CustomerFormData> keptFormData = {};
     QList<PendingConsentChange> keptConsentChanges = {};
+    QList<UnansweredCustomerCreate> keptUnansweredCreates = {};
 };
 
 class CustomerEditCubit : public Cubit<CustomerEditState> {
@@ -116,6 +126,12 @@ public:
         CustomerEditOptions options = {}, QObject *parent = nullptr);
 
     bool mayEditCreditTerms() const { return m_mayEditCreditTerms; }
+    // The creates that may have made this form's customer unseen, the one
+    // under way among them: what a form kept past its session carries.
+    QList<UnansweredCustomerCreate> unansweredCreates() const
+    {
+        return m_createsUnderWay.value_or(m_unansweredCreates);
+    }
 
     QCoro::Task<> onInit();
     QCoro::Task<> onFormSubmitted(bool forceSubmit = false);
@@ -169,11 +185,8 @@ private:
     // A create that got no answer may have been made: before the form sends
     // another, the customer it made is looked for, and taken as the one
     // created. The look fails with its own failure.
-    struct UnansweredCreate {
-        CustomerCreate sent;
-        QDateTime sentAt;
-    };
-    QCoro::Task<std::optional<Customer>> customerMadeWithoutAnswer();
+    static QCoro::Task<std::optional<Customer>> customerMadeWithoutAnswer(
+        CustomerRepository *customers, QString tenant, QList<UnansweredCustomerCreate> unanswered);
     QCoro::Task<Customer> updateCustomer();
     QCoro::Task<> sendWelcomeNotifications(Customer customer, bool email, bool sms);
     QCoro::Task<> applyPendingConsentChanges();
@@ -185,5 +198,7 @@ private:
 
     CustomerEditRepositories m_repositories;
     bool m_mayEditCreditTerms;
-    QList<UnansweredCreate> m_unansweredCreates;
+    QList<UnansweredCustomerCreate> m_unansweredCreates;
+    // Those known while a create is under way, it among them.
+    std::optional<QList<UnansweredCustomerCreate>> m_createsUnderWay;
 };

@@ -43,6 +43,9 @@ GlobalDialogArgs editFrame(const CustomerFormData &form, std::function<void()> o
 struct KeptForm {
     CustomerFormData form;
     QList<PendingConsentChange> consents;
+    // A create under way when the session ended, or one whose answer was
+    // lost: the next save looks for its customer before it sends.
+    QList<UnansweredCustomerCreate> unansweredCreates;
 };
 
 QHash<QString, KeptForm> &keptForms()
@@ -107,7 +110,9 @@ CustomerEditDialog::CustomerEditDialog(
             .submitButtonText = args.submitButtonText,
             .mayEditCreditTerms = mayEditCreditTerms(screens),
             .keptFormData = kept ? std::optional(kept->form) : std::nullopt,
-            .keptConsentChanges = kept ? kept->consents : QList<PendingConsentChange> {} },
+            .keptConsentChanges = kept ? kept->consents : QList<PendingConsentChange> {},
+            .keptUnansweredCreates
+            = kept ? kept->unansweredCreates : QList<UnansweredCustomerCreate> {} },
         this);
     m_form = new CustomerFormWidget(*m_cubit, screens,
         { .onSaved = [this](const Customer &saved) { closeWith(saved); },
@@ -120,10 +125,11 @@ CustomerEditDialog::CustomerEditDialog(
     // dialogs): what was typed waits for the same user's next new customer.
     connect(this, &QDialog::finished, this, [this](int result) {
         const CustomerEditState &now = m_cubit->state();
+        const QList<UnansweredCustomerCreate> unanswered = m_cubit->unansweredCreates();
         if (m_userKey.isEmpty() || result == Accepted || m_closedByUser || now.createdCustomer
-            || !now.hasChanges())
+            || (!now.hasChanges() && unanswered.isEmpty()))
             return;
-        keptForms().insert(m_userKey, { now.formData, now.pendingConsentChanges });
+        keptForms().insert(m_userKey, { now.formData, now.pendingConsentChanges, unanswered });
     });
     if (kept)
         GlobalBanner::showInfoBanner(t().customerKeptFromEndedSession());

@@ -291,11 +291,14 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
     const QString tenant = shared_device::tenantUid();
     // The credit order belongs to the store that takes the goods back.
     const QString store = shared_device::store().storeUid;
+    // The lines go on after the holder may be gone: nothing of it is read
+    // after the first request.
+    OrderRepository *orders = &m_orders;
     Order creditOrder;
     QSet<QString> done;
     if (state().incompleteCreditOrder) {
         creditOrder = *state().incompleteCreditOrder;
-        const Order current = co_await m_orders.getOrder(creditOrder.orderUid, store, tenant);
+        const Order current = co_await orders->getOrder(creditOrder.orderUid, store, tenant);
         done = creditedBy(current);
     } else {
         OrderCreate request;
@@ -304,60 +307,35 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
         request.customerAddress = OrderAddressCreate::fromOrderAddress(credited.customerAddress);
         request.type = OrderTypeENUM::order;
         request.vatFree = credited.vatFree;
-        std::optional<Order> made;
-        if (m_createUnansweredSince) {
-            made = co_await creditOrderMadeWithoutAnswer(credited);
-            if (!alive)
-                co_return made.value_or(Order {});
-        }
-        if (!made) {
-            const QDateTime sentAt = Clock::currentDateTime();
-            // Taken before the first create only: after one without an
-            // answer it would hold the order that create made.
-            if (!m_ordersBeforeCreate && !m_createUnansweredSince) {
-                try {
-                    QSet<QString> uids;
-                    const QList<Order> before
-                        = co_await recentOpenOrdersOf(credited.customerUid, sentAt);
-                    for (const Order &each : before)
-                        uids.insert(each.orderUid);
-                    if (alive)
-                        m_ordersBeforeCreate = uids;
-                } catch (...) {
-                    qDebug() << "credit: the store's open orders were not read:"
-                             << exceptionMessage(std::current_exception());
-                }
-                if (!alive)
-                    co_return Order {};
-            }
-            std::exception_ptr failure;
-            try {
-                made = co_await m_orders.createOrder(request, store, tenant);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!alive)
-                co_return made.value_or(Order {});
-            if (failure) {
-                if (!isUnansweredFailure(failure))
-                    std::rethrow_exception(failure);
-                if (!m_createUnansweredSince)
-                    m_createUnansweredSince = sentAt;
-                try {
-                    made = co_await creditOrderMadeWithoutAnswer(credited);
-                } catch (...) {
-                    // Not known yet: the next submission or the closing looks again.
-                }
-                if (!alive)
-                    co_return made.value_or(Order {});
-                if (!made)
-                    std::rethrow_exception(failure);
-                qInfo() << "Credit order" << made->orderUid
-                        << "was created although its answer was lost; taken as made";
-            }
-        }
-        m_createUnansweredSince.reset();
-        creditOrder = *made;
+        // The customer's open orders just before the first create tell the
+        // one it made apart; without them no create is sent.
+        auto note = [orders, customerUid = credited.customerUid, store, tenant](
+                        std::optional<UnansweredCreate> earlier) -> QCoro::Task<UnansweredCreate> {
+            if (earlier)
+                co_return *earlier;
+            UnansweredCreate noted = unansweredSendFrom(QSet<QString> {});
+            const QList<Order> before
+                = co_await recentOpenOrdersOf(orders, customerUid, noted.sentAt, store, tenant);
+            for (const Order &each : before)
+                noted.before.insert(each.orderUid);
+            co_return noted;
+        };
+        auto send = [orders, request, store, tenant] {
+            return orders->createOrder(request, store, tenant);
+        };
+        auto find = [orders, credited, store, tenant](UnansweredCreate unanswered) {
+            return creditOrderMadeWithoutAnswer(
+                orders, credited, std::move(unanswered), store, tenant);
+        };
+        auto outcome = co_await sendOnce<Order>(
+            m_unansweredCreate, std::move(note), std::move(send), std::move(find));
+        if (!alive)
+            co_return outcome.made.value_or(Order {});
+        m_unansweredCreate = outcome.unanswered;
+        if (outcome.found)
+            qInfo() << "Credit order" << outcome.made->orderUid
+                    << "was created although its answer was lost; taken as made";
+        creditOrder = std::move(outcome).take();
         done = creditedBy(creditOrder);
         OrderCreditState next = state();
         next.incompleteCreditOrder = creditOrder;
@@ -366,14 +344,15 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
     for (const OrderCreditActionItem &row : picked) {
         if (done.contains(row.item.orderItemUid))
             continue;
-        co_await m_orders.createOrderItem(
+        co_await orders->createOrderItem(
             creditLine(row.item, row.inputDetails.quantity, reason, warehouse),
             creditOrder.orderUid, store, tenant);
     }
     co_return creditOrder;
 }
 
-QCoro::Task<QList<Order>> OrderCreditCubit::recentOpenOrdersOf(QString customerUid, QDateTime since)
+QCoro::Task<QList<Order>> OrderCreditCubit::recentOpenOrdersOf(
+    OrderRepository *orders, QString customerUid, QDateTime since, QString store, QString tenant)
 {
     // The backend's clock may run behind this one's.
     constexpr qint64 kClockDifferenceSecs = 10 * 60;
@@ -381,36 +360,31 @@ QCoro::Task<QList<Order>> OrderCreditCubit::recentOpenOrdersOf(QString customerU
     OrderTenantSearch search;
     if (!customerUid.isEmpty())
         search.customerUid = customerUid;
-    search.storeUids = QList<QString> { shared_device::store().storeUid };
+    search.storeUids = QList<QString> { store };
     search.createdAtFrom = since.addSecs(-kClockDifferenceSecs);
     search.orderStates = QList<OrderOrderStateENUM> { OrderOrderStateENUM::open };
     search.orderTypes = QList<OrderTypeENUM> { OrderTypeENUM::order };
-    const OrderListResponse found
-        = co_await m_orders.orderSearchInAllStores(std::move(search), 1, kPageSize,
-            shared_device::tenantUid(), QStringLiteral("createdAt"), SortDirectionENUM::desc);
-    QList<Order> orders;
+    const OrderListResponse found = co_await orders->orderSearchInAllStores(std::move(search), 1,
+        kPageSize, tenant, QStringLiteral("createdAt"), SortDirectionENUM::desc);
+    QList<Order> open;
     for (const Order &order : found.items) {
         if (order.customerUid == customerUid)
-            orders << order;
+            open << order;
     }
-    co_return orders;
+    co_return open;
 }
 
-QCoro::Task<std::optional<Order>> OrderCreditCubit::creditOrderMadeWithoutAnswer(Order credited)
+QCoro::Task<std::optional<Order>> OrderCreditCubit::creditOrderMadeWithoutAnswer(
+    OrderRepository *orders, Order credited, UnansweredCreate unanswered, QString store,
+    QString tenant)
 {
-    const auto alive = lifeGuard();
-    if (!m_ordersBeforeCreate || !m_createUnansweredSince)
-        co_return std::nullopt;
-    const QSet<QString> before = *m_ordersBeforeCreate;
-    const QList<Order> now
-        = co_await recentOpenOrdersOf(credited.customerUid, *m_createUnansweredSince);
-    if (!alive)
-        co_return std::nullopt;
+    const QList<Order> now = co_await recentOpenOrdersOf(
+        orders, credited.customerUid, unanswered.sentAt, store, tenant);
     QSet<QString> creditable;
     for (const OrderItem &line : credited.items)
         creditable.insert(line.orderItemUid);
     for (const Order &order : now) {
-        if (before.contains(order.orderUid))
+        if (unanswered.before.contains(order.orderUid))
             continue;
         // Only the credit lines of this submission go onto its order.
         const bool onlyCredits = std::all_of(
@@ -441,30 +415,20 @@ QCoro::Task<> OrderCreditCubit::onSubmitted()
         co_return;
     }
     m_submitting = true;
-    OrderCreditState running = state();
-    running.createCreditOrderState = AsyncState<Order>::inProgress();
-    emitState(std::move(running));
-    Order creditOrder;
-    std::optional<QString> failure;
-    try {
-        creditOrder = co_await createCreditOrder(
-            *state().order.data, picked, *warehouse, state().selectedReturnReason);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        qWarning() << "Creating the credit order failed:" << exceptionMessage(error);
-        failure = exceptionMessage(error);
-    }
+    // The credit order a failed submission made stays in the state (the
+    // create keeps it there at once), so the retry adds only what is left.
+    auto create = [this, credited = *state().order.data, picked, warehouse = *warehouse,
+                      reason = state().selectedReturnReason] {
+        return createCreditOrder(credited, picked, warehouse, reason);
+    };
+    const bool done = co_await run(&OrderCreditState::createCreditOrderState, std::move(create),
+        [](OrderCreditState &next) { next.incompleteCreditOrder.reset(); });
     if (!alive)
         co_return;
     m_submitting = false;
-    OrderCreditState next = state();
-    if (failure) {
-        next.createCreditOrderState = AsyncState<Order>::failed(*failure);
-    } else {
-        next.incompleteCreditOrder.reset();
-        next.createCreditOrderState = AsyncState<Order>::complete(creditOrder);
-    }
-    emitState(std::move(next));
+    if (!done)
+        qWarning() << "Creating the credit order failed:"
+                   << state().createCreditOrderState.error.value_or(QString());
 }
 
 QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrder()
@@ -473,18 +437,19 @@ QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrd
     if (m_submitting)
         co_return std::nullopt;
     std::optional<QString> failure;
-    if (!state().incompleteCreditOrder && m_createUnansweredSince && state().order.data) {
+    if (!state().incompleteCreditOrder && m_unansweredCreate && state().order.data) {
         // A create without an answer may have left an empty order behind.
         std::optional<Order> made;
         try {
-            made = co_await creditOrderMadeWithoutAnswer(*state().order.data);
+            made = co_await creditOrderMadeWithoutAnswer(&m_orders, *state().order.data,
+                *m_unansweredCreate, shared_device::store().storeUid, shared_device::tenantUid());
         } catch (...) {
             failure = exceptionMessage(std::current_exception());
             qWarning() << "Looking for the unfinished credit order failed:" << *failure;
         }
         if (!alive || failure)
             co_return failure;
-        m_createUnansweredSince.reset();
+        m_unansweredCreate.reset();
         if (made) {
             OrderCreditState next = state();
             next.incompleteCreditOrder = made;

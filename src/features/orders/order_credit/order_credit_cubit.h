@@ -18,6 +18,7 @@
 #include "data/models/reference/reference_list_model.h"
 #include "data/models/stock/warehouse_model.h"
 #include "data/support/async/async_data.h"
+#include "data/support/cubit/lost_answer.h"
 #include "ui/items_action/global_items_action_dialog_cubit.h"
 
 #include <QCoroTask>
@@ -105,7 +106,7 @@ public:
     // got no answer and whose order was not found yet.
     bool mayHaveLeftACreditOrder() const
     {
-        return state().incompleteCreditOrder || m_createUnansweredSince;
+        return state().incompleteCreditOrder || m_unansweredCreate;
     }
 
     // Among the return warehouses, the store's default return warehouse, or
@@ -117,10 +118,14 @@ private:
     QCoro::Task<> loadAlreadyCreditedOrders(Order order);
     QCoro::Task<Order> createCreditOrder(Order credited, QList<OrderCreditActionItem> picked,
         WarehouseAccess warehouse, std::optional<Reason> reason);
+    // The customer's open orders before a create whose answer was lost.
+    using UnansweredCreate = UnansweredSend<QSet<QString>>;
     // The store's open orders of the customer made lately: what a create
     // without an answer is told apart from, and where its order is found.
-    QCoro::Task<QList<Order>> recentOpenOrdersOf(QString customerUid, QDateTime since);
-    QCoro::Task<std::optional<Order>> creditOrderMadeWithoutAnswer(Order credited);
+    static QCoro::Task<QList<Order>> recentOpenOrdersOf(OrderRepository *orders,
+        QString customerUid, QDateTime since, QString store, QString tenant);
+    static QCoro::Task<std::optional<Order>> creditOrderMadeWithoutAnswer(OrderRepository *orders,
+        Order credited, UnansweredCreate unanswered, QString store, QString tenant);
     void requestWarehouse();
 
     QString m_orderUid;
@@ -129,6 +134,5 @@ private:
     WarehouseRepository &m_warehouses;
     ReasonsRepository &m_reasons;
     bool m_submitting = false;
-    std::optional<QSet<QString>> m_ordersBeforeCreate;
-    std::optional<QDateTime> m_createUnansweredSince;
+    std::optional<UnansweredCreate> m_unansweredCreate;
 };

@@ -103,8 +103,8 @@ QCoro::Task<> OrderDeliveryCubit::onInit()
         if (!alive)
             co_return;
         if (!editing && !m_deliveriesBeforeCreate) {
-            // What a create without an answer is told apart from; without it
-            // such a create is only reported.
+            // What a create without an answer is told apart from; when it
+            // cannot be read now, the create reads it before it sends.
             try {
                 const OrderDeliveryListResponse before
                     = co_await m_repositories.orders.listDeliveriesForAnOrder(

@@ -12,6 +12,7 @@
 // moved on, so a slow answer for an earlier date or method cannot replace
 // the list of the current one.
 
+#include "data/support/cubit/lost_answer.h"
 #include "features/orders/order_delivery/order_delivery_state.h"
 
 #include <QCoroTask>
@@ -82,8 +83,12 @@ private:
     QCoro::Task<OrderDelivery> internalCreateOrUpdateDelivery();
     // A create that got no answer may have made the delivery: before another
     // is sent, the one it made is looked for among the order's deliveries
-    // (those there when the dialog opened are told apart).
-    QCoro::Task<std::optional<OrderDelivery>> deliveryMadeWithoutAnswer(QString providerUid);
+    // (those there when the dialog opened, or else just before the first
+    // such create, are told apart).
+    using UnansweredCreate = UnansweredSend<QList<QString>>;
+    static QCoro::Task<std::optional<OrderDelivery>> deliveryMadeWithoutAnswer(
+        OrderRepository *orders, Order order, QString tenant, QString providerUid,
+        UnansweredCreate unanswered);
     QCoro::Task<QList<QString>> internalDeleteNoLongerSelectedServiceItems();
     QCoro::Task<> internalUpdateSelectedOrderItems(QList<QString> deletedUids, QString deliveryUid,
         QList<OrderDeliveryActionItem> selected, QList<OrderDeliveryActionItem> unselected);
@@ -104,5 +109,5 @@ private:
     // The order as the last step of a submission left it.
     std::optional<Order> m_workingOrder;
     std::optional<QList<QString>> m_deliveriesBeforeCreate;
-    bool m_createUnanswered = false;
+    std::optional<UnansweredCreate> m_unansweredCreate;
 };

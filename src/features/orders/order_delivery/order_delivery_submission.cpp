@@ -138,38 +138,38 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
         request.externalDeliveryReference = form.externalDeliveryReference;
         request.shipping = shipping;
         const QString provider = shipping.deliveryProviderUid.value_or(QString());
-        std::optional<OrderDelivery> made;
-        if (m_createUnanswered) {
-            made = co_await deliveryMadeWithoutAnswer(provider);
-            stopIfHolderGone(alive);
-        }
-        if (!made) {
-            std::exception_ptr failure;
-            try {
-                made = co_await m_repositories.orders.createOrderDelivery(
-                    request, m_order.orderUid, m_order.storeUid, tenant);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            stopIfHolderGone(alive);
-            if (failure) {
-                if (!isUnansweredFailure(failure))
-                    std::rethrow_exception(failure);
-                m_createUnanswered = true;
-                try {
-                    made = co_await deliveryMadeWithoutAnswer(provider);
-                } catch (...) {
-                    // Not known yet: the next submission looks again before it sends.
-                }
-                stopIfHolderGone(alive);
-                if (!made)
-                    std::rethrow_exception(failure);
-                qInfo() << "Delivery" << made->deliveryUid
-                        << "was created although its answer was lost; taken as made";
-            }
-        }
-        m_createUnanswered = false;
-        co_return *made;
+        OrderRepository *orders = &m_repositories.orders;
+        // The deliveries there when the dialog opened tell the one made
+        // apart; when they could not be read then, they are read now, and
+        // without them no delivery is sent.
+        auto note = [orders, before = m_deliveriesBeforeCreate, order = m_order, tenant](
+                        std::optional<UnansweredCreate> earlier) -> QCoro::Task<UnansweredCreate> {
+            if (earlier)
+                co_return *earlier;
+            if (before)
+                co_return unansweredSendFrom(*before);
+            QList<QString> uids;
+            const OrderDeliveryListResponse listed
+                = co_await orders->listDeliveriesForAnOrder(order.orderUid, order.storeUid, tenant);
+            for (const OrderDelivery &each : listed.items)
+                uids << each.deliveryUid;
+            co_return unansweredSendFrom(uids);
+        };
+        auto send = [orders, request, order = m_order, tenant] {
+            return orders->createOrderDelivery(request, order.orderUid, order.storeUid, tenant);
+        };
+        auto find = [orders, order = m_order, tenant, provider](UnansweredCreate unanswered) {
+            return deliveryMadeWithoutAnswer(
+                orders, order, tenant, provider, std::move(unanswered));
+        };
+        auto outcome = co_await sendOnce<OrderDelivery>(
+            m_unansweredCreate, std::move(note), std::move(send), std::move(find));
+        stopIfHolderGone(alive);
+        m_unansweredCreate = outcome.unanswered;
+        if (outcome.found)
+            qInfo() << "Delivery" << outcome.made->deliveryUid
+                    << "was created although its answer was lost; taken as made";
+        co_return std::move(outcome).take();
     }
     OrderDeliveryUpdate request;
     request.deliveryDate = date;
@@ -181,20 +181,14 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
 }
 
 QCoro::Task<std::optional<OrderDelivery>> OrderDeliveryCubit::deliveryMadeWithoutAnswer(
-    QString providerUid)
+    OrderRepository *orders, Order order, QString tenant, QString providerUid,
+    UnansweredCreate unanswered)
 {
-    const auto alive = lifeGuard();
-    if (!m_deliveriesBeforeCreate)
-        co_return std::nullopt;
-    const QList<QString> before = *m_deliveriesBeforeCreate;
     const OrderDeliveryListResponse listed
-        = co_await m_repositories.orders.listDeliveriesForAnOrder(
-            m_order.orderUid, m_order.storeUid, shared_device::tenantUid());
-    if (!alive)
-        co_return std::nullopt;
+        = co_await orders->listDeliveriesForAnOrder(order.orderUid, order.storeUid, tenant);
     for (const OrderDelivery &each : listed.items) {
-        // The deliveries there when the dialog opened tell it apart.
-        if (before.contains(each.deliveryUid) || each.shipping.deliveryProviderUid != providerUid)
+        if (unanswered.before.contains(each.deliveryUid)
+            || each.shipping.deliveryProviderUid != providerUid)
             continue;
         co_return each;
     }

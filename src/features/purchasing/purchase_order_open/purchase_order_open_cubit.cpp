@@ -6,6 +6,7 @@
 #include "data/repository/receivement_repository.h"
 #include "data/repository/store_repository.h"
 #include "data/repository/supplier_repository.h"
+#include "data/support/cubit/lost_answer.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/session/user_manager.h"
 #include "features/purchasing/purchasing_links.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -189,46 +191,53 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
         create->note = form.note;
         create->unitPrice = isPackage ? std::nullopt : std::optional<qint64>(form.unitPrice);
     }
-    auto add = [purchases = &m_repositories.purchases, order = state().purchaseOrder.data, create,
-                   productUid, tenant = tenantUid()]() -> QCoro::Task<PurchaseOrderLineAnswer> {
+    // What the holder keeps for the next add; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<UnansweredLine>>(
+        create && m_unansweredLine && m_unansweredLine->create == *create ? m_unansweredLine
+                                                                          : std::nullopt);
+    auto add
+        = [purchases = &m_repositories.purchases, order = state().purchaseOrder.data, create,
+              productUid, tenant = tenantUid(), kept]() -> QCoro::Task<PurchaseOrderLineAnswer> {
         if (!order || !create)
             throw std::runtime_error("the purchase order or the product is missing");
+        // The product's lines shown before the add: the line may be on the
+        // order although the answer was lost, and the order as the backend
+        // holds it then tells, so that it is not added a second time.
         QSet<QString> shown;
         for (const PurchaseOrderItem &line : order->items) {
             if (line.productUid == productUid)
                 shown.insert(line.purchaseOrderItemUid);
         }
-        PurchaseOrder answer;
-        std::exception_ptr failure;
-        try {
-            answer = co_await purchases->addPurchaseOrderItem(
-                *create, order->purchaseOrderUid, order->storeUid, tenant);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            // The line may be on the order although the answer was lost: the
-            // order as the backend holds it tells, so that it is not added
-            // a second time.
-            if (!isUnansweredFailure(failure))
-                std::rethrow_exception(failure);
-            try {
-                answer = co_await purchases->getPurchaseOrder(
-                    order->purchaseOrderUid, order->storeUid, tenant);
-            } catch (...) {
-                std::rethrow_exception(failure);
-            }
+        auto note = [shown, create = *create](const std::optional<UnansweredLine> &earlier) {
+            return earlier ? *earlier : UnansweredLine { create, shown };
+        };
+        auto send = [purchases, order = *order, create = *create, productUid,
+                        tenant]() -> QCoro::Task<PurchaseOrderLineAnswer> {
+            PurchaseOrder answer = co_await purchases->addPurchaseOrderItem(
+                create, order.purchaseOrderUid, order.storeUid, tenant);
             for (const PurchaseOrderItem &line : answer.items) {
-                if (line.productUid == productUid && !shown.contains(line.purchaseOrderItemUid))
+                if (line.productUid == productUid)
                     co_return PurchaseOrderLineAnswer { std::move(answer), line };
             }
-            std::rethrow_exception(failure);
-        }
-        for (const PurchaseOrderItem &line : answer.items) {
-            if (line.productUid == productUid)
-                co_return PurchaseOrderLineAnswer { std::move(answer), line };
-        }
-        throw std::runtime_error("the added line is not on the purchase order");
+            throw std::runtime_error("the added line is not on the purchase order");
+        };
+        auto find
+            = [purchases, order = *order, productUid, tenant](
+                  UnansweredLine sent) -> QCoro::Task<std::optional<PurchaseOrderLineAnswer>> {
+            PurchaseOrder now = co_await purchases->getPurchaseOrder(
+                order.purchaseOrderUid, order.storeUid, tenant);
+            for (const PurchaseOrderItem &line : now.items) {
+                if (line.productUid == productUid
+                    && !sent.before.contains(line.purchaseOrderItemUid))
+                    co_return PurchaseOrderLineAnswer { std::move(now), line };
+            }
+            co_return std::nullopt;
+        };
+        auto outcome = co_await sendOnce<PurchaseOrderLineAnswer>(
+            *kept, std::move(note), std::move(send), std::move(find));
+        *kept = outcome.unanswered;
+        co_return std::move(outcome).take();
     };
     QString supplierSku;
     const bool done = co_await run(&PurchaseOrderOpenState::Changes::addItemState, std::move(add),
@@ -239,7 +248,10 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData for
             next.lastSetExpectedDeliveryDate = date;
             next.purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer.order));
         });
-    if (done && !isPackage && alive)
+    if (!alive)
+        co_return;
+    m_unansweredLine = *kept;
+    if (done && !isPackage)
         co_await promptUpdateSupplierProductPurchasePrice(form.unitPrice, productUid, supplierSku);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QSet>
 
 #include <functional>
 
@@ -93,4 +94,12 @@ private:
         QString tenant);
 
     PurchasingRepositories m_repositories;
+    // A line whose add got no answer and was not found, and the product's
+    // lines shown before it: the same line added again is looked for first.
+    struct UnansweredLine {
+        PurchaseOrderItemCreate create;
+        QSet<QString> before;
+        bool operator==(const UnansweredLine &) const = default;
+    };
+    std::optional<UnansweredLine> m_unansweredLine;
 };

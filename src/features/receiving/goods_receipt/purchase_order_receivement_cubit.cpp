@@ -70,8 +70,8 @@ QCoro::Task<PurchaseOrderReceivementCubit::Loaded> PurchaseOrderReceivementCubit
             deviceStoreUid, tenant, WarehouseAccessRoleENUM::return_);
     loaded.warehouses = accesses.items;
     if (!receipt && !knowsReceipts) {
-        // What a create without an answer is told apart from; without it
-        // such a create is only reported.
+        // What a create without an answer is told apart from; when it
+        // cannot be read now, the create reads it before it sends.
         try {
             QList<QString> uids;
             const ReceivementListResponse before

@@ -11,6 +11,7 @@
 // what the backend holds. The receiving warehouse is required: without one
 // no serial number is asked and no save is sent.
 
+#include "data/support/cubit/lost_answer.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_state.h"
 
 #include <QCoroTask>
@@ -84,6 +85,8 @@ private:
     QCoro::Task<> askMissingSerialnumbers();
     QCoro::Task<std::optional<QList<QString>>> serialnumbersFor(Row line, qint64 quantity);
 
+    // The order's receipts before a create whose answer was lost.
+    using UnansweredCreate = UnansweredSend<QList<QString>>;
     // Everything a save reads, taken from the holder before its first
     // request: the save's steps may run on after the holder is gone, and
     // reach it only through created, which checks the holder's guard.
@@ -96,12 +99,13 @@ private:
         PurchaseOrderReceivementState s;
         std::optional<QString> receipt;
         std::function<void(const QString &)> created;
-        // The order's receipts when the dialog opened, and when a create
-        // got no answer and its receipt was not found: the receipt such a
+        // The order's receipts when the dialog opened (read again before
+        // the create when they could not be read then), and a create that
+        // got no answer and whose receipt was not found: the receipt such a
         // create may have made is looked for before another is sent.
         std::optional<QList<QString>> receiptsBefore;
-        std::optional<QDateTime> unansweredSince;
-        std::function<void(const QDateTime &)> unanswered;
+        std::optional<UnansweredCreate> unansweredCreate;
+        std::function<void(const std::optional<UnansweredCreate> &)> unanswered;
     };
     struct SaveOutcome {
         std::optional<Receivement> saved;
@@ -113,7 +117,8 @@ private:
     static QCoro::Task<SaveOutcome> save(SaveJob job, bool creating);
     static QCoro::Task<Receivement> create(const SaveJob &job);
     static QCoro::Task<std::optional<Receivement>> receiptMadeWithoutAnswer(
-        const SaveJob &job, ReceivementCreate sent, QDateTime sentAt);
+        ReceivementRepository *receivements, QString purchaseOrderUid, QString storeUid,
+        QString tenant, ReceivementCreate sent, UnansweredCreate unanswered);
     static QCoro::Task<Receivement> update(const SaveJob &job, bool *saved);
     static QCoro::Task<> updateModifiedReceivementItems(const SaveJob &job);
     static QCoro::Task<> updateNonSerialItems(
@@ -137,5 +142,5 @@ private:
     // A failed save or delete could not be followed by a fresh read.
     bool m_stale = false;
     std::optional<QList<QString>> m_receiptsBefore;
-    std::optional<QDateTime> m_createUnansweredSince;
+    std::optional<UnansweredCreate> m_unansweredCreate;
 };

@@ -46,7 +46,7 @@ bool holds(const QList<OrderItemReservation> &list, const OrderItemReservation &
 PurchaseOrderReceivementCubit::SaveJob PurchaseOrderReceivementCubit::saveJob() const
 {
     return { m_repositories, m_mode, m_purchaseOrderUid, m_storeUid, shared_device::tenantUid(),
-        state(), m_existingReceivementUid, {}, m_receiptsBefore, m_createUnansweredSince, {} };
+        state(), m_existingReceivementUid, {}, m_receiptsBefore, m_unansweredCreate, {} };
 }
 
 QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &job)
@@ -73,56 +73,59 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
     request.expectedArrival = s.expectedArrival;
     request.expectedDispatch = s.expectedDispatch;
     request.supplierOrderReference = s.supplierOrderReference;
-    std::optional<Receivement> saved;
-    if (job.unansweredSince)
-        saved = co_await receiptMadeWithoutAnswer(job, request, *job.unansweredSince);
-    if (!saved) {
-        const QDateTime sentAt = Clock::currentDateTime();
-        std::exception_ptr failure;
-        try {
-            saved = co_await job.repositories.receivements.createReceivement(
-                request, job.storeUid, job.tenant);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            if (!isUnansweredFailure(failure))
-                std::rethrow_exception(failure);
-            const QDateTime since = job.unansweredSince.value_or(sentAt);
-            if (job.unanswered)
-                job.unanswered(since);
-            try {
-                saved = co_await receiptMadeWithoutAnswer(job, request, since);
-            } catch (...) {
-                // Not known yet: the next submit looks again before it sends.
-            }
-            if (!saved)
-                std::rethrow_exception(failure);
-            qInfo() << "Goods receipt" << saved->receivementUid
-                    << "was made although its answer was lost; taken as saved";
-        }
-    }
+    ReceivementRepository *receivements = &job.repositories.receivements;
+    // The receipts there when the dialog opened tell the one made apart;
+    // when they could not be read then, they are read now, and without
+    // them no receipt is sent.
+    auto note = [receivements, before = job.receiptsBefore, purchaseOrderUid = job.purchaseOrderUid,
+                    storeUid = job.storeUid, tenant = job.tenant](
+                    std::optional<UnansweredCreate> earlier) -> QCoro::Task<UnansweredCreate> {
+        if (earlier)
+            co_return *earlier;
+        if (before)
+            co_return unansweredSendFrom(*before);
+        QList<QString> uids;
+        const ReceivementListResponse listed
+            = co_await receivements->listReceivements(purchaseOrderUid, {}, storeUid, tenant);
+        for (const Receivement &each : listed.items)
+            uids << each.receivementUid;
+        co_return unansweredSendFrom(uids);
+    };
+    auto send = [receivements, request, storeUid = job.storeUid, tenant = job.tenant] {
+        return receivements->createReceivement(request, storeUid, tenant);
+    };
+    auto find = [receivements, request, purchaseOrderUid = job.purchaseOrderUid,
+                    storeUid = job.storeUid, tenant = job.tenant](UnansweredCreate unanswered) {
+        return receiptMadeWithoutAnswer(
+            receivements, purchaseOrderUid, storeUid, tenant, request, std::move(unanswered));
+    };
+    auto outcome = co_await sendOnce<Receivement>(
+        job.unansweredCreate, std::move(note), std::move(send), std::move(find));
+    if (job.unanswered)
+        job.unanswered(outcome.unanswered);
+    if (outcome.found)
+        qInfo() << "Goods receipt" << outcome.made->receivementUid
+                << "was made although its answer was lost; taken as saved";
+    const Receivement saved = std::move(outcome).take();
     if (job.created)
-        job.created(saved->receivementUid);
-    co_return *saved;
+        job.created(saved.receivementUid);
+    co_return saved;
 }
 
 QCoro::Task<std::optional<Receivement>> PurchaseOrderReceivementCubit::receiptMadeWithoutAnswer(
-    const SaveJob &job, ReceivementCreate sent, QDateTime sentAt)
+    ReceivementRepository *receivements, QString purchaseOrderUid, QString storeUid, QString tenant,
+    ReceivementCreate sent, UnansweredCreate unanswered)
 {
-    if (!job.receiptsBefore)
-        co_return std::nullopt;
     // The backend's clock may run behind this one's.
     constexpr qint64 kClockDifferenceSecs = 10 * 60;
-    const ReceivementListResponse now = co_await job.repositories.receivements.listReceivements(
-        job.purchaseOrderUid, {}, job.storeUid, job.tenant);
+    const ReceivementListResponse now
+        = co_await receivements->listReceivements(purchaseOrderUid, {}, storeUid, tenant);
     for (const Receivement &receipt : now.items) {
-        if (job.receiptsBefore->contains(receipt.receivementUid) || receipt.status != sent.status
+        if (unanswered.before.contains(receipt.receivementUid) || receipt.status != sent.status
             || receipt.warehouseUid != sent.warehouseUid || !receipt.createdAt.isValid()
-            || receipt.createdAt < sentAt.addSecs(-kClockDifferenceSecs))
+            || receipt.createdAt < unanswered.sentAt.addSecs(-kClockDifferenceSecs))
             continue;
-        co_return co_await job.repositories.receivements.getReceivement(
-            receipt.receivementUid, job.storeUid, job.tenant);
+        co_return co_await receivements->getReceivement(receipt.receivementUid, storeUid, tenant);
     }
     co_return std::nullopt;
 }
@@ -356,14 +359,14 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted()
     }
     SaveJob job = saveJob();
     // Kept at once: from here on a retry updates this receipt.
-    job.unanswered = [this, alive](const QDateTime &since) {
+    job.unanswered = [this, alive](const std::optional<UnansweredCreate> &unanswered) {
         if (alive)
-            m_createUnansweredSince = since;
+            m_unansweredCreate = unanswered;
     };
     job.created = [this, alive](const QString &receivementUid) {
         if (!alive)
             return;
-        m_createUnansweredSince.reset();
+        m_unansweredCreate.reset();
         m_existingReceivementUid = receivementUid;
         PurchaseOrderReceivementState next = state();
         next.createdReceivementUid = receivementUid;

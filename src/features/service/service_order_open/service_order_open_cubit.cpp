@@ -33,18 +33,6 @@ QString unexpectedFailure()
     return t().somethingWentWrong();
 }
 
-// The failure text of an operation, none when it succeeded.
-template <class Operation> QCoro::Task<std::optional<QString>> failureOf(Operation operation)
-{
-    std::optional<QString> failure;
-    try {
-        co_await operation();
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    co_return failure;
-}
-
 // The complete step of an operation that answers the service order.
 void keepServiceOrder(ServiceOrderOpenState &next, ServiceOrder &changed)
 {
@@ -366,43 +354,64 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     create.price = price;
     create.serialNumber = serialNumber;
     // A line whose add got no answer may be on the order: it is looked for
-    // among the lines not there before, and not added twice.
-    QSet<QString> before;
+    // among the lines not there before (read first when the order is not
+    // held), and not added twice; when it could not be looked for, the same
+    // line added again looks first.
+    std::optional<QSet<QString>> shown;
     if (const auto *held = state().heldServiceOrder()) {
+        shown.emplace();
         for (const ServiceOrderItem &item : held->items)
-            before.insert(item.serviceOrderItemUid);
+            shown->insert(item.serviceOrderItemUid);
     }
-    const bool knowsBefore = state().heldServiceOrder() != nullptr;
+    // What the holder keeps for the next add; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<UnansweredProduct>>(
+        m_unansweredProduct && m_unansweredProduct->create == create ? m_unansweredProduct
+                                                                     : std::nullopt);
     auto send
         = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
-              tenant = tenantUid(), before, knowsBefore]() -> QCoro::Task<ServiceOrder> {
-        std::exception_ptr failure;
-        try {
-            co_return co_await repository->addServiceOrderItem(create, uid, store, tenant);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!knowsBefore || !isUnansweredFailure(failure))
-            std::rethrow_exception(failure);
-        std::optional<ServiceOrder> now;
-        try {
-            now = co_await repository->getServiceOrder(uid, store, tenant);
-        } catch (...) {
-            // Not known: reported as not added.
-        }
-        const bool added = now
-            && std::any_of(now->items.begin(), now->items.end(), [&](const ServiceOrderItem &i) {
-                   return !before.contains(i.serviceOrderItemUid)
-                       && i.productUid == create.productUid
-                       && i.serialNumber == create.serialNumber.value_or(QString());
-               });
-        if (!added)
-            std::rethrow_exception(failure);
-        qInfo() << "A line was added to the service order although the answer was lost";
-        co_return *now;
+              tenant = tenantUid(), shown, kept]() -> QCoro::Task<ServiceOrder> {
+        auto note =
+            [repository, create, uid, store, tenant, shown](
+                const std::optional<UnansweredProduct> &earlier) -> QCoro::Task<UnansweredProduct> {
+            if (earlier)
+                co_return *earlier;
+            if (shown)
+                co_return UnansweredProduct { create, *shown };
+            QSet<QString> before;
+            const ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
+            for (const ServiceOrderItem &item : now.items)
+                before.insert(item.serviceOrderItemUid);
+            co_return UnansweredProduct { create, before };
+        };
+        auto add = [repository, create, uid, store, tenant] {
+            return repository->addServiceOrderItem(create, uid, store, tenant);
+        };
+        auto find = [repository, uid, store, tenant](
+                        UnansweredProduct sent) -> QCoro::Task<std::optional<ServiceOrder>> {
+            ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
+            const bool added
+                = std::any_of(now.items.begin(), now.items.end(), [&](const ServiceOrderItem &i) {
+                      return !sent.before.contains(i.serviceOrderItemUid)
+                          && i.productUid == sent.create.productUid
+                          && i.serialNumber == sent.create.serialNumber.value_or(QString());
+                  });
+            if (!added)
+                co_return std::nullopt;
+            co_return now;
+        };
+        auto outcome = co_await sendOnce<ServiceOrder>(
+            *kept, std::move(note), std::move(add), std::move(find));
+        *kept = outcome.unanswered;
+        if (outcome.found)
+            qInfo() << "A line was added to the service order although the answer was lost";
+        co_return std::move(outcome).take();
     };
+    const auto alive = lifeGuard();
     co_await run(
         &ServiceOrderOpenState::Changes::addSalesProductState, std::move(send), keepServiceOrder);
+    if (alive)
+        m_unansweredProduct = *kept;
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
@@ -421,8 +430,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
     ServiceOrderSalesOrderCreate create;
     create.sellerStoreUid = m_user.storeUid;
     // What was unsold as last read: a create whose answer was lost sold
-    // them, and a second press is refused with everything sold. Either way
-    // the sales order that now holds them is the one to open.
+    // them, and the sales order that now holds them is the one to open, at
+    // once or, when it could not be looked for then, at the next press
+    // before anything is sent.
     QSet<QString> unsoldItems;
     for (const ServiceOrderItem &item : state().heldServiceOrder()->items) {
         if (item.salesOrderUid.isEmpty())
@@ -434,41 +444,52 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
         if (entry.salesOrderUid.isEmpty())
             unsoldHours.insert(entry.serviceHoursUid);
     }
-    auto send = [repository = m_repositories.service, orders = m_repositories.orders, create,
-                    uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(), unsoldItems,
-                    unsoldHours]() -> QCoro::Task<Order> {
-        std::exception_ptr failure;
-        try {
-            co_return co_await repository->createSalesOrderForServiceOrder(
-                create, uid, store, tenant);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QString soldOn;
-        try {
+    using Sent = UnansweredSend<UnsoldLines>;
+    // What the holder keeps for the next press; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<Sent>>(m_unansweredSalesOrder);
+    auto send
+        = [repository = m_repositories.service, orders = m_repositories.orders, create,
+              uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(),
+              unsold = UnsoldLines { unsoldItems, unsoldHours }, kept]() -> QCoro::Task<Order> {
+        auto note = [unsold](const std::optional<Sent> &earlier) {
+            return earlier ? *earlier : unansweredSendFrom(unsold);
+        };
+        auto post = [repository, create, uid, store, tenant] {
+            return repository->createSalesOrderForServiceOrder(create, uid, store, tenant);
+        };
+        auto find = [repository, orders, uid, store, tenant, seller = create.sellerStoreUid](
+                        Sent sent) -> QCoro::Task<std::optional<Order>> {
+            QString soldOn;
             const ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
             for (const ServiceOrderItem &item : now.items) {
-                if (unsoldItems.contains(item.serviceOrderItemUid) && !item.salesOrderUid.isEmpty())
+                if (sent.before.items.contains(item.serviceOrderItemUid)
+                    && !item.salesOrderUid.isEmpty())
                     soldOn = item.salesOrderUid;
             }
-            if (soldOn.isEmpty() && !unsoldHours.isEmpty()) {
+            if (soldOn.isEmpty() && !sent.before.hours.isEmpty()) {
                 const auto hours = co_await repository->listServiceHoursEntries(uid, store, tenant);
                 for (const ServiceHoursEntry &entry : hours.items) {
-                    if (unsoldHours.contains(entry.serviceHoursUid)
+                    if (sent.before.hours.contains(entry.serviceHoursUid)
                         && !entry.salesOrderUid.isEmpty())
                         soldOn = entry.salesOrderUid;
                 }
             }
-        } catch (...) {
-            // Not known yet: the next press looks again.
-        }
-        if (soldOn.isEmpty())
-            std::rethrow_exception(failure);
-        qInfo() << "Sales order" << soldOn
-                << "was made for the service order although its answer was lost; opening it";
-        co_return co_await orders->getOrder(soldOn, create.sellerStoreUid, tenant);
+            if (soldOn.isEmpty())
+                co_return std::nullopt;
+            qInfo() << "Sales order" << soldOn
+                    << "was made for the service order although its answer was lost; opening it";
+            co_return co_await orders->getOrder(soldOn, seller, tenant);
+        };
+        auto outcome
+            = co_await sendOnce<Order>(*kept, std::move(note), std::move(post), std::move(find));
+        *kept = outcome.unanswered;
+        co_return std::move(outcome).take();
     };
+    const auto alive = lifeGuard();
     co_await run(&ServiceOrderOpenState::Changes::createServiceSalesOrderState, std::move(send));
+    if (alive)
+        m_unansweredSalesOrder = *kept;
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid)
@@ -537,68 +558,60 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     create.note = note;
     create.billedMinutes = billedMinutes;
     // A create without an answer may have made the entry: the same entry
-    // added again is looked for among those not there before, and not
-    // billed twice.
-    const bool lookFirst = m_unansweredHours && m_unansweredHours->create == create;
-    QSet<QString> before;
-    if (lookFirst) {
-        before = m_unansweredHours->before;
-    } else {
-        for (const ServiceHoursEntry &entry :
-            state().serviceHoursEntries.data.value_or(QList<ServiceHoursEntry> {}))
-            before.insert(entry.serviceHoursUid);
+    // added again is looked for among those not there before (read first
+    // when none are shown), and not billed twice.
+    const std::optional<UnansweredHours> earlier
+        = m_unansweredHours && m_unansweredHours->create == create ? m_unansweredHours
+                                                                   : std::nullopt;
+    std::optional<QSet<QString>> shown;
+    if (const auto &entries = state().serviceHoursEntries.data) {
+        shown.emplace();
+        for (const ServiceHoursEntry &entry : *entries)
+            shown->insert(entry.serviceHoursUid);
     }
-    const bool knowsBefore = lookFirst || state().serviceHoursEntries.data.has_value();
-    auto unanswered = std::make_shared<bool>(false);
-    auto send
-        = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
-              tenant = tenantUid(), before, lookFirst, knowsBefore, unanswered]() -> QCoro::Task<> {
-        const auto madeAlready
-            = [repository, create, uid, store, tenant, before, knowsBefore]() -> QCoro::Task<bool> {
-            if (!knowsBefore)
-                co_return false;
-            const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
-            for (const ServiceHoursEntry &entry : now.items) {
-                if (!before.contains(entry.serviceHoursUid)
-                    && entry.hourlyRateUid == create.hourlyRateUid
-                    && entry.usedMinutes == create.usedMinutes
-                    && entry.billedMinutes == create.billedMinutes && entry.note == create.note
-                    && entry.serviceDate.toUTC() == create.serviceDate.toUTC())
-                    co_return true;
-            }
-            co_return false;
-        };
-        if (lookFirst && co_await madeAlready())
-            co_return;
-        std::exception_ptr failure;
-        try {
-            co_await repository->createServiceHoursEntry(create, uid, store, tenant);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure)
-            co_return;
-        if (!isUnansweredFailure(failure))
-            std::rethrow_exception(failure);
-        *unanswered = true;
-        bool found = false;
-        try {
-            found = co_await madeAlready();
-        } catch (...) {
-            // Not known yet: the same entry added again looks first.
-        }
-        if (!found)
-            std::rethrow_exception(failure);
-        qInfo() << "Service hours were entered although the answer was lost; taken as made";
-        *unanswered = false;
+    const auto repository = m_repositories.service;
+    const QString uid = m_serviceOrderUid;
+    const QString store = m_storeUid;
+    const QString tenant = tenantUid();
+    auto noteBefore
+        = [repository, create, uid, store, tenant, shown](
+              const std::optional<UnansweredHours> &earlier) -> QCoro::Task<UnansweredHours> {
+        if (earlier)
+            co_return *earlier;
+        if (shown)
+            co_return UnansweredHours { create, *shown };
+        QSet<QString> before;
+        const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+        for (const ServiceHoursEntry &entry : now.items)
+            before.insert(entry.serviceHoursUid);
+        co_return UnansweredHours { create, before };
     };
-    const auto failure = co_await failureOf(std::move(send));
+    auto send = [repository, create, uid, store, tenant] {
+        return repository->createServiceHoursEntry(create, uid, store, tenant);
+    };
+    auto find = [repository, uid, store, tenant](
+                    UnansweredHours sent) -> QCoro::Task<std::optional<ServiceHoursEntry>> {
+        const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+        for (const ServiceHoursEntry &entry : now.items) {
+            if (!sent.before.contains(entry.serviceHoursUid)
+                && entry.hourlyRateUid == sent.create.hourlyRateUid
+                && entry.usedMinutes == sent.create.usedMinutes
+                && entry.billedMinutes == sent.create.billedMinutes
+                && entry.note == sent.create.note
+                && entry.serviceDate.toUTC() == sent.create.serviceDate.toUTC())
+                co_return entry;
+        }
+        co_return std::nullopt;
+    };
+    auto outcome = co_await sendOnce<ServiceHoursEntry>(
+        earlier, std::move(noteBefore), std::move(send), std::move(find));
     if (!alive)
         co_return;
-    if (failure && *unanswered)
-        m_unansweredHours = UnansweredHours { create, before };
-    else
-        m_unansweredHours.reset();
+    m_unansweredHours = outcome.unanswered;
+    if (outcome.found)
+        qInfo() << "Service hours were entered although the answer was lost; taken as made";
+    const std::optional<QString> failure
+        = outcome.failure ? std::optional(exceptionMessage(outcome.failure)) : std::nullopt;
     if (failure) {
         emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::failed(*failure) }));
         co_return;

@@ -8,6 +8,7 @@
 #include "data/models/parties/tenant_user_model.h"
 #include "data/models/service/service_request_model.h"
 #include "data/support/cubit/cubit.h"
+#include "data/support/cubit/lost_answer.h"
 #include "data/support/session/vivo_dudu.h"
 #include "features/service/service_order_open/service_order_details_form_data.h"
 #include "features/service/service_order_open/service_order_open_state.h"
@@ -148,6 +149,23 @@ private:
     struct UnansweredHours {
         ServiceHoursEntryCreate create;
         QSet<QString> before;
+        bool operator==(const UnansweredHours &) const = default;
     };
+    // A product line whose add got no answer, and the lines there before
+    // it: the same line added again is looked for before it is sent.
+    struct UnansweredProduct {
+        ServiceOrderItemCreate create;
+        QSet<QString> before;
+        bool operator==(const UnansweredProduct &) const = default;
+    };
+    std::optional<UnansweredProduct> m_unansweredProduct;
+    // What was unsold before a sales order whose create got no answer: the
+    // next press looks for the sales order that now holds them first.
+    struct UnsoldLines {
+        QSet<QString> items;
+        QSet<QString> hours;
+        bool operator==(const UnsoldLines &) const = default;
+    };
+    std::optional<UnansweredSend<UnsoldLines>> m_unansweredSalesOrder;
     std::optional<UnansweredHours> m_unansweredHours;
 };
