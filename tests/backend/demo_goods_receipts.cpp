@@ -346,6 +346,8 @@ Line demoLine(const QString &uid, const QString &product, const QString &name, c
     l.quantityOrdered = ordered;
     l.unitPrice = price;
     l.sortOrder = sortOrder;
+    // No date is the backend's minimum date, never the epoch.
+    l.expectedDeliveryDate = wire::DateTime::utc(QDate(1, 1, 1));
     l.createdAt = wire::DateTime::utc(QDate(2026, 11, 25), QTime(9, 0));
     l.lastModifiedAt = l.createdAt;
     l.createdBy = QStringLiteral("Carl Lager");

@@ -298,6 +298,28 @@ private Q_SLOTS:
         QCOMPARE(made.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
     }
 
+    // A purchase order line without an expected date carries the backend's
+    // minimum date, which the client shows as none; the epoch would show
+    // as a date in 1970.
+    void noPurchaseOrderLineIsDueInTheEpoch()
+    {
+        RunningDemo demo;
+        const auto found = demo.ask(
+            "POST", QStringLiteral("/tenants/demo-tenant/purchase-orders/search?pageSize=100"), {});
+        QCOMPARE(found.status, 200);
+        const QJsonArray orders = found.body.value(u"items").toArray();
+        QVERIFY(!orders.isEmpty());
+        for (const QJsonValue &order : orders) {
+            const QString uid = order.toObject().value(u"purchaseOrderUid").toString();
+            const auto read = demo.inStore("GET", QStringLiteral("/purchase-orders/") + uid);
+            QCOMPARE(read.status, 200);
+            for (const QJsonValue &line : read.body.value(u"items").toArray()) {
+                const QString due = line.toObject().value(u"expectedDeliveryDate").toString();
+                QVERIFY2(!due.startsWith(u"1970"), qPrintable(uid + u' ' + due));
+            }
+        }
+    }
+
     // With the PIN asked for returns, the device learns it and the backend
     // refuses a credit line from a sign-in that is not fresh.
     void thePinForCreditIsAskedOnBothSides()

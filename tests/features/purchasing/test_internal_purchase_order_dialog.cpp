@@ -255,6 +255,49 @@ private Q_SLOTS:
         dialog->closeWithoutResult();
     }
 
+    // A product picked in the search dialog arrives while that dialog hands
+    // the activation back to the order's dialog, before any queued event
+    // has run: what the window then gives the focus to is its focus widget,
+    // which must be the quantity and shown already (a hidden one makes the
+    // window pass the focus on, out of the row). The keys typed next reach
+    // the quantity.
+    void aProductPickedAsTheDialogComesBackFocusesTheQuantity()
+    {
+        const InternalPurchaseOrder order = h->orderIn(S::new_, {});
+        auto *dialog = shown(order);
+        InternalPurchaseOrderAddProductRow *row = dialog->addProductRow();
+        QVERIFY(row);
+        QTRY_VERIFY(row->searchField() && row->searchField()->isVisible());
+        row->searchField()->setFocus(Qt::OtherFocusReason);
+        // The search dialog over it is the active window meanwhile.
+        auto picker = std::make_unique<QWidget>();
+        picker->show();
+        QApplication::setActiveWindow(picker.get());
+        QTRY_COMPARE(QApplication::activeWindow(), picker.get());
+        StoreProduct product;
+        product.productUid = QStringLiteral("demo-product-swix-v40");
+        product.name = QStringLiteral("V40 blå festevoks");
+        row->onProductPicked(product);
+        QWidget *taking = dialog->focusWidget();
+        QVERIFY(taking);
+        QVERIFY(taking == row->quantityCell() || row->quantityCell()->isAncestorOf(taking));
+        QVERIFY(taking->isVisible());
+        picker.reset();
+        h->activate();
+        QApplication::setActiveWindow(dialog);
+        QTRY_VERIFY(row->quantityCell()->isEditing());
+        QLineEdit *editor = row->quantityCell()->editor();
+        QTRY_COMPARE(dialog->focusWidget(), static_cast<QWidget *>(editor));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("3"));
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(h->sent("POST", QStringLiteral("/items")).size(), 1);
+        const QJsonObject body
+            = InternalOrdersHarness::bodyOf(h->sent("POST", QStringLiteral("/items")).first());
+        QCOMPARE(body.value(u"quantityOrdered").toInteger(), 300);
+        dialog->closeWithoutResult();
+    }
+
     // The hint under a new order's lines promises the activator with X: it
     // removes the focused line, wherever in the row the focus is.
     void theActivatorWithXRemovesTheFocusedLine()

@@ -22,6 +22,7 @@
 #include "ui/widgets/choices/global_radio_list_tile_widget.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
+#include "ui/widgets/kit_icon_button.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -500,6 +501,52 @@ private Q_SLOTS:
         d->cubit()->onItemSortingSettingChanged(PurchaseOrderItemSortingSetting::productName);
         QCOMPARE(choices().first, all);
         QCOMPARE(choices().second, t().productName());
+    }
+
+    // The sort button worked from the keyboard: Space opens its popover on
+    // the current choice, Up and Down walk the choices and stay among them,
+    // Esc hands the focus back to the button; the details switch beside it
+    // is no stop of the Tab chain (it has its key).
+    void theSortingPopoverIsWorkedByKeys()
+    {
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        auto *sort = d->findChild<KitIconButton *>(QStringLiteral("sortButton"));
+        QVERIFY(sort);
+        // A round of the Tab chain from the button meets no details switch.
+        sort->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> met;
+        do {
+            press(focused(), Qt::Key_Tab);
+            met << focused();
+        } while (focused() != sort && met.size() < 40);
+        QCOMPARE(focused(), static_cast<QWidget *>(sort));
+        QVERIFY(!met.contains(d->detailsSwitch()));
+
+        press(focused(), Qt::Key_Space);
+        GlobalPopover *popover = nullptr;
+        QTRY_VERIFY((popover = d->findChild<GlobalPopover *>()));
+        const auto focusedChoice = [this] {
+            auto *choice = qobject_cast<RadioListTileBase *>(focused());
+            return choice ? choice->accessibleName() : QString();
+        };
+        QTRY_COMPARE(focusedChoice(), t().defaultLabel());
+        for (int i = 0; i < 4; ++i)
+            press(focused(), Qt::Key_Down);
+        QCOMPARE(focusedChoice(), t().quantityOrdered());
+        press(focused(), Qt::Key_Down);
+        QCOMPARE(focusedChoice(), t().quantityOrdered());
+        press(focused(), Qt::Key_Up);
+        QCOMPARE(focusedChoice(), t().sku());
+        press(focused(), Qt::Key_Space);
+        QTRY_COMPARE(
+            d->cubit()->state().itemSortingSetting, PurchaseOrderItemSortingSetting::productSku);
+
+        press(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(!d->findChild<GlobalPopover *>());
+        QVERIFY(d->isVisible());
+        QCOMPARE(focused(), static_cast<QWidget *>(sort));
+        press(focused(), Qt::Key_Space);
+        QTRY_VERIFY(d->findChild<GlobalPopover *>());
     }
 };
 

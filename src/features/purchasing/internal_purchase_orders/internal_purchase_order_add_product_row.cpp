@@ -288,8 +288,14 @@ void InternalPurchaseOrderAddProductRow::onProductPicked(StoreProduct product)
     }
     m_cubit->onProductChanged(product);
     rebuild();
-    if (m_quantity)
+    if (m_quantity) {
+        // Shown at once rather than by the layout's queued show: a product
+        // picked in the search dialog comes while that dialog hands the
+        // activation back, and a window activated while its focus widget is
+        // hidden gives the focus to another widget, out of the row.
+        m_quantity->show();
         m_quantity->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void InternalPurchaseOrderAddProductRow::submit()

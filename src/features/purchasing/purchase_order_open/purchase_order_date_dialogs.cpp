@@ -5,7 +5,9 @@
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_date_field_widget.h"
+#include "ui/focus/focus_moves.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/keys/arrow_focus_walk.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
@@ -114,6 +116,9 @@ PurchaseOrderItemSortButtonWidget::PurchaseOrderItemSortButtonWidget(
     button->setObjectName(QStringLiteral("sortButton"));
     button->setAccessibleName(t().sorting());
     layout->addWidget(button, 0, Qt::AlignCenter);
+    // The popover hands the focus back to its anchor, this holder: the
+    // button is what shows it and takes the keys.
+    setFocusProxy(button);
 }
 
 GlobalPopover *PurchaseOrderItemSortButtonWidget::openPopover()
@@ -146,5 +151,8 @@ GlobalPopover *PurchaseOrderItemSortButtonWidget::openPopover()
         });
         column->addWidget(entry);
     }
+    // Up and Down walk the entries and stay among them.
+    markFocusScope(content);
+    addArrowFocusWalk(content);
     return GlobalPopover::open(this, content);
 }

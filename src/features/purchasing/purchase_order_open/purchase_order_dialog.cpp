@@ -44,7 +44,9 @@ public:
         , m_cubit(cubit)
     {
         setObjectName(QStringLiteral("detailsSwitch"));
-        setFocusPolicy(Qt::TabFocus);
+        // No stop of the Tab chain: it would show no focus and take no key;
+        // the keyboard has the activator with D, anywhere in the dialog.
+        setFocusPolicy(Qt::NoFocus);
         m_layout = new QHBoxLayout(this);
         m_layout->setContentsMargins(0, 0, 0, 0);
         render();
