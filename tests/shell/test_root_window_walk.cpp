@@ -20,6 +20,7 @@
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -46,6 +47,7 @@
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/touch/global_wrap_item.h"
 #include "ui/widgets/global_button.h"
 #include "wait_until.h"
@@ -507,6 +509,45 @@ private Q_SLOTS:
         QVERIFY(Localization::instance().languageCode() != QStringLiteral("sv"));
         signInWithKeys();
         QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("sv"));
+    }
+
+    // A language chosen in the settings over the sale page: the page shown
+    // under the settings speaks it at once, not only the pages opened after.
+    void theSalePageSpeaksTheLanguageChosenOverIt()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        chooseInMenu(menuPage->menu(), t().sale());
+        SaleKeyboardModeView *home = nullptr;
+        QTRY_VERIFY((home = window->findChild<SaleKeyboardModeView *>()) && home->isVisible());
+        openMenuDialog();
+        chooseInMenu(AppMainMenuDialog::current()->menu(), t().settings());
+        AppSettingsOpenDialog *settings = nullptr;
+        QTRY_VERIFY(
+            (settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
+        activate(settings);
+        auto *dropdown = settings->languageDropdown();
+        dropdown->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dropdown->face(), Qt::Key_Down);
+        QTRY_VERIFY(dropdown->menu());
+        for (DropdownMenuItem *item : dropdown->menu()->visibleItems()) {
+            if (item->text() == languageCodeToDisplayable(QStringLiteral("fi"))) {
+                QTest::mouseClick(item, Qt::LeftButton);
+                break;
+            }
+        }
+        QTRY_VERIFY(!dropdown->isMenuOpen());
+        dropdown->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("fi"));
+        QTRY_VERIFY(!window->findChild<AppSettingsOpenDialog *>());
+
+        const auto parkedTab = [this]() -> BottomNavBarTabWidget * {
+            auto *bar = window->findChild<SaleAppNavBarWidget *>();
+            return bar && bar->isVisible() ? bar->tab(SaleNavBarTabENUM::parked) : nullptr;
+        };
+        QTRY_VERIFY(parkedTab() && parkedTab()->label() == t().parked());
+        QVERIFY(window->findChild<SaleKeyboardModeView *>()->isVisible());
     }
 
     // Customers > Messages used to open the "not in this version" notice.
