@@ -228,7 +228,13 @@ QCoro::Task<> DeviceManager::setDeviceInfo(wire::DeviceInfoResponseSchema info)
     linking.tillUid = info.tillInfo.tillUid;
     linking.tillName = info.tillInfo.name;
     linking.tillNumber = QString::number(info.tillInfo.tillNumber);
+    const bool touchModeWas = linking.touchMode;
     linking.touchMode = isTouchModeEnabled(info);
+    // A mode changed here takes its sizes along: a till left in touch mode
+    // otherwise came up in the keyboard layout at touch sizes.
+    if (linking.touchMode != touchModeWas)
+        AppSizesScaler::instance().setFactor(
+            linking.touchMode ? AppSizesScaler::kTouchFactor : 1.0);
     co_await storage().updateOnboardingData(linking.onboardingUid, linking);
 }
 

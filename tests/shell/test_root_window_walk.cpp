@@ -14,15 +14,19 @@
 #include "device/network_manager.h"
 #include "device_test_support.h"
 #include "features/customers/search/customer_search_view.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/reports/report_dialogs.h"
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_links.h"
 #include "features/sale/touch/nav_bar_widget.h"
+#include "features/sale/touch/products_view.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
@@ -43,6 +47,7 @@
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/touch/global_wrap_item.h"
 #include "ui/widgets/global_button.h"
 #include "wait_until.h"
@@ -317,6 +322,52 @@ private Q_SLOTS:
         await(DeviceManager::instance().toggleTouchMode());
     }
 
+    // A product added from the touch search's results keeps its search on
+    // screen, the keyboard on the results; the next scan is a code of its
+    // own and goes on the order, not onto the end of the old search text.
+    void aScanAfterAnAddFromTheTouchSearchGoesOnTheOrder()
+    {
+        TouchModeView *touch = touchSaleShowingResultsOf(QStringLiteral("Sykkelhjelm"));
+        QVERIFY(touch);
+        // Down to the result, its add key as the row's hint shows it.
+        press(Qt::Key_Down);
+        QTRY_VERIFY(qobject_cast<PagedRowsView *>(QApplication::focusWidget()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        SaleCubit *sale = window->session().sale;
+        QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
+        QCOMPARE(
+            touch->products()->searchField()->lineEdit()->text(), QStringLiteral("Sykkelhjelm"));
+
+        for (const QChar digit : QStringLiteral("7080000300602"))
+            QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(sale->state().openOrder()->items.size() == 2);
+        QCOMPARE(sale->state().openOrder()->items.last().name, QStringLiteral("Termokopp"));
+        QVERIFY(!visibleDialog());
+        await(DeviceManager::instance().toggleTouchMode());
+    }
+
+    // The menu's touch switch, clicked while the touch sale shows product
+    // rows, restyles the whole window: the rows' drawing hosts go after the
+    // restyle has passed them, and the keyboard sale comes up.
+    void touchSwitchedOffOverTheSearchResultsShowsTheKeyboardSale()
+    {
+        QVERIFY(touchSaleShowingResultsOf(QStringLiteral("Sykkel")));
+        openMenuDialog();
+        QAbstractButton *toggle = nullptr;
+        for (auto *button : AppMainMenuDialog::current()->findChildren<QAbstractButton *>()) {
+            if (button->accessibleName() == t().touchMode())
+                toggle = button;
+        }
+        QVERIFY(toggle);
+        QTRY_VERIFY(toggle->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTRY_VERIFY(!DeviceManager::instance().currentOnboardingData().touchMode);
+        QTRY_VERIFY(!window->findChild<TouchModeView *>());
+        QTRY_VERIFY(window->findChild<SaleKeyboardModeView *>()
+            && window->findChild<SaleKeyboardModeView *>()->isVisible());
+    }
+
     // The number a customer gives at the counter, typed where the user
     // stands after signing in, finds that customer in the real search.
     void aPhoneNumberInTheMenuSearchFindsTheCustomer()
@@ -458,6 +509,45 @@ private Q_SLOTS:
         QVERIFY(Localization::instance().languageCode() != QStringLiteral("sv"));
         signInWithKeys();
         QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("sv"));
+    }
+
+    // A language chosen in the settings over the sale page: the page shown
+    // under the settings speaks it at once, not only the pages opened after.
+    void theSalePageSpeaksTheLanguageChosenOverIt()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        chooseInMenu(menuPage->menu(), t().sale());
+        SaleKeyboardModeView *home = nullptr;
+        QTRY_VERIFY((home = window->findChild<SaleKeyboardModeView *>()) && home->isVisible());
+        openMenuDialog();
+        chooseInMenu(AppMainMenuDialog::current()->menu(), t().settings());
+        AppSettingsOpenDialog *settings = nullptr;
+        QTRY_VERIFY(
+            (settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
+        activate(settings);
+        auto *dropdown = settings->languageDropdown();
+        dropdown->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dropdown->face(), Qt::Key_Down);
+        QTRY_VERIFY(dropdown->menu());
+        for (DropdownMenuItem *item : dropdown->menu()->visibleItems()) {
+            if (item->text() == languageCodeToDisplayable(QStringLiteral("fi"))) {
+                QTest::mouseClick(item, Qt::LeftButton);
+                break;
+            }
+        }
+        QTRY_VERIFY(!dropdown->isMenuOpen());
+        dropdown->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("fi"));
+        QTRY_VERIFY(!window->findChild<AppSettingsOpenDialog *>());
+
+        const auto parkedTab = [this]() -> BottomNavBarTabWidget * {
+            auto *bar = window->findChild<SaleAppNavBarWidget *>();
+            return bar && bar->isVisible() ? bar->tab(SaleNavBarTabENUM::parked) : nullptr;
+        };
+        QTRY_VERIFY(parkedTab() && parkedTab()->label() == t().parked());
+        QVERIFY(window->findChild<SaleKeyboardModeView *>()->isVisible());
     }
 
     // Customers > Messages used to open the "not in this version" notice.
@@ -756,6 +846,36 @@ private:
         QTRY_VERIFY2(!visibleDialog(), qPrintable(entry.title));
         QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
         QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
+    }
+
+    // Signed in, the sale in touch mode from the menu, the text typed into
+    // its product search and its rows shown.
+    TouchModeView *touchSaleShowingResultsOf(const QString &text)
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return nullptr;
+        await(DeviceManager::instance().toggleTouchMode());
+        chooseInMenu(menuPage->menu(), t().sale());
+        TouchModeView *touch = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (touch = window->findChild<TouchModeView *>()) && touch->isVisible();
+            }))
+            return nullptr;
+        activate(window.get());
+        QLineEdit *search = touch->products()->searchField()->lineEdit();
+        search->setFocus(Qt::MouseFocusReason);
+        if (!QTest::qWaitFor([search] { return search->hasFocus(); }))
+            return nullptr;
+        QTest::keyClicks(search, text);
+        PagedRowsView *rows = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (rows = touch->products()->results()->findChild<PagedRowsView *>())
+                    && rows->isVisible() && rows->model() && rows->model()->rowCount() > 0;
+            }))
+            return nullptr;
+        return touch;
     }
 
     void openMenuDialog()

@@ -35,15 +35,18 @@
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/keyboard/selected_order_items_actions.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
@@ -288,6 +291,49 @@ private Q_SLOTS:
         QCOMPARE(till.postedLines().size(), 1);
         QCOMPARE(till.postedLines().first().value(u"productUid").toString(),
             QStringLiteral("demo-sale-kopp"));
+    }
+
+    // Every line of the order marked and paid from the marked lines' bar:
+    // that settles the whole order, and its Done leaves the till as any paid
+    // sale does, with the sale closed, not an empty sale in front.
+    void payingEveryMarkedLineClosesTheSale()
+    {
+        SaleAtTheTill till;
+        QVERIFY(till.dialog);
+        const QPointer<OpenSaleDialog> sale = till.dialog;
+        for (int line = 0; line < 2; ++line) {
+            till.focusLine(line);
+            dialogs::press(Qt::Key_Space);
+        }
+        QTRY_COMPARE(till.state().selectedOrderItemUids.size(), 2);
+        GlobalButtonBody *pay
+            = sale->view()->selectedActions()->button(SelectedOrderItemActionENUM::pay);
+        QTRY_VERIFY(pay && pay->isVisible() && pay->isEnabled());
+        QTest::mouseClick(pay, Qt::LeftButton);
+        auto *payment = over<PaymentDialog>(till);
+        QVERIFY(payment);
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        testing::activate(payment);
+        QTRY_VERIFY(QApplication::focusWidget()
+            && QApplication::focusWidget()->accessibleName() == QStringLiteral("Kontant"));
+        // The marked lines' receipt is made as the payment opens.
+        waitForRequestsToEnd(*till.backend);
+        // Cash in whole kroner, as the tenant rounds it.
+        auto *cash = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(cash);
+        cash->selectAll();
+        QTest::keyClicks(cash, QStringLiteral("219"));
+        dialogs::press(Qt::Key_Return);
+        QWidget *completed = nullptr;
+        QTRY_VERIFY((completed = payment->findChild<QWidget *>(
+                         QStringLiteral("paymentSettlementCompletedView")))
+            && completed->isVisible());
+        testing::activate(payment);
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        dialogs::press(Qt::Key_Return);
+
+        QTRY_VERIFY(!till.state().hasOpenOrder());
+        QTRY_VERIFY2(!sale || !sale->isVisible(), "the sale closed with its order paid");
     }
 
     // A code with one exact hit goes on the order at once, the same for

@@ -144,11 +144,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A new style sheet (touch mode, another look) lays the frames out anew.
+        // A new style sheet (touch mode, another look) lays the frames out
+        // anew. Not inside the change: the style sheet's repolish walks a
+        // list of every widget it made first, the drawing hosts among them,
+        // and a host deleted under that walk crashed the touch switch.
         if (watched == m_view
             && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
                 || event->type() == QEvent::FontChange))
-            m_painted.forgetFrames();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_painted.forgetFrames();
+                    m_view->viewport()->update();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 

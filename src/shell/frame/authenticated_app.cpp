@@ -100,6 +100,25 @@ AuthenticatedApp::~AuthenticatedApp()
     AppMainMenuDialog::close();
 }
 
+void AuthenticatedApp::changeEvent(QEvent *event)
+{
+    // A page reads its texts as it is made: one made in the language before
+    // kept it until it was left. It is made again once the change has gone
+    // through every widget (the old page too, which goes afterwards).
+    if (event->type() == QEvent::LanguageChange && !m_remakeAsked) {
+        m_remakeAsked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_remakeAsked = false;
+                m_shown.reset();
+                render();
+            },
+            Qt::QueuedConnection);
+    }
+    QWidget::changeEvent(event);
+}
+
 void AuthenticatedApp::render()
 {
     if (!m_session.pages)

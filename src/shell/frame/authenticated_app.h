@@ -5,7 +5,8 @@
 // menu; the page area shows a working indicator while they load, the
 // error with a retry when they failed, and then the active page or, while
 // none is active, the main menu as a page. A change of the active page (or
-// of the touch mode) closes the menu dialog.
+// of the touch mode) closes the menu dialog; a change of the language makes
+// the page area again, in the new language.
 //
 //   installAuthenticatedFrame();   // once, at start-up
 
@@ -28,6 +29,9 @@ public:
     // What the page area shows now.
     QWidget *pageContent() const { return m_content; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void render();
 
@@ -43,6 +47,7 @@ private:
         bool operator==(const Shown &) const = default;
     };
     std::optional<Shown> m_shown;
+    bool m_remakeAsked = false;
 };
 
 // Makes the route "/authenticated" open the frame.

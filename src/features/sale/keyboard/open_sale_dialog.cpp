@@ -18,13 +18,17 @@ GlobalDialogArgs saleDialogArgs(std::function<void()> onClose)
     return args;
 }
 
-// The order left the till: parked, confirmed, deleted or paid in full.
+// The order left the till: parked, confirmed, deleted or paid in full. Paid
+// in full also when the sale only finds so as it reads the order again (the
+// marked lines paid were all it had): the sale is then reset, and its
+// dialog would stay open on nothing.
 bool orderLeft(const SaleState &previous, const SaleState &current)
 {
     return (current.orderParkState.isComplete() && !previous.orderParkState.isComplete())
         || (current.orderConfirmState.isComplete() && !previous.orderConfirmState.isComplete())
         || (current.orderDeleteState.isComplete() && !previous.orderDeleteState.isComplete())
-        || (current.orderWasSettled && !previous.orderWasSettled);
+        || (current.orderWasSettled && !previous.orderWasSettled)
+        || (previous.hasOpenOrder() && current.order.isIdle());
 }
 
 } // namespace

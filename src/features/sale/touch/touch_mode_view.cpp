@@ -116,7 +116,9 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     auto *shortcuts = new GlobalCallbackShortcuts(body, bindings);
     // A scan (or a code typed) while a tile or a button has the focus goes
     // to the product search, which looks it up at Enter, as a scan into
-    // the field does; the first key moves the focus there.
+    // the field does; the first key moves the focus there. It is a code of
+    // its own: it replaces what the field still holds of a search a line
+    // was added from, instead of running on at its end.
     addKeyHandler(this, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress || !typesText(event)
             || takesTypedText(QApplication::focusWidget()))
@@ -125,7 +127,7 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
         if (!search->isVisible() || !search->isEnabled())
             return KeyResult::ignored;
         search->setFocus(Qt::OtherFocusReason);
-        search->end(false);
+        search->selectAll();
         QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
         QCoreApplication::sendEvent(search, &typed);
         return KeyResult::handled;
