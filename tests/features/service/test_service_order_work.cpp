@@ -615,14 +615,16 @@ private Q_SLOTS:
         const int before = int(cubit->state().heldServiceOrder()->items.size());
         h->backend().setOverride("POST", h->servicePath(u"/"_qs + kWorked + u"/items"_qs),
             { .dropConnection = true, .times = 1 });
-        // The transport sends a read again once on a dropped connection.
+        // Every read fails until the backend answers again (the transport
+        // may send a read again on a dropped connection, or not).
         if (lookFails)
             h->backend().setOverride("GET", h->servicePath(u"/"_qs + kWorked),
-                { .status = 503, .dropConnection = true, .times = 2 });
+                { .status = 503, .dropConnection = true });
         await(cubit->onSalesProductAdded(
             179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
         if (lookFails) {
             QVERIFY(cubit->state().addSalesProductState.status == AsyncStatus::error);
+            h->backend().clearOverrides();
             await(cubit->onSalesProductAdded(179900, u"demo-product-bergans-letto-jakke"_qs,
                 std::nullopt, u"demo-warehouse"_qs));
         }
