@@ -177,9 +177,12 @@ void DropdownCustomButtonWidget::layoutChildren()
     int right = width() - pad.right() - icon.width();
     m_icon->move(right, (height() - icon.height()) / 2);
     if (m_trailing) {
-        const QSize size = m_trailing->sizeHint();
-        right -= kTrailingGap + size.width();
-        m_trailing->setGeometry(right, (height() - size.height()) / 2, size.width(), size.height());
+        // Within the face: a button asks for room for a focus ring around
+        // it, which a trailing part that takes no focus never draws.
+        const QSize shown = m_trailing->sizeHint().boundedTo(size());
+        right -= kTrailingGap + shown.width();
+        m_trailing->setGeometry(
+            right, (height() - shown.height()) / 2, shown.width(), shown.height());
         m_trailing->setVisible(m_value.has_value());
     }
 }
