@@ -413,6 +413,43 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget() == first
             || first->isAncestorOf(QApplication::focusWidget()));
     }
+
+    // In the card's right half at 1280 wide (about 500 px), each line's time
+    // stands apart from its description, and its price reads whole, also
+    // while the focus is on the line.
+    void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()
+    {
+        loadKitFonts();
+        ThemeController::instance().apply();
+        h->window->resize(500, 900);
+        auto *s = section();
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        QTRY_VERIFY(s->width() <= 500 && s->isVisible());
+        QApplication::setActiveWindow(h->window.get());
+        for (QWidget *r : s->hoursTable()->rows()) {
+            r->setFocus();
+            QTRY_VERIFY(r->hasFocus());
+            auto *minutes = r->findChild<GlobalCellTextWidget *>(u"serviceHoursMinutes"_qs);
+            auto *price = r->findChild<GlobalCellTextWidget *>(u"serviceHoursPrice"_qs);
+            QVERIFY(minutes && price);
+            for (GlobalCellTextWidget *text : { minutes, price })
+                QVERIFY2(text->shownLines() == QStringList { text->text() },
+                    qPrintable(r->accessibleName() + u": "_qs + text->shownLines().join(u'|')));
+            // The time's first painted pixel, counted from the end of the
+            // description's column.
+            const QImage cell = r->grab(minutes->geometry()).toImage();
+            const int ground = qGray(cell.pixel(0, 0));
+            int gap = cell.width();
+            for (int x = 0; x < cell.width() && gap == cell.width(); ++x)
+                for (int y = 0; y < cell.height(); ++y)
+                    if (std::abs(qGray(cell.pixel(x, y)) - ground) > 60) {
+                        gap = x;
+                        break;
+                    }
+            QVERIFY2(gap >= 8 && gap < cell.width(),
+                qPrintable(u"%1: %2 px"_qs.arg(r->accessibleName()).arg(gap)));
+        }
+    }
 };
 
 class ServiceOrderItemsTableTest : public QObject {
