@@ -215,8 +215,10 @@ void DropdownCustomButtonWidget::paintEvent(QPaintEvent *)
 
     const bool border = m_args.variant == DropdownVariant::outlined || m_focused || m_error;
     if (border) {
+        // The focus ring wins over the error's red: the error line under the
+        // face still says what is wrong, and the keyboard must see where it is.
         QColor side
-            = m_error ? FixedColors::destructiveRed : (m_focused ? c.focusedBorder() : c.border);
+            = m_focused ? c.focusedBorder() : (m_error ? FixedColors::destructiveRed : c.border);
         if (!isEnabled())
             side = c.borderDisabled;
         QPainterPath outline;
