@@ -17,6 +17,7 @@
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "held_answer.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
@@ -414,9 +415,9 @@ private Q_SLOTS:
             || first->isAncestorOf(QApplication::focusWidget()));
     }
 
-    // In the card's right half at 1280 wide (about 500 px), each line's time
-    // stands apart from its description, and its price reads whole, also
-    // while the focus is on the line.
+    // In the card's right half at 1280 wide (about 500 px), each line's
+    // description, time and price read whole, the time apart from the
+    // description, also while the focus is on the line.
     void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()
     {
         loadKitFonts();
@@ -432,9 +433,15 @@ private Q_SLOTS:
             auto *minutes = r->findChild<GlobalCellTextWidget *>(u"serviceHoursMinutes"_qs);
             auto *price = r->findChild<GlobalCellTextWidget *>(u"serviceHoursPrice"_qs);
             QVERIFY(minutes && price);
-            for (GlobalCellTextWidget *text : { minutes, price })
+            GlobalCellTextWidget *description = nullptr;
+            for (auto *text : r->findChildren<GlobalCellTextWidget *>())
+                if (text->text() == r->accessibleName())
+                    description = text;
+            QVERIFY(description);
+            for (GlobalCellTextWidget *text : { description, minutes, price })
                 QVERIFY2(text->shownLines() == QStringList { text->text() },
-                    qPrintable(r->accessibleName() + u": "_qs + text->shownLines().join(u'|')));
+                    qPrintable(r->accessibleName() + u": "_qs + text->shownLines().join(u'|')
+                        + u" in %1 px of %2"_qs.arg(text->width()).arg(r->width())));
             // The time's first painted pixel, counted from the end of the
             // description's column.
             const QImage cell = r->grab(minutes->geometry()).toImage();
@@ -448,6 +455,8 @@ private Q_SLOTS:
                     }
             QVERIFY2(gap >= 8 && gap < cell.width(),
                 qPrintable(u"%1: %2 px"_qs.arg(r->accessibleName()).arg(gap)));
+            // The order's number and the cancelled chip show whole too.
+            QCOMPARE(layoutFaults(r), QStringList());
         }
     }
 };

@@ -135,9 +135,14 @@ AmountColumnWidths amountColumnWidths(const QList<ServiceOrderItem> &items)
     return { std::max(56, price + kEditableInsets), std::max(48, total + kTextGap) };
 }
 
-// The work lines' price column, as wide as its widest amount with the
-// cell's insets: a flex share beside the fixed columns cut "937,50" to
-// "937,…" at the window's own size.
+// The work lines' price column, as wide as its widest amount and its
+// inset: a flex share beside the fixed columns cut "937,50" to "937,…" at
+// the window's own size.
+// The order column of the work lines: room for the order's number on its
+// button or the "cancelled" chip, and for the description beside it to
+// keep a word such as "Verkstedtime" whole.
+constexpr double kHoursOrderWidth = 90;
+
 int hoursPriceColumnWidth(const QList<ServiceHoursEntry> &entries)
 {
     const QFontMetrics metrics(
@@ -146,8 +151,8 @@ int hoursPriceColumnWidth(const QList<ServiceHoursEntry> &entries)
     for (const ServiceHoursEntry &entry : entries)
         widest
             = std::max(widest, metrics.horizontalAdvance(toPrice(entry.totalPrice).displayable()));
-    constexpr int kInsets = 16;
-    return std::max(56, widest + kInsets + 1);
+    constexpr int kInset = 8; // on the right, where the amount ends
+    return std::max(56, widest + kInset + 1);
 }
 
 double scaled(double size)
@@ -338,7 +343,7 @@ void ServiceOrderHourItemsTableWidget::render()
                 { .flex = 3, .child = header(t().description(), Qt::AlignLeft) },
                 { .width = 70, .child = header(t().invoicedTime(), Qt::AlignCenter) },
                 { .width = 60, .child = header(t().paid(), Qt::AlignCenter) },
-                { .width = 120, .child = header(t().order(), Qt::AlignCenter) },
+                { .width = kHoursOrderWidth, .child = header(t().order(), Qt::AlignCenter) },
                 { .width = double(priceWidth), .child = header(t().price(), Qt::AlignRight) },
             }),
             rows);
@@ -402,7 +407,7 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(const ServiceHoursEntry &entry
     auto *price = new GlobalCellTextWidget(toPrice(entry.totalPrice).displayable(), 1);
     price->setObjectName(QStringLiteral("serviceHoursPrice"));
     price->setAlignment(Qt::AlignRight);
-    price->setContentsMargins(8, 0, 8, 0);
+    price->setContentsMargins(0, 0, 8, 0);
     ServiceOrderOpenFocus *focus = m_args.focus;
     const auto toAddProduct = [focus]() {
         if (focus && focus->rightSectionAddSalesProductButton) {
@@ -422,7 +427,7 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(const ServiceHoursEntry &entry
                                                { .flex = 3, .child = name },
                                                { .width = 70, .child = minutes },
                                                { .width = 60, .child = paid },
-                                               { .width = 120, .child = orderCell },
+                                               { .width = kHoursOrderWidth, .child = orderCell },
                                                { .width = double(priceWidth), .child = price },
                                            },
         .keypressArgs = keys });
