@@ -26,6 +26,9 @@ constexpr OverlapByDesign kOverlapsByDesign[] = {
     { "globalDialogCorners", "the dialog's rounded corners are painted over its header and body" },
     { "GlobalScrollShadowWidget", "the scroll shadows fall over the content they scroll" },
     { "wrapItemInfoButton", "a tile's information button sits in its top-right corner" },
+    { "WindowPopup", "a menu or popover opens over the content of its window" },
+    { "GlobalOverlayEntry", "a field's floating box stands over what lies beside the field" },
+    { "loadingVeil", "the veil of a screen at work lies over the screen" },
 };
 
 bool overlapsByDesign(const QWidget *widget)

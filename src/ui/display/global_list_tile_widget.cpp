@@ -78,6 +78,20 @@ GlobalListTileWidget::GlobalListTileWidget(Args args, QWidget *parent)
     texts->addStretch();
     row->addLayout(texts, 1);
     row->addSpacing(12);
+    // The reason stands beside the title, in the row: laid over the tile,
+    // it covered a title long enough to reach it.
+    if (m_args.disabled && !m_args.disabledReason.isEmpty()) {
+        m_reasonChip
+            = new GlobalChipWidget(kitText(m_args.disabledReason, TextStyleRole::bodyMedium,
+                                       SpanStyle { .color = FixedColors::infoBlue }, 1, true),
+                { .fill = [] { return FixedColors::lavender; } });
+        passClicksThrough(m_reasonChip);
+        setAccessibleDescription(m_args.disabledReason);
+        row->addWidget(m_reasonChip, 0, Qt::AlignVCenter);
+        // 54 from the tile's edge, clear of a trailing icon.
+        const bool trails = (m_args.icon && m_args.iconTrailing) || m_args.trailing;
+        row->addSpacing(trails ? 12 : 38);
+    }
     if (m_args.icon && m_args.iconTrailing) {
         auto *icon = new KitIconWidget(*m_args.icon, 24);
         icon->setColor(iconColor());
@@ -90,14 +104,6 @@ GlobalListTileWidget::GlobalListTileWidget(Args args, QWidget *parent)
     setMinimumHeight(int(48 * AppSizesScaler::instance().factor()));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(m_args.titleWidget ? m_args.titleWidget->accessibleName() : m_args.title);
-    if (m_args.disabled && !m_args.disabledReason.isEmpty()) {
-        m_reasonChip
-            = new GlobalChipWidget(kitText(m_args.disabledReason, TextStyleRole::bodyMedium,
-                                       SpanStyle { .color = FixedColors::infoBlue }, 1, true),
-                { .fill = [] { return FixedColors::lavender; } }, this);
-        passClicksThrough(m_reasonChip);
-        setAccessibleDescription(m_args.disabledReason);
-    }
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
         qOverload<>(&QWidget::update));
 }
@@ -134,26 +140,9 @@ void GlobalListTileWidget::paintEvent(QPaintEvent *)
         painter.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0, 0, 0, 20));
 }
 
-void GlobalListTileWidget::placeReason()
-{
-    if (!m_reasonChip)
-        return;
-    const QSize size = m_reasonChip->sizeHint();
-    m_reasonChip->setGeometry(
-        width() - 54 - size.width(), (height() - size.height()) / 2, size.width(), size.height());
-    m_reasonChip->raise();
-}
-
-void GlobalListTileWidget::resizeEvent(QResizeEvent *event)
-{
-    KitPressable::resizeEvent(event);
-    placeReason();
-}
-
 void GlobalListTileWidget::showEvent(QShowEvent *event)
 {
     KitPressable::showEvent(event);
-    placeReason();
     if (!m_shownOnce && m_args.autofocus)
         setFocus(Qt::OtherFocusReason);
     m_shownOnce = true;

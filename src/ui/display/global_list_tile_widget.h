@@ -49,12 +49,9 @@ public:
 protected:
     bool acceptsPresses() const override { return !m_args.disabled; }
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void placeReason();
-
     Args m_args;
     QWidget *m_title = nullptr;
     GlobalChipWidget *m_reasonChip = nullptr;

@@ -177,9 +177,12 @@ void DropdownCustomButtonWidget::layoutChildren()
     int right = width() - pad.right() - icon.width();
     m_icon->move(right, (height() - icon.height()) / 2);
     if (m_trailing) {
-        const QSize size = m_trailing->sizeHint();
-        right -= kTrailingGap + size.width();
-        m_trailing->setGeometry(right, (height() - size.height()) / 2, size.width(), size.height());
+        // Within the face: a button asks for room for a focus ring around
+        // it, which a trailing part that takes no focus never draws.
+        const QSize shown = m_trailing->sizeHint().boundedTo(size());
+        right -= kTrailingGap + shown.width();
+        m_trailing->setGeometry(
+            right, (height() - shown.height()) / 2, shown.width(), shown.height());
         m_trailing->setVisible(m_value.has_value());
     }
 }
@@ -212,8 +215,10 @@ void DropdownCustomButtonWidget::paintEvent(QPaintEvent *)
 
     const bool border = m_args.variant == DropdownVariant::outlined || m_focused || m_error;
     if (border) {
+        // The focus ring wins over the error's red: the error line under the
+        // face still says what is wrong, and the keyboard must see where it is.
         QColor side
-            = m_error ? FixedColors::destructiveRed : (m_focused ? c.focusedBorder() : c.border);
+            = m_focused ? c.focusedBorder() : (m_error ? FixedColors::destructiveRed : c.border);
         if (!isEnabled())
             side = c.borderDisabled;
         QPainterPath outline;

@@ -150,6 +150,15 @@ void GlobalCellTextWidget::setText(const QString &text)
     update();
 }
 
+void GlobalCellTextWidget::setAlignment(Qt::Alignment alignment)
+{
+    alignment &= Qt::AlignHorizontal_Mask;
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
 TextStyle GlobalCellTextWidget::effectiveStyle() const
 {
     if (m_style)
@@ -181,7 +190,7 @@ QFont GlobalCellTextWidget::effectiveFont() const
 
 QStringList GlobalCellTextWidget::shownLines() const
 {
-    return elidedCellLines(m_text, effectiveFont(), width(), m_maxLines);
+    return elidedCellLines(m_text, effectiveFont(), contentsRect().width(), m_maxLines);
 }
 
 QSize GlobalCellTextWidget::sizeHint() const
@@ -199,7 +208,9 @@ QSize GlobalCellTextWidget::sizeHint() const
         }
     }
     const QFontMetrics metrics(font);
-    return { metrics.horizontalAdvance(m_text) + 1, metrics.height() };
+    const QMargins margins = contentsMargins();
+    return { metrics.horizontalAdvance(m_text) + 1 + margins.left() + margins.right(),
+        metrics.height() + margins.top() + margins.bottom() };
 }
 
 QSize GlobalCellTextWidget::minimumSizeHint() const
@@ -215,11 +226,12 @@ void GlobalCellTextWidget::paintEvent(QPaintEvent *)
     painter.setPen(effectiveStyle().color);
     const QStringList lines = shownLines();
     const QFontMetrics metrics(effectiveFont());
+    const QRect room = contentsRect();
     const int total = int(lines.size()) * metrics.height();
-    int y = std::max(0, (height() - total) / 2);
+    int y = room.top() + std::max(0, (room.height() - total) / 2);
     for (const QString &line : lines) {
-        painter.drawText(QRect(0, y, width(), metrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        painter.drawText(QRect(room.left(), y, room.width(), metrics.height()),
+            int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += metrics.height();
     }
 }

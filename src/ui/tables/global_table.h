@@ -84,7 +84,7 @@ private:
     Args m_args;
 };
 
-// A cell text: left-aligned, at most maxLines lines, ending in an ellipsis
+// A cell text: left-aligned unless told, at most maxLines lines, ending in an ellipsis
 // when it does not fit. Painted in the ambient font and text colour (the
 // row's) unless a style is given. Backend texts go in as they stand: never
 // read as rich text.
@@ -96,6 +96,10 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // Left by default; a number under a centred or right-aligned header
+    // stands as its header does.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
     // The lines as painted at the current width, the last one elided.
     QStringList shownLines() const;
     // The given style, else the enclosing row's (weighted while the row
@@ -115,6 +119,7 @@ private:
     QString m_text;
     int m_maxLines;
     std::optional<TextStyle> m_style;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
 };
 
 // A header label: one line in the header's text style of the look in

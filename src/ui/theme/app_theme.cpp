@@ -139,6 +139,13 @@ QString fieldBoxRules(const ColorTheme &c, const TextTheme &t)
                         "QFrame[role=\"fieldBox\"][decoration=\"borderless\"][error=\"true\"] "
                         "{ border: none; }\n")
              .arg(css(FixedColors::destructiveRed));
+    // A field in error that holds the focus shows the focus ring: its error
+    // line under it still says what is wrong.
+    s += QStringLiteral("QFrame[role=\"fieldBox\"][error=\"true\"][focused=\"true\"] { border: 2px "
+                        "solid %1; }\n"
+                        "QFrame[role=\"fieldBox\"][decoration=\"borderless\"][error=\"true\"]"
+                        "[focused=\"true\"] { border: none; }\n")
+             .arg(css(c.focusedBorder()));
     s += QStringLiteral("QLabel[role=\"fieldError\"] { %1 }\n")
              .arg(fontRules(t.bodySmall.withColor(FixedColors::destructiveRed)));
     s += QStringLiteral("QLabel[role=\"fieldLabel\"] { %1 }\n")

@@ -73,7 +73,16 @@ bool WindowPopup::eventFilter(QObject *watched, QEvent *event)
     if (m_dismissed)
         return false;
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        place();
+        // The window's layout moves its widgets only after this filter has
+        // seen the resize, and a list lays its rows out later still: placed
+        // now, the popup would stay where its anchor stood before.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_dismissed)
+                    place();
+            },
+            Qt::QueuedConnection);
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

@@ -282,6 +282,29 @@ private Q_SLOTS:
     // window's corner, where the row's out-of-sight widget would put it);
     // Esc closes the menu alone and gives the keys back to the list on the
     // same row.
+    // The window resized under an open row menu (made wider, as a window
+    // is maximised): the menu moves with the More button it belongs to.
+    void theRowMenuFollowsItsMoreButtonWhenTheWindowResizes()
+    {
+        auto dialog = shownList();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) >= 1);
+        QApplication::setActiveWindow(dialog.get());
+        GlobalPopover *menu = openMenu(dialog.get(), list, 0);
+        QVERIFY(menu);
+        const QRect before = shownMoreButton(dialog.get(), list, 0);
+        const auto menuMeetsButton = [&] {
+            const QRect button = shownMoreButton(dialog.get(), list, 0);
+            const QRect opened(menu->mapTo(dialog.get(), QPoint()), menu->size());
+            return opened.adjusted(-8, -8, 8, 8).intersects(button);
+        };
+        QVERIFY(menuMeetsButton());
+        h->window->resize(h->window->width() + 300, h->window->height());
+        QTRY_VERIFY(shownMoreButton(dialog.get(), list, 0).x() != before.x());
+        QVERIFY(menu->isVisible());
+        QTRY_VERIFY(menuMeetsButton());
+    }
+
     void theRowMenuOpensBesideItsMoreButton_data()
     {
         QTest::addColumn<bool>("byKeys");

@@ -5,16 +5,21 @@
 
 #include "data/repository/country_repository.h"
 #include "data/repository/stock_repository.h"
+#include "device/app_sizes_scaler.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
 #include "features/orders/order_delivery/order_delivery_options_lookup_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "order_delivery_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
+
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -92,6 +97,25 @@ private Q_SLOTS:
         // Left goes back into the rows.
         press(Qt::Key_Left);
         QTRY_VERIFY(focused(dialog) && !section(dialog)->isAncestorOf(focused(dialog)));
+        dialog->closeWithoutResult();
+    }
+
+    // In touch mode over a window too short for the delivery's side (the
+    // existing delivery with its time slot at 800, this one at 600), the
+    // side scrolls rather than squeezing the address box over its lines.
+    void theAddressReadsWholeInTouchModeOverAShortWindow()
+    {
+        loadKitFonts();
+        AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        ThemeController::instance().apply();
+        h->window->resize(1280, 600);
+        auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
+        auto *address = dialog->findChild<QWidget *>(QStringLiteral("orderDeliveryAddress"));
+        QVERIFY(address);
+        QTRY_VERIFY(address->isVisible() && dialog->height() <= 600);
+        QCOMPARE(layoutFaults(address), QStringList());
+        QVERIFY(address->height() >= address->minimumSizeHint().height());
         dialog->closeWithoutResult();
     }
 

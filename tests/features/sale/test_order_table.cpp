@@ -10,6 +10,7 @@
 
 #include "data/support/money/price.h"
 #include "data/support/orders/sort_order_calculator.h"
+#include "device/app_sizes_scaler.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
@@ -19,6 +20,7 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
@@ -28,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -261,6 +264,29 @@ private Q_SLOTS:
         QCOMPARE(row->cellTexts().at(7), Price::fromInt(item.itemCost).displayable());
         QCOMPARE(row->cellTexts().at(10), Price::fromInt(item.itemGrossProfitAmount).displayable());
         QVERIFY(row->showsMargins());
+    }
+
+    // Touch mode switched on while the program runs (the menu's switch):
+    // a line's product picture, touch-sized, stays inside its column.
+    void theProductPictureStaysInItsColumnAfterTouchIsSwitchedOn()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        const auto pictureFaults = [](QWidget *row) {
+            QStringList faults = layoutFaults(row);
+            faults.removeIf([](const QString &f) { return !f.contains(u"GlobalImageWidget"); });
+            return faults;
+        };
+        {
+            SaleOnScreen screen(sale);
+            QVERIFY(screen.dialog);
+            QCOMPARE(pictureFaults(screen.rows()->rows().first()), QStringList());
+        }
+        AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        QCOMPARE(pictureFaults(screen.rows()->rows().first()), QStringList());
     }
 
     // A change of one line redraws that row alone: the other rows keep

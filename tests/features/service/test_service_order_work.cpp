@@ -17,6 +17,7 @@
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "held_answer.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
@@ -412,6 +413,51 @@ private Q_SLOTS:
         QCOMPARE(first->accessibleName(), second);
         QTRY_VERIFY(QApplication::focusWidget() == first
             || first->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // In the card's right half at 1280 wide (about 500 px), each line's
+    // description, time and price read whole, the time apart from the
+    // description, also while the focus is on the line.
+    void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()
+    {
+        loadKitFonts();
+        ThemeController::instance().apply();
+        h->window->resize(500, 900);
+        auto *s = section();
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        QTRY_VERIFY(s->width() <= 500 && s->isVisible());
+        QApplication::setActiveWindow(h->window.get());
+        for (QWidget *r : s->hoursTable()->rows()) {
+            r->setFocus();
+            QTRY_VERIFY(r->hasFocus());
+            auto *minutes = r->findChild<GlobalCellTextWidget *>(u"serviceHoursMinutes"_qs);
+            auto *price = r->findChild<GlobalCellTextWidget *>(u"serviceHoursPrice"_qs);
+            QVERIFY(minutes && price);
+            GlobalCellTextWidget *description = nullptr;
+            for (auto *text : r->findChildren<GlobalCellTextWidget *>())
+                if (text->text() == r->accessibleName())
+                    description = text;
+            QVERIFY(description);
+            for (GlobalCellTextWidget *text : { description, minutes, price })
+                QVERIFY2(text->shownLines() == QStringList { text->text() },
+                    qPrintable(r->accessibleName() + u": "_qs + text->shownLines().join(u'|')
+                        + u" in %1 px of %2"_qs.arg(text->width()).arg(r->width())));
+            // The time's first painted pixel, counted from the end of the
+            // description's column.
+            const QImage cell = r->grab(minutes->geometry()).toImage();
+            const int ground = qGray(cell.pixel(0, 0));
+            int gap = cell.width();
+            for (int x = 0; x < cell.width() && gap == cell.width(); ++x)
+                for (int y = 0; y < cell.height(); ++y)
+                    if (std::abs(qGray(cell.pixel(x, y)) - ground) > 60) {
+                        gap = x;
+                        break;
+                    }
+            QVERIFY2(gap >= 8 && gap < cell.width(),
+                qPrintable(u"%1: %2 px"_qs.arg(r->accessibleName()).arg(gap)));
+            // The order's number and the cancelled chip show whole too.
+            QCOMPARE(layoutFaults(r), QStringList());
+        }
     }
 };
 

@@ -13,10 +13,14 @@
 #include "data/support/dates/date_utils.h"
 #include "data/support/session/user_manager.h"
 #include "demo_notifications.h"
+#include "device/app_sizes_scaler.h"
+#include "layout_faults.h"
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
 #include "ui/widgets/global_button.h"
 #include "wire/core/date_time.h"
@@ -24,6 +28,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 using namespace testing;
@@ -361,6 +366,40 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(lookups().size(), 1);
         closeDialog();
+    }
+
+    // The valid-to date shows its day, month and year whole in either
+    // mode and look, its boxes inside the field.
+    void theValidToDateReadsWholeInEitherModeAndLook_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("partner");
+        QTest::newRow("desktop") << 1.0 << false;
+        QTest::newRow("touch") << AppSizesScaler::kTouchFactor << false;
+        QTest::newRow("partner look") << 1.0 << true;
+    }
+    void theValidToDateReadsWholeInEitherModeAndLook()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, partner);
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        const auto restore = qScopeGuard([&theme, before] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(before);
+        });
+        AppSizesScaler::instance().setFactor(factor);
+        theme.setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        theme.apply();
+        GiftcardDetails card;
+        card.validTo = QDateTime(QDate(2030, 12, 31), QTime(12, 0), Qt::UTC);
+        GiftCardEditDialog editor(nullptr, card, h->window.get());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(editor.dateField()->isVisible() && editor.dateField()->width() > 0);
+        QCOMPARE(layoutFaults(editor.dateField()), QStringList());
     }
 
     void aNewValidToDateIsSavedAtTheEndOfTheDayAndTheCardsReload()

@@ -7,7 +7,11 @@
 #include "test_registry.h"
 
 #include "data/support/session/user_manager.h"
+#include "layout_faults.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 #include "ui/touch/global_touch_switch_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
@@ -153,6 +157,32 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QCOMPARE(namesOf(*answer->value), QStringList { QStringLiteral("Bodø") });
+    }
+
+    // Over a window of the size the application starts at, the list of
+    // stores ends inside the dialog, above its bottom margin, scrolling
+    // what does not fit.
+    void theListFitsTheDialogOverAWindowOf800()
+    {
+        loadKitFonts();
+        ThemeController::instance().apply();
+        h->window->resize(1280, 800);
+        std::shared_ptr<dialogs::Answer<QList<Store>>> answer;
+        auto *dialog = open({ QStringLiteral("s-1") }, answer);
+        QVERIFY(dialog);
+        auto *scroll = dialog->view()->findChild<GlobalSingleChildScrollViewWidget *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->isVisible() && dialog->height() <= 800);
+        QWidget *content = scroll->parentWidget();
+        const QRect shown = scroll->geometry();
+        QVERIFY2(content->rect().contains(shown),
+            qPrintable(u"list at %1,%2 %3x%4 in %5x%6"_qs.arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(content->width())
+                           .arg(content->height())));
+        QCOMPARE(layoutFaults(dialog), QStringList());
     }
 
     void anEmptyOfferShowsAllOfNothing()

@@ -7,6 +7,7 @@
 #include "data/models/sales/sales_enums.h"
 #include "data/models/sales/shared_client_enums.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/display/dividers.h"
 #include "ui/display/global_chip_widget.h"
@@ -235,6 +236,8 @@ private Q_SLOTS:
         QCOMPARE(taps, 0);
         QVERIFY(disabled->disabledReasonChip());
         QVERIFY(disabled->disabledReasonChip()->isVisible());
+        // Beside the title, over none of it.
+        QCOMPARE(layoutFaults(disabled), QStringList());
         QCOMPARE(disabled->contentColor(), themeColors().muted);
         QVERIFY(!enabled->disabledReasonChip());
         enabled->setFocus();

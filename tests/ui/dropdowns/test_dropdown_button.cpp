@@ -5,9 +5,13 @@
 
 #include "dropdown_test_support.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/dropdowns/global_dropdown_button_without_items.h"
 #include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
+#include "ui/widgets/global_button.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
@@ -22,6 +26,13 @@ using City = QString;
 struct Recorded {
     QList<std::optional<City>> changes;
 };
+
+// The colour of the face's outline, in the middle of its bottom edge.
+QColor outlineOf(DropdownCustomButtonWidget *face)
+{
+    const QImage image = face->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() - 2);
+}
 
 const QStringList kCities { QStringLiteral("Oslo"), QStringLiteral("Bergen"),
     QStringLiteral("Oslo Syd") };
@@ -104,6 +115,50 @@ private Q_SLOTS:
         QVERIFY(!dropdown->errorText());
         QCOMPARE(
             dropdown->face()->floatingLabel(), std::optional<QString>(QStringLiteral("City *")));
+    }
+
+    void aRequiredChoiceInErrorShowsTheFocusRingWhileFocused()
+    {
+        Window window;
+        Recorded recorded;
+        auto *before = window.add(new QLineEdit);
+        auto *dropdown = window.add(
+            cities(&recorded, { .labelText = QStringLiteral("Reason *"), .isRequired = true }));
+        QVERIFY(window.show());
+        before->setFocus();
+        QVERIFY(dropdown->validate());
+        QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);
+        // Tabbed to, the face shows where the keyboard is; the error line
+        // under it still says what is wrong.
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(dropdown->face()->hasFocus());
+        QCOMPARE(outlineOf(dropdown->face()), themeColors().focusedBorder());
+        QVERIFY(dropdown->errorText());
+        key(Qt::Key_Backtab);
+        QTRY_VERIFY(before->hasFocus());
+        QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);
+    }
+
+    void aTrailingButtonStaysInsideTheFace()
+    {
+        Window window;
+        auto *button = window.add(new GlobalDropdownButtonWithoutItems<City>({
+            .value = QStringLiteral("Letto jakke herre"),
+            .labelText = QStringLiteral("Product"),
+            .itemLabel = [](const City &c) { return c; },
+            .itemTrailingBuilder = [](const std::optional<City> &chosen) -> QWidget * {
+                if (!chosen)
+                    return nullptr;
+                auto *clear = new GlobalButtonIcon(
+                    { .label = QStringLiteral("Clear"), .icon = KitIcon::close, .compact = true },
+                    [] {});
+                clear->setFocusPolicy(Qt::NoFocus);
+                return clear;
+            },
+        }));
+        button->setFixedWidth(340);
+        QVERIFY(window.show());
+        QCOMPARE(layoutFaults(button), QStringList());
     }
 
     void theKeyboardOpensWalksChoosesAndCloses()
@@ -266,6 +321,23 @@ private Q_SLOTS:
         QCOMPARE(dropdown->menu()->width(), width);
         QCOMPARE(dropdown->menu()->x(), buttonAt.x() - shift);
         QVERIFY(dropdown->menu()->y() > buttonAt.y());
+    }
+
+    void theOpenMenuFollowsItsButtonWhenTheWindowResizes()
+    {
+        Window window;
+        Recorded recorded;
+        auto *dropdown = cities(&recorded, {});
+        dropdown->setFixedWidth(200);
+        window.column->addWidget(dropdown, 0, Qt::AlignHCenter);
+        QVERIFY(window.show());
+        dropdown->openMenu();
+        QVERIFY(dropdown->isMenuOpen());
+        const int before = dropdown->face()->mapTo(&window.root, QPoint()).x();
+        QCOMPARE(dropdown->menu()->x(), before);
+        window.root.resize(900, 480);
+        QTRY_COMPARE(dropdown->face()->mapTo(&window.root, QPoint()).x(), before + 130);
+        QTRY_COMPARE(dropdown->menu()->x(), before + 130);
     }
 
     void theButtonWithoutItemsRunsItsOwnPicker()

@@ -7,6 +7,8 @@
 #include "test_registry.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
 #include "ui/widgets/kit_icon_button.h"
 
 #include <QLabel>
@@ -180,6 +182,36 @@ private Q_SLOTS:
         QCOMPARE(result.value_or(QString()), error);
         QCOMPARE(field.shownError().value_or(QString()), error);
         QCOMPARE(calls, validatorCalls);
+    }
+
+    void aRequiredFieldInErrorShowsTheFocusRingWhileFocused()
+    {
+        ThemeController::instance().apply();
+        Form form({ .labelText = QStringLiteral("Reason"), .isRequired = true });
+        QVERIFY(form.harness.show());
+        QVERIFY(form.field->validate());
+        QFrame *box = nullptr;
+        for (QFrame *frame : form.field->findChildren<QFrame *>())
+            if (frame->property("role") == QStringLiteral("fieldBox"))
+                box = frame;
+        QVERIFY(box);
+        const auto outline = [box] {
+            const QImage image = box->grab().toImage();
+            return image.pixelColor(image.width() / 2, image.height() - 1);
+        };
+        form.left->setFocus();
+        QTRY_COMPARE(outline(), FixedColors::destructiveRed);
+        // Tabbed to, the box shows where the keyboard is; the error line
+        // under it still says what is wrong.
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTRY_VERIFY(form.field->lineEdit()->hasFocus());
+        QTRY_COMPARE(outline(), themeColors().focusedBorder());
+        QCOMPARE(form.field->shownError(),
+            std::optional<QString>(QStringLiteral("The field is required.")));
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QTRY_VERIFY(form.left->hasFocus());
+        QTRY_COMPARE(outline(), FixedColors::destructiveRed);
+        qApp->setStyleSheet(QString());
     }
 
     void readOnlyWithoutSelectAllCannotBeSelected()

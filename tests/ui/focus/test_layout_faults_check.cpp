@@ -9,6 +9,7 @@
 #include "test_registry.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_popover.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -173,6 +174,29 @@ private Q_SLOTS:
         planted->setToolTip({});
         planted->hide();
         QCOMPARE(layoutFaults(screen.get()), QStringList());
+    }
+
+    // A popover opens over the screen's widgets: that is what it is for,
+    // while a fault inside it is still one.
+    void aPopoverOverTheScreenIsNoFault()
+    {
+        const auto screen = laidOutScreen();
+        screen->resize(400, 300);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        auto *anchor = screen->findChild<GlobalButtonPrimary *>();
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *squeezed = new QLabel(QStringLiteral("Assign to me, then save the order"));
+        squeezed->setFixedWidth(40);
+        column->addWidget(squeezed);
+        GlobalPopover *popover = GlobalPopover::open(anchor, content);
+        QTRY_VERIFY(popover->isVisible());
+        const QStringList faults = layoutFaults(screen.get());
+        QVERIFY2(faults.size() == 1, qPrintable(faults.join(u'\n')));
+        QVERIFY2(faults.first().startsWith(QStringLiteral("text wider than its rect")),
+            qPrintable(faults.first()));
+        popover->dismiss();
     }
 
     // A list parks the rows it paints from out of sight, in one host, over

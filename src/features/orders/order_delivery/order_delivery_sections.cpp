@@ -32,6 +32,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -710,5 +712,21 @@ QWidget *orderDeliveryRightSection(
         column->addWidget(remove);
     }
     leavesLeft(section, QPointer(context.focusManager));
-    return section;
+    // Scrolled where the window is too short for it (touch mode at 800
+    // high): squeezed, the address box cut its own lines over each other.
+    // Up and down only, as wide as the section needs beside the scroll
+    // bar; where there is room the section fills the height, its buttons
+    // at the bottom.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("orderDeliveryRightScroll"));
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    section->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(section);
+    scroll->setMinimumWidth(
+        section->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
 }

@@ -135,6 +135,26 @@ AmountColumnWidths amountColumnWidths(const QList<ServiceOrderItem> &items)
     return { std::max(56, price + kEditableInsets), std::max(48, total + kTextGap) };
 }
 
+// The work lines' price column, as wide as its widest amount and its
+// inset: a flex share beside the fixed columns cut "937,50" to "937,…" at
+// the window's own size.
+// The order column of the work lines: room for the order's number on its
+// button or the "cancelled" chip, and for the description beside it to
+// keep a word such as "Verkstedtime" whole.
+constexpr double kHoursOrderWidth = 90;
+
+int hoursPriceColumnWidth(const QList<ServiceHoursEntry> &entries)
+{
+    const QFontMetrics metrics(
+        themeText().tableCell(themeColors(), std::nullopt, false, true).font());
+    int widest = metrics.horizontalAdvance(t().price());
+    for (const ServiceHoursEntry &entry : entries)
+        widest
+            = std::max(widest, metrics.horizontalAdvance(toPrice(entry.totalPrice).displayable()));
+    constexpr int kInset = 8; // on the right, where the amount ends
+    return std::max(56, widest + kInset + 1);
+}
+
 double scaled(double size)
 {
     return AppSizesScaler::instance().scaled(size);
@@ -300,6 +320,7 @@ void ServiceOrderHourItemsTableWidget::render()
         shown = centred(new GlobalWorkingIndicatorWidget(50));
     } else {
         const QList<ServiceHoursEntry> &list = *entries.data;
+        const int priceWidth = hoursPriceColumnWidth(list);
         QList<QWidget *> rows;
         for (int i = 0; i < list.size(); ++i) {
             std::optional<HourlyRate> rate;
@@ -309,7 +330,7 @@ void ServiceOrderHourItemsTableWidget::render()
                     break;
                 }
             }
-            rows << rowFor(list.at(i), rate, i == 0, i == list.size() - 1);
+            rows << rowFor(list.at(i), rate, priceWidth, i == 0, i == list.size() - 1);
         }
         m_rows = rows;
         const auto header = [](const QString &text, Qt::Alignment alignment) {
@@ -322,8 +343,8 @@ void ServiceOrderHourItemsTableWidget::render()
                 { .flex = 3, .child = header(t().description(), Qt::AlignLeft) },
                 { .width = 70, .child = header(t().invoicedTime(), Qt::AlignCenter) },
                 { .width = 60, .child = header(t().paid(), Qt::AlignCenter) },
-                { .width = 120, .child = header(t().order(), Qt::AlignCenter) },
-                { .flex = 2, .child = header(t().price(), Qt::AlignRight) },
+                { .width = kHoursOrderWidth, .child = header(t().order(), Qt::AlignCenter) },
+                { .width = double(priceWidth), .child = header(t().price(), Qt::AlignRight) },
             }),
             rows);
         shown = table;
@@ -339,8 +360,8 @@ void ServiceOrderHourItemsTableWidget::render()
         m_args.focus ? m_args.focus->rightSectionAddSalesProductButton.data() : nullptr);
 }
 
-QWidget *ServiceOrderHourItemsTableWidget::rowFor(
-    const ServiceHoursEntry &entry, const std::optional<HourlyRate> &rate, bool first, bool last)
+QWidget *ServiceOrderHourItemsTableWidget::rowFor(const ServiceHoursEntry &entry,
+    const std::optional<HourlyRate> &rate, int priceWidth, bool first, bool last)
 {
     const ServiceOrderHoursSalesOrderRef *ref
         = m_args.cubit->state().getServiceHoursSalesOrderRef(entry.serviceHoursUid);
@@ -374,11 +395,19 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(
     QWidget *orderCell = salesOrderCell(
         ref ? &ref->order : nullptr, QPointer<QWidget>(this), m_args.onOpenSalesOrder);
     auto *name = new GlobalCellTextWidget(rate ? rate->name : entry.note);
+    // The time and the price stand under their headers (centred, right), as
+    // amounts do: the time set to the left ran into the description.
     auto *minutes
         = new GlobalCellTextWidget(QString::number(entry.billedMinutes) + QStringLiteral(" m"), 1);
+    minutes->setObjectName(QStringLiteral("serviceHoursMinutes"));
+    minutes->setAlignment(Qt::AlignHCenter);
+    minutes->setContentsMargins(8, 0, 8, 0);
     auto *paid = centred(paidChip(locked ? t().yes() : t().no(), locked));
     paid->layout()->setContentsMargins(0, 0, 0, 0);
     auto *price = new GlobalCellTextWidget(toPrice(entry.totalPrice).displayable(), 1);
+    price->setObjectName(QStringLiteral("serviceHoursPrice"));
+    price->setAlignment(Qt::AlignRight);
+    price->setContentsMargins(0, 0, 8, 0);
     ServiceOrderOpenFocus *focus = m_args.focus;
     const auto toAddProduct = [focus]() {
         if (focus && focus->rightSectionAddSalesProductButton) {
@@ -398,8 +427,8 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(
                                                { .flex = 3, .child = name },
                                                { .width = 70, .child = minutes },
                                                { .width = 60, .child = paid },
-                                               { .width = 120, .child = orderCell },
-                                               { .flex = 2, .child = price },
+                                               { .width = kHoursOrderWidth, .child = orderCell },
+                                               { .width = double(priceWidth), .child = price },
                                            },
         .keypressArgs = keys });
     row->setObjectName(QStringLiteral("serviceHoursRow"));

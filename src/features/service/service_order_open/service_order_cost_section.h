@@ -64,7 +64,7 @@ private:
     QCoro::Task<> fetchHourlyRates();
     void render();
     QWidget *rowFor(const ServiceHoursEntry &entry, const std::optional<HourlyRate> &rate,
-        bool first, bool last);
+        int priceWidth, bool first, bool last);
 
     Args m_args;
     AsyncData<QList<HourlyRate>> m_hourlyRates;

@@ -34,6 +34,7 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 // Rules -----------------------------------------------------------------------
@@ -434,7 +435,9 @@ GiftCardEditDialog::GiftCardEditDialog(
             },
     });
     m_date->setObjectName(QStringLiteral("giftcardValidToField"));
-    m_date->setFixedWidth(150);
+    // Its boxes' own width where that is more: the day, month and year in
+    // touch mode, or the other look's font, were squeezed in a fixed 150.
+    m_date->setFixedWidth(std::max(150, m_date->minimumSizeHint().width()));
     KeyboardTraversalOptions traversal;
     traversal.enterMovesDown = true;
     column->addWidget(new GlobalKeyboardTraversalWidget(m_date, traversal), 0, Qt::AlignHCenter);

@@ -109,8 +109,12 @@ StoreSelectionView::StoreSelectionView(StoreRepository &repository, Args args, Q
     m_listColumn->setSpacing(2);
     auto *scroll = new GlobalSingleChildScrollViewWidget(
         new GlobalKeyboardTraversalWidget(m_listBody, {}), {});
-    scroll->setFixedHeight(500);
-    column->addWidget(scroll);
+    // As tall as the list up to 500 px, shorter where the window has less
+    // room: a fixed height ran out of the dialog on a window of 800.
+    scroll->setMinimumHeight(160);
+    scroll->setMaximumHeight(500);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    column->addWidget(scroll, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

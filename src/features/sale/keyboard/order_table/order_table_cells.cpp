@@ -11,10 +11,11 @@
 
 const OrderTableDimensions &OrderTableDimensions::instance()
 {
-    static const OrderTableDimensions dimensions = [] {
-        const double scale = ThemeController::instance().touchFactor();
-        return OrderTableDimensions { 70 * scale, 70 * scale, 48 * scale + 8 };
-    }();
+    // Measured at each call: touch mode is switched while the program runs,
+    // and a width read once kept a touch-sized picture in a desktop column.
+    static OrderTableDimensions dimensions {};
+    const double scale = ThemeController::instance().touchFactor();
+    dimensions = OrderTableDimensions { 70 * scale, 70 * scale, 48 * scale + 8 };
     return dimensions;
 }
 

@@ -13,7 +13,7 @@
 struct SaleState;
 
 // The fixed column widths shared by the header and the rows, by the
-// interface scale (1.0, or 1.3 in touch mode), read once.
+// interface scale (1.0, or 1.3 in touch mode) in force when asked.
 struct OrderTableDimensions {
     double deleteWidth;
     double quantity;
