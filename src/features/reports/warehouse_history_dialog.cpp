@@ -307,7 +307,10 @@ WarehouseStockLogListWidget::WarehouseStockLogListWidget(Args args, QWidget *par
     m_filterRow->setObjectName(QStringLiteral("warehouseHistoryFilters"));
     auto *filters = new QHBoxLayout(m_filterRow);
     filters->setContentsMargins(0, 0, 0, 0);
-    filters->setSpacing(20);
+    // Four fields and a button share a row that has little more than their
+    // widths at 1280 in the partner look: at 20 the button was squeezed
+    // under the date beside it.
+    filters->setSpacing(16);
     m_column->addWidget(m_filterRow);
     m_column->addSpacing(20);
 
