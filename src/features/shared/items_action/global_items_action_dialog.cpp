@@ -80,6 +80,11 @@ void GlobalItemsActionDialogFrame::showPanel(QWidget *panel, Phase phase)
     m_panel = panel;
     m_phase = phase;
     m_body->addWidget(panel);
+    // A layout shows a child it takes into a shown window only at the next
+    // turn of the loop; until then the phase named a panel still hidden at
+    // its first size, and a press or a key aimed at it went astray.
+    // Shown here, it is laid out in the dialog at once.
+    panel->show();
 }
 
 void GlobalItemsActionDialogFrame::showLoading()

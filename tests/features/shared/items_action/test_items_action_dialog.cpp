@@ -148,6 +148,24 @@ private Q_SLOTS:
         QVERIFY(dialog->focusManager()->isAnyItemsFocused());
     }
 
+    // Lines that come while the dialog is up are shown and laid out at
+    // once: a press or a key aimed at them where they are drawn lands there,
+    // however late the loop turns again on a busy machine.
+    void linesThatComeWhileItIsUpAreLaidOutAtOnce()
+    {
+        auto *made = new DeliverCubit(loaderOf(lines()));
+        dialog = makeDeliverDialog(made, h->repositories(), {}, h->window.get());
+        answer = dialogs::start(GlobalDialog::awaitResult<bool>(dialog));
+        QVERIFY(dialogs::shownDialog<GlobalItemsActionDialogFrame>() == dialog);
+        QCOMPARE(dialog->phase(), GlobalItemsActionDialogFrame::Phase::loading);
+        startFlow(made, made->onInit());
+        // No turn of the loop in between.
+        QCOMPARE(dialog->phase(), GlobalItemsActionDialogFrame::Phase::content);
+        QWidget *panel = dialog->panel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->width(), panel->parentWidget()->layout()->contentsRect().width());
+    }
+
     void spaceMarksAndMovesOnIntoTheActions_data()
     {
         QTest::addColumn<bool>("rightSection");
