@@ -146,6 +146,7 @@ QCoro::Task<> SellerReportCubit::onGetSellersTurnover()
         next.reportNameColumnLabel = t().seller();
         next.showOrderDetails = false;
         next.errorMessage.clear();
+        noteRowsFor(next);
         emitState(std::move(next));
     } catch (...) {
         if (load.alive) // no member is called on a holder that is gone

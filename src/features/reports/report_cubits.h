@@ -63,6 +63,7 @@ protected:
     std::optional<QString> selectedStoreUid() const override { return m_storeUid; }
     std::optional<QString> sellerFilter() const override { return m_tenantUserUid; }
     void cutTrail(int index) override;
+    void forgetRows() override { m_allSellers.reset(); }
 
 private:
     QList<TurnoverReport> filteredAndSortedSellers(const QString &query,

@@ -50,6 +50,7 @@ TurnoverReportContentWidget::Hooks hooksFor(
     hooks.onGoBack = [cubit] { startFlow(cubit, cubit->onGoToPreviousBreadcrumb()); };
     hooks.onSortChanged = [cubit](TurnoverReportSortField field) { cubit->onSortChanged(field); };
     hooks.onOpenOrder = std::move(openOrder);
+    hooks.onRetry = [cubit] { startFlow(cubit, cubit->onRetry()); };
     return hooks;
 }
 

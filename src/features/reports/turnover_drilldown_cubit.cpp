@@ -79,6 +79,7 @@ void TurnoverDrilldownCubit<State>::finishLevel(const Load &load, LevelResult re
         break;
     }
     next.reportNameColumnLabel = result.nameColumnLabel;
+    noteRowsFor(next);
     emitBase(std::move(next));
 }
 
@@ -90,6 +91,17 @@ void TurnoverDrilldownCubit<State>::failLoad(const Load &load, const std::except
     TurnoverReportBaseState next = base();
     next.status = AsyncStatus::error;
     next.errorMessage = exceptionMessage(failure);
+    // A step down that failed leaves the level it started from, whose rows
+    // still stand. A new period or a step back up has already changed what
+    // the report shows it is about: its rows were read for something else,
+    // and kept they would be taken for the numbers asked for.
+    if (!m_rowsFor || m_rowsFor->first != next.dateRange || m_rowsFor->second != next.breadcrumbs) {
+        next.reports.clear();
+        next.total.reset();
+        m_unsorted.clear();
+        m_rowsFor.reset();
+        forgetRows();
+    }
     emitBase(std::move(next));
 }
 
@@ -291,6 +303,11 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::onDateRangeChanged(DateRange range)
     TurnoverReportBaseState next = base();
     next.dateRange = std::move(range);
     emitBase(std::move(next));
+    co_await loadTopLevel();
+}
+
+template <class State> QCoro::Task<> TurnoverDrilldownCubit<State>::onRetry()
+{
     co_await loadTopLevel();
 }
 

@@ -94,6 +94,8 @@ public:
     QCoro::Task<> onBreadcrumbTapped(TurnoverReportBreadcrumb breadcrumb, int index);
     QCoro::Task<> onGoToPreviousBreadcrumb();
     QCoro::Task<> onDateRangeChanged(DateRange range);
+    // After a failed load: the top level again, for the period shown.
+    QCoro::Task<> onRetry();
     // Never asks the backend.
     virtual void onSortChanged(TurnoverReportSortField field);
 
@@ -113,6 +115,14 @@ protected:
     virtual std::optional<QString> sellerFilter() const { return std::nullopt; }
     // Shows the trail cut to positions 0 to index before that level reloads.
     virtual void cutTrail(int index);
+    // The rows shown are let go after a failed load (see failLoad); a
+    // report that keeps rows of its own lets those go too.
+    virtual void forgetRows() { }
+    // The rows shown were read for this period and trail.
+    void noteRowsFor(const TurnoverReportBaseState &shown)
+    {
+        m_rowsFor = std::make_pair(shown.dateRange, shown.breadcrumbs);
+    }
 
     // One load from its start: the state shows it running, and the ticket
     // tells whether a later load has begun since.
@@ -148,6 +158,7 @@ protected:
     std::optional<TurnoverReportItem> m_lastTappedItem;
     std::optional<QString> m_selectedProductGroupUid;
     QList<TurnoverReport> m_unsorted;
+    std::optional<std::pair<DateRange, QList<TurnoverReportBreadcrumb>>> m_rowsFor;
     quint64 m_loads = 0;
 };
 

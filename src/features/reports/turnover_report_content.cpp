@@ -9,6 +9,7 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_button.h"
 
 #include <QKeyEvent>
@@ -180,6 +181,16 @@ void TurnoverReportContentWidget::renderBody()
         line->addWidget(m_progress);
         line->addStretch(1);
         m_body = holder;
+    } else if (state.status == AsyncStatus::error && state.reports.isEmpty()) {
+        // Not the empty table: "no numbers found" would read as a day
+        // without sales.
+        m_body = GlobalErrorWidget::retry(
+            [this] {
+                if (m_hooks.onRetry)
+                    m_hooks.onRetry();
+            },
+            t().somethingWentWrong(), { .subtitle = state.errorMessage });
+        m_body->setObjectName(QStringLiteral("turnoverReportError"));
     } else if (state.showOrderDetails && state.order.data) {
         m_order = new QuickTotalsOrderDetailsReportWidget({
             .focusFirstRow = m_focusFirstRow,

@@ -35,6 +35,8 @@ public:
         std::function<void(const QString &)> onQueryChanged = {};
         // The order number's link: the order details of that order.
         std::function<void(const Order &)> onOpenOrder = {};
+        // The error panel's retry, after a load that left no rows.
+        std::function<void()> onRetry = {};
     };
     // What the seller level adds to a state.
     struct SellerLevel {

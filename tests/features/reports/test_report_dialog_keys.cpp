@@ -26,6 +26,7 @@
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_date_range_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/tables/global_table_view.h"
 #include "ui/widgets/global_button.h"
 
@@ -149,6 +150,63 @@ private Q_SLOTS:
         GlobalBanner::clearBanner();
         press(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // A report that could not be read shows the failure, not the empty
+    // table, whose "no numbers found" reads as a day without sales; Enter
+    // on its retry reads it again.
+    void aReportThatCouldNotBeReadSaysSoAndEnterRetries()
+    {
+        DialogHarness h;
+        GlobalBanner::init(&h.window);
+        const QString sellers = h.demo.backend().baseUrl().path()
+            + u"/tenants/{tenant}/reports/turnover/stores/{store}/users"_qs;
+        h.demo.backend().setOverride("POST", sellers, { .status = 503 });
+        QPointer<SellerReportDialog> dialog = h.openStoreList();
+        ListSearchPageLayoutWidget *list = dialog->storeList()->list();
+        QTRY_VERIFY(!list->rows().isEmpty() && holdsWindowFocus(list->rows().first()));
+        keyToWindow(dialog, Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit());
+        SellerReportCubit *cubit = dialog->cubit();
+        QTRY_VERIFY(cubit->state().status == AsyncStatus::error);
+        auto *error = dialog->findChild<GlobalErrorWidget *>(u"turnoverReportError"_qs);
+        QVERIFY(error);
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY(!dialog->content()->table());
+        QTRY_VERIFY(holdsWindowFocus(error));
+        h.demo.backend().clearOverrides();
+        keyToWindow(dialog, Qt::Key_Return);
+        QTRY_VERIFY(cubit->state().status == AsyncStatus::complete);
+        QVERIFY(!cubit->state().reports.isEmpty());
+        QTRY_VERIFY(dialog->content()->table() && dialog->content()->table()->isVisible());
+    }
+
+    // A new period read in vain leaves no rows of the period before under
+    // the new one's name; a step down that fails keeps the level it left,
+    // whose rows are still the ones asked for.
+    void aFailedLoadKeepsOnlyRowsOfWhatIsShown()
+    {
+        DialogHarness h;
+        GlobalBanner::init(&h.window);
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        QuickTotalsCubit *cubit = dialog->cubit();
+        QVERIFY(cubit->state().status == AsyncStatus::complete);
+        const QList<TurnoverReport> stores = cubit->state().reports;
+        QVERIFY(!stores.isEmpty());
+        const QString base
+            = h.demo.backend().baseUrl().path() + u"/tenants/{tenant}/reports/turnover"_qs;
+        h.demo.backend().setOverride(
+            "POST", base + u"/stores/{store}/product-groups"_qs, { .status = 503 });
+        await(cubit->onReportItemTapped(firstRow(cubit)));
+        QVERIFY(cubit->state().status == AsyncStatus::error);
+        QCOMPARE(cubit->state().reports, stores);
+        QCOMPARE(cubit->state().breadcrumbs.size(), 1);
+        h.demo.backend().setOverride("POST", base + u"/stores"_qs, { .status = 503 });
+        await(cubit->onDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::yesterday)));
+        QVERIFY(cubit->state().status == AsyncStatus::error);
+        QVERIFY(cubit->state().reports.isEmpty());
+        QVERIFY(!cubit->state().total);
+        QTRY_VERIFY(dialog->findChild<GlobalErrorWidget *>(u"turnoverReportError"_qs));
     }
 
     void escapeGoesUpThenCloses()
