@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScrollArea>
 
 using namespace testing;
 
@@ -173,6 +174,35 @@ private Q_SLOTS:
             activation->closeWithoutResult();
         QVERIFY(waitForSentRequests(harness->demo.backend()));
         QVERIFY(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).isEmpty());
+        card->closeWithoutResult();
+        QTest::qWait(50);
+        delete card;
+    }
+
+    // Every Tab stop of the card shows where the keyboard is: the list's
+    // scroll area took one of its own between the actions and the first
+    // row, where nothing showed the focus.
+    void everyTabStopShowsTheFocus()
+    {
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
+        QVERIFY(waitForQueuedWork());
+        QApplication::setActiveWindow(card);
+        card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        QTRY_VERIFY(QApplication::focusWidget() && card->isAncestorOf(QApplication::focusWidget()));
+        QWidget *first = QApplication::focusWidget();
+        for (int presses = 0; presses < 40; ++presses) {
+            dialogs::press(Qt::Key_Tab);
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY(at);
+            QVERIFY2(!qobject_cast<QScrollArea *>(at),
+                qPrintable(at->accessibleName() + u' ' + at->metaObject()->className()));
+            if (at == first)
+                break;
+        }
         card->closeWithoutResult();
         QTest::qWait(50);
         delete card;

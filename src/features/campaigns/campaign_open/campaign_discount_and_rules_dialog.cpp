@@ -159,6 +159,9 @@ CampaignDiscountAndRulesDialog::CampaignDiscountAndRulesDialog(
     column->setSpacing(0);
     auto *scroll = new QScrollArea;
     scroll->setAccessibleName(t().campaignDiscountAndRulesButtonLabel());
+    // A Tab stop of its own would show nothing: the keys scroll it by
+    // moving the focus through the rows inside.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(buildSections());

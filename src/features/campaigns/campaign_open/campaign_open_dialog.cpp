@@ -196,6 +196,9 @@ CampaignSelectionItemListWidget::CampaignSelectionItemListWidget(
     layout->addWidget(head);
     auto *scroll = new QScrollArea;
     scroll->setAccessibleName(t().campaign());
+    // A Tab stop of its own would show nothing: the keys scroll it by
+    // moving the focus through the rows inside.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *rows = new QWidget;
