@@ -666,10 +666,19 @@ private Q_SLOTS:
         if (lookFails)
             h->backend().setOverride("GET", h->servicePath(u"/"_qs + kWorked),
                 { .status = 503, .dropConnection = true });
+        // The end of the add is told once: a read of the section's that
+        // ends after it leaves the operation idle again.
+        QList<AsyncStatus> told;
+        cubit->listen(h->window.get(), [&told](const auto &previous, const auto &current) {
+            if (current.addSalesProductState != previous.addSalesProductState
+                && current.addSalesProductState.status != AsyncStatus::idle)
+                told << current.addSalesProductState.status;
+        });
         await(cubit->onSalesProductAdded(
             179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
         if (lookFails) {
-            QVERIFY(cubit->state().addSalesProductState.status == AsyncStatus::error);
+            QVERIFY(!told.isEmpty());
+            QVERIFY(told.last() == AsyncStatus::error);
             h->backend().clearOverrides();
             await(cubit->onSalesProductAdded(179900, u"demo-product-bergans-letto-jakke"_qs,
                 std::nullopt, u"demo-warehouse"_qs));
