@@ -607,6 +607,9 @@ QWidget *DeliveryOpenDialog::loaded(const DeliveryOpenState &s)
     }
     lineColumn->addStretch(1);
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(lines);

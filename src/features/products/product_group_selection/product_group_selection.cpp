@@ -334,6 +334,9 @@ ProductGroupSelectionView::ProductGroupSelectionView(ProductGroupSelectionCubit 
     column->addWidget(m_search);
     column->addSpacing(16);
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAccessibleName(t().productGroups());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

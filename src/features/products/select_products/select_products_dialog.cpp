@@ -110,6 +110,9 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> product
     }
     rowsColumn->addStretch();
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAccessibleName(t().products());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

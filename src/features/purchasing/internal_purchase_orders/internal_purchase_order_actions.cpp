@@ -333,6 +333,9 @@ GlobalDialog *buildSetInTransit(
         rowsColumn->addWidget(row);
     }
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAccessibleName(t().products());
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);

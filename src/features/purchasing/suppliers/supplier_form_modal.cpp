@@ -86,6 +86,9 @@ CreateOrUpdateSupplierModal::CreateOrUpdateSupplierModal(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kGap);
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setObjectName(QStringLiteral("supplierFormFields"));
     scroll->setAccessibleName(titleOf(m_initial));
     scroll->setWidgetResizable(true);

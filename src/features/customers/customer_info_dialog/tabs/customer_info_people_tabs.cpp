@@ -79,6 +79,9 @@ QWidget *listWithBar(const QString &name, const QList<QWidget *> &sections, QWid
     }
     column->addStretch(1);
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setAccessibleName(name);
