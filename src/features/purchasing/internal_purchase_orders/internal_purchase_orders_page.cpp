@@ -19,6 +19,7 @@
 #include "ui/keys/shortcuts.h"
 #include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -115,6 +116,28 @@ InternalPurchaseOrdersPage::InternalPurchaseOrdersPage(
     startFlow(this, loadStores(this));
 }
 
+void InternalPurchaseOrdersPage::showStoresFailed(const QString &message)
+{
+    QPointer<InternalPurchaseOrdersPage> self(this);
+    auto *error = GlobalErrorWidget::retry(
+        [self] {
+            if (!self)
+                return;
+            self->m_stack->setCurrentIndex(0);
+            startFlow(self.data(), loadStores(self));
+        },
+        t().somethingWentWrong(), { .subtitle = message });
+    error->setObjectName(QStringLiteral("internalPurchaseOrdersStoresFailed"));
+    if (m_storesFailed) {
+        m_stack->removeWidget(m_storesFailed);
+        m_storesFailed->hide();
+        m_storesFailed->deleteLater();
+    }
+    m_storesFailed = error;
+    m_stack->addWidget(error);
+    m_stack->setCurrentWidget(error);
+}
+
 QString InternalPurchaseOrdersPage::storeName(const QString &storeUid) const
 {
     const auto found = m_stores.constFind(storeUid);
@@ -126,16 +149,23 @@ QCoro::Task<> InternalPurchaseOrdersPage::loadStores(QPointer<InternalPurchaseOr
     if (!self)
         co_return;
     QList<Store> stores;
+    QString failure;
     try {
         auto read = self->m_repositories.stores.listStores(internal_purchase_orders::tenantUid(),
             std::nullopt, std::nullopt, std::nullopt, internal_purchase_orders::organizationUid());
         stores = (co_await std::move(read)).items;
     } catch (...) {
-        // The list needs the store names; without them it does not show.
-        co_return;
+        failure = exceptionMessage(std::current_exception());
     }
     if (!self)
         co_return;
+    if (!failure.isNull()) {
+        // The list needs the store names; without them it does not show,
+        // but the page says why and offers to read them again rather than
+        // working on for good.
+        self->showStoresFailed(failure);
+        co_return;
+    }
     for (const Store &store : stores)
         self->m_stores.insert(store.storeUid, store);
     self->buildList();
