@@ -169,6 +169,19 @@ private Q_SLOTS:
         QTRY_VERIFY(page->cubit()->state().result.items.size() > 0);
     }
 
+    // The list keeps the inset of the purchase orders page beside it: its
+    // filter button and rows do not touch the window's edges.
+    void theListStandsInThePagesInset()
+    {
+        auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
+        const auto gone = qScopeGuard([page] { delete page; });
+        page->resize(h->window->size());
+        page->show();
+        QTRY_VERIFY(page->listView() && page->listView()->isVisible());
+        const QRect list(page->listView()->mapTo(page, QPoint(0, 0)), page->listView()->size());
+        QTRY_COMPARE(list, page->rect().adjusted(24, 24, -24, -24));
+    }
+
     void theStoresExcludeEachOther()
     {
         InternalPurchaseOrderCreateCubit cubit(h->stores, h->internalPurchases,

@@ -29,6 +29,10 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kPageInset = 24;
+} // namespace
+
 namespace InternalPurchaseOrderColumns {
 inline constexpr ListColumnConfig order = columnFlex(1);
 inline constexpr ListColumnConfig fromStore = columnFlex(3);
@@ -230,8 +234,14 @@ void InternalPurchaseOrdersPage::buildList()
             return new GlobalListHeaderWidget({ .columns = cells });
         },
         this);
-    m_stack->addWidget(m_list);
-    m_stack->setCurrentWidget(m_list);
+    // The inset of the purchase orders page beside it in the menu: the list
+    // and its buttons do not touch the window's edges.
+    auto *inset = new QWidget;
+    auto *column = new QVBoxLayout(inset);
+    column->setContentsMargins(kPageInset, kPageInset, kPageInset, kPageInset);
+    column->addWidget(m_list);
+    m_stack->addWidget(inset);
+    m_stack->setCurrentWidget(inset);
     // The page frame kept the keys while the stores came: they go to the
     // orders now, unless the user has gone on elsewhere.
     const QWidget *focused = QApplication::focusWidget();
