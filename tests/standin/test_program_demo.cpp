@@ -298,6 +298,38 @@ private Q_SLOTS:
         QCOMPARE(made.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
     }
 
+    // The goods that purchase orders and goods receipts carry open in the
+    // store's catalogue: a search for the line's code finds the product,
+    // and its card opens.
+    void theGoodsOnPurchaseOrdersAreInTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<QString>("productUid");
+        QTest::newRow("lamp") << "LMP-1"
+                              << "demo-product-lamp";
+        QTest::newRow("cable") << "CAB-200"
+                               << "demo-product-cable";
+        QTest::newRow("mat") << "MAT-1"
+                             << "demo-product-mat";
+        QTest::newRow("phone, serial numbers on receipt") << "PHN-X2"
+                                                          << "demo-product-phone";
+    }
+    void theGoodsOnPurchaseOrdersAreInTheCatalogue()
+    {
+        QFETCH(QString, sku);
+        QFETCH(QString, productUid);
+        RunningDemo demo;
+        const auto search = demo.inStore("POST", QStringLiteral("/products/search"),
+            { { QStringLiteral("query"), sku }, { QStringLiteral("exactMatch"), true } });
+        QCOMPARE(search.status, 200);
+        const QJsonArray hits = search.body.value(u"items").toArray();
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().toObject().value(u"productUid").toString(), productUid);
+        const auto card = demo.inStore("GET", QStringLiteral("/products/") + productUid);
+        QCOMPARE(card.status, 200);
+        QCOMPARE(card.body.value(u"sku").toString(), sku);
+    }
+
     // A purchase order line without an expected date carries the backend's
     // minimum date, which the client shows as none; the epoch would show
     // as a date in 1970.

@@ -68,6 +68,13 @@ PaintedBox PaintedBox::text(RichTextDrawing text)
     return box;
 }
 
+PaintedBox PaintedBox::centredText(RichTextDrawing text)
+{
+    PaintedBox box = PaintedBox::text(std::move(text));
+    box.m_centred = true;
+    return box;
+}
+
 PaintedBox PaintedBox::chip(RichTextDrawing text, QColor fill, bool dense)
 {
     PaintedBox box;
@@ -130,7 +137,7 @@ bool PaintedBox::growsWide() const
 
 bool PaintedBox::growsTall() const
 {
-    return m_kind != Kind::chip && m_kind != Kind::icon;
+    return m_kind != Kind::chip && m_kind != Kind::icon && !m_centred;
 }
 
 QSize PaintedBox::sizeHint() const
@@ -215,7 +222,9 @@ QRect PaintedBox::placeIn(const QRect &room) const
     const QSize hint = sizeHint();
     if (!growsWide())
         size.setWidth(std::min(size.width(), hint.width()));
-    if (!growsTall())
+    if (m_centred)
+        size.setHeight(std::min(size.height(), heightForWidth(size.width())));
+    else if (!growsTall())
         size.setHeight(std::min(size.height(), hint.height()));
     return { room.x() + (room.width() - size.width()) / 2,
         room.y() + (room.height() - size.height()) / 2, size.width(), size.height() };

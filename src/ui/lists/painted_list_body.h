@@ -39,6 +39,9 @@ class PaintedBox {
 public:
     // A paragraph: grows in width, its height follows its width.
     static PaintedBox text(RichTextDrawing text);
+    // A paragraph as tall as its text, centred on its line's height, as a
+    // label laid out with Qt::AlignVCenter beside a taller box.
+    static PaintedBox centredText(RichTextDrawing text);
     // A paragraph on a rounded fill with the chip's padding; keeps its size.
     static PaintedBox chip(RichTextDrawing text, QColor fill, bool dense);
     // A glyph of its own size; the colour invalid for the theme's default.
@@ -66,6 +69,7 @@ private:
     std::shared_ptr<const RichTextDrawing> m_text;
     QColor m_color;
     bool m_dense = false;
+    bool m_centred = false;
     KitIcon m_icon = KitIcon {};
     int m_size = 0;
     int m_spacing = 0;

@@ -4,6 +4,7 @@
 // answer is dropped, and deletion refused to anyone but an administrator.
 
 #include "customers_test_support.h"
+#include "demo_order_lists.h"
 #include "test_registry.h"
 
 #include "await_task.h"
@@ -22,15 +23,20 @@
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
 #include "features/orders/order_repositories.h"
+#include "features/paging/global_list_item.h"
 #include "manual_delays.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace testing;
@@ -215,10 +221,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("uid");
         QTest::newRow("a person") << kInfoPerson;
         QTest::newRow("a company") << kInfoCompany;
+        QTest::newRow("a company with its last orders") << QString();
     }
     void theCardKeepsOneSizeOnEveryTab()
     {
         QFETCH(QString, uid);
+        const bool withOrder = uid.isEmpty();
+        // The book with the order screens' orders, among them a company's.
+        standin::setOrderListsDemoSeeded(withOrder);
+        const auto unseed = qScopeGuard([] { standin::setOrderListsDemoSeeded(false); });
+        if (withOrder) {
+            harness.reset();
+            harness = std::make_unique<CustomersHarness>();
+            uid = QStringLiteral("demo-customer-10002");
+        }
         OrderRepository orders { harness->demo.api() };
         StockRepository stock { harness->demo.api() };
         DeliveryRepository deliveries { harness->demo.api() };
@@ -258,8 +274,35 @@ private Q_SLOTS:
                 return area.contains(shown);
             };
             QTRY_VERIFY2(inside(), qPrintable(QString::number(int(tab))));
+            if (tab == CustomerInfoTabENUM::general && withOrder) {
+                // The last orders come after the card: their rows are
+                // what is widest.
+                QTRY_VERIFY(view->findChild<GlobalListItem *>()
+                    && view->findChild<GlobalListItem *>()->isVisible());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
             QCOMPARE(card->panelGeometry(), panel);
             QCOMPARE(card->contentArea()->size(), QSize(1150, 680));
+            // Nothing of the view is wider than the card: no sideways
+            // scrolling, and every button reads whole.
+            for (const QScrollArea *scroll : view->findChildren<QScrollArea *>()) {
+                if (!scroll->isVisible() || !scroll->widget())
+                    continue;
+                QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                    qPrintable(QStringLiteral("%1: %2 wide in %3")
+                                   .arg(int(tab))
+                                   .arg(scroll->widget()->minimumSizeHint().width())
+                                   .arg(scroll->viewport()->width())));
+                for (const QAbstractButton *button :
+                    scroll->widget()->findChildren<QAbstractButton *>()) {
+                    if (!button->isVisible())
+                        continue;
+                    const QRect shown(
+                        button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+                    QVERIFY2(shown.right() < scroll->viewport()->width(),
+                        qPrintable(button->accessibleName()));
+                }
+            }
             if (tab == CustomerInfoTabENUM::messages) {
                 int filters = 0;
                 for (const GlobalButtonSecondary *button :

@@ -12,6 +12,7 @@
 #include "features/customers/search/customer_search_cubits.h"
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/lists/painted_list_body.h"
 #include "ui/theme/app_theme.h"
@@ -24,6 +25,8 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace testing;
 
@@ -513,6 +516,25 @@ private Q_SLOTS:
         QVERIFY(paints);
         QVERIFY(fromWidgets != blank);
         QCOMPARE(drawn, fromWidgets);
+
+        // The type's label reads on the line of the name beside it, not at
+        // the top of the taller icon's box.
+        if (change != u"long") {
+            const RichTextParagraph *name = nullptr;
+            const RichTextParagraph *type = nullptr;
+            for (const auto *text : body->findChildren<RichTextParagraph *>()) {
+                if (text->text() == c.displayName)
+                    name = text;
+                else if (!text->text().isEmpty() && text->text() != c.mobile
+                    && text->text() != c.email)
+                    type = text;
+            }
+            QVERIFY(name && type);
+            const auto middle
+                = [body](const QWidget *w) { return w->mapTo(body, w->rect().center()).y(); };
+            QVERIFY2(std::abs(middle(type) - middle(name)) <= 1,
+                qPrintable(QStringLiteral("type %1, name %2").arg(middle(type)).arg(middle(name))));
+        }
     }
 
     // A row too narrow for its columns' least widths is squeezed by its

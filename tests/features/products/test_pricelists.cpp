@@ -20,6 +20,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
@@ -571,6 +572,40 @@ private Q_SLOTS:
         auto *cubit = page->view()->cubit();
         QTRY_COMPARE(cubit->state().result.items.size(), 2);
         QCOMPARE(cubit->state().result.items.first().name, u"Medlemspriser"_qs);
+        delete page;
+    }
+
+    // A price list opened from its row by Enter and closed with Esc gives
+    // the page its keys back: the list reloads under the closing editor,
+    // and the row that held the focus goes with it.
+    void theKeysStayOnThePageAfterTheEditorCloses()
+    {
+        h->window->show();
+        QApplication::setActiveWindow(h->window.get());
+        auto *page = new PricelistsPage({ .prices = prices.get() }, h->window.get());
+        page->resize(h->window->size());
+        page->show();
+        auto *cubit = page->view()->cubit();
+        QTRY_COMPARE(cubit->state().result.items.size(), 2);
+        // Down from the search goes to the first row, as a clerk goes.
+        GlobalTextFieldSearchWidget *search = page->view()->list()->searchField();
+        QApplication::setActiveWindow(page->window());
+        search->lineEdit()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(search->isAncestorOf(QApplication::focusWidget()) || search->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(page->view()->list()->body()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        PricelistOpenDialog *editor = nullptr;
+        QTRY_VERIFY((editor = visibleDialog<PricelistOpenDialog>()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            editor->table() && editor->cubit()->state().data.isComplete(), 10000);
+        keyToDialog(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!visibleDialog<PricelistOpenDialog>());
+        QTRY_COMPARE(cubit->state().result.items.size(), 2);
+        // The search has it: typing searches, and Down goes to the rows.
+        QTRY_VERIFY(QApplication::focusWidget() && page->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Som"));
+        QTRY_COMPARE(page->view()->list()->searchField()->text(), QStringLiteral("Som"));
         delete page;
     }
 

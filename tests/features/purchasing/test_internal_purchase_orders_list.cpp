@@ -3,13 +3,17 @@
 // stores that exclude each other, and a create that sends nothing until
 // both stores are chosen.
 
+#include "features/paging/infinite_pagination_list_view.h"
 #include "features/purchasing/internal_purchase_orders/create_internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_create_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_orders_page.h"
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/status/global_status_widgets.h"
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 using namespace testing;
@@ -141,6 +145,41 @@ private Q_SLOTS:
         for (const auto &o : cubit.state().result.items)
             numbers << o.internalPurchaseOrderNumber;
         QCOMPARE(numbers, (QStringList { "1006", "1005", "1004", "1003", "1002", "1001" }));
+    }
+
+    // The page lists nothing until the organisation's stores are read: a
+    // failed read says so and reads them again on "Try again", rather than
+    // showing its working indicator for good.
+    void aFailedStoreReadIsShownAndTriedAgain()
+    {
+        h->backend().setOverride("GET", h->demo.path(QStringLiteral("/tenants/demo-tenant/stores")),
+            answerWith(500, {}, 1));
+        auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
+        const auto gone = qScopeGuard([page] { delete page; });
+        page->resize(h->window->size());
+        page->show();
+        GlobalErrorWidget *failed = nullptr;
+        QTRY_VERIFY((failed = page->findChild<GlobalErrorWidget *>(
+                         QStringLiteral("internalPurchaseOrdersStoresFailed")))
+            && failed->isVisible());
+        QVERIFY(!page->listView());
+        QCOMPARE(failed->buttons().size(), 1);
+        QTest::mouseClick(failed->buttons().first(), Qt::LeftButton);
+        QTRY_VERIFY(page->listView() && page->listView()->isVisible());
+        QTRY_VERIFY(page->cubit()->state().result.items.size() > 0);
+    }
+
+    // The list keeps the inset of the purchase orders page beside it: its
+    // filter button and rows do not touch the window's edges.
+    void theListStandsInThePagesInset()
+    {
+        auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
+        const auto gone = qScopeGuard([page] { delete page; });
+        page->resize(h->window->size());
+        page->show();
+        QTRY_VERIFY(page->listView() && page->listView()->isVisible());
+        const QRect list(page->listView()->mapTo(page, QPoint(0, 0)), page->listView()->size());
+        QTRY_COMPARE(list, page->rect().adjusted(24, 24, -24, -24));
     }
 
     void theStoresExcludeEachOther()

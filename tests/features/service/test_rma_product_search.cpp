@@ -75,7 +75,7 @@ private Q_SLOTS:
         // product, and some rows are of products the order requests.
         PagedRowsView *list = nullptr;
         QTRY_VERIFY((list = painted::listIn(searchDialog)) && painted::rowCount(list) > 0);
-        int onOrder = 0;
+        bool pasteMarked = false;
         for (int row = 0; row < painted::rowCount(list); ++row) {
             auto *chip
                 = list->rowWidget(row)->findChild<QWidget *>(QStringLiteral("rmaOnOrderChip"));
@@ -86,10 +86,11 @@ private Q_SLOTS:
                 ? QString::number(units) + QStringLiteral("x ") + t().onOrder().toLower()
                 : QString();
             QCOMPARE(chip->accessibleName(), expected);
-            if (!expected.isEmpty())
-                ++onOrder;
+            pasteMarked = pasteMarked || (uid == u"demo-paste-a" && !expected.isEmpty());
         }
-        QCOMPARE(onOrder, 1);
+        // The line added above is among them, whatever else of the order's
+        // goods the first page lists.
+        QVERIFY(pasteMarked);
 
         auto *toggle = searchDialog->findChild<GlobalTouchSwitchWidget *>(
             QStringLiteral("rmaOnlyFromSupplier"));

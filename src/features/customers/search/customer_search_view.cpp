@@ -39,7 +39,10 @@ QWidget *typeCell(const Customer &c)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     line->addWidget(new GlobalListItemBodyCustomerTypeIcon(c.customerType));
-    line->addWidget(kitText(label(c.customerType), TextStyleRole::bodyMedium, {}, 2), 1);
+    // On the line of the other cells' text, not at the top of the icon's
+    // taller box.
+    line->addWidget(
+        kitText(label(c.customerType), TextStyleRole::bodyMedium, {}, 2), 1, Qt::AlignVCenter);
     return box;
 }
 
@@ -205,7 +208,8 @@ public:
                 { PaintedBox::row({ PaintedBox::icon(person ? KitIcon::person : KitIcon::business,
                                       28, themeColors().muted) },
                       0),
-                    PaintedBox::text(RichTextDrawing::text(label(c.customerType), medium, {}, 2)) },
+                    PaintedBox::centredText(
+                        RichTextDrawing::text(label(c.customerType), medium, {}, 2)) },
                 8, { 0, 1 }),
             PaintedBox::text(RichTextDrawing::text(c.mobile, medium, {}, 2)),
             PaintedBox::text(RichTextDrawing::text(c.email, medium, {}, 2)),

@@ -2,11 +2,13 @@
 
 #include "data/repository/price_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/paging/infinite_pagination_list_view.h"
 #include "features/products/pricelists/pricelist_search.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/focus/form_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -246,6 +249,11 @@ QCoro::Task<> PricelistsPage::runOpen(QString pricelistUid)
 {
     const QPointer<PricelistsPage> self(this);
     co_await PricelistOpenDialog::open(this, m_screens, std::move(pricelistUid));
-    if (self)
-        m_view->refresh();
+    if (!self)
+        co_return;
+    m_view->refresh();
+    // The reload takes the row that held the focus: the keys go back to the
+    // search, where typing searches and Down reaches the rows again.
+    if (GlobalTextFieldSearchWidget *search = m_view->list()->searchField())
+        search->lineEdit()->setFocus(Qt::OtherFocusReason);
 }

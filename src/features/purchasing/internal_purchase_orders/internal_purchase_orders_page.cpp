@@ -19,6 +19,7 @@
 #include "ui/keys/shortcuts.h"
 #include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -27,6 +28,10 @@
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kPageInset = 24;
+} // namespace
 
 namespace InternalPurchaseOrderColumns {
 inline constexpr ListColumnConfig order = columnFlex(1);
@@ -115,6 +120,28 @@ InternalPurchaseOrdersPage::InternalPurchaseOrdersPage(
     startFlow(this, loadStores(this));
 }
 
+void InternalPurchaseOrdersPage::showStoresFailed(const QString &message)
+{
+    QPointer<InternalPurchaseOrdersPage> self(this);
+    auto *error = GlobalErrorWidget::retry(
+        [self] {
+            if (!self)
+                return;
+            self->m_stack->setCurrentIndex(0);
+            startFlow(self.data(), loadStores(self));
+        },
+        t().somethingWentWrong(), { .subtitle = message });
+    error->setObjectName(QStringLiteral("internalPurchaseOrdersStoresFailed"));
+    if (m_storesFailed) {
+        m_stack->removeWidget(m_storesFailed);
+        m_storesFailed->hide();
+        m_storesFailed->deleteLater();
+    }
+    m_storesFailed = error;
+    m_stack->addWidget(error);
+    m_stack->setCurrentWidget(error);
+}
+
 QString InternalPurchaseOrdersPage::storeName(const QString &storeUid) const
 {
     const auto found = m_stores.constFind(storeUid);
@@ -126,16 +153,23 @@ QCoro::Task<> InternalPurchaseOrdersPage::loadStores(QPointer<InternalPurchaseOr
     if (!self)
         co_return;
     QList<Store> stores;
+    QString failure;
     try {
         auto read = self->m_repositories.stores.listStores(internal_purchase_orders::tenantUid(),
             std::nullopt, std::nullopt, std::nullopt, internal_purchase_orders::organizationUid());
         stores = (co_await std::move(read)).items;
     } catch (...) {
-        // The list needs the store names; without them it does not show.
-        co_return;
+        failure = exceptionMessage(std::current_exception());
     }
     if (!self)
         co_return;
+    if (!failure.isNull()) {
+        // The list needs the store names; without them it does not show,
+        // but the page says why and offers to read them again rather than
+        // working on for good.
+        self->showStoresFailed(failure);
+        co_return;
+    }
     for (const Store &store : stores)
         self->m_stores.insert(store.storeUid, store);
     self->buildList();
@@ -200,8 +234,14 @@ void InternalPurchaseOrdersPage::buildList()
             return new GlobalListHeaderWidget({ .columns = cells });
         },
         this);
-    m_stack->addWidget(m_list);
-    m_stack->setCurrentWidget(m_list);
+    // The inset of the purchase orders page beside it in the menu: the list
+    // and its buttons do not touch the window's edges.
+    auto *inset = new QWidget;
+    auto *column = new QVBoxLayout(inset);
+    column->setContentsMargins(kPageInset, kPageInset, kPageInset, kPageInset);
+    column->addWidget(m_list);
+    m_stack->addWidget(inset);
+    m_stack->setCurrentWidget(inset);
     // The page frame kept the keys while the stores came: they go to the
     // orders now, unless the user has gone on elsewhere.
     const QWidget *focused = QApplication::focusWidget();

@@ -44,10 +44,12 @@ private:
     static QCoro::Task<> openAndRefresh(
         QPointer<InternalPurchaseOrdersPage> self, InternalPurchaseOrder order);
     void buildList();
+    void showStoresFailed(const QString &message);
 
     InternalPurchaseOrderRepositories m_repositories;
     QHash<QString, Store> m_stores;
     QStackedLayout *m_stack;
+    QWidget *m_storesFailed = nullptr;
     InfinitePaginationListView *m_list = nullptr;
     InternalPurchaseOrdersCubit *m_cubit = nullptr;
 };

@@ -241,7 +241,11 @@ CustomerRecentOrdersSectionWidget::CustomerRecentOrdersSectionWidget(
     setObjectName(QStringLiteral("customerRecentOrders"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *section = new GlobalFormSectionWidget({ .title = t().customerLastFiveOrdersLabel() });
+    // Not indented: an order row's columns need about the whole width the
+    // card leaves beside its tabs, and more would scroll the tab sideways
+    // and cut off its buttons.
+    auto *section = new GlobalFormSectionWidget(
+        { .title = t().customerLastFiveOrdersLabel(), .flush = true });
     auto *holder = new QWidget;
     m_rows = new QVBoxLayout(holder);
     m_rows->setContentsMargins(0, 0, 0, 0);
