@@ -371,18 +371,21 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     auto send
         = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
               tenant = tenantUid(), shown, kept]() -> QCoro::Task<ServiceOrder> {
-        auto note =
-            [repository, create, uid, store, tenant, shown](
-                const std::optional<UnansweredProduct> &earlier) -> QCoro::Task<UnansweredProduct> {
-            if (earlier)
-                co_return *earlier;
-            if (shown)
-                co_return UnansweredProduct { create, *shown };
-            QSet<QString> before;
-            const ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
-            for (const ServiceOrderItem &item : now.items)
-                before.insert(item.serviceOrderItemUid);
-            co_return UnansweredProduct { create, before };
+        auto note = [repository, create, uid, store, tenant, shown](
+                        std::optional<UnansweredProduct> earlier) {
+            return noteBeforeSend(
+                std::move(earlier), shown,
+                [repository, uid, store, tenant]() -> QCoro::Task<QSet<QString>> {
+                    QSet<QString> before;
+                    const ServiceOrder now
+                        = co_await repository->getServiceOrder(uid, store, tenant);
+                    for (const ServiceOrderItem &item : now.items)
+                        before.insert(item.serviceOrderItemUid);
+                    co_return before;
+                },
+                [create](QSet<QString> before) {
+                    return UnansweredProduct { create, before };
+                });
         };
         auto add = [repository, create, uid, store, tenant] {
             return repository->addServiceOrderItem(create, uid, store, tenant);
@@ -573,18 +576,20 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     const QString uid = m_serviceOrderUid;
     const QString store = m_storeUid;
     const QString tenant = tenantUid();
-    auto noteBefore
-        = [repository, create, uid, store, tenant, shown](
-              const std::optional<UnansweredHours> &earlier) -> QCoro::Task<UnansweredHours> {
-        if (earlier)
-            co_return *earlier;
-        if (shown)
-            co_return UnansweredHours { create, *shown };
-        QSet<QString> before;
-        const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
-        for (const ServiceHoursEntry &entry : now.items)
-            before.insert(entry.serviceHoursUid);
-        co_return UnansweredHours { create, before };
+    auto noteBefore = [repository, create, uid, store, tenant, shown](
+                          std::optional<UnansweredHours> earlier) {
+        return noteBeforeSend(
+            std::move(earlier), shown,
+            [repository, uid, store, tenant]() -> QCoro::Task<QSet<QString>> {
+                QSet<QString> before;
+                const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+                for (const ServiceHoursEntry &entry : now.items)
+                    before.insert(entry.serviceHoursUid);
+                co_return before;
+            },
+            [create](QSet<QString> before) {
+                return UnansweredHours { create, before };
+            });
     };
     auto send = [repository, create, uid, store, tenant] {
         return repository->createServiceHoursEntry(create, uid, store, tenant);
