@@ -552,8 +552,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
 QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinutes,
     QDateTime serviceDate, QString hourlyRateUid, QString note, qint64 usedMinutes)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::inProgress() }));
     ServiceHoursEntryCreate create;
     create.hourlyRateUid = hourlyRateUid;
     create.serviceDate = serviceDate.toUTC();
@@ -563,19 +561,36 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     // A create without an answer may have made the entry: the same entry
     // added again is looked for among those not there before (read first
     // when none are shown), and not billed twice.
-    const std::optional<UnansweredHours> earlier
-        = m_unansweredHours && m_unansweredHours->create == create ? m_unansweredHours
-                                                                   : std::nullopt;
     std::optional<QSet<QString>> shown;
     if (const auto &entries = state().serviceHoursEntries.data) {
         shown.emplace();
         for (const ServiceHoursEntry &entry : *entries)
             shown->insert(entry.serviceHoursUid);
     }
-    const auto repository = m_repositories.service;
-    const QString uid = m_serviceOrderUid;
-    const QString store = m_storeUid;
-    const QString tenant = tenantUid();
+    // What the holder keeps for the next add; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<UnansweredHours>>(
+        m_unansweredHours && m_unansweredHours->create == create ? m_unansweredHours
+                                                                 : std::nullopt);
+    auto add = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                   store = m_storeUid, tenant = tenantUid(), shown, kept] {
+        return enterHours(repository, create, uid, store, tenant, shown, kept);
+    };
+    const auto alive = lifeGuard();
+    // The entry shows with the entries read back after it.
+    co_await run(&ServiceOrderOpenState::Changes::addServiceHourEntryState, std::move(add),
+        [](ServiceOrderOpenState &next, AsyncData<QList<ServiceHoursEntry>> &entries) {
+            next.serviceHoursEntries = std::move(entries);
+        });
+    if (alive)
+        m_unansweredHours = *kept;
+}
+
+QCoro::Task<AsyncData<QList<ServiceHoursEntry>>> ServiceOrderOpenCubit::enterHours(
+    ServiceRepository *repository, ServiceHoursEntryCreate create, QString uid, QString store,
+    QString tenant, std::optional<QSet<QString>> shown,
+    std::shared_ptr<std::optional<UnansweredHours>> kept)
+{
     auto noteBefore = [repository, create, uid, store, tenant, shown](
                           std::optional<UnansweredHours> earlier) {
         return noteBeforeSend(
@@ -609,24 +624,19 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
         co_return std::nullopt;
     };
     auto outcome = co_await sendOnce<ServiceHoursEntry>(
-        earlier, std::move(noteBefore), std::move(send), std::move(find));
-    if (!alive)
-        co_return;
-    m_unansweredHours = outcome.unanswered;
+        *kept, std::move(noteBefore), std::move(send), std::move(find));
+    *kept = outcome.unanswered;
     if (outcome.found)
         qInfo() << "Service hours were entered although the answer was lost; taken as made";
-    const std::optional<QString> failure
-        = outcome.failure ? std::optional(exceptionMessage(outcome.failure)) : std::nullopt;
-    if (failure) {
-        emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::failed(*failure) }));
-        co_return;
+    std::move(outcome).take();
+    // Entered: a read-back that fails shows on the list, not on the entry.
+    try {
+        const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+        co_return AsyncData<QList<ServiceHoursEntry>>::complete(now.items);
+    } catch (...) {
+        co_return AsyncData<QList<ServiceHoursEntry>>::failed(
+            exceptionMessage(std::current_exception()));
     }
-    const QList<ServiceHoursEntry> entries = co_await fetchServiceHoursEntries(false);
-    if (!alive)
-        co_return;
-    emitState(state().copyWith(
-        { .serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(entries),
-            .addServiceHourEntryState = AsyncState<>::complete() }));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryUpdated(qint64 billedMinutes,
