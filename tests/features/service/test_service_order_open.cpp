@@ -81,6 +81,58 @@ private Q_SLOTS:
         QVERIFY(idle.isAssignedToSignedInUser(std::nullopt));
     }
 
+    // A change asked before the service order could be read shows on its
+    // own field, in progress and then failed, and nothing is sent.
+    void aChangeWithoutTheOrderHeldFailsAndSendsNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : { "assigned user", "details", "service type", "customer",
+                 "sales order line", "sales order" })
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void aChangeWithoutTheOrderHeldFailsAndSendsNothing()
+    {
+        QFETCH(QString, change);
+        auto cubit = cubitFor(kWithoutOrder);
+        QVERIFY(!cubit->state().heldServiceOrder());
+        const auto field = [&]() -> const AsyncStatus & {
+            const ServiceOrderOpenState &s = cubit->state();
+            if (change == u"assigned user")
+                return s.updateAssignedUserState.status;
+            if (change == u"details")
+                return s.updateServiceOrderDetailsState.status;
+            if (change == u"service type")
+                return s.updateServiceTypeState.status;
+            if (change == u"customer")
+                return s.customerUpdateState.status;
+            if (change == u"sales order line")
+                return s.updateSalesOrderItemState.status;
+            return s.createServiceSalesOrderState.status;
+        };
+        QList<int> seen;
+        cubit->listen(
+            cubit.get(), [&](const auto &, const auto &) { seen << static_cast<int>(field()); });
+        const auto ask = [&]() -> QCoro::Task<> {
+            if (change == u"assigned user")
+                return cubit->onAssignedUserChanged(std::nullopt);
+            if (change == u"details")
+                return cubit->onUpdateServiceOrderDetails({});
+            if (change == u"service type")
+                return cubit->onServiceTypeChanged(u"demo-service-type-repair"_qs);
+            if (change == u"customer")
+                return cubit->onCustomerChanged({});
+            if (change == u"sales order line")
+                return cubit->onSalesOrderItemChanged({});
+            return cubit->onCreateServiceSalesOrder();
+        };
+        await(ask());
+        QCOMPARE(seen,
+            (QList<int> {
+                static_cast<int>(AsyncStatus::inProgress), static_cast<int>(AsyncStatus::error) }));
+        QVERIFY(h->sent("PUT", u"/serviceorders/"_qs).isEmpty());
+        QVERIFY(h->sent("POST", u"/serviceorders/"_qs).isEmpty());
+    }
+
     void theLoad_data()
     {
         QTest::addColumn<QString>("uid");

@@ -301,13 +301,17 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
         [this](ServiceOrderOpenState &) { startFlow(this, fetchServiceOrder(false)); });
 }
 
+template <class Member>
+QCoro::Task<> ServiceOrderOpenCubit::failWithoutOrder(Member ServiceOrderOpenState::Changes::*field)
+{
+    co_await run(field, []() -> QCoro::Task<> { throw OperationRefused(unexpectedFailure()); });
+}
+
 QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
 {
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held) {
-        emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
-        emitState(state().copyWith(
-            { .updateSalesOrderItemState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::updateSalesOrderItemState);
         co_return;
     }
     ServiceOrderCreate update;
@@ -419,15 +423,12 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
 
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
 {
-    using Op = AsyncState<Order>;
     // One sales order per press: a second press while it is made would
     // bill the same lines twice.
     if (state().createServiceSalesOrderState.status == AsyncStatus::inProgress)
         co_return;
     if (!state().heldServiceOrder()) {
-        emitState(state().copyWith({ .createServiceSalesOrderState = Op::inProgress() }));
-        emitState(
-            state().copyWith({ .createServiceSalesOrderState = Op::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::createServiceSalesOrderState);
         co_return;
     }
     ServiceOrderSalesOrderCreate create;
@@ -872,9 +873,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onAssignedUserChanged(std::optional<TenantU
     using Changes = ServiceOrderOpenState::Changes;
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith({ .updateAssignedUserState = AsyncState<>::inProgress() }));
-        emitState(state().copyWith(
-            { .updateAssignedUserState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&Changes::updateAssignedUserState);
         co_return;
     }
     update->assignedUserUid = user ? user->tenantUserUid : QString();
@@ -891,10 +890,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceOrderDetails(ServiceOrderDet
     using Changes = ServiceOrderOpenState::Changes;
     auto update = baseUpdate();
     if (!update) {
-        emitState(
-            state().copyWith({ .updateServiceOrderDetailsState = AsyncState<>::inProgress() }));
-        emitState(state().copyWith(
-            { .updateServiceOrderDetailsState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&Changes::updateServiceOrderDetailsState);
         co_return;
     }
     const ServiceOrder *held = state().heldServiceOrder();
@@ -916,8 +912,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceTypeChanged(QString serviceTypeUid
     using Op = AsyncState<QString>;
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith({ .updateServiceTypeState = Op::inProgress() }));
-        emitState(state().copyWith({ .updateServiceTypeState = Op::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::updateServiceTypeState);
         co_return;
     }
     update->serviceTypeUid = serviceTypeUid;
@@ -940,9 +935,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onCustomerChanged(Customer customer)
 {
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith({ .customerUpdateState = AsyncState<>::inProgress() }));
-        emitState(
-            state().copyWith({ .customerUpdateState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::customerUpdateState);
         co_return;
     }
     update->customerUid = customer.customerUid;
