@@ -87,7 +87,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         for (const char *change : { "assigned user", "details", "service type", "customer",
-                 "sales order line", "sales order" })
+                 "sales order line", "sales order", "return order link" })
             QTest::newRow(change) << QString::fromLatin1(change);
     }
     void aChangeWithoutTheOrderHeldFailsAndSendsNothing()
@@ -107,6 +107,8 @@ private Q_SLOTS:
                 return s.customerUpdateState.status;
             if (change == u"sales order line")
                 return s.updateSalesOrderItemState.status;
+            if (change == u"return order link")
+                return s.createRMAOrderState.status;
             return s.createServiceSalesOrderState.status;
         };
         QList<int> seen;
@@ -123,6 +125,8 @@ private Q_SLOTS:
                 return cubit->onCustomerChanged({});
             if (change == u"sales order line")
                 return cubit->onSalesOrderItemChanged({});
+            if (change == u"return order link")
+                return cubit->onLinkRMAOrderToService(u"demo-rma-order"_qs);
             return cubit->onCreateServiceSalesOrder();
         };
         await(ask());

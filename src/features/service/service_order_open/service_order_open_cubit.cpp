@@ -500,14 +500,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
 {
     if (state().createRMAOrderState.status == AsyncStatus::inProgress)
         co_return;
-    auto update = baseUpdate();
-    if (!update) {
-        emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
-            .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
-        emitState(
-            state().copyWith({ .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
-        co_return;
-    }
     struct Linked {
         RMAOrder rmaOrder;
         ServiceOrder serviceOrder;
@@ -515,12 +507,15 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
     };
     auto link = [service = m_repositories.service, rmaOrders = m_repositories.rmaOrders,
                     uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(), rmaOrderUid,
-                    update = *update]() mutable -> QCoro::Task<Linked> {
+                    update = baseUpdate()]() mutable -> QCoro::Task<Linked> {
+        // Without the service order held there is nothing to link it to.
+        if (!update)
+            throw OperationRefused(unexpectedFailure());
         RMAOrder rma = co_await rmaOrders->getRMAOrder(rmaOrderUid, tenant);
         if (rma.items.isEmpty())
             throw AppException(unexpectedFailure());
-        update.rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
-        ServiceOrder linked = co_await service->updateServiceOrder(uid, update, store, tenant);
+        update->rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
+        ServiceOrder linked = co_await service->updateServiceOrder(uid, *update, store, tenant);
         co_return Linked { std::move(rma), std::move(linked) };
     };
     // The return order stays named as unlinked until the link is made, so
