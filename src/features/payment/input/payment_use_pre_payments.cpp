@@ -292,6 +292,8 @@ void PaymentUsePrePaymentsView::onState(
     if (submit.isError()) {
         const QString text = submit.error.value_or(QString());
         GlobalBanner::showErrorBanner(text.isEmpty() ? t().somethingWentWrong() : text);
+        // Pay lost the focus while it was disabled: the retry is its key.
+        m_pay->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!submit.isComplete() || !m_dialog || !m_dialog->flow())
