@@ -34,6 +34,39 @@ const QString kWithOrder = QStringLiteral("demo-service-order-1");
 // "S-1002": no sales order, in progress.
 const QString kWithoutOrder = QStringLiteral("demo-service-order-2");
 
+// A change that needs the service order held: the status of its field,
+// and the change asked.
+struct UnheldChange {
+    AsyncStatus (*status)(const ServiceOrderOpenState &);
+    QCoro::Task<> (*ask)(ServiceOrderOpenCubit &);
+};
+
+UnheldChange unheldChange(const QString &name)
+{
+    using S = ServiceOrderOpenState;
+    using C = ServiceOrderOpenCubit;
+    if (name == u"assigned user")
+        return { [](const S &s) { return s.updateAssignedUserState.status; },
+            [](C &c) { return c.onAssignedUserChanged(std::nullopt); } };
+    if (name == u"details")
+        return { [](const S &s) { return s.updateServiceOrderDetailsState.status; },
+            [](C &c) { return c.onUpdateServiceOrderDetails({}); } };
+    if (name == u"service type")
+        return { [](const S &s) { return s.updateServiceTypeState.status; },
+            [](C &c) { return c.onServiceTypeChanged(u"demo-service-type-repair"_qs); } };
+    if (name == u"customer")
+        return { [](const S &s) { return s.customerUpdateState.status; },
+            [](C &c) { return c.onCustomerChanged({}); } };
+    if (name == u"sales order line")
+        return { [](const S &s) { return s.updateSalesOrderItemState.status; },
+            [](C &c) { return c.onSalesOrderItemChanged({}); } };
+    if (name == u"return order link")
+        return { [](const S &s) { return s.createRMAOrderState.status; },
+            [](C &c) { return c.onLinkRMAOrderToService(u"demo-rma-order"_qs); } };
+    return { [](const S &s) { return s.createServiceSalesOrderState.status; },
+        [](C &c) { return c.onCreateServiceSalesOrder(); } };
+}
+
 } // namespace
 
 class ServiceOrderOpenCubitTest : public QObject {
@@ -95,41 +128,12 @@ private Q_SLOTS:
         QFETCH(QString, change);
         auto cubit = cubitFor(kWithoutOrder);
         QVERIFY(!cubit->state().heldServiceOrder());
-        const auto field = [&]() -> const AsyncStatus & {
-            const ServiceOrderOpenState &s = cubit->state();
-            if (change == u"assigned user")
-                return s.updateAssignedUserState.status;
-            if (change == u"details")
-                return s.updateServiceOrderDetailsState.status;
-            if (change == u"service type")
-                return s.updateServiceTypeState.status;
-            if (change == u"customer")
-                return s.customerUpdateState.status;
-            if (change == u"sales order line")
-                return s.updateSalesOrderItemState.status;
-            if (change == u"return order link")
-                return s.createRMAOrderState.status;
-            return s.createServiceSalesOrderState.status;
-        };
+        const UnheldChange asked = unheldChange(change);
         QList<int> seen;
-        cubit->listen(
-            cubit.get(), [&](const auto &, const auto &) { seen << static_cast<int>(field()); });
-        const auto ask = [&]() -> QCoro::Task<> {
-            if (change == u"assigned user")
-                return cubit->onAssignedUserChanged(std::nullopt);
-            if (change == u"details")
-                return cubit->onUpdateServiceOrderDetails({});
-            if (change == u"service type")
-                return cubit->onServiceTypeChanged(u"demo-service-type-repair"_qs);
-            if (change == u"customer")
-                return cubit->onCustomerChanged({});
-            if (change == u"sales order line")
-                return cubit->onSalesOrderItemChanged({});
-            if (change == u"return order link")
-                return cubit->onLinkRMAOrderToService(u"demo-rma-order"_qs);
-            return cubit->onCreateServiceSalesOrder();
-        };
-        await(ask());
+        cubit->listen(cubit.get(), [&](const auto &, const ServiceOrderOpenState &now) {
+            seen << static_cast<int>(asked.status(now));
+        });
+        await(asked.ask(*cubit));
         QCOMPARE(seen,
             (QList<int> {
                 static_cast<int>(AsyncStatus::inProgress), static_cast<int>(AsyncStatus::error) }));

@@ -33,6 +33,15 @@ QString unexpectedFailure()
     return t().somethingWentWrong();
 }
 
+// The ids of the lines or entries there, told apart from one made later.
+template <class Line> QSet<QString> uidsOf(const QList<Line> &lines, QString Line::*uid)
+{
+    QSet<QString> uids;
+    for (const Line &line : lines)
+        uids.insert(line.*uid);
+    return uids;
+}
+
 // The complete step of an operation that answers the service order.
 void keepServiceOrder(ServiceOrderOpenState &next, ServiceOrder &changed)
 {
@@ -362,11 +371,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     // held), and not added twice; when it could not be looked for, the same
     // line added again looks first.
     std::optional<QSet<QString>> shown;
-    if (const auto *held = state().heldServiceOrder()) {
-        shown.emplace();
-        for (const ServiceOrderItem &item : held->items)
-            shown->insert(item.serviceOrderItemUid);
-    }
+    if (const auto *held = state().heldServiceOrder())
+        shown = uidsOf(held->items, &ServiceOrderItem::serviceOrderItemUid);
     // What the holder keeps for the next add; carried out of the
     // operation, which touches nothing of the holder.
     auto kept = std::make_shared<std::optional<UnansweredProduct>>(
@@ -380,12 +386,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
             return noteBeforeSend(
                 std::move(earlier), shown,
                 [repository, uid, store, tenant]() -> QCoro::Task<QSet<QString>> {
-                    QSet<QString> before;
                     const ServiceOrder now
                         = co_await repository->getServiceOrder(uid, store, tenant);
-                    for (const ServiceOrderItem &item : now.items)
-                        before.insert(item.serviceOrderItemUid);
-                    co_return before;
+                    co_return uidsOf(now.items, &ServiceOrderItem::serviceOrderItemUid);
                 },
                 [create](QSet<QString> before) {
                     return UnansweredProduct { create, before };
@@ -558,11 +561,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     // added again is looked for among those not there before (read first
     // when none are shown), and not billed twice.
     std::optional<QSet<QString>> shown;
-    if (const auto &entries = state().serviceHoursEntries.data) {
-        shown.emplace();
-        for (const ServiceHoursEntry &entry : *entries)
-            shown->insert(entry.serviceHoursUid);
-    }
+    if (const auto &entries = state().serviceHoursEntries.data)
+        shown = uidsOf(*entries, &ServiceHoursEntry::serviceHoursUid);
     // What the holder keeps for the next add; carried out of the
     // operation, which touches nothing of the holder.
     auto kept = std::make_shared<std::optional<UnansweredHours>>(
@@ -592,11 +592,8 @@ QCoro::Task<AsyncData<QList<ServiceHoursEntry>>> ServiceOrderOpenCubit::enterHou
         return noteBeforeSend(
             std::move(earlier), shown,
             [repository, uid, store, tenant]() -> QCoro::Task<QSet<QString>> {
-                QSet<QString> before;
                 const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
-                for (const ServiceHoursEntry &entry : now.items)
-                    before.insert(entry.serviceHoursUid);
-                co_return before;
+                co_return uidsOf(now.items, &ServiceHoursEntry::serviceHoursUid);
             },
             [create](QSet<QString> before) {
                 return UnansweredHours { create, before };
