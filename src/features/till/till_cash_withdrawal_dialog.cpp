@@ -48,91 +48,77 @@ TillCashWithdrawalCubit::Ids TillCashWithdrawalCubit::ids() const
     return { info.tenant.tenantUid, info.storeUid(), info.till.tillUid };
 }
 
-QCoro::Task<std::optional<qint64>> TillCashWithdrawalCubit::withdrawnSoFar(
-    std::exception_ptr *failure)
+QCoro::Task<qint64> TillCashWithdrawalCubit::withdrawnSoFar(
+    TillRepository *repository, QString cashreportUid, Ids at)
 {
-    const Ids at = ids();
+    const TillCashReport report
+        = co_await repository->getTillCashReport(cashreportUid, at.store, at.tenant, at.till);
+    co_return report.withdrawalAmount.value_or(0);
+}
+
+QCoro::Task<std::optional<qint64>> TillCashWithdrawalCubit::withdrawnSoFarOrNone(
+    TillRepository *repository, QString cashreportUid, Ids at)
+{
     try {
-        auto read = m_repository.getTillCashReport(m_cashreportUid, at.store, at.tenant, at.till);
-        const TillCashReport report = co_await std::move(read);
-        co_return report.withdrawalAmount.value_or(0);
+        co_return co_await withdrawnSoFar(repository, cashreportUid, at);
     } catch (...) {
-        *failure = std::current_exception();
+        // Not known: the caller says the change could not be checked.
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<qint64> TillCashWithdrawalCubit::withdraw(TillRepository *repository,
+    QString cashreportUid, Ids at, CashReportWithdrawalCreate create,
+    std::shared_ptr<std::optional<Pending>> pending)
+{
+    // An earlier posting without an answer is settled first.
+    if (*pending) {
+        const std::optional<qint64> now
+            = co_await withdrawnSoFarOrNone(repository, cashreportUid, at);
+        if (!now)
+            throw OperationRefused(t().tillChangeUnverifiedText());
+        const Pending earlier = *std::exchange(*pending, std::nullopt);
+        if (*now >= earlier.before + earlier.amount)
+            co_return earlier.amount;
+    }
+    const qint64 before = co_await withdrawnSoFar(repository, cashreportUid, at);
+    std::exception_ptr failure;
+    try {
+        co_await repository->withdrawCashFromCashDrawer(
+            create, cashreportUid, at.store, at.tenant, at.till);
+        co_return create.amount;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!isUnansweredFailure(failure))
+        std::rethrow_exception(failure);
+    const std::optional<qint64> after
+        = co_await withdrawnSoFarOrNone(repository, cashreportUid, at);
+    if (!after) {
+        *pending = Pending { before, create.amount };
+        throw OperationRefused(t().tillChangeUnverifiedText());
+    }
+    if (*after < before + create.amount)
+        throw OperationRefused(t().tillWithdrawalNotMadeText());
+    co_return create.amount;
 }
 
 QCoro::Task<> TillCashWithdrawalCubit::onSubmitted()
 {
     if (state().witdrawalState.isInProgress())
         co_return;
+    // What the holder keeps for the next press; carried out of the
+    // operation, which touches nothing of the holder.
+    auto pending = std::make_shared<std::optional<Pending>>(m_pending);
+    auto send = [repository = &m_repository, report = m_cashreportUid, at = ids(),
+                    create = CashReportWithdrawalCreate { state().amount, state().comment },
+                    pending] { return withdraw(repository, report, at, create, pending); };
     const auto alive = lifeGuard();
-    const auto emitWithdrawal = [this](AsyncState<> withdrawal) {
-        TillCashWithdrawalState next = state();
-        next.witdrawalState = std::move(withdrawal);
-        emitState(next);
-    };
-    emitWithdrawal(AsyncState<>::inProgress());
-    std::exception_ptr failure;
-
-    // An earlier posting without an answer is settled first.
-    if (m_pending) {
-        const std::optional<qint64> now = co_await withdrawnSoFar(&failure);
-        if (!alive)
-            co_return;
-        if (!now) {
-            emitWithdrawal(AsyncState<>::failed(t().tillChangeUnverifiedText()));
-            co_return;
-        }
-        const Pending pending = *std::exchange(m_pending, std::nullopt);
-        if (*now >= pending.before + pending.amount) {
-            m_registered = pending.amount;
-            emitWithdrawal(AsyncState<>::complete());
-            co_return;
-        }
-    }
-
-    const std::optional<qint64> before = co_await withdrawnSoFar(&failure);
-    if (!alive)
-        co_return;
-    if (!before) {
-        emitWithdrawal(AsyncState<>::failed(exceptionMessage(failure)));
-        co_return;
-    }
-    const qint64 amount = state().amount;
-    const Ids at = ids();
-    try {
-        CashReportWithdrawalCreate create { amount, state().comment };
-        auto send = m_repository.withdrawCashFromCashDrawer(
-            create, m_cashreportUid, at.store, at.tenant, at.till);
-        co_await std::move(send);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure && isUnansweredFailure(failure)) {
-        std::exception_ptr readFailure;
-        const std::optional<qint64> after = co_await withdrawnSoFar(&readFailure);
-        if (!alive)
-            co_return;
-        if (!after) {
-            m_pending = Pending { *before, amount };
-            emitWithdrawal(AsyncState<>::failed(t().tillChangeUnverifiedText()));
-            co_return;
-        }
-        if (*after < *before + amount) {
-            emitWithdrawal(AsyncState<>::failed(t().tillWithdrawalNotMadeText()));
-            co_return;
-        }
-        failure = nullptr;
-    }
-    if (failure) {
-        emitWithdrawal(AsyncState<>::failed(exceptionMessage(failure)));
-        co_return;
-    }
-    m_registered = amount;
-    emitWithdrawal(AsyncState<>::complete());
+    // The dialog reads the amount when it sees the withdrawal complete.
+    co_await run(&TillCashWithdrawalState::witdrawalState, std::move(send),
+        [this](TillCashWithdrawalState &, qint64 registered) { m_registered = registered; });
+    if (alive)
+        m_pending = *pending;
 }
 
 // The dialog ------------------------------------------------------------------

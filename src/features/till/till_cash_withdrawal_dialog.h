@@ -5,12 +5,14 @@
 // read before each posting and again after a lost answer, which tells
 // whether the backend recorded it.
 
+#include "data/models/receipts/receipt_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
 #include "ui/dialogs/global_dialog.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class GlobalAmountTextFieldWidget;
@@ -45,17 +47,24 @@ private:
         QString tenant, store, till;
     };
     Ids ids() const;
-    // The report's withdrawn total; none when the read failed.
-    QCoro::Task<std::optional<qint64>> withdrawnSoFar(std::exception_ptr *failure);
-
-    QString m_cashreportUid;
-    TillRepository &m_repository;
-    qint64 m_registered = 0;
     // A posting whose answer was lost and could not be checked yet.
     struct Pending {
         qint64 before = 0;
         qint64 amount = 0;
     };
+    // The report's withdrawn total; OrNone answers none when the read failed.
+    static QCoro::Task<qint64> withdrawnSoFar(
+        TillRepository *repository, QString cashreportUid, Ids at);
+    static QCoro::Task<std::optional<qint64>> withdrawnSoFarOrNone(
+        TillRepository *repository, QString cashreportUid, Ids at);
+    // The posting and its checks; answers the amount registered, and keeps
+    // in `pending` a posting whose answer was lost and could not be checked.
+    static QCoro::Task<qint64> withdraw(TillRepository *repository, QString cashreportUid, Ids at,
+        CashReportWithdrawalCreate create, std::shared_ptr<std::optional<Pending>> pending);
+
+    QString m_cashreportUid;
+    TillRepository &m_repository;
+    qint64 m_registered = 0;
     std::optional<Pending> m_pending;
 };
 

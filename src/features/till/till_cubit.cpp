@@ -382,33 +382,33 @@ QCoro::Task<> TillCubit::onCloseTillWithoutCounting()
     co_await onCloseTill(CloseTillParams::empty(), TillStatusENUM::closedNotCounted);
 }
 
+std::optional<TillData> TillCubit::heldTill() const
+{
+    const auto &held = state().tillData;
+    return held.isComplete() ? held.data : std::nullopt;
+}
+
 QCoro::Task<> TillCubit::onUpdateCashReport(QString comment)
 {
     if (state().updateCashReportState.isInProgress() || m_running.update)
         co_return;
     const TillRunningMark running(this, &TillRunningOperations::update);
-    const auto &held = state().tillData;
-    if (!held.isComplete() || !held.data) {
-        emitChanges({ .updateCashReportState = AsyncState<>::inProgress() });
-        emitChanges(
-            { .updateCashReportState = AsyncState<>::failed(exceptionMessage(noTillHeld())) });
-        co_return;
-    }
-    const TillData data = *held.data;
+    const std::optional<TillData> data = heldTill();
     qsizetype end = comment.size();
     while (end > 0 && comment.at(end - 1).isSpace())
         --end;
-    auto send = [repository = &m_repository, update = CashReportUpdate { comment.left(end) },
-                    reportUid = data.cashReport.cashreportUid, who = user(),
-                    tillUid = data.till.tillUid] {
-        return repository->updateTillCashReport(
-            update, reportUid, who.storeUid, who.tenantUid, tillUid);
+    auto send = [repository = &m_repository, update = CashReportUpdate { comment.left(end) }, data,
+                    who = user()]() -> QCoro::Task<TillCashReport> {
+        if (!data)
+            std::rethrow_exception(noTillHeld());
+        co_return co_await repository->updateTillCashReport(update, data->cashReport.cashreportUid,
+            who.storeUid, who.tenantUid, data->till.tillUid);
     };
     co_await run(&TillStateChanges::updateCashReportState, std::move(send),
         [this, data](TillState &next, TillCashReport &answer) {
             // A write: a read that started before it is older than this.
             ++m_writes;
-            next.tillData = AsyncData<TillData>::complete(data.copyWith(answer));
+            next.tillData = AsyncData<TillData>::complete(data->copyWith(answer));
         });
 }
 
@@ -417,15 +417,10 @@ QCoro::Task<> TillCubit::onOpenCashdrawer()
     if (state().openCashdrawerState.isInProgress() || m_running.drawer)
         co_return;
     const TillRunningMark running(this, &TillRunningOperations::drawer);
-    const auto &held = state().tillData;
-    if (!held.isComplete() || !held.data) {
-        emitChanges({ .openCashdrawerState = AsyncState<>::inProgress() });
-        emitChanges(
-            { .openCashdrawerState = AsyncState<>::failed(exceptionMessage(noTillHeld())) });
-        co_return;
-    }
-    auto send = [repository = &m_repository, who = user(), tillUid = held.data->till.tillUid] {
-        return repository->openCashdrawer(who.storeUid, who.tenantUid, tillUid);
+    auto send = [repository = &m_repository, who = user(), data = heldTill()]() -> QCoro::Task<> {
+        if (!data)
+            std::rethrow_exception(noTillHeld());
+        co_await repository->openCashdrawer(who.storeUid, who.tenantUid, data->till.tillUid);
     };
     co_await run(&TillStateChanges::openCashdrawerState, std::move(send));
 }

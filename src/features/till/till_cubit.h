@@ -137,6 +137,8 @@ private:
     };
     // The held data, read first when none is held.
     QCoro::Task<Held> heldOrRead(TillStateChanges keep);
+    // The till as read, or none while it is not (yet) known.
+    std::optional<TillData> heldTill() const;
     // After a status change lost its answer: the till's report now, and
     // whether it shows the change made (the status is `done` on the report
     // the change was sent for, or a new one).

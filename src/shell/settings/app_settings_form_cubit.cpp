@@ -4,6 +4,9 @@
 #include "data/support/session/user_manager.h"
 #include "l10n/formatting.h"
 
+#include <exception>
+#include <utility>
+
 namespace {
 
 bool samePassword(const std::optional<SecretText> &a, const std::optional<SecretText> &b)
@@ -66,34 +69,39 @@ QCoro::Task<> AppSettingsFormCubit::onChangePassword(QString pin)
     emitState(state().copyWith({ .password = std::optional<SecretText>() }));
 }
 
-QCoro::Task<> AppSettingsFormCubit::save(TenantUserUpdate update)
+QCoro::Task<TenantUser> AppSettingsFormCubit::sendUpdate(
+    TenantRepository *repository, TenantUserUpdate update, QString tenantUid)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .saveSettingsState = AsyncState<TenantUser>::inProgress() }));
     std::optional<TenantUser> saved;
     std::exception_ptr failure;
     try {
-        const QString tenantUid = m_user.tenantUid;
-        auto request = m_repository.updateTenantAccountInfo(update, tenantUid);
-        saved = co_await std::move(request);
+        saved = co_await repository->updateTenantAccountInfo(update, tenantUid);
     } catch (...) {
         failure = std::current_exception();
     }
     update.password.reset();
-    if (!alive)
-        co_return;
-    if (failure) {
-        emitState(state().copyWith(
-            { .saveSettingsState = AsyncState<TenantUser>::failed(exceptionMessage(failure)) }));
-        co_return;
-    }
-    if (state().password && !state().password->isEmpty()) {
-        // The user is replaced only after the backend has the new PIN.
-        VivoDudu next = UserManager::instance().user();
-        next.password = *state().password;
-        if (!saved->tenantUid.isEmpty())
-            next.tenantUid = saved->tenantUid;
-        UserManager::instance().setUser(std::move(next));
-    }
-    emitState(state().copyWith({ .saveSettingsState = AsyncState<TenantUser>::complete(*saved) }));
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return std::move(*saved);
+}
+
+QCoro::Task<> AppSettingsFormCubit::save(TenantUserUpdate update)
+{
+    // The operation takes the request over, so no copy of a PIN stays
+    // behind it once it was sent.
+    auto send = [repository = &m_repository, update = std::move(update),
+                    tenantUid = m_user.tenantUid]() mutable {
+        return sendUpdate(repository, std::exchange(update, {}), tenantUid);
+    };
+    co_await run(&AppSettingsFormState::Changes::saveSettingsState, std::move(send),
+        [](AppSettingsFormState &next, const TenantUser &saved) {
+            if (!next.password || next.password->isEmpty())
+                return;
+            // The user is replaced only after the backend has the new PIN.
+            VivoDudu user = UserManager::instance().user();
+            user.password = *next.password;
+            if (!saved.tenantUid.isEmpty())
+                user.tenantUid = saved.tenantUid;
+            UserManager::instance().setUser(std::move(user));
+        });
 }

@@ -54,6 +54,8 @@ public:
 
 private:
     QCoro::Task<> save(TenantUserUpdate update);
+    static QCoro::Task<TenantUser> sendUpdate(
+        TenantRepository *repository, TenantUserUpdate update, QString tenantUid);
 
     TenantRepository &m_repository;
     VivoDudu m_user;

@@ -196,6 +196,77 @@ private Q_SLOTS:
             QCOMPARE(std::move(outcome).take(), made);
         }
     }
+
+    // The usual note: the kept one, else what the holder knows, else what
+    // is read now; a read that fails sends nothing.
+    void theNoteIsTheKeptOneOrWhatWasThere_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<QString>("lookedBeyond"); // the note the look-up was given
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<int>("sends");
+
+        QTest::newRow("kept from an earlier try: used, nothing read")
+            << true << true << false << "kept" << 0 << 1;
+        QTest::newRow("the list known: used, nothing read")
+            << false << true << false << "known" << 0 << 1;
+        QTest::newRow("nothing known: the list read now")
+            << false << false << false << "read" << 1 << 1;
+        QTest::newRow("the read fails: nothing sent") << false << false << true << "" << 1 << 0;
+    }
+    void theNoteIsTheKeptOneOrWhatWasThere()
+    {
+        QFETCH(bool, kept);
+        QFETCH(bool, known);
+        QFETCH(bool, readFails);
+        QFETCH(QString, lookedBeyond);
+        QFETCH(int, reads);
+        QFETCH(int, sends);
+
+        auto calls = std::make_shared<Calls>();
+        const Sent earlier { { QStringLiteral("kept") }, QDateTime::currentDateTimeUtc() };
+        const std::optional<QSet<QString>> shown
+            = known ? std::optional(QSet<QString> { QStringLiteral("known") }) : std::nullopt;
+        auto note = [shown, readFails, calls](std::optional<Sent> earlier) {
+            return noteBeforeSend(
+                std::move(earlier), shown, [readFails, calls]() -> QCoro::Task<QSet<QString>> {
+                    ++calls->notes;
+                    if (readFails) {
+                        calls->noteFailure = std::make_exception_ptr(ApiException(504, {}));
+                        std::rethrow_exception(calls->noteFailure);
+                    }
+                    co_return QSet<QString> { QStringLiteral("read") };
+                });
+        };
+        auto sendOne = [calls] { return sendAnswering(Answer::noConnection, calls); };
+        // The kept send is looked for first and not found, then the send
+        // got no answer: the look-up after it gets the note made.
+        auto find = [calls](Sent sent) { return lookAnswering(Answer::none, sent, calls); };
+        const QDateTime before = Clock::currentDateTime();
+        auto outcome
+            = testing::await(sendOnce<QString>(kept ? std::optional(earlier) : std::nullopt,
+                std::move(note), std::move(sendOne), std::move(find)));
+
+        QCOMPARE(calls->notes, reads);
+        QCOMPARE(calls->sends, sends);
+        QVERIFY(!outcome.made);
+        QCOMPARE(outcome.failure, readFails ? calls->noteFailure : calls->sendFailure);
+        if (lookedBeyond.isEmpty()) {
+            QCOMPARE(calls->lookedBeyond.size(), 0);
+            QVERIFY(!outcome.unanswered);
+            return;
+        }
+        QCOMPARE(calls->lookedBeyond.last(), QSet<QString> { lookedBeyond });
+        QVERIFY(outcome.unanswered);
+        QCOMPARE(outcome.unanswered->before, QSet<QString> { lookedBeyond });
+        // A note made now is stamped now; a kept one keeps its own time.
+        if (kept)
+            QCOMPARE(outcome.unanswered->sentAt, earlier.sentAt);
+        else
+            QVERIFY(outcome.unanswered->sentAt >= before);
+    }
 };
 
 ZADU_TEST(TestLostAnswer)

@@ -169,6 +169,42 @@ private Q_SLOTS:
         QCOMPARE(now.settlementTotals.remainingPrePayment, qint64(5100));
     }
 
+    // A pre-payment whose answer was lost is found among the order's
+    // settlements and taken as made, at once or, when they could not be
+    // read then either, at the next press; it is never used twice.
+    void aPrePaymentWhoseAnswerWasLostIsUsedOnce_data()
+    {
+        QTest::addColumn<bool>("lookFails");
+        QTest::newRow("looked for at once") << false;
+        QTest::newRow("looked for at the next press") << true;
+    }
+    void aPrePaymentWhoseAnswerWasLostIsUsedOnce()
+    {
+        QFETCH(bool, lookFails);
+        PrePaidRun run;
+        const QString settlements = run.ordersPath(QStringLiteral("/settlements"));
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.step());
+        run.h.backend().setOverride("POST",
+            run.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements")),
+            standin::Override { .dropConnection = true, .times = 1 });
+        if (lookFails)
+            run.h.backend().setOverride("GET",
+                run.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}")),
+                standin::Override { .status = 503, .dropConnection = true });
+        run.pressPay();
+        if (lookFails) {
+            QTRY_VERIFY(run.step() && run.step()->cubit().state().submitState.isError());
+            run.h.backend().clearOverrides();
+            run.pressPay();
+        }
+        QTRY_VERIFY(run.dialog->flow()->state().topAs<PaymentFlowSelectPaymentMethodState>());
+        QCOMPARE(run.bodiesTo(settlements).size(), 1);
+        const Order now = await(run.h.orders.getOrder(run.order.orderUid, store(), tenant()));
+        QCOMPARE(now.settlementTotals.remainingPrePayment, qint64(0));
+        QCOMPARE(now.settlementTotals.remaining, qint64(9800));
+    }
+
     void theStepMovesOnOnlyForACompletedSettlement_data()
     {
         QTest::addColumn<int>("state");

@@ -34,6 +34,39 @@ const QString kWithOrder = QStringLiteral("demo-service-order-1");
 // "S-1002": no sales order, in progress.
 const QString kWithoutOrder = QStringLiteral("demo-service-order-2");
 
+// A change that needs the service order held: the status of its field,
+// and the change asked.
+struct UnheldChange {
+    AsyncStatus (*status)(const ServiceOrderOpenState &);
+    QCoro::Task<> (*ask)(ServiceOrderOpenCubit &);
+};
+
+UnheldChange unheldChange(const QString &name)
+{
+    using S = ServiceOrderOpenState;
+    using C = ServiceOrderOpenCubit;
+    if (name == u"assigned user")
+        return { [](const S &s) { return s.updateAssignedUserState.status; },
+            [](C &c) { return c.onAssignedUserChanged(std::nullopt); } };
+    if (name == u"details")
+        return { [](const S &s) { return s.updateServiceOrderDetailsState.status; },
+            [](C &c) { return c.onUpdateServiceOrderDetails({}); } };
+    if (name == u"service type")
+        return { [](const S &s) { return s.updateServiceTypeState.status; },
+            [](C &c) { return c.onServiceTypeChanged(u"demo-service-type-repair"_qs); } };
+    if (name == u"customer")
+        return { [](const S &s) { return s.customerUpdateState.status; },
+            [](C &c) { return c.onCustomerChanged({}); } };
+    if (name == u"sales order line")
+        return { [](const S &s) { return s.updateSalesOrderItemState.status; },
+            [](C &c) { return c.onSalesOrderItemChanged({}); } };
+    if (name == u"return order link")
+        return { [](const S &s) { return s.createRMAOrderState.status; },
+            [](C &c) { return c.onLinkRMAOrderToService(u"demo-rma-order"_qs); } };
+    return { [](const S &s) { return s.createServiceSalesOrderState.status; },
+        [](C &c) { return c.onCreateServiceSalesOrder(); } };
+}
+
 } // namespace
 
 class ServiceOrderOpenCubitTest : public QObject {
@@ -79,6 +112,33 @@ private Q_SLOTS:
         QVERIFY(!state.isServiceStateNotComplete());
         QVERIFY(!state.isAssignedToSignedInUser(u"demo-user-1001"_qs));
         QVERIFY(idle.isAssignedToSignedInUser(std::nullopt));
+    }
+
+    // A change asked before the service order could be read shows on its
+    // own field, in progress and then failed, and nothing is sent.
+    void aChangeWithoutTheOrderHeldFailsAndSendsNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : { "assigned user", "details", "service type", "customer",
+                 "sales order line", "sales order", "return order link" })
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void aChangeWithoutTheOrderHeldFailsAndSendsNothing()
+    {
+        QFETCH(QString, change);
+        auto cubit = cubitFor(kWithoutOrder);
+        QVERIFY(!cubit->state().heldServiceOrder());
+        const UnheldChange asked = unheldChange(change);
+        QList<int> seen;
+        cubit->listen(cubit.get(), [&](const auto &, const ServiceOrderOpenState &now) {
+            seen << static_cast<int>(asked.status(now));
+        });
+        await(asked.ask(*cubit));
+        QCOMPARE(seen,
+            (QList<int> {
+                static_cast<int>(AsyncStatus::inProgress), static_cast<int>(AsyncStatus::error) }));
+        QVERIFY(h->sent("PUT", u"/serviceorders/"_qs).isEmpty());
+        QVERIFY(h->sent("POST", u"/serviceorders/"_qs).isEmpty());
     }
 
     void theLoad_data()

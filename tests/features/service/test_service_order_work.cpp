@@ -284,6 +284,25 @@ private Q_SLOTS:
         QCOMPARE(cubit->state().serviceHoursEntries.data->size(), 1);
         QCOMPARE(cubit->state().serviceHoursEntries.data->first().note, u"Tapt svar"_qs);
     }
+
+    // Hours entered whose list could not be read back after them: the list
+    // shows its failure, to be read again, and the entry is not sent again.
+    // The work table used to show no hours at all.
+    void hoursEnteredWhoseListIsNotReadBackShowTheListFailed()
+    {
+        QVERIFY(cubit->state().serviceHoursEntries.isComplete());
+        const QString hours = h->servicePath(u"/"_qs + kWithoutWork + u"/hours"_qs);
+        h->backend().setOverride("GET", hours, { .status = 500, .times = 1 });
+        const QDateTime when(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
+        await(cubit->onServiceHoursEntryAdded(
+            75, when, QString::fromLatin1(standin::kDemoHourlyRateWorkshop), u"Lest"_qs, 90));
+        QVERIFY(cubit->state().addServiceHourEntryState.isComplete());
+        QVERIFY(cubit->state().serviceHoursEntries.isError());
+        await(cubit->onRetryServiceHoursEntries());
+        QVERIFY(cubit->state().serviceHoursEntries.isComplete());
+        QCOMPARE(cubit->state().serviceHoursEntries.data->size(), 1);
+        QCOMPARE(h->sent("POST", u"/serviceorders/"_qs + kWithoutWork + u"/hours"_qs).size(), 1);
+    }
 };
 
 class ServiceOrderHoursTableTest : public QObject {

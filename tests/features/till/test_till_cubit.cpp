@@ -238,6 +238,31 @@ private Q_SLOTS:
         QCOMPARE(fresh.state().heldStatus(), TillStatusENUM::open);
     }
 
+    // The comment and the drawer need the till as read: before it is, each
+    // shows on its own field in progress and then failed, and nothing goes.
+    void aCommentOrTheDrawerBeforeTheTillIsReadFailsAndSendsNothing_data()
+    {
+        QTest::addColumn<bool>("comment");
+        QTest::newRow("comment") << true;
+        QTest::newRow("cash drawer") << false;
+    }
+    void aCommentOrTheDrawerBeforeTheTillIsReadFailsAndSendsNothing()
+    {
+        QFETCH(bool, comment);
+        TillCubit &till = *h->cubit;
+        QVERIFY(!till.state().tillData.isComplete());
+        const auto status = [&till, comment] {
+            return comment ? till.state().updateCashReportState.status
+                           : till.state().openCashdrawerState.status;
+        };
+        QList<int> seen;
+        till.listen(&till, [&](const auto &, const auto &) { seen << int(status()); });
+        h->backend().clearRequests();
+        await(comment ? till.onUpdateCashReport(u"5 kr short"_qs) : till.onOpenCashdrawer());
+        QCOMPARE(seen, (QList<int> { int(AsyncStatus::inProgress), int(AsyncStatus::error) }));
+        QVERIFY(h->backend().requests().isEmpty());
+    }
+
     // Against "the last read to finish wins" the till would show closed right
     // after it was opened.
     void aReadThatLeftBeforeAnOpeningDoesNotHideIt()

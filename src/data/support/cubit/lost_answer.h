@@ -69,6 +69,30 @@ template <class Before> UnansweredSend<Before> unansweredSendFrom(Before before)
     return { std::move(before), Clock::currentDateTime() };
 }
 
+// The usual note(): the one kept from an earlier try, unchanged; else one
+// made of what the holder already knows (the ids it shows); else of what
+// read() answers now, a task of a Before. A read that fails fails the note,
+// and nothing is sent. make(before) turns what is there into the note, by
+// default stamped now:
+//
+//   auto note = [repo = &m_repo, shown, uid](std::optional<Sent> earlier) {
+//       return noteBeforeSend(std::move(earlier), shown,
+//           [repo, uid]() -> QCoro::Task<QSet<QString>> { ... the ids now });
+//   };
+//
+// read and make capture values, as every callable of sendOnce() does.
+template <class Note, class Before, class Read, class Make = UnansweredSend<Before> (*)(Before)>
+QCoro::Task<Note> noteBeforeSend(std::optional<Note> earlier, std::optional<Before> known,
+    Read read, Make make = &unansweredSendFrom<Before>)
+{
+    if (earlier)
+        co_return std::move(*earlier);
+    if (known)
+        co_return make(std::move(*known));
+    Before now = co_await read();
+    co_return make(std::move(now));
+}
+
 template <class Made, class Known> struct SentOnce {
     // What the write made, by this send or an earlier unanswered one.
     std::optional<Made> made;

@@ -310,15 +310,16 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
         // The customer's open orders just before the first create tell the
         // one it made apart; without them no create is sent.
         auto note = [orders, customerUid = credited.customerUid, store, tenant](
-                        std::optional<UnansweredCreate> earlier) -> QCoro::Task<UnansweredCreate> {
-            if (earlier)
-                co_return *earlier;
-            UnansweredCreate noted = unansweredSendFrom(QSet<QString> {});
-            const QList<Order> before
-                = co_await recentOpenOrdersOf(orders, customerUid, noted.sentAt, store, tenant);
-            for (const Order &each : before)
-                noted.before.insert(each.orderUid);
-            co_return noted;
+                        std::optional<UnansweredCreate> earlier) {
+            return noteBeforeSend(std::move(earlier), std::optional<QSet<QString>> {},
+                [orders, customerUid, store, tenant]() -> QCoro::Task<QSet<QString>> {
+                    QSet<QString> uids;
+                    const QList<Order> before = co_await recentOpenOrdersOf(
+                        orders, customerUid, Clock::currentDateTime(), store, tenant);
+                    for (const Order &each : before)
+                        uids.insert(each.orderUid);
+                    co_return uids;
+                });
         };
         auto send = [orders, request, store, tenant] {
             return orders->createOrder(request, store, tenant);

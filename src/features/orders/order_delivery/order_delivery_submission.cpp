@@ -143,17 +143,17 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
         // apart; when they could not be read then, they are read now, and
         // without them no delivery is sent.
         auto note = [orders, before = m_deliveriesBeforeCreate, order = m_order, tenant](
-                        std::optional<UnansweredCreate> earlier) -> QCoro::Task<UnansweredCreate> {
-            if (earlier)
-                co_return *earlier;
-            if (before)
-                co_return unansweredSendFrom(*before);
-            QList<QString> uids;
-            const OrderDeliveryListResponse listed
-                = co_await orders->listDeliveriesForAnOrder(order.orderUid, order.storeUid, tenant);
-            for (const OrderDelivery &each : listed.items)
-                uids << each.deliveryUid;
-            co_return unansweredSendFrom(uids);
+                        std::optional<UnansweredCreate> earlier) {
+            return noteBeforeSend(std::move(earlier), before,
+                [orders, order, tenant]() -> QCoro::Task<QList<QString>> {
+                    QList<QString> uids;
+                    const OrderDeliveryListResponse listed
+                        = co_await orders->listDeliveriesForAnOrder(
+                            order.orderUid, order.storeUid, tenant);
+                    for (const OrderDelivery &each : listed.items)
+                        uids << each.deliveryUid;
+                    co_return uids;
+                });
         };
         auto send = [orders, request, order = m_order, tenant] {
             return orders->createOrderDelivery(request, order.orderUid, order.storeUid, tenant);

@@ -32,14 +32,6 @@
 
 namespace {
 
-// Without a message the banner shows the generic text.
-struct NoPrePaymentMethod : std::runtime_error {
-    NoPrePaymentMethod()
-        : std::runtime_error("no pre-payment method")
-    {
-    }
-};
-
 QList<QString> uidsOf(const QList<Settlement> &settlements)
 {
     QList<QString> out;
@@ -71,53 +63,51 @@ PaymentUsePrePaymentsCubit::PaymentUsePrePaymentsCubit(PaymentSessionRepository 
 {
 }
 
-QCoro::Task<QList<Settlement>> PaymentUsePrePaymentsCubit::currentSettlements()
+QCoro::Task<QList<Settlement>> PaymentUsePrePaymentsCubit::currentSettlements(
+    QPointer<PaymentSessionRepository> session)
 {
-    if (m_session.orderReceipt()) {
-        const ReceiptResponse receipt = co_await m_session.getOrderReceipt();
+    if (!session)
+        throw std::runtime_error("the payment session is gone");
+    if (session->orderReceipt()) {
+        const ReceiptResponse receipt = co_await session->getOrderReceipt();
         co_return receipt.settlements;
     }
-    const Order order = co_await m_session.getOrder();
+    const Order order = co_await session->getOrder();
     co_return order.settlements;
 }
 
-QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle()
+QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle(Settling with)
 {
-    // The holder may be gone after any request: what it holds is read
-    // before the first, and its lost-answer memory is touched only while it
-    // is there (a holder that is gone ends the settlement with an empty one,
-    // which its caller drops).
-    const auto alive = lifeGuard();
-    const QPointer<PaymentSessionRepository> session(&m_session);
-    OrderRepository &orders = m_orders;
-    ReceiptRepository &receipts = m_receipts;
-    const Order order = m_session.order();
-    const QString tenant = shared_device::tenantUid();
-    const QString store = shared_device::store().storeUid;
+    // The holder and the session may be gone after any request: what they
+    // hold is read before the first, and a course whose holder or session
+    // went ends with an empty settlement, which is no settlement made.
+    const auto gone = [&with] { return !with.alive || !with.session; };
     const OrderPaymentMethodListResponse methods
-        = co_await orders.getAvailablePaymentMethodsForOrder(
-            order.orderUid, order.storeUid, tenant);
-    if (!alive || !session)
+        = co_await with.orders->getAvailablePaymentMethodsForOrder(
+            with.order.orderUid, with.order.storeUid, with.tenant);
+    if (gone())
         co_return Settlement {};
     const auto method = std::find_if(
         methods.items.cbegin(), methods.items.cend(), [](const OrderPaymentMethod &each) {
             return each.paymentCode == PaymentMethodCodeENUM::prePayment;
         });
+    // Without a message the banner shows the generic text.
     if (method == methods.items.cend())
-        throw NoPrePaymentMethod();
-    const auto receipt = session->orderReceipt();
-    qint64 amount = order.settlementTotals.remainingPrePayment;
+        throw OperationRefused(QString());
+    const auto receipt = with.session->orderReceipt();
+    qint64 amount = with.order.settlementTotals.remainingPrePayment;
     if (receipt)
         amount = std::min(amount, receipt->settlementTotals.remaining);
 
     // Read first: a settlement made by a request whose answer was lost is
     // taken over instead of a second one.
-    const QList<Settlement> current = co_await currentSettlements();
-    if (!alive || !session)
+    const QList<Settlement> current = co_await currentSettlements(with.session);
+    if (gone())
         co_return Settlement {};
-    if (m_unansweredBefore) {
-        if (auto late = newPrePaymentSince(*m_unansweredBefore, current, amount)) {
-            m_unansweredBefore.reset();
+    std::optional<QList<QString>> &unanswered = *with.unansweredBefore;
+    if (unanswered) {
+        if (auto late = newPrePaymentSince(*unanswered, current, amount)) {
+            unanswered.reset();
             co_return *late;
         }
     }
@@ -129,38 +119,60 @@ QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle()
             SettlementCreate create;
             create.amount = amount;
             create.settlementCode = method->settlementCode;
-            made = co_await receipts.createSettlementOnReceipt(
-                create, receipt->orderReceiptUid, store, tenant);
+            made = co_await with.receipts->createSettlementOnReceipt(
+                create, receipt->orderReceiptUid, with.store, with.tenant);
         } else {
             OrderSettlementCreate create;
             create.amount = amount;
             create.storePaymentMethodUid = method->storePaymentMethodUid;
-            made = co_await orders.createOrderSettlement(create, order.orderUid, store, tenant);
+            made = co_await with.orders->createOrderSettlement(
+                create, with.order.orderUid, with.store, with.tenant);
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!alive || !session)
+    if (gone())
         co_return Settlement {};
     if (failure) {
-        if (isUnansweredFailure(failure) && !m_unansweredBefore)
-            m_unansweredBefore = before;
-        if (m_unansweredBefore) {
-            const QList<Settlement> after = co_await currentSettlements();
-            if (!alive || !session)
+        if (isUnansweredFailure(failure) && !unanswered)
+            unanswered = before;
+        if (unanswered) {
+            const QList<Settlement> after = co_await currentSettlements(with.session);
+            if (gone())
                 co_return Settlement {};
-            if (auto found = newPrePaymentSince(*m_unansweredBefore, after, amount)) {
-                m_unansweredBefore.reset();
+            if (auto found = newPrePaymentSince(*unanswered, after, amount)) {
+                unanswered.reset();
                 co_return *found;
             }
         }
         std::rethrow_exception(failure);
     }
-    m_unansweredBefore.reset();
+    unanswered.reset();
     if (receipt)
-        co_await session->getOrderReceipt();
-    if (session)
-        co_await session->getOrder();
+        co_await with.session->getOrderReceipt();
+    if (with.session)
+        co_await with.session->getOrder();
+    co_return made;
+}
+
+QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settleOrRefuse(Settling with)
+{
+    const QPointer<PaymentSessionRepository> session = with.session;
+    Settlement made;
+    std::exception_ptr failure;
+    try {
+        made = co_await settle(std::move(with));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Nothing runs any more before the outcome shows: the dialog may be left.
+    if (session && !session->isDisposed())
+        session->setSettlementInProgress(false);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (made.state != SettlementStateENUM::complete
+        && made.state != SettlementStateENUM::inProgress)
+        throw OperationRefused(t().somethingWentWrong());
     co_return made;
 }
 
@@ -168,27 +180,22 @@ QCoro::Task<> PaymentUsePrePaymentsCubit::onSubmitted()
 {
     if (state().submitState.isInProgress())
         co_return;
-    const auto alive = lifeGuard();
     const QPointer<PaymentSessionRepository> session(&m_session);
+    // What the holder keeps for the next press; carried out of the
+    // operation, which touches nothing of the holder.
+    auto unansweredBefore = std::make_shared<std::optional<QList<QString>>>(m_unansweredBefore);
+    auto pay = [with = Settling { lifeGuard(), session, &m_orders, &m_receipts, m_session.order(),
+                    shared_device::tenantUid(), shared_device::store().storeUid,
+                    unansweredBefore }] { return settleOrRefuse(with); };
+    const auto alive = lifeGuard();
     m_session.setSettlementInProgress(true);
-    emitState({ .submitState = AsyncData<Settlement>::inProgress() });
-    AsyncData<Settlement> result;
-    try {
-        Settlement made = co_await settle();
-        if (made.state == SettlementStateENUM::complete
-            || made.state == SettlementStateENUM::inProgress)
-            result = AsyncData<Settlement>::complete(std::move(made));
-        else
-            result = AsyncData<Settlement>::failed(t().somethingWentWrong());
-    } catch (const NoPrePaymentMethod &) {
-        result = AsyncData<Settlement>::failed(QString());
-    } catch (...) {
-        result = AsyncData<Settlement>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (session && !session->isDisposed())
-        session->setSettlementInProgress(false);
+    co_await run<AsyncData<Settlement>>(
+        [](const PaymentUsePrePaymentsState &, AsyncData<Settlement> submit) {
+            return PaymentUsePrePaymentsState { .submitState = std::move(submit) };
+        },
+        std::move(pay));
     if (alive)
-        emitState({ .submitState = std::move(result) });
+        m_unansweredBefore = *unansweredBefore;
 }
 
 // ---- The page ----------------------------------------------------------------
@@ -292,6 +299,8 @@ void PaymentUsePrePaymentsView::onState(
     if (submit.isError()) {
         const QString text = submit.error.value_or(QString());
         GlobalBanner::showErrorBanner(text.isEmpty() ? t().somethingWentWrong() : text);
+        // Pay lost the focus while it was disabled: the retry is its key.
+        m_pay->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!submit.isComplete() || !m_dialog || !m_dialog->flow())

@@ -10,6 +10,7 @@
 // the settlements are read first, and one that appeared meanwhile is taken
 // over, so a pre-payment is never used twice.
 
+#include "data/models/orders/order_model.h"
 #include "data/models/settlements/settlement_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class OrderRepository;
@@ -41,8 +43,25 @@ public:
     QCoro::Task<> onSubmitted();
 
 private:
-    QCoro::Task<QList<Settlement>> currentSettlements();
-    QCoro::Task<Settlement> settle();
+    // What the settlement needs, read off the holder before it starts.
+    struct Settling {
+        LifeGuard alive;
+        QPointer<PaymentSessionRepository> session;
+        OrderRepository *orders = nullptr;
+        ReceiptRepository *receipts = nullptr;
+        Order order;
+        QString tenant;
+        QString store;
+        // The settlements before a request whose answer was lost, for the
+        // holder to keep.
+        std::shared_ptr<std::optional<QList<QString>>> unansweredBefore;
+    };
+    static QCoro::Task<QList<Settlement>> currentSettlements(
+        QPointer<PaymentSessionRepository> session);
+    static QCoro::Task<Settlement> settle(Settling with);
+    // A settlement neither complete nor under way is refused with the
+    // generic text.
+    static QCoro::Task<Settlement> settleOrRefuse(Settling with);
 
     PaymentSessionRepository &m_session;
     OrderRepository &m_orders;

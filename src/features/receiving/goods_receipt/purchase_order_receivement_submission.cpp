@@ -78,18 +78,17 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
     // when they could not be read then, they are read now, and without
     // them no receipt is sent.
     auto note = [receivements, before = job.receiptsBefore, purchaseOrderUid = job.purchaseOrderUid,
-                    storeUid = job.storeUid, tenant = job.tenant](
-                    std::optional<UnansweredCreate> earlier) -> QCoro::Task<UnansweredCreate> {
-        if (earlier)
-            co_return *earlier;
-        if (before)
-            co_return unansweredSendFrom(*before);
-        QList<QString> uids;
-        const ReceivementListResponse listed
-            = co_await receivements->listReceivements(purchaseOrderUid, {}, storeUid, tenant);
-        for (const Receivement &each : listed.items)
-            uids << each.receivementUid;
-        co_return unansweredSendFrom(uids);
+                    storeUid = job.storeUid,
+                    tenant = job.tenant](std::optional<UnansweredCreate> earlier) {
+        return noteBeforeSend(std::move(earlier), before,
+            [receivements, purchaseOrderUid, storeUid, tenant]() -> QCoro::Task<QList<QString>> {
+                QList<QString> uids;
+                const ReceivementListResponse listed = co_await receivements->listReceivements(
+                    purchaseOrderUid, {}, storeUid, tenant);
+                for (const Receivement &each : listed.items)
+                    uids << each.receivementUid;
+                co_return uids;
+            });
     };
     auto send = [receivements, request, storeUid = job.storeUid, tenant = job.tenant] {
         return receivements->createReceivement(request, storeUid, tenant);

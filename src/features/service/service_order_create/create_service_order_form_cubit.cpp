@@ -177,18 +177,13 @@ std::optional<ServiceOrderCreate> CreateServiceOrderFormCubit::request() const
 
 QCoro::Task<> CreateServiceOrderFormCubit::onSubmitted()
 {
-    using Op = AsyncState<ServiceOrder>;
     if (state().submitState.status == AsyncStatus::inProgress)
         co_return;
-    const auto create = request();
-    if (!create) {
-        emitState(state().copyWith({ .submitState = Op::inProgress() }));
-        emitState(state().copyWith({ .submitState = Op::failed(t().somethingWentWrong()) }));
-        co_return;
-    }
-    auto send = [repository = &m_repository, create = *create, store = state().storeUid,
-                    tenant = m_user.tenantUid] {
-        return repository->createServiceOrder(create, store, tenant);
+    auto send = [repository = &m_repository, create = request(), store = state().storeUid,
+                    tenant = m_user.tenantUid]() -> QCoro::Task<ServiceOrder> {
+        if (!create)
+            throw OperationRefused(t().somethingWentWrong());
+        co_return co_await repository->createServiceOrder(*create, store, tenant);
     };
     co_await run(&CreateServiceOrderFormState::Changes::submitState, std::move(send));
 }

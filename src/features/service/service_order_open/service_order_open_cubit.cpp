@@ -33,6 +33,15 @@ QString unexpectedFailure()
     return t().somethingWentWrong();
 }
 
+// The ids of the lines or entries there, told apart from one made later.
+template <class Line> QSet<QString> uidsOf(const QList<Line> &lines, QString Line::*uid)
+{
+    QSet<QString> uids;
+    for (const Line &line : lines)
+        uids.insert(line.*uid);
+    return uids;
+}
+
 // The complete step of an operation that answers the service order.
 void keepServiceOrder(ServiceOrderOpenState &next, ServiceOrder &changed)
 {
@@ -301,13 +310,17 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
         [this](ServiceOrderOpenState &) { startFlow(this, fetchServiceOrder(false)); });
 }
 
+template <class Member>
+QCoro::Task<> ServiceOrderOpenCubit::failWithoutOrder(Member ServiceOrderOpenState::Changes::*field)
+{
+    co_await run(field, []() -> QCoro::Task<> { throw OperationRefused(unexpectedFailure()); });
+}
+
 QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
 {
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held) {
-        emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
-        emitState(state().copyWith(
-            { .updateSalesOrderItemState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::updateSalesOrderItemState);
         co_return;
     }
     ServiceOrderCreate update;
@@ -358,11 +371,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     // held), and not added twice; when it could not be looked for, the same
     // line added again looks first.
     std::optional<QSet<QString>> shown;
-    if (const auto *held = state().heldServiceOrder()) {
-        shown.emplace();
-        for (const ServiceOrderItem &item : held->items)
-            shown->insert(item.serviceOrderItemUid);
-    }
+    if (const auto *held = state().heldServiceOrder())
+        shown = uidsOf(held->items, &ServiceOrderItem::serviceOrderItemUid);
     // What the holder keeps for the next add; carried out of the
     // operation, which touches nothing of the holder.
     auto kept = std::make_shared<std::optional<UnansweredProduct>>(
@@ -371,18 +381,18 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     auto send
         = [repository = m_repositories.service, create, uid = m_serviceOrderUid, store = m_storeUid,
               tenant = tenantUid(), shown, kept]() -> QCoro::Task<ServiceOrder> {
-        auto note =
-            [repository, create, uid, store, tenant, shown](
-                const std::optional<UnansweredProduct> &earlier) -> QCoro::Task<UnansweredProduct> {
-            if (earlier)
-                co_return *earlier;
-            if (shown)
-                co_return UnansweredProduct { create, *shown };
-            QSet<QString> before;
-            const ServiceOrder now = co_await repository->getServiceOrder(uid, store, tenant);
-            for (const ServiceOrderItem &item : now.items)
-                before.insert(item.serviceOrderItemUid);
-            co_return UnansweredProduct { create, before };
+        auto note = [repository, create, uid, store, tenant, shown](
+                        std::optional<UnansweredProduct> earlier) {
+            return noteBeforeSend(
+                std::move(earlier), shown,
+                [repository, uid, store, tenant]() -> QCoro::Task<QSet<QString>> {
+                    const ServiceOrder now
+                        = co_await repository->getServiceOrder(uid, store, tenant);
+                    co_return uidsOf(now.items, &ServiceOrderItem::serviceOrderItemUid);
+                },
+                [create](QSet<QString> before) {
+                    return UnansweredProduct { create, before };
+                });
         };
         auto add = [repository, create, uid, store, tenant] {
             return repository->addServiceOrderItem(create, uid, store, tenant);
@@ -416,15 +426,12 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
 
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
 {
-    using Op = AsyncState<Order>;
     // One sales order per press: a second press while it is made would
     // bill the same lines twice.
     if (state().createServiceSalesOrderState.status == AsyncStatus::inProgress)
         co_return;
     if (!state().heldServiceOrder()) {
-        emitState(state().copyWith({ .createServiceSalesOrderState = Op::inProgress() }));
-        emitState(
-            state().copyWith({ .createServiceSalesOrderState = Op::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::createServiceSalesOrderState);
         co_return;
     }
     ServiceOrderSalesOrderCreate create;
@@ -496,14 +503,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
 {
     if (state().createRMAOrderState.status == AsyncStatus::inProgress)
         co_return;
-    auto update = baseUpdate();
-    if (!update) {
-        emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
-            .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
-        emitState(
-            state().copyWith({ .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
-        co_return;
-    }
     struct Linked {
         RMAOrder rmaOrder;
         ServiceOrder serviceOrder;
@@ -511,12 +510,15 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
     };
     auto link = [service = m_repositories.service, rmaOrders = m_repositories.rmaOrders,
                     uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(), rmaOrderUid,
-                    update = *update]() mutable -> QCoro::Task<Linked> {
+                    update = baseUpdate()]() mutable -> QCoro::Task<Linked> {
+        // Without the service order held there is nothing to link it to.
+        if (!update)
+            throw OperationRefused(unexpectedFailure());
         RMAOrder rma = co_await rmaOrders->getRMAOrder(rmaOrderUid, tenant);
         if (rma.items.isEmpty())
             throw AppException(unexpectedFailure());
-        update.rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
-        ServiceOrder linked = co_await service->updateServiceOrder(uid, update, store, tenant);
+        update->rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
+        ServiceOrder linked = co_await service->updateServiceOrder(uid, *update, store, tenant);
         co_return Linked { std::move(rma), std::move(linked) };
     };
     // The return order stays named as unlinked until the link is made, so
@@ -549,8 +551,6 @@ QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
 QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinutes,
     QDateTime serviceDate, QString hourlyRateUid, QString note, qint64 usedMinutes)
 {
-    const auto alive = lifeGuard();
-    emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::inProgress() }));
     ServiceHoursEntryCreate create;
     create.hourlyRateUid = hourlyRateUid;
     create.serviceDate = serviceDate.toUTC();
@@ -560,31 +560,44 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     // A create without an answer may have made the entry: the same entry
     // added again is looked for among those not there before (read first
     // when none are shown), and not billed twice.
-    const std::optional<UnansweredHours> earlier
-        = m_unansweredHours && m_unansweredHours->create == create ? m_unansweredHours
-                                                                   : std::nullopt;
     std::optional<QSet<QString>> shown;
-    if (const auto &entries = state().serviceHoursEntries.data) {
-        shown.emplace();
-        for (const ServiceHoursEntry &entry : *entries)
-            shown->insert(entry.serviceHoursUid);
-    }
-    const auto repository = m_repositories.service;
-    const QString uid = m_serviceOrderUid;
-    const QString store = m_storeUid;
-    const QString tenant = tenantUid();
-    auto noteBefore
-        = [repository, create, uid, store, tenant, shown](
-              const std::optional<UnansweredHours> &earlier) -> QCoro::Task<UnansweredHours> {
-        if (earlier)
-            co_return *earlier;
-        if (shown)
-            co_return UnansweredHours { create, *shown };
-        QSet<QString> before;
-        const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
-        for (const ServiceHoursEntry &entry : now.items)
-            before.insert(entry.serviceHoursUid);
-        co_return UnansweredHours { create, before };
+    if (const auto &entries = state().serviceHoursEntries.data)
+        shown = uidsOf(*entries, &ServiceHoursEntry::serviceHoursUid);
+    // What the holder keeps for the next add; carried out of the
+    // operation, which touches nothing of the holder.
+    auto kept = std::make_shared<std::optional<UnansweredHours>>(
+        m_unansweredHours && m_unansweredHours->create == create ? m_unansweredHours
+                                                                 : std::nullopt);
+    auto add = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                   store = m_storeUid, tenant = tenantUid(), shown, kept] {
+        return enterHours(repository, create, uid, store, tenant, shown, kept);
+    };
+    const auto alive = lifeGuard();
+    // The entry shows with the entries read back after it.
+    co_await run(&ServiceOrderOpenState::Changes::addServiceHourEntryState, std::move(add),
+        [](ServiceOrderOpenState &next, AsyncData<QList<ServiceHoursEntry>> &entries) {
+            next.serviceHoursEntries = std::move(entries);
+        });
+    if (alive)
+        m_unansweredHours = *kept;
+}
+
+QCoro::Task<AsyncData<QList<ServiceHoursEntry>>> ServiceOrderOpenCubit::enterHours(
+    ServiceRepository *repository, ServiceHoursEntryCreate create, QString uid, QString store,
+    QString tenant, std::optional<QSet<QString>> shown,
+    std::shared_ptr<std::optional<UnansweredHours>> kept)
+{
+    auto noteBefore = [repository, create, uid, store, tenant, shown](
+                          std::optional<UnansweredHours> earlier) {
+        return noteBeforeSend(
+            std::move(earlier), shown,
+            [repository, uid, store, tenant]() -> QCoro::Task<QSet<QString>> {
+                const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+                co_return uidsOf(now.items, &ServiceHoursEntry::serviceHoursUid);
+            },
+            [create](QSet<QString> before) {
+                return UnansweredHours { create, before };
+            });
     };
     auto send = [repository, create, uid, store, tenant] {
         return repository->createServiceHoursEntry(create, uid, store, tenant);
@@ -604,24 +617,19 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
         co_return std::nullopt;
     };
     auto outcome = co_await sendOnce<ServiceHoursEntry>(
-        earlier, std::move(noteBefore), std::move(send), std::move(find));
-    if (!alive)
-        co_return;
-    m_unansweredHours = outcome.unanswered;
+        *kept, std::move(noteBefore), std::move(send), std::move(find));
+    *kept = outcome.unanswered;
     if (outcome.found)
         qInfo() << "Service hours were entered although the answer was lost; taken as made";
-    const std::optional<QString> failure
-        = outcome.failure ? std::optional(exceptionMessage(outcome.failure)) : std::nullopt;
-    if (failure) {
-        emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::failed(*failure) }));
-        co_return;
+    std::move(outcome).take();
+    // Entered: a read-back that fails shows on the list, not on the entry.
+    try {
+        const auto now = co_await repository->listServiceHoursEntries(uid, store, tenant);
+        co_return AsyncData<QList<ServiceHoursEntry>>::complete(now.items);
+    } catch (...) {
+        co_return AsyncData<QList<ServiceHoursEntry>>::failed(
+            exceptionMessage(std::current_exception()));
     }
-    const QList<ServiceHoursEntry> entries = co_await fetchServiceHoursEntries(false);
-    if (!alive)
-        co_return;
-    emitState(state().copyWith(
-        { .serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(entries),
-            .addServiceHourEntryState = AsyncState<>::complete() }));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryUpdated(qint64 billedMinutes,
@@ -857,9 +865,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onAssignedUserChanged(std::optional<TenantU
     using Changes = ServiceOrderOpenState::Changes;
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith({ .updateAssignedUserState = AsyncState<>::inProgress() }));
-        emitState(state().copyWith(
-            { .updateAssignedUserState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&Changes::updateAssignedUserState);
         co_return;
     }
     update->assignedUserUid = user ? user->tenantUserUid : QString();
@@ -876,10 +882,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceOrderDetails(ServiceOrderDet
     using Changes = ServiceOrderOpenState::Changes;
     auto update = baseUpdate();
     if (!update) {
-        emitState(
-            state().copyWith({ .updateServiceOrderDetailsState = AsyncState<>::inProgress() }));
-        emitState(state().copyWith(
-            { .updateServiceOrderDetailsState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&Changes::updateServiceOrderDetailsState);
         co_return;
     }
     const ServiceOrder *held = state().heldServiceOrder();
@@ -901,8 +904,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceTypeChanged(QString serviceTypeUid
     using Op = AsyncState<QString>;
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith({ .updateServiceTypeState = Op::inProgress() }));
-        emitState(state().copyWith({ .updateServiceTypeState = Op::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::updateServiceTypeState);
         co_return;
     }
     update->serviceTypeUid = serviceTypeUid;
@@ -925,9 +927,7 @@ QCoro::Task<> ServiceOrderOpenCubit::onCustomerChanged(Customer customer)
 {
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith({ .customerUpdateState = AsyncState<>::inProgress() }));
-        emitState(
-            state().copyWith({ .customerUpdateState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_await failWithoutOrder(&ServiceOrderOpenState::Changes::customerUpdateState);
         co_return;
     }
     update->customerUid = customer.customerUid;

@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 class CustomerRepository;
 class OrderRepository;
@@ -168,4 +169,13 @@ private:
     };
     std::optional<UnansweredSend<UnsoldLines>> m_unansweredSalesOrder;
     std::optional<UnansweredHours> m_unansweredHours;
+    // A change that needs the service order, asked while none is held: the
+    // field shows it in progress, then failed.
+    template <class Member>
+    QCoro::Task<> failWithoutOrder(Member ServiceOrderOpenState::Changes::*field);
+    // The entry sent once, then the entries as the backend holds them.
+    static QCoro::Task<AsyncData<QList<ServiceHoursEntry>>> enterHours(
+        ServiceRepository *repository, ServiceHoursEntryCreate create, QString uid, QString store,
+        QString tenant, std::optional<QSet<QString>> shown,
+        std::shared_ptr<std::optional<UnansweredHours>> kept);
 };

@@ -49,29 +49,26 @@ void RegisterPaymentCubit::onExternalReferenceChanged(const QString &text)
     emitState(std::move(next));
 }
 
-void RegisterPaymentCubit::emitRegistration(AsyncState<SettlementPayment> registration)
+QCoro::Task<QList<SettlementPayment>> RegisterPaymentCubit::readPayments(
+    OrderRepository *orders, Order order, QString settlementUid, QString tenant)
 {
-    RegisterPaymentState next = state();
-    next.registerPaymentState = std::move(registration);
-    emitState(std::move(next));
+    co_return co_await orders->listPaymentsForSettlement(
+        order.orderUid, settlementUid, order.storeUid, tenant);
 }
 
-QCoro::Task<std::optional<QList<SettlementPayment>>> RegisterPaymentCubit::readPayments(
-    std::exception_ptr *failure)
+QCoro::Task<std::optional<QList<SettlementPayment>>> RegisterPaymentCubit::readPaymentsOrNone(
+    OrderRepository *orders, Order order, QString settlementUid, QString tenant)
 {
-    const RegisterPaymentState &s = state();
     try {
-        auto read = m_orders.listPaymentsForSettlement(s.order.orderUid, s.settlement.settlementUid,
-            s.order.storeUid, shared_device::tenantUid());
-        co_return co_await std::move(read);
+        co_return co_await readPayments(orders, order, settlementUid, tenant);
     } catch (...) {
-        *failure = std::current_exception();
+        // Not known: a lost answer cannot be checked against it.
     }
     co_return std::nullopt;
 }
 
 std::optional<SettlementPayment> RegisterPaymentCubit::newPayment(
-    const QList<SettlementPayment> &payments, const QSet<QString> &known, qint64 amount) const
+    const QList<SettlementPayment> &payments, const QSet<QString> &known, qint64 amount)
 {
     for (const SettlementPayment &payment : payments) {
         if (!known.contains(payment.paymentUid) && payment.amount == amount)
@@ -92,72 +89,64 @@ QSet<QString> uidsOf(const QList<SettlementPayment> &payments)
 
 } // namespace
 
-QCoro::Task<> RegisterPaymentCubit::onSubmitted()
+QCoro::Task<SettlementPayment> RegisterPaymentCubit::registerPayment(OrderRepository *orders,
+    Order order, QString settlementUid, QString tenant, SettlementPaymentCreate create,
+    std::shared_ptr<std::optional<Unverified>> unverified)
 {
-    if (state().registerPaymentState.isInProgress())
-        co_return;
-    const auto alive = lifeGuard();
-    emitRegistration(AsyncState<SettlementPayment>::inProgress());
-    std::exception_ptr failure;
-
     // An earlier send without an answer is settled before anything goes out.
-    if (m_unverified) {
-        const auto now = co_await readPayments(&failure);
-        if (!alive)
-            co_return;
-        if (!now) {
-            emitRegistration(AsyncState<SettlementPayment>::failed(exceptionMessage(failure)));
-            co_return;
-        }
-        const QSet<QString> known = *std::exchange(m_unverified, std::nullopt);
-        if (const auto stored = newPayment(*now, known, m_unverifiedAmount)) {
-            emitRegistration(AsyncState<SettlementPayment>::complete(*stored));
-            co_return;
-        }
+    if (*unverified) {
+        const QList<SettlementPayment> now
+            = co_await readPayments(orders, order, settlementUid, tenant);
+        const Unverified earlier = *std::exchange(*unverified, std::nullopt);
+        if (const auto stored = newPayment(now, earlier.known, earlier.amount))
+            co_return *stored;
     }
 
     // What the backend holds before the send, for telling a lost answer
     // from a lost request. A failed read does not stop the registration:
     // it only means a lost answer cannot be checked.
-    const auto before = co_await readPayments(&failure);
-    if (!alive)
+    const auto before = co_await readPaymentsOrNone(orders, order, settlementUid, tenant);
+    std::exception_ptr failure;
+    try {
+        co_return co_await orders->addPaymentForSettlement(
+            create, order.orderUid, settlementUid, order.storeUid, tenant);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (before && isUnansweredFailure(failure)) {
+        const auto after = co_await readPaymentsOrNone(orders, order, settlementUid, tenant);
+        const QSet<QString> known = uidsOf(*before);
+        if (!after) {
+            *unverified = Unverified { known, create.amount };
+        } else if (const auto stored = newPayment(*after, known, create.amount)) {
+            co_return *stored;
+        }
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> RegisterPaymentCubit::onSubmitted()
+{
+    if (state().registerPaymentState.isInProgress())
         co_return;
-    failure = nullptr;
-    const RegisterPaymentState sent = state();
+    const RegisterPaymentState &sent = state();
     SettlementPaymentCreate create;
     create.amount = sent.amount;
     if (sent.paidAt)
         create.paidAt = QDateTime(*sent.paidAt, QTime(0, 0), Qt::UTC);
     create.externalReference = sent.externalReference;
-    std::optional<SettlementPayment> registered;
-    try {
-        auto send = m_orders.addPaymentForSettlement(create, sent.order.orderUid,
-            sent.settlement.settlementUid, sent.order.storeUid, shared_device::tenantUid());
-        registered = co_await std::move(send);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure && before && isUnansweredFailure(failure)) {
-        std::exception_ptr readFailure;
-        const auto after = co_await readPayments(&readFailure);
-        if (!alive)
-            co_return;
-        const QSet<QString> known = uidsOf(*before);
-        if (!after) {
-            m_unverified = known;
-            m_unverifiedAmount = sent.amount;
-        } else if (const auto stored = newPayment(*after, known, sent.amount)) {
-            emitRegistration(AsyncState<SettlementPayment>::complete(*stored));
-            co_return;
-        }
-    }
-    if (failure) {
-        emitRegistration(AsyncState<SettlementPayment>::failed(exceptionMessage(failure)));
-        co_return;
-    }
-    emitRegistration(AsyncState<SettlementPayment>::complete(*registered));
+    // What the holder keeps for the next press; carried out of the
+    // operation, which touches nothing of the holder.
+    auto unverified = std::make_shared<std::optional<Unverified>>(m_unverified);
+    auto send
+        = [orders = &m_orders, order = sent.order, settlementUid = sent.settlement.settlementUid,
+              tenant = shared_device::tenantUid(), create, unverified] {
+              return registerPayment(orders, order, settlementUid, tenant, create, unverified);
+          };
+    const auto alive = lifeGuard();
+    co_await run(&RegisterPaymentState::registerPaymentState, std::move(send));
+    if (alive)
+        m_unverified = *unverified;
 }
 
 PaymentsListCubit::PaymentsListCubit(

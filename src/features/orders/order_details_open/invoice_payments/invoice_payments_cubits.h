@@ -10,6 +10,7 @@
 
 #include "data/models/orders/order_model.h"
 #include "data/models/settlements/settlement_model.h"
+#include "data/models/settlements/settlement_request_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
 
@@ -18,6 +19,7 @@
 #include <QList>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 class OrderRepository;
@@ -50,17 +52,27 @@ public:
     QCoro::Task<> onSubmitted();
 
 private:
-    void emitRegistration(AsyncState<SettlementPayment> registration);
-    QCoro::Task<std::optional<QList<SettlementPayment>>> readPayments(std::exception_ptr *failure);
+    // The payments known before a send whose answer was lost and could not
+    // be checked, and the amount sent.
+    struct Unverified {
+        QSet<QString> known;
+        qint64 amount = 0;
+    };
+    static QCoro::Task<QList<SettlementPayment>> readPayments(
+        OrderRepository *orders, Order order, QString settlementUid, QString tenant);
+    static QCoro::Task<std::optional<QList<SettlementPayment>>> readPaymentsOrNone(
+        OrderRepository *orders, Order order, QString settlementUid, QString tenant);
     // A payment of the amount that is not among the known ones.
-    std::optional<SettlementPayment> newPayment(
-        const QList<SettlementPayment> &payments, const QSet<QString> &known, qint64 amount) const;
+    static std::optional<SettlementPayment> newPayment(
+        const QList<SettlementPayment> &payments, const QSet<QString> &known, qint64 amount);
+    // The send and its checks; keeps in `unverified` a send whose answer
+    // was lost and could not be checked.
+    static QCoro::Task<SettlementPayment> registerPayment(OrderRepository *orders, Order order,
+        QString settlementUid, QString tenant, SettlementPaymentCreate create,
+        std::shared_ptr<std::optional<Unverified>> unverified);
 
     OrderRepository &m_orders;
-    // The payments known before a send whose answer was lost and could not
-    // be checked.
-    std::optional<QSet<QString>> m_unverified;
-    qint64 m_unverifiedAmount = 0;
+    std::optional<Unverified> m_unverified;
 };
 
 struct PaymentsListState {
