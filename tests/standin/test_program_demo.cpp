@@ -466,6 +466,61 @@ private Q_SLOTS:
         QCOMPARE(amountAt(demo.tillStatus(), "cashRevenueAmount"), inDrawer);
     }
 
+    // Lines marked for a payment of their own go on a receipt, whose
+    // ticket shows what is paid on it: nothing before its first payment,
+    // then the payment, with the rest left to pay.
+    void aReceiptHasPaidOnlyWhatWasPaidOnIt()
+    {
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        const QJsonObject withLine = demo.addLine(orderUid,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 100 },
+                { QStringLiteral("itemPrice"), 21890.0 } });
+        const QString line = withLine.value(u"items")
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value(u"orderItemUid")
+                                 .toString();
+        const QJsonObject made
+            = demo.inStore("POST", QStringLiteral("/receipts"),
+                      { { QStringLiteral("orderItemUids"), QJsonArray { line } } })
+                  .body;
+        const QString receiptUid = made.value(u"orderReceiptUid").toString();
+        QVERIFY(!receiptUid.isEmpty());
+        QCOMPARE(amountAt(made, "settlementTotals.totals"), qint64(0));
+        QCOMPARE(amountAt(made, "settlementTotals.remaining"), qint64(21890));
+        QCOMPARE(demo.inStore("POST", QStringLiteral("/receipts/%1/settlements").arg(receiptUid),
+                         { { QStringLiteral("settlementCode"), QStringLiteral("CASH") },
+                             { QStringLiteral("amount"), 10000.0 } })
+                     .status,
+            200);
+        const QJsonObject part
+            = demo.inStore("GET", QStringLiteral("/receipts/%1").arg(receiptUid)).body;
+        QCOMPARE(amountAt(part, "settlementTotals.totals"), qint64(10000));
+        QCOMPARE(amountAt(part, "settlementTotals.remaining"), qint64(11890));
+    }
+
+    // A product's gross profit percentage is in hundredths of a per cent,
+    // as the product card and the search rows read it.
+    void aProductsGrossProfitIsInHundredthsOfAPerCent()
+    {
+        RunningDemo demo;
+        const QJsonObject product
+            = demo.inStore("GET", QStringLiteral("/products/demo-product-hjelm")).body;
+        const QJsonObject details = product.value(u"storeProductDetails").toObject();
+        const qint64 price = amountAt(details, QStringLiteral("price"));
+        const qint64 profit = amountAt(details, QStringLiteral("grossProfitAmount"));
+        QVERIFY2(price > 0 && profit > 0, qPrintable(QString::number(price)));
+        QCOMPARE(amountAt(details, QStringLiteral("grossProfitPercentage")),
+            profit * 10000 / (price * 4 / 5));
+        for (const QJsonValue &each : details.value(u"warehouseStockDetails").toArray())
+            QCOMPARE(amountAt(each.toObject(), QStringLiteral("grossProfitPercentage")),
+                profit * 10000 / (price * 4 / 5));
+    }
+
     // A day at the till: a sale in cash with change, a card refund paid out
     // in cash, a withdrawal; counting what the drawer holds closes with no
     // difference.
