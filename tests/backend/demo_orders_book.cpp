@@ -1601,7 +1601,8 @@ wire::ReceiptResponseSchema OrderBook::createReceipt(
                     QStringLiteral("Ordrelinjen er allerede på en kvittering") };
             item.orderReceiptUid = receipt.orderReceiptUid;
             receipt.items << item;
-            receipt.grandTotal += item.itemPrice * item.quantityOrdered / 100;
+            // What the line costs after its discounts, as the order charges it.
+            receipt.grandTotal += item.totalPrice;
         }
         m_receipts.insert(receipt.orderReceiptUid, receipt);
         // As every later read: with what is left to pay on it.

@@ -468,15 +468,27 @@ private Q_SLOTS:
 
     // Lines marked for a payment of their own go on a receipt, whose
     // ticket shows what is paid on it: nothing before its first payment,
-    // then the payment, with the rest left to pay.
+    // then the payment, with the rest of what the lines cost after their
+    // discounts left to pay.
+    void aReceiptHasPaidOnlyWhatWasPaidOnIt_data()
+    {
+        QTest::addColumn<qint64>("quantity");
+        QTest::addColumn<qint64>("percentOff"); // hundredths of a per cent
+        QTest::addColumn<qint64>("toPay");
+        QTest::newRow("one line") << qint64(100) << qint64(0) << qint64(21890);
+        QTest::newRow("two, ten per cent off") << qint64(200) << qint64(1000) << qint64(39402);
+    }
     void aReceiptHasPaidOnlyWhatWasPaidOnIt()
     {
+        QFETCH(qint64, quantity);
+        QFETCH(qint64, percentOff);
+        QFETCH(qint64, toPay);
         RunningDemo demo;
         demo.openTill(150000);
         const QString orderUid = demo.newOrder().value(u"orderUid").toString();
         const QJsonObject withLine = demo.addLine(orderUid,
             { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
-                { QStringLiteral("quantityOrdered"), 100 },
+                { QStringLiteral("quantityOrdered"), double(quantity) },
                 { QStringLiteral("itemPrice"), 21890.0 } });
         const QString line = withLine.value(u"items")
                                  .toArray()
@@ -484,6 +496,15 @@ private Q_SLOTS:
                                  .toObject()
                                  .value(u"orderItemUid")
                                  .toString();
+        if (percentOff > 0) {
+            const auto discount
+                = demo.inStore("POST", QStringLiteral("/orders/%1/discounts").arg(orderUid),
+                    { { QStringLiteral("type"), QStringLiteral("PERCENTAGE") },
+                        { QStringLiteral("amount"), double(percentOff) },
+                        { QStringLiteral("orderItemUid"), line },
+                        { QStringLiteral("discountReasonCode"), QStringLiteral("DAMAGED") } });
+            QVERIFY2(discount.status / 100 == 2, qPrintable(QString::number(discount.status)));
+        }
         const QJsonObject made
             = demo.inStore("POST", QStringLiteral("/receipts"),
                       { { QStringLiteral("orderItemUids"), QJsonArray { line } } })
@@ -491,7 +512,8 @@ private Q_SLOTS:
         const QString receiptUid = made.value(u"orderReceiptUid").toString();
         QVERIFY(!receiptUid.isEmpty());
         QCOMPARE(amountAt(made, "settlementTotals.totals"), qint64(0));
-        QCOMPARE(amountAt(made, "settlementTotals.remaining"), qint64(21890));
+        QCOMPARE(amountAt(made, "settlementTotals.remaining"), toPay);
+        QCOMPARE(amountAt(made, "grandTotal"), toPay);
         QCOMPARE(demo.inStore("POST", QStringLiteral("/receipts/%1/settlements").arg(receiptUid),
                          { { QStringLiteral("settlementCode"), QStringLiteral("CASH") },
                              { QStringLiteral("amount"), 10000.0 } })
@@ -500,7 +522,7 @@ private Q_SLOTS:
         const QJsonObject part
             = demo.inStore("GET", QStringLiteral("/receipts/%1").arg(receiptUid)).body;
         QCOMPARE(amountAt(part, "settlementTotals.totals"), qint64(10000));
-        QCOMPARE(amountAt(part, "settlementTotals.remaining"), qint64(11890));
+        QCOMPARE(amountAt(part, "settlementTotals.remaining"), toPay - 10000);
     }
 
     // A product's gross profit percentage is in hundredths of a per cent,
