@@ -525,6 +525,62 @@ private Q_SLOTS:
         QCOMPARE(amountAt(part, "settlementTotals.remaining"), toPay - 10000);
     }
 
+    // Every method an order offers pays marked lines too: a gift card and
+    // a store credit on a receipt are taken from the card (they were
+    // refused as a method the store does not have).
+    void aReceiptIsPaidWithTheCardsTheOrderOffers_data()
+    {
+        QTest::addColumn<QString>("settlementCode");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("gift card")
+            << QStringLiteral("VEXAGIFTCARD") << QStringLiteral("6001000000000303");
+        QTest::newRow("store credit")
+            << QStringLiteral("STORE_CREDIT") << QStringLiteral("6001000000000501");
+    }
+    void aReceiptIsPaidWithTheCardsTheOrderOffers()
+    {
+        QFETCH(QString, settlementCode);
+        QFETCH(QString, card);
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        const QString line
+            = demo.addLine(orderUid,
+                      { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                          { QStringLiteral("quantityOrdered"), 100 },
+                          { QStringLiteral("itemPrice"), 21890.0 } })
+                  .value(u"items")
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value(u"orderItemUid")
+                  .toString();
+        const QString receiptUid
+            = demo.inStore("POST", QStringLiteral("/receipts"),
+                      { { QStringLiteral("orderItemUids"), QJsonArray { line } } })
+                  .body.value(u"orderReceiptUid")
+                  .toString();
+        const qint64 before
+            = amountAt(demo.inStore("GET", QStringLiteral("/giftcards/") + card).body, "balance");
+        const auto paid
+            = demo.inStore("POST", QStringLiteral("/receipts/%1/settlements").arg(receiptUid),
+                { { QStringLiteral("settlementCode"), settlementCode },
+                    { QStringLiteral("amount"), 5000.0 },
+                    { QStringLiteral("parameters"),
+                        QJsonArray {
+                            QJsonObject { { QStringLiteral("key"), QStringLiteral("REFERENCE") },
+                                { QStringLiteral("value"), card } } } } });
+        QCOMPARE(paid.status, 200);
+        QCOMPARE(paid.body.value(u"settlementCode").toString(), settlementCode);
+        const QJsonObject receipt
+            = demo.inStore("GET", QStringLiteral("/receipts/%1").arg(receiptUid)).body;
+        QCOMPARE(amountAt(receipt, "settlementTotals.totals"), qint64(5000));
+        QCOMPARE(amountAt(receipt, "settlementTotals.remaining"), qint64(21890 - 5000));
+        QCOMPARE(
+            amountAt(demo.inStore("GET", QStringLiteral("/giftcards/") + card).body, "balance"),
+            before - 5000);
+    }
+
     // A product's gross profit percentage is in hundredths of a per cent,
     // as the product card and the search rows read it.
     void aProductsGrossProfitIsInHundredthsOfAPerCent()
