@@ -198,8 +198,9 @@ struct Catalogue {
         d.price = p.price;
         d.costPrice = p.costPrice;
         d.grossProfitAmount = p.price * 4 / 5 - p.costPrice; // price without 25 % VAT
+        // In hundredths of a per cent, as every percentage on the wire.
         d.grossProfitPercentage
-            = p.price > 0 ? d.grossProfitAmount * 100 / std::max<qint64>(1, p.price * 4 / 5) : 0;
+            = p.price > 0 ? d.grossProfitAmount * 10000 / std::max<qint64>(1, p.price * 4 / 5) : 0;
         for (const auto &w : warehouses) {
             const auto lines = stock.value(p.productUid);
             if (!lines.contains(w.warehouseUid))

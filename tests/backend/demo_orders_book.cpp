@@ -1601,7 +1601,8 @@ wire::ReceiptResponseSchema OrderBook::createReceipt(
                     QStringLiteral("Ordrelinjen er allerede på en kvittering") };
             item.orderReceiptUid = receipt.orderReceiptUid;
             receipt.items << item;
-            receipt.grandTotal += item.itemPrice * item.quantityOrdered / 100;
+            // What the line costs after its discounts, as the order charges it.
+            receipt.grandTotal += item.totalPrice;
         }
         m_receipts.insert(receipt.orderReceiptUid, receipt);
         // As every later read: with what is left to pay on it.
@@ -1632,7 +1633,8 @@ wire::ReceiptResponseSchema OrderBook::receiptView(const wire::ReceiptResponseSc
                 own << each;
         }
     }
-    view.settlementTotals.totals = stored.grandTotal;
+    // What is paid on it so far, as on an order: nothing before its first payment.
+    view.settlementTotals.totals = 0;
     if (own.isEmpty()) {
         const qint64 left
             = stored.settleState == wire::ReceiptStateENUM::complete ? 0 : stored.grandTotal;
@@ -1652,6 +1654,7 @@ wire::ReceiptResponseSchema OrderBook::receiptView(const wire::ReceiptResponseSc
         running = running || each.state == wire::SettlementStateENUM::inProgress;
     }
     const qint64 left = std::max<qint64>(stored.grandTotal - paid, 0);
+    view.settlementTotals.totals = paid;
     view.settlementTotals.remaining = left;
     view.settlementTotals.remainingRounded = left;
     view.settlementTotals.change = std::max<qint64>(paid - stored.grandTotal, 0);

@@ -139,6 +139,64 @@ QHash<QString, QString> parametersOf(const QJsonObject &body)
     return out;
 }
 
+// An entry method's payment: its parameters and card are checked, then one
+// of the book's own methods makes it (`make`, given the body for that
+// method) and it is named as the entry method.
+Reply settleInput(const InputMethod &method, CardBook &cards, QJsonObject body,
+    wire::OrderResponseSchema &order,
+    const std::function<wire::SettlementResponseSchema(const QJsonObject &)> &make)
+{
+    const QHash<QString, QString> given = parametersOf(body);
+    for (const auto &p : method.parameters) {
+        if (p.required && given.value(p.key).trimmed().isEmpty())
+            return refused(
+                QStringLiteral("ErrMissingParameter"), QStringLiteral("Mangler ") + p.name);
+    }
+    const qint64 amount = body.value(QStringLiteral("amount")).toInteger();
+    DemoCard *card = nullptr;
+    QString stand = QStringLiteral("demo-payment-invoice");
+    if (method.code == wire::PaymentMethodCodeENUM::foreignCash) {
+        if (amount <= 0)
+            return refused(
+                QStringLiteral("ErrInvalidAmount"), QStringLiteral("Beløpet må være større enn 0"));
+        const QString code = given.value(QStringLiteral("CURRENCY_CODE"));
+        qint64 rate = 0;
+        for (const auto &currency : demoCurrencies()) {
+            if (currency.currencyCode == code)
+                rate = currency.exchangeRate;
+        }
+        if (rate == 0)
+            return refused(QStringLiteral("ErrInvalidCurrency"), QStringLiteral("Ukjent valuta"));
+        // The order is kept in kroner: the foreign amount at its rate.
+        body.insert(QStringLiteral("amount"), QJsonValue(amount * rate / 100));
+        stand = QStringLiteral("demo-payment-cash");
+    } else if (method.code == wire::PaymentMethodCodeENUM::vexagiftcard
+        || method.code == wire::PaymentMethodCodeENUM::storeCredit
+        || method.code == wire::PaymentMethodCodeENUM::payexGiftcard) {
+        card = cards.find(given.value(QStringLiteral("REFERENCE")));
+        if (!card)
+            return Reply::error(
+                404, QStringLiteral("ErrGiftcardNotFound"), QStringLiteral("Fant ikke gavekortet"));
+        if (amount > card->record.balance)
+            return refused(QStringLiteral("ErrInsufficientBalance"),
+                QStringLiteral("Beløpet er større enn saldoen"));
+    }
+    body.insert(QStringLiteral("storePaymentMethodUid"), stand);
+    wire::SettlementResponseSchema made = make(body);
+    made.settlementCode = QString::fromLatin1(method.settlementCode);
+    made.settlementName = QString::fromUtf8(method.name);
+    made.storePaymentMethodUid = QString::fromLatin1(method.uid);
+    made.ledgerType.reset();
+    made.ledgerNumber.reset();
+    for (auto &each : order.settlements) {
+        if (each.settlementUid == made.settlementUid)
+            each = made;
+    }
+    if (card)
+        card->record.balance -= made.amount;
+    return recordReply(made);
+}
+
 Reply settle(Backend &backend, CardBook &cards, const Request &request, const PathParams &params)
 {
     if (auto refusal = backend.rejectUnlessUser(request))
@@ -154,56 +212,54 @@ Reply settle(Backend &backend, CardBook &cards, const Request &request, const Pa
         const InputMethod *method = inputMethod(uid);
         if (!method)
             return recordReply(book->createSettlement(order, body));
-        const QHash<QString, QString> given = parametersOf(body);
-        for (const auto &p : method->parameters) {
-            if (p.required && given.value(p.key).trimmed().isEmpty())
-                return refused(
-                    QStringLiteral("ErrMissingParameter"), QStringLiteral("Mangler ") + p.name);
-        }
-        const qint64 amount = body.value(QStringLiteral("amount")).toInteger();
-        DemoCard *card = nullptr;
-        QString stand = QStringLiteral("demo-payment-invoice");
-        if (method->code == wire::PaymentMethodCodeENUM::foreignCash) {
-            if (amount <= 0)
-                return refused(QStringLiteral("ErrInvalidAmount"),
-                    QStringLiteral("Beløpet må være større enn 0"));
-            const QString code = given.value(QStringLiteral("CURRENCY_CODE"));
-            qint64 rate = 0;
-            for (const auto &currency : demoCurrencies()) {
-                if (currency.currencyCode == code)
-                    rate = currency.exchangeRate;
-            }
-            if (rate == 0)
-                return refused(
-                    QStringLiteral("ErrInvalidCurrency"), QStringLiteral("Ukjent valuta"));
-            // The order is kept in kroner: the foreign amount at its rate.
-            body.insert(QStringLiteral("amount"), QJsonValue(amount * rate / 100));
-            stand = QStringLiteral("demo-payment-cash");
-        } else if (method->code == wire::PaymentMethodCodeENUM::vexagiftcard
-            || method->code == wire::PaymentMethodCodeENUM::storeCredit
-            || method->code == wire::PaymentMethodCodeENUM::payexGiftcard) {
-            card = cards.find(given.value(QStringLiteral("REFERENCE")));
-            if (!card)
-                return Reply::error(404, QStringLiteral("ErrGiftcardNotFound"),
-                    QStringLiteral("Fant ikke gavekortet"));
-            if (amount > card->record.balance)
-                return refused(QStringLiteral("ErrInsufficientBalance"),
-                    QStringLiteral("Beløpet er større enn saldoen"));
-        }
-        body.insert(QStringLiteral("storePaymentMethodUid"), stand);
-        wire::SettlementResponseSchema made = book->createSettlement(order, body);
-        made.settlementCode = QString::fromLatin1(method->settlementCode);
-        made.settlementName = QString::fromUtf8(method->name);
-        made.storePaymentMethodUid = uid;
-        made.ledgerType.reset();
-        made.ledgerNumber.reset();
-        for (auto &each : order.settlements) {
-            if (each.settlementUid == made.settlementUid)
-                each = made;
-        }
-        if (card)
-            card->record.balance -= made.amount;
-        return recordReply(made);
+        return settleInput(
+            *method, cards, body, order, [&book, &order](const QJsonObject &standing) {
+                return book->createSettlement(order, standing);
+            });
+    } catch (const OrderBookError &error) {
+        return Reply::error(error.status, error.code, error.message);
+    }
+}
+
+// A receipt's payment (marked lines) names its method by settlement code:
+// the entry methods that every order offers are paid on a receipt too.
+Reply settleReceipt(
+    Backend &backend, CardBook &cards, const Request &request, const PathParams &params)
+{
+    if (auto refusal = backend.rejectUnlessUser(request))
+        return *refusal;
+    const auto book = demoOrderBook(backend);
+    if (!book)
+        return Reply::error(503, QStringLiteral("ErrUnavailable"), QStringLiteral("No book"));
+    const QJsonObject body = request.json().toObject();
+    const QString receiptUid = params.value(QStringLiteral("receiptUid"));
+    const QString storeUid = params.value(QStringLiteral("storeUid"));
+    const QString code = body.value(QStringLiteral("settlementCode")).toString();
+    try {
+        const auto own = book->paymentMethods().items;
+        const auto ownMethod = [&own](const auto &matches) {
+            return std::find_if(own.cbegin(), own.cend(), matches);
+        };
+        const auto methods = inputMethods();
+        const auto entry
+            = std::find_if(methods.cbegin(), methods.cend(), [&code](const InputMethod &each) {
+                  return code == QLatin1String(each.settlementCode);
+              });
+        const bool bookHasIt
+            = ownMethod([&code](const auto &m) { return m.settlementCode == code; }) != own.cend();
+        if (bookHasIt || entry == methods.cend())
+            return recordReply(book->createReceiptSettlement(receiptUid, storeUid, body));
+        auto &order = book->order(book->receipt(receiptUid, storeUid).orderUid, storeUid);
+        return settleInput(*entry, cards, body, order, [&](const QJsonObject &standing) {
+            const QString stand
+                = standing.value(QStringLiteral("storePaymentMethodUid")).toString();
+            const auto standsFor
+                = ownMethod([&stand](const auto &m) { return m.storePaymentMethodUid == stand; });
+            QJsonObject asOwn = standing;
+            asOwn.insert(QStringLiteral("settlementCode"),
+                standsFor == own.cend() ? QString() : standsFor->settlementCode);
+            return book->createReceiptSettlement(receiptUid, storeUid, asOwn);
+        });
     } catch (const OrderBookError &error) {
         return Reply::error(error.status, error.code, error.message);
     }
@@ -333,6 +389,10 @@ void registerPaymentInputDemo(Backend &backend)
     backend.route("POST", order + QStringLiteral("/settlements"),
         [&backend, cards](const Request &request, const PathParams &params) {
             return settle(backend, *cards, request, params);
+        });
+    backend.route("POST", store + QStringLiteral("/receipts/{receiptUid}/settlements"),
+        [&backend, cards](const Request &request, const PathParams &params) {
+            return settleReceipt(backend, *cards, request, params);
         });
     backend.route("POST", order + QStringLiteral("/consents"),
         [&backend, consents](const Request &request, const PathParams &params) {

@@ -30,6 +30,7 @@
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
+#include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/login/login_page.h"
 #include "shell/menu/app_main_menu.h"
@@ -548,6 +549,90 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(parkedTab() && parkedTab()->label() == t().parked());
         QVERIFY(window->findChild<SaleKeyboardModeView *>()->isVisible());
+    }
+
+    // A language chosen and saved in the settings by keys alone: the
+    // dropdown opens on the language in force, a letter goes to the one
+    // wanted, and after the save the keys are still where the settings were
+    // opened from, the menu and the app bar's page title speak the new
+    // language (the title stayed in the old one).
+    void aLanguageSavedByKeysIsSpokenWhereTheKeysAre_data()
+    {
+        QTest::addColumn<bool>("overTheSale");
+        QTest::newRow("from the menu page") << false;
+        QTest::newRow("from the menu dialog over the sale") << true;
+    }
+    void aLanguageSavedByKeysIsSpokenWhereTheKeysAre()
+    {
+        QFETCH(bool, overTheSale);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        AppMainMenu *menu = menuPage->menu();
+        if (overTheSale) {
+            chooseInMenu(menu, t().sale());
+            QTRY_VERIFY(window->findChild<SaleKeyboardModeView *>()
+                && window->findChild<SaleKeyboardModeView *>()->isVisible());
+            openMenuDialog();
+            menu = AppMainMenuDialog::current()->menu();
+        }
+        chooseInMenu(menu, t().settings());
+        AppSettingsOpenDialog *settings = nullptr;
+        QTRY_VERIFY(
+            (settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
+        activate(settings);
+        QTRY_VERIFY(settings->languageDropdown()->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Down);
+        QTRY_VERIFY(settings->languageDropdown()->menu());
+        auto *entry = qobject_cast<DropdownMenuItem *>(QApplication::focusWidget());
+        QVERIFY(entry);
+        // The signed-in user's language, which the sign-in put in force.
+        QCOMPARE(entry->text(), languageCodeToDisplayable(Localization::instance().languageCode()));
+        press(Qt::Key_F);
+        entry = qobject_cast<DropdownMenuItem *>(QApplication::focusWidget());
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), languageCodeToDisplayable(QStringLiteral("fi")));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!settings->languageDropdown()->isMenuOpen());
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("fi"));
+        QTRY_VERIFY(!window->findChild<AppSettingsOpenDialog *>());
+
+        // The menu page is made again in the new language; the menu dialog stays.
+        const auto keysWhereWanted = [overTheSale] {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !focus->isVisible())
+                return false;
+            if (overTheSale)
+                return AppMainMenuDialog::current()
+                    && AppMainMenuDialog::current()->isAncestorOf(focus);
+            for (QWidget *up = focus; up; up = up->parentWidget())
+                if (qobject_cast<AppMainMenuPage *>(up))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2(keysWhereWanted(),
+            QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "no focus");
+        AppMainMenu *menuNow = overTheSale ? AppMainMenuDialog::current()->menu()
+                                           : window->findChild<AppMainMenuPage *>()->menu();
+        QTRY_COMPARE(
+            menuNow->searchField()->lineEdit()->placeholderText(), t().menuSearchHintText());
+        if (overTheSale) {
+            auto *bar = window->findChild<AppMainMenuDropdownOverlayWidget *>();
+            QVERIFY(bar && bar->showsButton());
+            QTRY_COMPARE(bar->button()->label(), t().sale());
+            // Esc closes the menu over the page made again in the new
+            // language: the keys are in that page, and the next Esc opens
+            // the menu again (the keys went nowhere).
+            press(Qt::Key_Escape);
+            QTRY_VERIFY(!AppMainMenuDialog::current());
+            activate(window.get());
+            auto *sale = window->findChild<SaleKeyboardModeView *>();
+            QVERIFY(sale && sale->isVisible());
+            QTRY_VERIFY(sale->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(QApplication::focusWidget()->isVisible());
+            openMenuDialog();
+        }
     }
 
     // Customers > Messages used to open the "not in this version" notice.

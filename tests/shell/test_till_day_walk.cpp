@@ -18,6 +18,7 @@
 #include "till_day_keys.h"
 #include "till_sale_steps.h"
 
+#include "data/support/dates/date_utils.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
@@ -36,11 +37,13 @@
 #include "features/till/close_till_report_dialog.h"
 #include "features/till/counting_help.h"
 #include "features/till/open_till_dialog.h"
+#include "features/till/till_cubit.h"
 #include "features/till/till_status_dialog.h"
 #include "l10n/localizations.h"
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -500,6 +503,34 @@ private:
         QCOMPARE(closed.cashDifferenceAmount, qint64(0));
         QCOMPARE(closed.bankdepositAmount, std::optional<qint64>(expected));
         QCOMPARE(closed.cashDetailsAtClose.size(), 9);
+
+        // The report says when the till was closed, the day with the time,
+        // and goes with Esc as nothing differs; the till's status says the same.
+        auto *shown = modalOf<CloseTillReportDialog>();
+        QVERIFY2(shown, qPrintable(keyboardHolder()));
+        const auto &held = root->window->session().till->state().tillData.data;
+        QVERIFY(held && held->cashReport.closedAt);
+        const QString closedAt
+            = toUserFacedTime(*held->cashReport.closedAt, { .includeDate = true });
+        QVERIFY2(showsText(shown, closedAt), qPrintable(closedAt));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        focusTab(SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        auto *status = modalOf<TillStatusDialog>();
+        QVERIFY2(status, qPrintable(keyboardHolder()));
+        QVERIFY2(showsText(status, closedAt), qPrintable(closedAt));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+    }
+
+    // A key-value row's value is a painted paragraph.
+    static bool showsText(const QWidget *dialog, const QString &text)
+    {
+        const auto values = dialog->findChildren<RichTextParagraph *>();
+        return std::any_of(values.cbegin(), values.cend(), [&text](const RichTextParagraph *value) {
+            return value->isVisible() && value->text() == text;
+        });
     }
 
     StorageSandbox sandbox;

@@ -498,6 +498,139 @@ private Q_SLOTS:
         QCOMPARE(amountAt(demo.tillStatus(), "cashRevenueAmount"), inDrawer);
     }
 
+    // Lines marked for a payment of their own go on a receipt, whose
+    // ticket shows what is paid on it: nothing before its first payment,
+    // then the payment, with the rest of what the lines cost after their
+    // discounts left to pay.
+    void aReceiptHasPaidOnlyWhatWasPaidOnIt_data()
+    {
+        QTest::addColumn<qint64>("quantity");
+        QTest::addColumn<qint64>("percentOff"); // hundredths of a per cent
+        QTest::addColumn<qint64>("toPay");
+        QTest::newRow("one line") << qint64(100) << qint64(0) << qint64(21890);
+        QTest::newRow("two, ten per cent off") << qint64(200) << qint64(1000) << qint64(39402);
+    }
+    void aReceiptHasPaidOnlyWhatWasPaidOnIt()
+    {
+        QFETCH(qint64, quantity);
+        QFETCH(qint64, percentOff);
+        QFETCH(qint64, toPay);
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        const QJsonObject withLine = demo.addLine(orderUid,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), double(quantity) },
+                { QStringLiteral("itemPrice"), 21890.0 } });
+        const QString line = withLine.value(u"items")
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value(u"orderItemUid")
+                                 .toString();
+        if (percentOff > 0) {
+            const auto discount
+                = demo.inStore("POST", QStringLiteral("/orders/%1/discounts").arg(orderUid),
+                    { { QStringLiteral("type"), QStringLiteral("PERCENTAGE") },
+                        { QStringLiteral("amount"), double(percentOff) },
+                        { QStringLiteral("orderItemUid"), line },
+                        { QStringLiteral("discountReasonCode"), QStringLiteral("DAMAGED") } });
+            QVERIFY2(discount.status / 100 == 2, qPrintable(QString::number(discount.status)));
+        }
+        const QJsonObject made
+            = demo.inStore("POST", QStringLiteral("/receipts"),
+                      { { QStringLiteral("orderItemUids"), QJsonArray { line } } })
+                  .body;
+        const QString receiptUid = made.value(u"orderReceiptUid").toString();
+        QVERIFY(!receiptUid.isEmpty());
+        QCOMPARE(amountAt(made, "settlementTotals.totals"), qint64(0));
+        QCOMPARE(amountAt(made, "settlementTotals.remaining"), toPay);
+        QCOMPARE(amountAt(made, "grandTotal"), toPay);
+        QCOMPARE(demo.inStore("POST", QStringLiteral("/receipts/%1/settlements").arg(receiptUid),
+                         { { QStringLiteral("settlementCode"), QStringLiteral("CASH") },
+                             { QStringLiteral("amount"), 10000.0 } })
+                     .status,
+            200);
+        const QJsonObject part
+            = demo.inStore("GET", QStringLiteral("/receipts/%1").arg(receiptUid)).body;
+        QCOMPARE(amountAt(part, "settlementTotals.totals"), qint64(10000));
+        QCOMPARE(amountAt(part, "settlementTotals.remaining"), toPay - 10000);
+    }
+
+    // Every method an order offers pays marked lines too: a gift card and
+    // a store credit on a receipt are taken from the card (they were
+    // refused as a method the store does not have).
+    void aReceiptIsPaidWithTheCardsTheOrderOffers_data()
+    {
+        QTest::addColumn<QString>("settlementCode");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("gift card")
+            << QStringLiteral("VEXAGIFTCARD") << QStringLiteral("6001000000000303");
+        QTest::newRow("store credit")
+            << QStringLiteral("STORE_CREDIT") << QStringLiteral("6001000000000501");
+    }
+    void aReceiptIsPaidWithTheCardsTheOrderOffers()
+    {
+        QFETCH(QString, settlementCode);
+        QFETCH(QString, card);
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        const QString line
+            = demo.addLine(orderUid,
+                      { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                          { QStringLiteral("quantityOrdered"), 100 },
+                          { QStringLiteral("itemPrice"), 21890.0 } })
+                  .value(u"items")
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value(u"orderItemUid")
+                  .toString();
+        const QString receiptUid
+            = demo.inStore("POST", QStringLiteral("/receipts"),
+                      { { QStringLiteral("orderItemUids"), QJsonArray { line } } })
+                  .body.value(u"orderReceiptUid")
+                  .toString();
+        const qint64 before
+            = amountAt(demo.inStore("GET", QStringLiteral("/giftcards/") + card).body, "balance");
+        const auto paid
+            = demo.inStore("POST", QStringLiteral("/receipts/%1/settlements").arg(receiptUid),
+                { { QStringLiteral("settlementCode"), settlementCode },
+                    { QStringLiteral("amount"), 5000.0 },
+                    { QStringLiteral("parameters"),
+                        QJsonArray {
+                            QJsonObject { { QStringLiteral("key"), QStringLiteral("REFERENCE") },
+                                { QStringLiteral("value"), card } } } } });
+        QCOMPARE(paid.status, 200);
+        QCOMPARE(paid.body.value(u"settlementCode").toString(), settlementCode);
+        const QJsonObject receipt
+            = demo.inStore("GET", QStringLiteral("/receipts/%1").arg(receiptUid)).body;
+        QCOMPARE(amountAt(receipt, "settlementTotals.totals"), qint64(5000));
+        QCOMPARE(amountAt(receipt, "settlementTotals.remaining"), qint64(21890 - 5000));
+        QCOMPARE(
+            amountAt(demo.inStore("GET", QStringLiteral("/giftcards/") + card).body, "balance"),
+            before - 5000);
+    }
+
+    // A product's gross profit percentage is in hundredths of a per cent,
+    // as the product card and the search rows read it.
+    void aProductsGrossProfitIsInHundredthsOfAPerCent()
+    {
+        RunningDemo demo;
+        const QJsonObject product
+            = demo.inStore("GET", QStringLiteral("/products/demo-product-hjelm")).body;
+        const QJsonObject details = product.value(u"storeProductDetails").toObject();
+        const qint64 price = amountAt(details, QStringLiteral("price"));
+        const qint64 profit = amountAt(details, QStringLiteral("grossProfitAmount"));
+        QVERIFY2(price > 0 && profit > 0, qPrintable(QString::number(price)));
+        QCOMPARE(amountAt(details, QStringLiteral("grossProfitPercentage")),
+            profit * 10000 / (price * 4 / 5));
+        for (const QJsonValue &each : details.value(u"warehouseStockDetails").toArray())
+            QCOMPARE(amountAt(each.toObject(), QStringLiteral("grossProfitPercentage")),
+                profit * 10000 / (price * 4 / 5));
+    }
+
     // A day at the till: a sale in cash with change, a card refund paid out
     // in cash, a withdrawal; counting what the drawer holds closes with no
     // difference.

@@ -77,7 +77,9 @@ CloseTillReportDialog::CloseTillReportDialog(TillCubit *till, QWidget *parent)
         {
             { KV::key(t().store()), KV::value(device.storeName()) },
             { KV::key(t().date()),
-                KV::value(report.closedAt ? toUserFacedTime(*report.closedAt) : QString()) },
+                KV::value(report.closedAt
+                        ? toUserFacedTime(*report.closedAt, { .includeDate = true })
+                        : QString()) },
             { KV::key(t().user()), KV::value(report.closedByDisplayName) },
             { KV::key(t().till()), KV::value(device.till.displayName()) },
         }));

@@ -38,8 +38,11 @@ TillCubitListener::TillCubitListener(
     });
     if (!m_till)
         return;
-    m_drawer->follow(m_till->state().openCashdrawerState);
-    m_closing->follow(m_till->state().closeTillState);
+    // A close that ended before this dialog opened is not this dialog's: it
+    // said "closed" again and closed the dialog as it was being made, after
+    // which Esc no longer closed it.
+    m_drawer->startFrom(m_till->state().openCashdrawerState);
+    m_closing->startFrom(m_till->state().closeTillState);
     m_till->listen(this, [this](const TillState &previous, const TillState &current) {
         if (previous.openCashdrawerState != current.openCashdrawerState)
             m_drawer->follow(current.openCashdrawerState);
@@ -240,7 +243,8 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
         rows << std::pair { KV::key(t().closedBy()),
             KV::value(orDash(report.closedByDisplayName)) };
         rows << std::pair { KV::key(t().closedDate()),
-            KV::value(report.closedAt ? toUserFacedTime(*report.closedAt) : QStringLiteral("-")) };
+            KV::value(report.closedAt ? toUserFacedTime(*report.closedAt, { .includeDate = true })
+                                      : QStringLiteral("-")) };
     }
     auto *details = new KV({ .entries = rows });
     details->setObjectName(

@@ -112,6 +112,12 @@ void TillOperationFeedback::follow(const AsyncState<> &state)
     }
 }
 
+void TillOperationFeedback::startFrom(const AsyncState<> &state)
+{
+    m_last = state;
+    setOverlay(state.isInProgress());
+}
+
 GlobalButtonText *tillDrawerButton(QPointer<TillCubit> till, const QString &objectName)
 {
     auto *button = new GlobalButtonText({ .label = t().openCashdrawer() }, [till] {

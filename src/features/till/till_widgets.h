@@ -65,6 +65,9 @@ public:
 
     // Call with each new operation state; equal states change nothing.
     void follow(const AsyncState<> &state);
+    // The state found when the owner opens: an operation that ended before
+    // is not reported again, one under way keeps the overlay.
+    void startFrom(const AsyncState<> &state);
 
 private:
     void setOverlay(bool shown);

@@ -16,6 +16,7 @@
 #include "shell/frame/app_page_cubit.h"
 #include "shell/frame/feedback_button_widget.h"
 #include "shell/menu/app_main_menu.h"
+#include "shell/menu/app_menu_items.h"
 #include "shell/onboarding/environment_display_widget.h"
 #include "shell/settings/settings_openers.h"
 #include "ui/banner/global_banner.h"
@@ -172,6 +173,9 @@ AppMainMenuDropdownOverlayWidget::AppMainMenuDropdownOverlayWidget(
     if (m_session.pages)
         connect(m_session.pages, &CubitBase::stateChanged, this,
             &AppMainMenuDropdownOverlayWidget::render);
+    // The page stays as it is through a language change; its title follows.
+    connect(&Localization::instance(), &Localization::languageChanged, this,
+        &AppMainMenuDropdownOverlayWidget::render);
     render();
 }
 
@@ -185,7 +189,7 @@ void AppMainMenuDropdownOverlayWidget::render()
     const AppPagePtr active = m_session.pages ? m_session.pages->state().activePage : nullptr;
     m_stack->setCurrentIndex(active ? 1 : 0);
     if (active)
-        m_button->setLabel(active->title);
+        m_button->setLabel(AppMenuItems::pageTitle(active->page, active->title));
 }
 
 // ---- AppBarWidget -------------------------------------------------------------

@@ -29,6 +29,7 @@ struct MenuTree {
     // the earlier value in the earlier one's place.
     QList<QString> searchOrder;
     QHash<QString, AppMenuItemSearchResult> searchIndex;
+    QString languageCode; // the language the titles were read in
 };
 
 MenuTree &tree()
@@ -269,6 +270,7 @@ void AppMenuItems::setMenuItems(std::optional<QList<Handling>> handlings)
     auto &t = tree();
     if (handlings)
         t.handlings = std::move(*handlings);
+    t.languageCode = Localization::instance().languageCode();
     t.definitions = buildTree(t.handlings);
     t.pageMap.clear();
     t.searchOrder.clear();
@@ -289,6 +291,16 @@ AppMenuItemPtr AppMenuItems::getPageNavigationItem()
 AppMenuItemPtr AppMenuItems::pageEntry(AppPageENUM page)
 {
     return tree().pageMap.value(int(page));
+}
+
+QString AppMenuItems::pageTitle(AppPageENUM page, const QString &chosenAs)
+{
+    // A tree built before a language change still speaks the old language.
+    if (!tree().definitions.isEmpty()
+        && tree().languageCode != Localization::instance().languageCode())
+        setMenuItems();
+    const AppMenuItemPtr entry = pageEntry(page);
+    return entry ? entry->title : chosenAs;
 }
 
 QList<AppMenuItemSearchResult> AppMenuItems::search(const QString &query)

@@ -83,6 +83,9 @@ public:
     // The sale page entry; null before the first build.
     static AppMenuItemPtr getPageNavigationItem();
     static AppMenuItemPtr pageEntry(AppPageENUM page);
+    // The page's entry title in the language in force now; chosenAs when
+    // the tree holds no entry for it.
+    static QString pageTitle(AppPageENUM page, const QString &chosenAs);
     static QList<AppMenuItemSearchResult> search(const QString &query);
     // The folders leading to the page followed by its entry; empty when
     // the tree does not hold it.

@@ -229,6 +229,9 @@ DropdownMenu::DropdownMenu(QWidget *anchor, Args args)
             return moveFocus(1) ? KeyResult::handled : KeyResult::ignored;
         if (plainKeyDown(event, Qt::Key_Up))
             return moveFocus(-1) ? KeyResult::handled : KeyResult::ignored;
+        if (event.type() == QEvent::KeyPress && QApplication::focusWidget() != m_search
+            && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return jumpToEntryStarting(event.text()) ? KeyResult::handled : KeyResult::ignored;
         return KeyResult::ignored;
     });
 
@@ -303,6 +306,26 @@ bool DropdownMenu::moveFocus(int step)
     shown.at(to)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     m_scroll->ensureWidgetVisible(shown.at(to), 0, 0);
     return true;
+}
+
+bool DropdownMenu::jumpToEntryStarting(const QString &typed)
+{
+    if (typed.size() != 1 || !typed.at(0).isLetterOrNumber())
+        return false;
+    const QList<DropdownMenuItem *> shown = visibleItems();
+    const qsizetype at
+        = shown.indexOf(qobject_cast<DropdownMenuItem *>(QApplication::focusWidget()));
+    // From the entry after the focused one, round to it again: the same
+    // letter typed twice walks the entries that start with it.
+    for (qsizetype step = 1; step <= shown.size(); ++step) {
+        DropdownMenuItem *item = shown.at((std::max<qsizetype>(at, -1) + step) % shown.size());
+        if (!item->label().startsWith(typed, Qt::CaseInsensitive))
+            continue;
+        item->setFocus(Qt::TabFocusReason);
+        m_scroll->ensureWidgetVisible(item, 0, 0);
+        return true;
+    }
+    return true; // a letter no entry starts with goes nowhere else either
 }
 
 void DropdownMenu::focusFirst()

@@ -2,9 +2,10 @@
 // The open menu of a dropdown: a child widget of the window under the
 // button (no nested event loop, no window of its own), with an optional
 // search row over a scrolled column of entries. The arrows walk the
-// entries (down from the search row into them), Enter or a click chooses
-// one, Escape or a press outside closes it; the owner decides what a
-// choice and a closing mean.
+// entries (down from the search row into them), a typed letter moves to
+// the next entry starting with it, Enter or a click chooses one, Escape
+// or a press outside closes it; the owner decides what a choice and a
+// closing mean.
 
 #include "ui/widgets/window_popup.h"
 
@@ -104,6 +105,9 @@ protected:
 private:
     void filter(const QString &text);
     bool moveFocus(int step);
+    // A letter or digit typed over the entries: the next entry whose label
+    // starts with it takes the focus.
+    bool jumpToEntryStarting(const QString &typed);
 
     Args m_args;
     QLineEdit *m_search = nullptr;

@@ -212,6 +212,8 @@ GlobalListItemBodyOrderItem::GlobalListItemBodyOrderItem(const OrderLine &line,
     pricesColumn->setContentsMargins(0, 0, 0, 0);
     auto *priceRow = new QHBoxLayout;
     priceRow->setSpacing(8);
+    const bool discounted = item.totalDiscountAmount != 0;
+    const double quantity = absoluteQuantity(item);
     if (sale.canEditQuantity) {
         auto *controls = new QHBoxLayout;
         controls->setSpacing(0);
@@ -220,10 +222,17 @@ GlobalListItemBodyOrderItem::GlobalListItemBodyOrderItem(const OrderLine &line,
         controls->addWidget(m_minus);
         controls->addWidget(new QuantityText(quantityText(item), sale.onChangeQuantity));
         controls->addWidget(m_plus);
-        priceRow->addLayout(controls);
+        // With a discount chip and two price columns beside them the
+        // controls left the name a few letters of the touch panel: they
+        // stand over the prices then.
+        if (discounted && line.discount && quantity > 1) {
+            controls->insertStretch(0, 1);
+            pricesColumn->addLayout(controls);
+            pricesColumn->addSpacing(4);
+        } else {
+            priceRow->addLayout(controls);
+        }
     }
-    const bool discounted = item.totalDiscountAmount != 0;
-    const double quantity = absoluteQuantity(item);
     if (discounted && line.discount) {
         priceRow->addWidget(GlobalChipWidget::text(
             discountChipText(item.totalDiscountAmount, item.itemDiscountPercentage),

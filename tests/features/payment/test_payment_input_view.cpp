@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -202,6 +203,10 @@ private Q_SLOTS:
         QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isComplete());
         QCOMPARE(run.view()->cubit().state().giftcardDetails.data->balance, qint64(30000));
         QTRY_COMPARE(run.view()->amountInput()->text(), QStringLiteral("298"));
+        // Its last day in the till's own date form, not the host's short one.
+        auto *validTo = run.view()->findChild<QLabel *>(QStringLiteral("paymentGiftcardValidTo"));
+        QVERIFY(validTo);
+        QCOMPARE(validTo->text(), QStringLiteral("31.12.2030"));
         QTest::keyClick(run.focusedLine(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(run.settlementBodies().size(), 1);
         const QJsonObject body = run.settlementBodies().first();

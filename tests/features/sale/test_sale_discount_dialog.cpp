@@ -6,6 +6,7 @@
 #include "sale_test_support.h"
 #include "test_registry.h"
 
+#include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
 #include "features/sale/dialogs/discount/discount_cubit.h"
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
@@ -14,6 +15,7 @@
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/status/max_lines_label.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -268,6 +270,47 @@ private Q_SLOTS:
     // focus in the input after the last row, activator+A both ways,
     // activator+Enter held at the backend while closing is refused, and
     // the sale shown the order read back.
+    // The table's column titles read whole in every language, at the
+    // keyboard's sizes and at touch sizes ("Quantity" showed as "Qua...").
+    void theColumnTitlesReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("factor");
+        for (const char *language : { "da", "de", "en", "fi", "nb", "nn", "sv" }) {
+            QTest::addRow("%s, keyboard", language) << QString::fromLatin1(language) << 1.0;
+            QTest::addRow("%s, touch", language)
+                << QString::fromLatin1(language) << AppSizesScaler::kTouchFactor;
+        }
+    }
+    void theColumnTitlesReadWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, factor);
+        struct Restore {
+            ~Restore()
+            {
+                AppSizesScaler::instance().setFactor(1.0);
+                Localization::instance().setLanguageCode(QStringLiteral("en"));
+            }
+        } restore;
+        Localization::instance().setLanguageCode(language);
+        AppSizesScaler::instance().setFactor(factor);
+        SaleHarness sale(withoutDiscountReasons);
+        sale.openOrderWith({ kKaffe, kKopp });
+        Screen screen(sale, std::nullopt);
+        QVERIFY(screen.dialog);
+        const QStringList titles { t().description(), t().campaign(), t().quantity(),
+            t().discount(), t().price() };
+        QStringList found;
+        for (const MaxLinesLabel *caption : screen.dialog->findChildren<MaxLinesLabel *>()) {
+            if (!caption->isVisible() || !titles.contains(caption->fullText()))
+                continue;
+            found << caption->fullText();
+            QVERIFY2(!caption->isElided(), qPrintable(caption->shownText()));
+        }
+        QVERIFY2(found.contains(t().quantity()), qPrintable(found.join(u',')));
+    }
+
     void keyboardConfirm()
     {
         SaleHarness sale(withoutDiscountReasons);

@@ -187,6 +187,34 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Escape);
     }
 
+    // The status dialog opened again right after a close: the close is not
+    // said again, and Esc closes the dialog (it had closed itself as it was
+    // made, and Esc then did nothing).
+    void theStatusDialogAfterACloseSaysNothingAgainAndClosesWithEsc_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::newRow("drawer") << Variant::drawer;
+        QTest::newRow("no drawer") << Variant::noDrawer;
+    }
+    void theStatusDialogAfterACloseSaysNothingAgainAndClosesWithEsc()
+    {
+        QFETCH(Variant, variant);
+        h = std::make_unique<TillHarness>(variant);
+        h->openAtBackend();
+        h->fetch();
+        await(h->cubit->onCloseTill(CloseTillParams::empty()));
+        QVERIFY(h->cubit->state().closeTillState.isComplete());
+        GlobalBanner::clearBanner();
+        auto answer = dialogs::start(statusDialog(h->window.get(), h->cubit.get()));
+        auto *dialog = dialogs::shownDialog<TillStatusDialog>();
+        QVERIFY(dialog);
+        QVERIFY(!answer->done);
+        QCOMPARE(bannerText(), QString());
+        QTRY_VERIFY(findByAccessibleName<GlobalButtonBody>(dialog, t().openTill())->hasFocus());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+    }
+
     void aRemovedTillLinkOffersConnectingAndReadsAgainAfterwards()
     {
         h = std::make_unique<TillHarness>(Variant::tillLinkRemoved);

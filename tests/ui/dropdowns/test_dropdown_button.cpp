@@ -191,6 +191,44 @@ private Q_SLOTS:
         QCOMPARE(recorded.changes.size(), 1);
     }
 
+    // A letter typed over the open entries goes to the next entry that
+    // starts with it, round past the last; one no entry starts with stays.
+    void aTypedLetterMovesToTheNextEntryStartingWithIt_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("typed");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("the first starting so")
+            << QList<Qt::Key> { Qt::Key_B } << QStringLiteral("Bergen");
+        QTest::newRow("either case") << QList<Qt::Key> { Qt::Key_T } << QStringLiteral("tromsø");
+        QTest::newRow("from the focused entry on")
+            << QList<Qt::Key> { Qt::Key_O } << QStringLiteral("Oslo Syd");
+        QTest::newRow("round past the last")
+            << QList<Qt::Key> { Qt::Key_O, Qt::Key_O } << QStringLiteral("Oslo");
+        QTest::newRow("none starting so")
+            << QList<Qt::Key> { Qt::Key_B, Qt::Key_X } << QStringLiteral("Bergen");
+    }
+    void aTypedLetterMovesToTheNextEntryStartingWithIt()
+    {
+        QFETCH(QList<Qt::Key>, typed);
+        QFETCH(QString, focused);
+        Window window;
+        Recorded recorded;
+        auto *dropdown
+            = window.add(cities(&recorded, { .isRequired = true }, QStringLiteral("Oslo"),
+                { QStringLiteral("Oslo"), QStringLiteral("Bergen"), QStringLiteral("Oslo Syd"),
+                    QStringLiteral("tromsø") }));
+        QVERIFY(window.show());
+        dropdown->setFocus();
+        key(Qt::Key_Down);
+        QVERIFY(dropdown->isMenuOpen());
+        for (const Qt::Key each : typed)
+            key(each);
+        QCOMPARE(QApplication::focusWidget(), entry(dropdown->menu(), focused));
+        key(Qt::Key_Return);
+        QVERIFY(!dropdown->isMenuOpen());
+        QCOMPARE(recorded.changes.constLast(), std::optional<City>(focused));
+    }
+
     void enterInTheSearchRowTakesTheExactOrTheOnlyContainingItem_data()
     {
         QTest::addColumn<QString>("typed");

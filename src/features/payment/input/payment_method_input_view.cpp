@@ -3,6 +3,7 @@
 #include "api/api_helper.h"
 #include "data/models/device/device_info_model.h"
 #include "data/repository/payment_session_repository.h"
+#include "data/support/dates/date_utils.h"
 #include "data/support/enums/enum_traits.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
@@ -364,7 +365,7 @@ void PaymentMethodInputView::renderHeader(const PaymentInputState &state)
         pair(t().balance(), Price::fromInt(card.balance).displayable(), "paymentGiftcardBalance");
         if (card.validTo)
             pair(t().validTo(),
-                QLocale().toString(card.validTo->toLocalTime().date(), QLocale::ShortFormat),
+                toUserFacedTime(*card.validTo, { .excludeTime = true, .includeDate = true }),
                 "paymentGiftcardValidTo");
         row->addLayout(grid, 1);
     } else {

@@ -18,8 +18,10 @@
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "l10n/localizations.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_line_body.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
@@ -380,6 +382,66 @@ private Q_SLOTS:
             QVERIFY2(prices.right() < inside, qPrintable(line->line().orderItem.name));
             QVERIFY(prices.left() > 0);
         }
+    }
+
+    // A line with a discount and a quantity above 1 carries the quantity
+    // controls, the discount chip and two price columns: its name still
+    // reads whole in the panel at 1280 (it was cut to two letters).
+    void aDiscountedLineOfTwoKeepsItsNameAt1280_data()
+    {
+        QTest::addColumn<qint64>("quantity");
+        QTest::addColumn<bool>("discounted");
+        QTest::newRow("two, discounted") << qint64(200) << true;
+        QTest::newRow("one, discounted") << qint64(100) << true;
+        QTest::newRow("two") << qint64(200) << false;
+    }
+    void aDiscountedLineOfTwoKeepsItsNameAt1280()
+    {
+        QFETCH(qint64, quantity);
+        QFETCH(bool, discounted);
+        PanelHarness h;
+        OrderItem helmet = item(QStringLiteral("helmet"), quantity, 129900, 100);
+        helmet.name = QStringLiteral("Sykkelhjelm Aero");
+        helmet.sku = QStringLiteral("20010");
+        SaleState state = stateWith({ helmet }, helmet.totalPrice);
+        if (discounted) {
+            Order &order = *state.order.data;
+            OrderItem &line = order.items.first();
+            line.itemDiscountPercentage = 1000;
+            line.itemDiscountAmount = 12990;
+            line.totalDiscountAmount = line.itemDiscountAmount * quantity / 100;
+            line.totalPrice -= line.totalDiscountAmount;
+            OrderDiscount discount;
+            discount.orderDiscountUid = QStringLiteral("ten-off");
+            discount.type = DiscountTypeENUM::percentage;
+            discount.amount = 1000;
+            discount.origin = DiscountOriginENUM::manual;
+            discount.orderItemUids = { line.orderItemUid };
+            order.discounts = { discount };
+        }
+        h.cubit.set(state);
+        const int width = (1280 - TouchModeView::kNavBarWidth) * TouchModeView::kOrderShare
+            / (TouchModeView::kProductsShare + TouchModeView::kOrderShare);
+        h.window.resize(width, 800);
+        // The touch sale's own sizes.
+        h.window.setStyleSheet(themeForTouchStyleSheet(themeColors(), themeText()));
+        auto *panel = new OrderWidget(h.cubit, {}, &h.window);
+        auto *column = new QVBoxLayout(&h.window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(panel);
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        const auto lines = panel->openOrder()->lineWidgets();
+        QCOMPARE(lines.size(), 1);
+        auto *body = lines.first()->findChild<GlobalListItemBodyOrderItem *>();
+        QVERIFY(body);
+        RichTextParagraph *name = nullptr;
+        for (auto *paragraph : body->findChildren<RichTextParagraph *>())
+            if (paragraph->text() == helmet.name)
+                name = paragraph;
+        QVERIFY(name);
+        QTRY_VERIFY2(
+            name->isVisible() && !name->isCut(), qPrintable(QString::number(name->width())));
     }
 
     void lineDialogButtons_data()

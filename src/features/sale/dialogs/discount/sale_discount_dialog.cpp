@@ -37,7 +37,8 @@ namespace {
 constexpr ListColumnConfig kDescription = columnFlex(3);
 constexpr ListColumnConfig kCampaign = columnFlex(2);
 // Fixed columns kept narrow: the section is five sevenths of the dialog.
-constexpr ListColumnConfig kQuantity = columnWidth(44).centered();
+// The quantity's is as wide as its title, the longest being "Quantity".
+constexpr ListColumnConfig kQuantity = columnWidth(84).centered();
 constexpr ListColumnConfig kDiscount = columnWidth(108).centered();
 constexpr ListColumnConfig kPrice = columnWidth(84).centeredRight();
 
