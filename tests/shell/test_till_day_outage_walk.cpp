@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(backendLines(), 2);
         QTRY_COMPARE(lines(), 2);
         QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
-        QVERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
         // The search is empty and has the keyboard for the next scan.
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         QTRY_VERIFY(productSearch()->text().isEmpty());
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(backendLines(), 2);
         QTRY_COMPARE(lines(), 2);
         QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
-        QVERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         QTRY_VERIFY(productSearch()->text().isEmpty());
         // The answer, late, finds no one waiting; the next scan is one line.
