@@ -29,6 +29,8 @@ constexpr OverlapByDesign kOverlapsByDesign[] = {
     { "WindowPopup", "a menu or popover opens over the content of its window" },
     { "GlobalOverlayEntry", "a field's floating box stands over what lies beside the field" },
     { "loadingVeil", "the veil of a screen at work lies over the screen" },
+    { "previousImage", "a picture gallery's arrows float over the margin beside the picture" },
+    { "nextImage", "a picture gallery's arrows float over the margin beside the picture" },
 };
 
 bool overlapsByDesign(const QWidget *widget)

@@ -279,6 +279,17 @@ void GlobalDialog::place()
     const QMargins around = column->contentsMargins();
     const int aroundWidth = around.left() + around.right();
     const int aroundHeight = around.top() + around.bottom();
+    // A content area of a set height gives up what the window cannot hold
+    // (a card of 680 over a window of 720): the panel stays inside the
+    // window and the content scrolls or packs closer, instead of running
+    // out at the bottom. It takes its set height again as the window grows.
+    if (m_args.height && !m_args.fullHeight && !m_args.heightIsLeast) {
+        const int others
+            = column->sizeHint().height() - aroundHeight - m_contentArea->minimumHeight();
+        const int fitted = std::clamp(room.height() - others, 0, *m_args.height);
+        if (m_contentArea->minimumHeight() != fitted)
+            m_contentArea->setFixedHeight(fitted);
+    }
     const int natural = column->sizeHint().width() - aroundWidth;
     const int width = std::min(effectiveWidth(m_args, room.width(), natural), room.width());
     int height = column->hasHeightForWidth()

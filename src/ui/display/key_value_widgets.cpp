@@ -74,7 +74,18 @@ GlobalFlexKeyValueWidget::GlobalFlexKeyValueWidget(Args args, QWidget *parent)
                     .build();
     }
     row->addWidget(key, args.keyFlex, Qt::AlignVCenter);
-    row->addWidget(value, args.valueFlex, Qt::AlignVCenter);
+    if (args.trailing) {
+        auto *share = new QWidget;
+        share->setSizePolicy(value->sizePolicy());
+        auto *line = new QHBoxLayout(share);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(20);
+        line->addWidget(value, 1, Qt::AlignVCenter);
+        line->addWidget(args.trailing, 0, Qt::AlignVCenter);
+        row->addWidget(share, args.valueFlex);
+    } else {
+        row->addWidget(value, args.valueFlex, Qt::AlignVCenter);
+    }
     setAccessibleName(args.key);
 }
 

@@ -35,6 +35,10 @@ public:
         bool boldKey = false; // key 700 and value 400, instead of value 700
         bool copyable = false; // a value that is not blank copies on a click
         std::optional<BaseTextStyle> style = std::nullopt; // replaces the base style
+        // Stands after the value, within the value's share of the row (a
+        // button that acts on it), so the keys of rows above and below
+        // stay in line with this one's.
+        QWidget *trailing = nullptr; // taken over
     };
     explicit GlobalFlexKeyValueWidget(Args args, QWidget *parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include <QCoroSignal>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -100,7 +101,12 @@ void GlobalOverlayEntry::follow()
     if (!holder || !holder->isAncestorOf(m_component))
         return;
     const QPoint at = m_component->mapTo(holder, QPoint(kSide, m_offset));
-    adjustSize();
+    // As tall as the content needs at the box's own width: a message that
+    // wraps there takes its lines (the natural width would give it one).
+    QLayout *column = layout();
+    const int height = column && column->hasHeightForWidth() ? column->totalHeightForWidth(m_width)
+                                                             : sizeHint().height();
+    resize(m_width, height);
     move(at);
     raise();
 }

@@ -27,6 +27,7 @@
 #include "features/orders/order_repositories.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
+#include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/dropdowns/dropdown_test_support.h"
@@ -37,6 +38,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
+#include <QMap>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -210,6 +214,44 @@ private Q_SLOTS:
             dialog->closeWithoutResult();
             QVERIFY(waitUntil([&] { return !card->findChild<CreateSmsNotificationDialog *>(); }));
         }
+        card->closeWithoutResult();
+    }
+
+    // The mobile number's row holds its Send SMS button in the value's share:
+    // its number starts where the other rows' values do, in every language.
+    void theMobileNumberLinesUpWithTheOtherValues_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Bokmål") << u"nb"_qs;
+        QTest::newRow("Finnish") << u"fi"_qs;
+        QTest::newRow("German") << u"de"_qs;
+    }
+    void theMobileNumberLinesUpWithTheOtherValues()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(u"nb"_qs); });
+        CardHarness c;
+        CustomerInfoDialog *card = c.openCard(kDetailsPerson);
+        QVERIFY(card);
+        auto *section = card->findChild<QWidget *>(QStringLiteral("customerGeneralSection"));
+        QVERIFY(section);
+        QTRY_VERIFY(section->isVisible() && section->width() > 0);
+        const auto valueStart = [section](const GlobalFlexKeyValueWidget *row) {
+            const QLayoutItem *value = row->layout()->itemAt(1);
+            return row->mapTo(section, value->geometry().topLeft()).x();
+        };
+        QMap<QString, int> starts;
+        for (const auto *row : section->findChildren<GlobalFlexKeyValueWidget *>())
+            starts.insert(row->accessibleName(), valueStart(row));
+        QVERIFY(starts.contains(t().mobile()));
+        QVERIFY(starts.contains(t().name()));
+        QCOMPARE(starts.value(t().mobile()), starts.value(t().name()));
+        auto *sms = card->findChild<GlobalButtonText *>(QStringLiteral("customerCardSendSms"));
+        QVERIFY(sms);
+        const QRect button(sms->mapTo(section, QPoint()), sms->size());
+        QVERIFY(section->rect().contains(button));
         card->closeWithoutResult();
     }
 

@@ -19,6 +19,7 @@
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
+#include <QLabel>
 #include <QScopeGuard>
 
 using namespace testing;
@@ -116,6 +117,48 @@ private Q_SLOTS:
         QTRY_VERIFY(address->isVisible() && dialog->height() <= 600);
         QCOMPARE(layoutFaults(address), QStringList());
         QVERIFY(address->height() >= address->minimumSizeHint().height());
+        dialog->closeWithoutResult();
+    }
+
+    // The column titles over the lines keep to their columns in every
+    // language and width: the source column's long title ("Alkaen Varasto /
+    // Ostotilaus") ends in an ellipsis where its column is narrower, and
+    // reads whole as its tooltip.
+    void theColumnTitlesKeepToTheirColumns_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("windowWidth");
+        for (const char *language : { "nb", "fi", "de" }) {
+            for (const int width : { 800, 1280 })
+                QTest::addRow("%s at %d", language, width)
+                    << QString::fromLatin1(language) << width;
+        }
+    }
+    void theColumnTitlesKeepToTheirColumns()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, windowWidth);
+        loadKitFonts();
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("nb")); });
+        h->window->resize(windowWidth, 800);
+        auto *dialog = openDialog(std::nullopt, std::nullopt);
+        auto *header = dialog->findChild<GlobalListHeaderWidget *>();
+        QVERIFY(header);
+        QTRY_VERIFY(header->isVisible() && header->width() > 0);
+        const QString source
+            = t().from() + u' ' + t().warehouse() + QStringLiteral(" / ") + t().purchase();
+        const QStringList faults = layoutFaults(header);
+        QVERIFY2(faults.filter(QStringLiteral("text")).isEmpty(), qPrintable(faults.join(u'\n')));
+        bool found = false;
+        for (const QLabel *title : header->findChildren<QLabel *>()) {
+            if (title->text() == source)
+                found = true;
+            else if (title->toolTip() == source && title->text().endsWith(QChar(0x2026)))
+                found = true;
+        }
+        QVERIFY(found);
         dialog->closeWithoutResult();
     }
 

@@ -7,6 +7,7 @@
 #include "data/models/products/product_model.h"
 #include "data/repository/price_repository.h"
 #include "demo_pricelists.h"
+#include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
@@ -14,6 +15,7 @@
 #include "features/products/pricelists/pricelist_search.h"
 #include "features/products/pricelists/pricelist_small_dialogs.h"
 #include "features/products/pricelists/pricelists_page.h"
+#include "layout_faults.h"
 #include "products_test_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -653,6 +656,50 @@ private Q_SLOTS:
         d->cubit()->onPriceNewPriceChanged(items.at(0).price, items.at(0));
         QVERIFY(!d->cubit()->state().priceHasChanges(items.at(0).priceUid));
         QTRY_COMPARE(rows->visualRect(rows->model()->index(0, 0)).height(), unchanged);
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The from date's day, month and year boxes and their separators stand
+    // whole in their column in every look and size: in touch mode and in
+    // the partner look's type the boxes need more than the usual column.
+    void theFromDateHoldsItsBoxesWhole_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("default look") << false << false;
+        QTest::newRow("partner look") << true << false;
+        QTest::newRow("touch mode") << false << true;
+    }
+    void theFromDateHoldsItsBoxesWhole()
+    {
+        QFETCH(bool, partner);
+        QFETCH(bool, touch);
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        const auto restore = qScopeGuard([&theme] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(DizevaThemeSetting::zaduDefault);
+        });
+        theme.setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        theme.apply();
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        QVERIFY(rows);
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        auto *date = rows->liveRow()->findChild<GlobalDateFieldWidget *>(u"pricelistFromDate"_qs);
+        QVERIFY(date);
+        QTRY_VERIFY(date->isVisible());
+        const QStringList faults = layoutFaults(date);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(date->width() >= date->minimumSizeHint().width());
         d->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

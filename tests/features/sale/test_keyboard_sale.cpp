@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace testing;
 
@@ -266,6 +269,50 @@ private Q_SLOTS:
         }
         QCOMPARE(listed, actions);
         QCOMPARE(off, disabled);
+    }
+
+    // Every entry of an order that allows them all is more than a window of
+    // 800 holds: the list scrolls inside the panel, which stays inside the
+    // window, whether the dialog was made over that window or opened over
+    // it later, and when the window is made lower while the dialog shows.
+    void exitListStaysInsideItsWindow_data()
+    {
+        QTest::addColumn<bool>("madeOverTheWindow");
+        QTest::addColumn<int>("lowerTo");
+        QTest::newRow("made over the window") << true << 800;
+        QTest::newRow("made over it, the window lowered") << true << 560;
+        QTest::newRow("opened over a window it was not made over") << false << 800;
+        QTest::newRow("opened over it later, the window lowered") << false << 560;
+    }
+    void exitListStaysInsideItsWindow()
+    {
+        QFETCH(bool, madeOverTheWindow);
+        QFETCH(int, lowerTo);
+        QWidget window;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const OrderExitFlags all { .parkWithDateAllowed = true,
+            .discountAvailable = true,
+            .offerAllowed = true,
+            .deleteAllowed = true };
+        QPointer<OrderExitActionsDialog> dialog
+            = new OrderExitActionsDialog(all, madeOverTheWindow ? &window : nullptr);
+        if (!madeOverTheWindow)
+            dialog->setParent(&window, dialog->windowFlags());
+        dialog->GlobalDialog::open();
+        QTRY_VERIFY(dialog->isVisible());
+        window.resize(1280, lowerTo);
+        auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("orderExitActionsScroll"));
+        QVERIFY(scroll);
+        QTRY_COMPARE(dialog->height(), lowerTo);
+        QTRY_VERIFY(scroll->parentWidget()->rect().contains(scroll->geometry()));
+        QVERIFY(dialog->rect().contains(dialog->panelGeometry()));
+        QVERIFY(scroll->height() <= lowerTo - 196);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        delete dialog;
     }
 
     // The rows follow the order's lines, and the arrows walk them.

@@ -7,10 +7,15 @@
 #include "features/service/service_order_open/service_order_event_model.h"
 #include "features/service/service_order_open/service_order_events_widget.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "fixed_clock.h"
+#include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/status/global_status_widgets.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTextDocumentFragment>
 
 using namespace testing;
@@ -162,6 +167,49 @@ private Q_SLOTS:
         QCOMPARE(plain(cubit->state().events.data->constFirst())
                      .contains(t().serviceOrderEventAddedFinalReportSuffix()),
             true);
+    }
+
+    // How long ago an entry was made changes with the day it is read: a
+    // longer one ("for 2 måneder siden", "2 kuukautta sitten") takes a
+    // second line beside the timeline, never a cut one.
+    void howLongAgoReadsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("daysLater");
+        for (const char *language : { "nb", "fi", "de" }) {
+            for (const int days : { 3, 21, 65, 330 })
+                QTest::addRow("%s, %d days later", language, days)
+                    << QString::fromLatin1(language) << days;
+        }
+    }
+    void howLongAgoReadsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, daysLater);
+        loadKitFonts();
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("nb")); });
+        auto cubit = std::make_unique<ServiceOrderOpenCubit>(u"demo-service-order-2"_qs,
+            DemoTenant::store(), UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        await(cubit->onInit());
+        QVERIFY(cubit->state().events.isComplete());
+        QVERIFY(!cubit->state().events.data->isEmpty());
+        const QDateTime newest = cubit->state().events.data->constFirst().createdAt;
+        ScopedFixedClock later(newest.addDays(daysLater));
+        ServiceOrderEventsWidget list(cubit.get());
+        list.resize(560, list.sizeHint().height());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QList<QWidget *> entries = list.findChildren<QWidget *>(u"serviceOrderEvent"_qs);
+        QVERIFY(!entries.isEmpty());
+        for (const QWidget *entry : entries) {
+            const QStringList faults = layoutFaults(entry).filter(u"text"_qs);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        }
     }
 
     void aFailedReadOffersARetry()

@@ -200,6 +200,31 @@ private Q_SLOTS:
         QCOMPARE(gallery->currentIndex(), shown);
     }
 
+    // The arrows float beside the picture, over none of it, in the dialog's
+    // own width and in a narrow window alike.
+    void theArrowsLeaveThePictureWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the dialog's width") << QSize(860, 520);
+        QTest::newRow("a narrow window") << QSize(560, 520);
+        QTest::newRow("a low, narrow window") << QSize(480, 300);
+    }
+    void theArrowsLeaveThePictureWhole()
+    {
+        QFETCH(QSize, size);
+        ServiceOrderImagesGalleryWidget gallery(0, {}, images(3), [] {});
+        gallery.resize(size);
+        gallery.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        const QRect picture = gallery.pictureBox();
+        QVERIFY(picture.width() >= 40);
+        for (const QWidget *arrow : { gallery.previousButton(), gallery.nextButton() }) {
+            const QRect at(arrow->mapTo(&gallery, QPoint(0, 0)), arrow->size());
+            QVERIFY2(!at.intersects(picture),
+                qPrintable(QStringLiteral("%1 over the picture").arg(arrow->objectName())));
+        }
+    }
+
     // The picture moves to the chosen one in 300 ms, linearly, the way the
     // pages lie (from the last to the first it goes back over them), and
     // stands still with animations off.

@@ -8,6 +8,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "demo_service_orders.h"
+#include "device/app_sizes_scaler.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
@@ -21,8 +22,12 @@
 #include "ui/dropdowns/dropdown_with_save_button.h"
 #include "ui/dropdowns/global_future_drop_down_button_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace testing;
@@ -231,6 +236,44 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"priority").toString(), u"LOW"_qs);
         QVERIFY(!body.contains(u"assignedUserUid"));
         QVERIFY(!body.contains(u"orderProductLineUid"));
+    }
+
+    // The details form over the program's least window in touch mode is
+    // taller than the window: it scrolls, every field at its own height
+    // (squeezed, the date and price boxes were pressed flatter than their
+    // text), and the save button is there to scroll to.
+    void theDetailsFormScrollsWhereTheWindowIsLow_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("windowHeight");
+        QTest::newRow("touch mode at 720") << true << 720;
+        QTest::newRow("touch mode at 800") << true << 800;
+        QTest::newRow("desktop at 720") << false << 720;
+    }
+    void theDetailsFormScrollsWhereTheWindowIsLow()
+    {
+        QFETCH(bool, touch);
+        QFETCH(int, windowHeight);
+        loadKitFonts();
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        ThemeController::instance().apply();
+        h->window->resize(1280, windowHeight);
+        auto cubit = cubitFor(kWithoutOrder);
+        await(cubit->onInit());
+        QPointer<ServiceOrderEditDetailsDialog> dialog
+            = new ServiceOrderEditDetailsDialog(cubit.get(),
+                ServiceOrderDetailsFormData::fromServiceOrder(*cubit->state().heldServiceOrder()),
+                h->window.get());
+        dialog->GlobalDialog::open();
+        QTRY_VERIFY(dialog->isVisible() && dialog->height() == windowHeight);
+        QVERIFY(dialog->rect().contains(dialog->panelGeometry()));
+        const QStringList faults = layoutFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(dialog->findChild<QWidget *>(u"saveDetails"_qs));
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        delete dialog;
     }
 
     void assigningSendsTheUserAndKeepsTheRest()

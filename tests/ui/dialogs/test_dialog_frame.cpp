@@ -305,6 +305,43 @@ private Q_SLOTS:
         QTRY_VERIFY(answer->done);
     }
 
+    // A content area of a set height (the customer card's 680) over a window
+    // lower than it needs (the program's least height, 720) gives up what
+    // the window cannot hold, the panel inside the window with its header;
+    // the set height comes back when the window grows again.
+    void aSetHeightGivesWayToALowWindow_data()
+    {
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a window of 1000") << 1000 << true;
+        QTest::newRow("a window of 720") << 720 << false;
+        QTest::newRow("a window of 560") << 560 << false;
+    }
+    void aSetHeightGivesWayToALowWindow()
+    {
+        QFETCH(int, windowHeight);
+        QFETCH(bool, whole);
+        m_window->resize(1280, windowHeight);
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.height = 680;
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        QTRY_COMPARE(dialog->height(), windowHeight);
+        QTRY_VERIFY(dialog->rect().contains(dialog->panelGeometry()));
+        QWidget *content = dialog->contentArea();
+        const QRect inDialog(content->mapTo(dialog, QPoint()), content->size());
+        QVERIFY(dialog->panelGeometry().contains(inDialog));
+        QCOMPARE(content->height() == 680, whole);
+        m_window->resize(1280, 1000);
+        QTRY_COMPARE(dialog->contentArea()->height(), 680);
+        QVERIFY(dialog->rect().contains(dialog->panelGeometry()));
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
     // A tap on the veil is a tap outside the dialog: it closes only a
     // dismissible dialog without a close action of its own, runs that
     // action where there is one, and a tap inside the panel is no tap outside.

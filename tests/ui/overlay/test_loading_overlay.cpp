@@ -5,6 +5,7 @@
 
 #include "../dialogs/dialog_driver.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/files/file_open_dialog.h"
@@ -323,6 +324,42 @@ private Q_SLOTS:
         QVERIFY(box->height() > 2 * box->fontMetrics().height());
         field->hide();
         QVERIFY(!box->isVisible());
+    }
+
+    // The box is as tall as its message needs at the field's width, whether
+    // it wraps there or not: a message a little longer than one line at that
+    // width was given the height of one line at its natural width.
+    void fieldErrorBoxShowsEveryLineOfItsMessage_data()
+    {
+        QTest::addColumn<int>("fieldWidth");
+        QTest::addColumn<QString>("message");
+        const QString shortOne = QStringLiteral("Required");
+        const QString twoWords = QStringLiteral("Product code unknown here");
+        const QString longOne
+            = QStringLiteral("A message far longer than the field it belongs to, wrapped");
+        for (const int width : { 90, 160, 240, 420 }) {
+            QTest::addRow("%d wide, one word", width) << width << shortOne;
+            QTest::addRow("%d wide, a few words", width) << width << twoWords;
+            QTest::addRow("%d wide, a sentence", width) << width << longOne;
+        }
+    }
+    void fieldErrorBoxShowsEveryLineOfItsMessage()
+    {
+        QFETCH(int, fieldWidth);
+        QFETCH(QString, message);
+        QWidget window;
+        window.resize(600, 400);
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(20, 20, fieldWidth, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *box = globalFieldErrorOverlayEntry(field, message);
+        box->show();
+        const QStringList faults = layoutFaults(box);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        auto *label = box->findChild<QLabel *>();
+        QVERIFY(label);
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
     void popoverAnswersItsValueOrNothingOnAPressOutside()

@@ -269,7 +269,9 @@ void CustomerInfoDialog::buildTabs()
     m_tabs = new GlobalTabViewVerticalWidget({ .tabs = tabs,
         .views = views,
         .initialIndex = m_index,
-        .extent = 680,
+        // As tall as the card's content area, which gives up what a low
+        // window cannot hold: a height of its own would run out of it.
+        .extent = 0,
         .onTabChanged = [this](int index) { showTab(index); },
         .footer = footer });
     m_body->layout()->addWidget(m_tabs);

@@ -20,6 +20,7 @@
 #include "ui/focus/focus_moves.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/key_router.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
@@ -254,13 +255,15 @@ QWidget *rowBody(
 
 QWidget *tableHeader(Context &context)
 {
+    // A title its column cannot hold (the source column's long title in a
+    // narrow dialog) ends in an ellipsis and reads whole as its tooltip.
     auto *columns = new ListBodyColumns;
-    columns->add(sectionLabel(QStringLiteral("Info"), TextStyleRole::labelLarge), kInfo);
-    columns->add(sectionLabel(t().quantity(), TextStyleRole::labelLarge), kQuantity);
-    columns->add(sectionLabel(t().product(), TextStyleRole::labelLarge), kProduct);
-    columns->add(
-        sectionLabel(t().from() + u' ' + t().warehouse() + QStringLiteral(" / ") + t().purchase(),
-            TextStyleRole::labelLarge),
+    columns->add(listColumnCaption(QStringLiteral("Info"), TextStyleRole::labelLarge), kInfo);
+    columns->add(listColumnCaption(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(listColumnCaption(t().product(), TextStyleRole::labelLarge), kProduct);
+    columns->add(listColumnCaption(
+                     t().from() + u' ' + t().warehouse() + QStringLiteral(" / ") + t().purchase(),
+                     TextStyleRole::labelLarge),
         kWarehouse);
     auto *header = new GlobalListHeaderWidget({
         .checkbox = true,

@@ -3,6 +3,7 @@
 #include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
+#include "device/app_sizes_scaler.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_search.h"
@@ -19,15 +20,19 @@
 #include "ui/fields/global_time_form_field_widget.h"
 #include "ui/focus/form_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
+#include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -40,7 +45,7 @@ inline constexpr ListColumnConfig brand { .flex = 2 };
 inline constexpr ListColumnConfig name { .flex = 3 };
 inline constexpr ListColumnConfig priceBefore { .width = 120 };
 inline constexpr ListColumnConfig newPrice { .width = 120 };
-inline constexpr ListColumnConfig fromDate { .width = 146 };
+inline constexpr int kFromDateWidth = 146;
 inline constexpr ListColumnConfig time { .width = 120 };
 } // namespace Columns
 
@@ -52,6 +57,30 @@ QLabel *pricelistLabel(const QString &value, TextStyleRole role = TextStyleRole:
     label->setTextFormat(Qt::PlainText);
     setTextStyle(label, role);
     return label;
+}
+
+// Around the field in its cell, either side (EditCell's margins).
+constexpr int kCellInset = 3;
+
+// The date column holds its field whole: the room its day, month and year
+// boxes with their separators take in the look and sizes shown (more in
+// touch mode and in the partner look's type), never less than the usual
+// width. Measured once for each look, size and type, on a field that shows
+// nowhere.
+ListColumnConfig fromDateColumn()
+{
+    static QHash<QString, int> measured;
+    const QString key = QString::number(AppSizesScaler::instance().factor()) + u'|'
+        + QString::number(int(ThemeController::instance().setting())) + u'|'
+        + QApplication::font().key() + u'|' + QString::number(qHash(qApp->styleSheet()));
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        GlobalDateFieldWidget probe({ .isRequired = true, .transparentBoxes = true });
+        probe.ensurePolished();
+        const int needed = probe.minimumSizeHint().width() + 2 * kCellInset;
+        found = measured.insert(key, std::max(Columns::kFromDateWidth, needed));
+    }
+    return { .width = *found };
 }
 
 enum class Cell { price, date, time };
@@ -68,7 +97,7 @@ public:
         , m_cell(cell)
     {
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(3, 3, 3, 3);
+        column->setContentsMargins(kCellInset, kCellInset, kCellInset, kCellInset);
         column->setSpacing(4);
         const RichTextBuilder struck {
             .parts
@@ -169,14 +198,16 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
 {
     auto *columns = new ListBodyColumns;
     if (!p) {
+        // A title its column cannot hold ends in an ellipsis and reads
+        // whole as its tooltip.
         auto heading
-            = [](const QString &v) { return pricelistLabel(v, TextStyleRole::labelLarge); };
+            = [](const QString &v) { return listColumnCaption(v, TextStyleRole::labelLarge); };
         columns->add(heading(t().sku()), Columns::sku);
         columns->add(heading(t().brand()), Columns::brand);
         columns->add(heading(t().name()), Columns::name);
         columns->add(heading(t().priceBefore()), Columns::priceBefore);
         columns->add(heading(t().newPrice()), Columns::newPrice);
-        columns->add(heading(t().fromDate()), Columns::fromDate);
+        columns->add(heading(t().fromDate()), fromDateColumn());
         columns->add(heading(t().time()), Columns::time);
         return columns;
     }
@@ -235,7 +266,7 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
         = QLocale(intlLocale())
               .toString(price.fromDate.toLocalTime().date(), QStringLiteral("dd / MM / yyyy"));
     columns->add(
-        new EditCell(editor, price.priceUid, Cell::date, storedDate, date), Columns::fromDate);
+        new EditCell(editor, price.priceUid, Cell::date, storedDate, date), fromDateColumn());
 
     const QTime localTime = price.fromDate.toLocalTime().time();
     const QTime shownTime

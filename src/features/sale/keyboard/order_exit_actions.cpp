@@ -8,6 +8,8 @@
 #include "ui/keys/keyboard_traversal.h"
 #include "ui/lists/order_ticket_widgets.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -149,11 +151,38 @@ OrderExitActionsDialog::OrderExitActionsDialog(OrderExitFlags flags, QWidget *pa
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(new GlobalKeyboardTraversalWidget(list, {}));
-    const QWidget *window = parent ? parent->window() : nullptr;
-    if (window)
-        scroll->setMaximumHeight(std::max(0, window->height() - kWindowMargin));
-    scroll->setMinimumHeight(std::min(list->sizeHint().height(), scroll->maximumHeight()));
+    m_list = list;
+    m_scroll = scroll;
+    fitToWindow();
     setContent(scroll);
+}
+
+void OrderExitActionsDialog::fitToWindow()
+{
+    // The room is that of the window the dialog opens over, as it stands
+    // when the dialog shows and after each change of its size: a list taller
+    // than that room scrolls instead of pushing the panel out of the window.
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    int room = window ? window->height() : QWIDGETSIZE_MAX;
+    if (!window) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            room = screen->availableGeometry().height();
+    }
+    const int most = room == QWIDGETSIZE_MAX ? room : std::max(0, room - kWindowMargin);
+    m_scroll->setMaximumHeight(most);
+    m_scroll->setMinimumHeight(std::min(m_list->sizeHint().height(), most));
+}
+
+void OrderExitActionsDialog::showEvent(QShowEvent *event)
+{
+    fitToWindow();
+    GlobalDialog::showEvent(event);
+}
+
+void OrderExitActionsDialog::resizeEvent(QResizeEvent *event)
+{
+    GlobalDialog::resizeEvent(event);
+    fitToWindow();
 }
 
 QCoro::Task<std::optional<OrderActionENUM>> OrderExitActionsDialog::open(

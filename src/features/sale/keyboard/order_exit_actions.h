@@ -17,6 +17,7 @@
 #include <optional>
 
 class OrderActionButtonWidget;
+class QScrollArea;
 class SaleCubit;
 struct SaleState;
 
@@ -52,8 +53,16 @@ public:
 
     QList<OrderActionButtonWidget *> buttons() const { return m_buttons; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fitToWindow();
+
     QList<OrderActionButtonWidget *> m_buttons;
+    QWidget *m_list = nullptr;
+    QScrollArea *m_scroll = nullptr;
 };
 
 // The exit sequence: the dialog, then the chosen action on the state

@@ -17,6 +17,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/display/animations.h"
 #include "ui/display/key_value_widgets.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/dropdowns/future_dropdowns.h"
 #include "ui/focus/focus_helpers.h"
@@ -438,7 +439,11 @@ ServiceOrderEditDetailsDialog::ServiceOrderEditDetailsDialog(
         column->addWidget(input);
     addKeyHandler(content,
         shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = [this] { submit(); } })));
-    setContent(new GlobalKeyboardTraversalListWidget({ content }));
+    // As tall as its fields where the window has the room, scrolling where
+    // it has not (touch mode over a window of 720): squeezed, the fields
+    // were pressed flatter than their boxes.
+    setContent(new GlobalSingleChildScrollViewWidget(
+        new GlobalKeyboardTraversalListWidget({ content }), { .fitContent = true }));
 
     cubit->listen(
         this, [this](const ServiceOrderOpenState &, const ServiceOrderOpenState &current) {

@@ -63,9 +63,12 @@ public:
         time->setTextFormat(Qt::PlainText);
         time->setAlignment(Qt::AlignCenter);
         time->setWordWrap(true);
+        // How long ago changes with the day it is read ("2 months ago" is
+        // wider than "3 weeks ago"): a longer one takes a second line.
         auto *ago = new QLabel(timeAgo(at));
         ago->setTextFormat(Qt::PlainText);
         ago->setAlignment(Qt::AlignCenter);
+        ago->setWordWrap(true);
         ago->setProperty("role", QStringLiteral("hint"));
         column->addWidget(time);
         column->addWidget(ago);

@@ -34,6 +34,11 @@
 
 namespace {
 
+// The arrows to the previous and next picture: their side, and their room
+// from the edge of the picture area.
+constexpr int kArrowSide = 56;
+constexpr int kArrowInset = 8;
+
 QWidget *centredImage(QWidget *child)
 {
     auto *holder = new QWidget;
@@ -62,11 +67,18 @@ public:
         setAccessibleName(name);
         update();
     }
+    // Kept clear at each side for the arrows that float there.
+    void setSideRoom(int room) { m_sideRoom = room; }
+    QRect box() const
+    {
+        const int side = boxSide();
+        return { (width() - side) / 2, (height() - side) / 2, side, side };
+    }
     int boxSide() const
     {
         const int side
             = std::min(int(height() * 0.8), ServiceOrderImagesGalleryWidget::kLargestSide);
-        return std::max(40, std::min(side, int(width() * 0.8)));
+        return std::max(40, std::min({ side, int(width() * 0.8), width() - 2 * m_sideRoom }));
     }
 
 protected:
@@ -75,7 +87,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const int side = boxSide();
-        const QRect box((width() - side) / 2, (height() - side) / 2, side, side);
+        const QRect box = this->box();
         if (!m_image || m_image->isNull()) {
             const int icon = side / 2;
             paintKitIcon(painter,
@@ -93,6 +105,7 @@ protected:
 
 private:
     const QImage *m_image = nullptr;
+    int m_sideRoom = 0;
 };
 
 // One thumbnail: a click or Enter shows its image; the shown one is framed
@@ -246,7 +259,7 @@ ServiceOrderImagesGalleryWidget::ServiceOrderImagesGalleryWidget(int initialInde
     if (images.size() > 1) {
         const auto arrow = [this](KitIcon icon, const QString &tip, std::function<void()> go) {
             auto *button = new KitIconButton(icon, 28, false, std::move(go), m_area);
-            button->setFixedSide(56);
+            button->setFixedSide(kArrowSide);
             button->setFocusPolicy(Qt::NoFocus);
             setPlainToolTip(button, tip);
             button->setAccessibleName(tip);
@@ -257,6 +270,7 @@ ServiceOrderImagesGalleryWidget::ServiceOrderImagesGalleryWidget(int initialInde
         m_previous->setObjectName(QStringLiteral("previousImage"));
         m_next = arrow(KitIcon::chevronRight, t().next(), [this] { next(); });
         m_next->setObjectName(QStringLiteral("nextImage"));
+        view->setSideRoom(kArrowInset + kArrowSide);
     }
     column->addWidget(m_area, 1);
     column->addWidget(new GlobalHDividerWidget);
@@ -355,13 +369,19 @@ void ServiceOrderImagesGalleryWidget::resizeEvent(QResizeEvent *event)
     placeArrows();
 }
 
+QRect ServiceOrderImagesGalleryWidget::pictureBox() const
+{
+    const auto *view = static_cast<const ImageView *>(m_view);
+    return view->box().translated(view->mapTo(this, QPoint(0, 0)));
+}
+
 void ServiceOrderImagesGalleryWidget::placeArrows()
 {
     if (!m_previous || !m_next)
         return;
-    const int middle = m_area->height() / 2 - 28;
-    m_previous->move(8, middle);
-    m_next->move(m_area->width() - 56 - 8, middle);
+    const int middle = m_area->height() / 2 - kArrowSide / 2;
+    m_previous->move(kArrowInset, middle);
+    m_next->move(m_area->width() - kArrowSide - kArrowInset, middle);
     m_previous->raise();
     m_next->raise();
 }

@@ -84,6 +84,8 @@ public:
     QList<QWidget *> thumbnails() const { return m_thumbnails; }
     QWidget *previousButton() const { return m_previous; }
     QWidget *nextButton() const { return m_next; }
+    // The square the shown picture is fitted into, in this widget.
+    QRect pictureBox() const;
     GlobalButtonBody *deleteButton() const { return m_delete; }
     const QList<ServiceOrderDecodedImage> &decoded() const { return m_decoded; }
     // Moves the shown picture to the chosen one.

@@ -32,8 +32,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <memory>
 
 CustomerInfoTabBase::CustomerInfoTabBase(CustomerInfoTabContext context, QWidget *parent)
     : QWidget(parent)
@@ -84,14 +87,16 @@ QWidget *customerInfoPendingTab()
 
 namespace {
 
-QWidget *valueRow(const QString &key, const QString &value, bool copyable = false)
+QWidget *valueRow(
+    const QString &key, const QString &value, bool copyable = false, QWidget *trailing = nullptr)
 {
     auto *row = new GlobalFlexKeyValueWidget({ .key = key,
         .value = value,
         .keyFlex = 1,
         .valueFlex = 2,
         .boldKey = true,
-        .copyable = copyable });
+        .copyable = copyable,
+        .trailing = trailing });
     row->setAccessibleName(key);
     return row;
 }
@@ -469,16 +474,14 @@ void CustomerInfoDetailsTabWidget::render()
     if (c->mobile.isEmpty()) {
         general << valueRow(t().mobile(), QStringLiteral("-"));
     } else {
-        auto *row = new QWidget;
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(20);
-        line->addWidget(valueRow(t().mobile(), c->mobile, true), 1);
-        GlobalButtonText *sms = nullptr;
-        sms = new GlobalButtonText(
-            { .label = t().sendSms(), .compact = true }, [this, row] { sendSms(row); });
+        // The button stands in the value's share of the row: the number
+        // starts where the other rows' values do.
+        const auto anchor = std::make_shared<QPointer<QWidget>>();
+        auto *sms = new GlobalButtonText(
+            { .label = t().sendSms(), .compact = true }, [this, anchor] { sendSms(*anchor); });
         sms->setObjectName(QStringLiteral("customerCardSendSms"));
-        line->addWidget(sms);
+        auto *row = valueRow(t().mobile(), c->mobile, true, sms);
+        *anchor = row;
         general << row;
     }
     general << valueRow(t().email(), c->email, true);
