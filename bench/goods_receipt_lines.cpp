@@ -218,6 +218,9 @@ int main(int argc, char **argv)
             QWidget *on = QApplication::focusWidget() ? QApplication::focusWidget() : d;
             QTest::keyClick(on, Qt::Key_Down);
             QApplication::processEvents();
+            // What the program's event loop does after each key: without
+            // it every row let go of would stay until the bench ends.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         walked << timer.elapsed();
         right = right && focusedLine(d) == open.value(moveBy).itemUid();

@@ -129,18 +129,44 @@ ListItemFrameDeferral::Lifted::~Lifted()
 PaintedListRows::PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures)
     : m_build(std::move(build))
     , m_kept(keptPictures)
+    , m_owner(owner)
 {
-    // Laid out as shown widgets, out of sight and out of the focus chain.
-    m_offstage = new QWidget(owner);
+    // Laid out as shown widgets, out of the focus chain, in a window of
+    // their own that is never put on screen: rendering a shown widget first
+    // settles the pending moves and resizes of its whole window, which
+    // inside a dialog is every widget of the dialog, once for each picture.
+    m_offstage = new QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::WindowTransparentForInput);
+    m_offstage->setObjectName(QStringLiteral("paintedListRowsStage"));
+    m_offstage->setAttribute(Qt::WA_DontShowOnScreen);
+    m_offstage->setAttribute(Qt::WA_ShowWithoutActivating);
     m_offstage->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_offstage->setFocusPolicy(Qt::NoFocus);
-    m_offstage->setGeometry(-30000, 0, 4000, 4000);
+    // Its own size is what a repaint of it would touch; what it holds is
+    // laid out at the rows' sizes and drawn by render(), which does not
+    // clip to it.
+    m_offstage->setGeometry(-30000, 0, 1, 1);
+    followOwnersLook();
     m_offstage->show();
 }
 
 PaintedListRows::~PaintedListRows()
 {
     forgetAll();
+    delete m_offstage.data();
+}
+
+void PaintedListRows::followOwnersLook()
+{
+    // What the rows would inherit inside the owner: its palette (the
+    // dialog's surface among it) and its font.
+    if (!m_owner || !m_offstage)
+        return;
+    if (m_offstage->palette() != m_owner->palette())
+        m_offstage->setPalette(m_owner->palette());
+    if (m_offstage->font() != m_owner->font())
+        m_offstage->setFont(m_owner->font());
 }
 
 QWidget *PaintedListRows::bodyHost(bool greyed, bool sheeted)
@@ -212,6 +238,7 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
 {
     if (holds(row, size, focused, ratio))
         return m_pictures.value(row).image;
+    followOwnersLook();
     Waiting made;
     if (auto waiting = m_waiting.find(row); waiting != m_waiting.end()) {
         // A body whose picture still loads is drawn again, not made again

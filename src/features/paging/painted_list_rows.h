@@ -60,7 +60,7 @@ public:
     // there is none.
     using RowBuilder = std::function<GlobalListItem *(int row)>;
 
-    // What is laid out stands out of sight inside the owner.
+    // What is laid out stands out of sight, in the owner's look.
     PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures = 64);
     ~PaintedListRows();
     PaintedListRows(const PaintedListRows &) = delete;
@@ -104,10 +104,12 @@ private:
     QWidget *bodyHost(bool greyed, bool sheeted);
     // The frame in a picture's memory kept from one pushed out, or a copy.
     QPixmap spareFor(const QPixmap &frame);
+    void followOwnersLook();
 
     RowBuilder m_build;
     int m_kept;
-    QPointer<QWidget> m_offstage; // the out-of-sight parent of what is laid out
+    QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_offstage; // the out-of-sight window of what is laid out
     // Body parents: plain and greyed text, without and with the row's rule.
     QPointer<QWidget> m_hosts[4] = {};
     std::function<void()> m_onChanged = {};

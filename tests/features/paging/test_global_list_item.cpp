@@ -1,7 +1,9 @@
 // The list row on real widgets: which fill wins, where the actions stand and
-// which keys they answer, and when Space marks.
+// which keys they answer, when Space marks, and that a row's picture takes
+// the look of the list it is drawn for.
 
 #include "features/paging/global_list_item.h"
+#include "features/paging/painted_list_rows.h"
 #include "test_registry.h"
 
 #include "ui/widgets/global_button.h"
@@ -191,6 +193,43 @@ private Q_SLOTS:
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         }
         GlobalBanner::clearBanner();
+    }
+
+    // The widgets a picture is taken of stand apart from the list, yet are
+    // drawn in the list's own palette (a dialog's surface, say), in either
+    // palette the list has had, and never make a window the user sees.
+    void aRowsPictureTakesTheLookOfItsList()
+    {
+        QWidget list;
+        list.resize(400, 200);
+        const auto fill = [&list](QColor window) {
+            QPalette palette = list.palette();
+            palette.setColor(QPalette::Window, window);
+            list.setPalette(palette);
+        };
+        fill(kGiven);
+        list.show();
+        PaintedListRows painted(&list, [](int) {
+            GlobalListItem::Args a;
+            auto *body = new QWidget;
+            body->setAutoFillBackground(true);
+            body->setMinimumSize(40, 20);
+            a.body = body;
+            a.onTap = [] {};
+            return new GlobalListItem(std::move(a));
+        });
+        const auto bodyPixel = [&painted](int row) {
+            const QImage picture = painted.picture(row, QSize(300, 60), false, 1.0).toImage();
+            return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        };
+        QCOMPARE(bodyPixel(0), kGiven);
+        fill(kMarked);
+        QCOMPARE(bodyPixel(1), kMarked);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != &list && top->isVisible())
+                QVERIFY2(
+                    top->testAttribute(Qt::WA_DontShowOnScreen), qPrintable(top->objectName()));
+        }
     }
 };
 

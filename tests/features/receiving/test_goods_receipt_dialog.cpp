@@ -257,6 +257,58 @@ private Q_SLOTS:
         closeAndWait(dialog, answer);
     }
 
+    // A line the focus leaves is drawn again only when it changed: a
+    // quantity entered shows in its drawing, and a walk away and back
+    // without a change draws it as it stood.
+    void aLineTheFocusLeavesIsDrawnWithWhatWasEnteredInIt()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        const QString cable = demo.cableLine;
+        const QString name = dialog->cubit()->state().getItem(cable)->item.productName;
+        QVERIFY(lines->focusLine(cable));
+        QTRY_COMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
+        // Away from the cable line by the arrow that has a line that way.
+        Qt::Key away = Qt::Key_Down;
+        key(dialog, away);
+        if (lines->currentLineUid() == cable) {
+            away = Qt::Key_Up;
+            key(dialog, away);
+        }
+        QVERIFY(lines->currentLineUid() != cable);
+        const Qt::Key back = away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down;
+        const auto drawnCable = [&] {
+            const QRect place
+                = lines->visualRect(lines->linesModel()->index(lines->linesModel()->rowOf(cable)));
+            lines->viewport()->repaint();
+            return lines->viewport()->grab().toImage().copy(place);
+        };
+        const QImage before = drawnCable();
+        key(dialog, back);
+        QCOMPARE(lines->currentLineUid(), cable);
+        GlobalListItemNumberFieldWidget *quantity = nullptr;
+        QTRY_VERIFY((quantity = quantityField(dialog, name)));
+        quantity->editor()->setFocus();
+        type(quantity->editor(), QStringLiteral("1"));
+        QTRY_COMPARE(dialog->cubit()->state().getItem(cable)->inputDetails.quantity, qint64(100));
+        lines->liveRow()->listItem()->setFocus();
+        key(dialog, away);
+        QVERIFY(lines->currentLineUid() != cable);
+        const QImage entered = drawnCable();
+        QVERIFY(entered != before);
+        key(dialog, back);
+        QCOMPARE(lines->currentLineUid(), cable);
+        key(dialog, away);
+        QVERIFY(lines->currentLineUid() != cable);
+        QCOMPARE(drawnCable(), entered);
+        closeAndWait(dialog, answer);
+    }
+
     // A press on a drawn line lands on what it was aimed at: the box marks
     // the line, which becomes the line with the focus.
     void aPressOnADrawnLinesBoxMarksIt()

@@ -377,9 +377,8 @@ void PurchaseOrderReceivementLinesView::placeLiveRow(bool rebuild)
         // Later: the key press that marked the line may still be on its way
         // through the former row.
         former->deleteLater();
-        const int formerRow = m_model->rowOf(former->property("lineUid").toString());
-        if (formerRow >= 0)
-            m_painted->forget(formerRow);
+        // Its picture stays: the row shows nothing the lines do not hold,
+        // and a changed line has had its picture forgotten already.
     }
     if (m_live)
         m_live->setProperty("lineUid", uid);
