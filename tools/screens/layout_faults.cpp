@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace {
@@ -192,6 +193,11 @@ QStringList layoutFaults(const QWidget *root)
             continue;
         if (const QString fault = textFault(widget); !fault.isEmpty())
             faults << fault + QStringLiteral(": ") + describeWidget(widget);
+        // A frameless scroll area draws nothing when it holds the focus: a
+        // Tab stop there looks like keys going nowhere.
+        if (const auto *area = qobject_cast<const QScrollArea *>(widget);
+            area && area->frameShape() == QFrame::NoFrame && (area->focusPolicy() & Qt::TabFocus))
+            faults << QStringLiteral("a Tab stop that shows no focus: ") + describeWidget(widget);
         siblingFaults(widget, root, faults);
     }
     return faults;

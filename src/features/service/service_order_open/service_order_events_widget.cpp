@@ -206,6 +206,9 @@ void ServiceOrderEventsWidget::render()
         m_body = working;
     } else {
         auto *scroll = new QScrollArea;
+        // No Tab stop of its own, which would show nothing: the focus moving
+        // through what it holds scrolls it.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setObjectName(QStringLiteral("serviceOrderEventsList"));
         scroll->setAccessibleName(t().history());
         scroll->setWidgetResizable(true);

@@ -602,6 +602,9 @@ void CustomerInfoDetailsTabWidget::render()
             new CustomerRecentOrdersSectionWidget(m_orders, m_context.screens.orders));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
+    // No Tab stop of its own, which would show nothing: the focus moving
+    // through what it holds scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setAccessibleName(t().general());
