@@ -175,7 +175,8 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(harness->demo.backend()));
         QVERIFY(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).isEmpty());
         card->closeWithoutResult();
-        QTest::qWait(50);
+        // What the close queued (the dialog's awaiters) runs before it goes.
+        QVERIFY(waitForQueuedWork());
         delete card;
     }
 
@@ -204,7 +205,8 @@ private Q_SLOTS:
                 break;
         }
         card->closeWithoutResult();
-        QTest::qWait(50);
+        // What the close queued (the dialog's awaiters) runs before it goes.
+        QVERIFY(waitForQueuedWork());
         delete card;
     }
 
@@ -247,7 +249,8 @@ private Q_SLOTS:
         QVERIFY(card->findChild<QWidget *>(u"campaignDeleteSelected"_qs));
         QVERIFY(!fadeOf());
         card->closeWithoutResult();
-        QTest::qWait(50);
+        // What the close queued (the dialog's awaiters) runs before it goes.
+        QVERIFY(waitForQueuedWork());
         delete card;
     }
 
