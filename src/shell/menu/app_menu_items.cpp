@@ -278,9 +278,22 @@ void AppMenuItems::setMenuItems(std::optional<QList<Handling>> handlings)
     indexTree(t.definitions, nullptr);
 }
 
+namespace {
+// The tree as it is read: one built before a language change still spoke
+// the old language (the app bar's page title did after a language was
+// saved), so it is built again in the language in force.
+const MenuTree &current()
+{
+    const MenuTree &t = tree();
+    if (!t.definitions.isEmpty() && t.languageCode != Localization::instance().languageCode())
+        AppMenuItems::setMenuItems();
+    return t;
+}
+} // namespace
+
 const QList<AppMenuItemPtr> &AppMenuItems::definitions()
 {
-    return tree().definitions;
+    return current().definitions;
 }
 
 AppMenuItemPtr AppMenuItems::getPageNavigationItem()
@@ -290,15 +303,11 @@ AppMenuItemPtr AppMenuItems::getPageNavigationItem()
 
 AppMenuItemPtr AppMenuItems::pageEntry(AppPageENUM page)
 {
-    return tree().pageMap.value(int(page));
+    return current().pageMap.value(int(page));
 }
 
 QString AppMenuItems::pageTitle(AppPageENUM page, const QString &chosenAs)
 {
-    // A tree built before a language change still speaks the old language.
-    if (!tree().definitions.isEmpty()
-        && tree().languageCode != Localization::instance().languageCode())
-        setMenuItems();
     const AppMenuItemPtr entry = pageEntry(page);
     return entry ? entry->title : chosenAs;
 }
@@ -307,7 +316,7 @@ QList<AppMenuItemSearchResult> AppMenuItems::search(const QString &query)
 {
     constexpr int kMaxResults = 6;
     QList<AppMenuItemSearchResult> results;
-    const auto &t = tree();
+    const auto &t = current();
     for (const QString &title : t.searchOrder) {
         const AppMenuItemSearchResult &result = t.searchIndex[title];
         if (result.isMatch(query))
@@ -321,7 +330,7 @@ QList<AppMenuItemSearchResult> AppMenuItems::search(const QString &query)
 QList<AppMenuItemPtr> AppMenuItems::findPathToPage(AppPageENUM page)
 {
     QList<AppMenuItemPtr> path;
-    if (!findPath(tree().definitions, page, path))
+    if (!findPath(current().definitions, page, path))
         path.clear();
     return path;
 }
