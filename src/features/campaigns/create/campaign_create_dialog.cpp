@@ -111,8 +111,10 @@ QCoro::Task<> CampaignCreateDialog::loadPricelists()
 void CampaignCreateDialog::render()
 {
     const auto &s = m_cubit->state();
-    const int face = s.storesData.isComplete() ? 2 : (s.storesData.isError() ? 1 : 0);
-    if (face == 2 && m_face == 2) {
+    const Face face = s.storesData.isComplete() ? Face::shown
+        : s.storesData.isError()                ? Face::failed
+                                                : Face::loading;
+    if (face == Face::shown && m_face == Face::shown) {
         if (m_stores)
             m_stores->setLabel(storesLabel(int(s.formData.storeUids.size())));
         rebuildTypeFields();
@@ -134,13 +136,13 @@ void CampaignCreateDialog::render()
         }
         return;
     }
-    if (face == m_face && face != 2)
+    if (face == m_face && face != Face::shown)
         return;
     m_face = face;
     QWidget *next = nullptr;
-    if (face == 0) {
+    if (face == Face::loading) {
         next = new GlobalWorkingIndicatorWidget(50);
-    } else if (face == 1) {
+    } else if (face == Face::failed) {
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
             t().somethingWentWrong(), { .subtitle = s.storesData.error.value_or(QString()) });
@@ -288,7 +290,7 @@ void CampaignCreateDialog::render()
     }
     setContent(next);
     m_shown = next;
-    if (face == 2) {
+    if (face == Face::shown) {
         rebuildTypeFields();
         render();
     }
@@ -370,7 +372,7 @@ QCoro::Task<> CampaignCreateDialog::pickStores()
 
 void CampaignCreateDialog::submit()
 {
-    if (m_face != 2)
+    if (m_face != Face::shown)
         return;
     bool valid = true;
     if (m_name && m_name->validate())

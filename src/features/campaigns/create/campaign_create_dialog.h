@@ -37,7 +37,9 @@ private:
 
     CampaignScreens m_screens;
     CampaignCreateCubit *m_cubit;
-    int m_face = -1;
+    // What the body shows: nothing yet, the working sign, the failure, the content.
+    enum class Face { none, loading, failed, shown };
+    Face m_face = Face::none;
     QWidget *m_shown = nullptr;
     QList<Pricelist> m_pricelists;
     bool m_pricelistsLoaded = false;

@@ -596,15 +596,17 @@ void PricelistOpenDialog::render()
     }
     if (m_save)
         m_save->setEnabled(s.hasChanges());
-    const int face = s.data.isComplete() ? 2 : (s.data.isError() ? 1 : 0);
+    const Face face = s.data.isComplete() ? Face::shown
+        : s.data.isError()                ? Face::failed
+                                          : Face::loading;
     // A reload while the table shows keeps the table (and its focus).
-    if (face == m_face || (m_face == 2 && face == 0))
+    if (face == m_face || (m_face == Face::shown && face == Face::loading))
         return;
     m_face = face;
     QWidget *next = nullptr;
-    if (face == 0) {
+    if (face == Face::loading) {
         next = new GlobalWorkingIndicatorWidget(50);
-    } else if (face == 1) {
+    } else if (face == Face::failed) {
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry(
             [cubit] { startFlow(cubit, cubit->onInit()); }, t().somethingWentWrong());

@@ -70,7 +70,9 @@ private:
     QPointer<QWidget> m_titleText;
     QString m_shownTitle;
     QWidget *m_shown = nullptr;
-    int m_face = -1;
+    // What the body shows: nothing yet, the working sign, the failure, the content.
+    enum class Face { none, loading, failed, shown };
+    Face m_face = Face::none;
     QPointer<PricelistPricesListWidget> m_table;
     QPointer<GlobalButtonBody> m_save;
     bool m_asking = false;

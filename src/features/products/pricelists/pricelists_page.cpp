@@ -133,8 +133,10 @@ PricelistCreateDialog::~PricelistCreateDialog()
 void PricelistCreateDialog::render()
 {
     const auto &s = m_cubit->state();
-    const int face = s.initState.isComplete() ? 2 : (s.initState.isError() ? 1 : 0);
-    if (face == 2 && m_face == 2) {
+    const Face face = s.initState.isComplete() ? Face::shown
+        : s.initState.isError()                ? Face::failed
+                                               : Face::loading;
+    if (face == Face::shown && m_face == Face::shown) {
         m_name->setHelperText(s.hasExistingPricelistWithSameName()
                 ? t().pricelistCreateDialogPricelistWithSameNameAlreadyExistsHelperText()
                 : QString());
@@ -145,9 +147,9 @@ void PricelistCreateDialog::render()
         return;
     m_face = face;
     QWidget *next = nullptr;
-    if (face == 0) {
+    if (face == Face::loading) {
         next = new GlobalWorkingIndicatorWidget(50);
-    } else if (face == 1) {
+    } else if (face == Face::failed) {
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
             t().somethingWentWrong(), { .subtitle = s.initState.error.value_or(QString()) });

@@ -80,7 +80,9 @@ private:
 
     PricelistCreateCubit *m_cubit;
     QWidget *m_shown = nullptr;
-    int m_face = -1;
+    // What the body shows: nothing yet, the working sign, the failure, the content.
+    enum class Face { none, loading, failed, shown };
+    Face m_face = Face::none;
     QPointer<GlobalTextFieldWidget> m_name;
     QPointer<GlobalTextFieldWidget> m_externalId;
     QPointer<GlobalButtonBody> m_submit;

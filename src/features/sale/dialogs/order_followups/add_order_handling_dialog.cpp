@@ -51,9 +51,11 @@ AddOrderHandlingDialog::~AddOrderHandlingDialog()
 void AddOrderHandlingDialog::rebuildList(const SaleState &state)
 {
     const auto &handlings = state.handlings;
-    const int face = handlings.isComplete() ? 2 : handlings.isError() ? 1 : 0;
+    const Face face = handlings.isComplete() ? Face::shown
+        : handlings.isError()                ? Face::failed
+                                             : Face::loading;
     // Saving with no list to choose from would take the order's handling away.
-    m_save->setEnabled(face == 2);
+    m_save->setEnabled(face == Face::shown);
     if (face == m_face)
         return;
     m_face = face;
@@ -65,13 +67,13 @@ void AddOrderHandlingDialog::rebuildList(const SaleState &state)
         delete item;
     }
     m_dropdown = nullptr;
-    if (face == 0) {
+    if (face == Face::loading) {
         auto *working = new GlobalWorkingIndicatorWidget;
         working->setObjectName(QStringLiteral("orderHandlingLoading"));
         m_listSlot->addWidget(working, 0, Qt::AlignHCenter);
         return;
     }
-    if (face == 1) {
+    if (face == Face::failed) {
         auto *error = new QLabel(handlings.error.value_or(t().somethingWentWrong()));
         error->setObjectName(QStringLiteral("orderHandlingError"));
         error->setTextFormat(Qt::PlainText);

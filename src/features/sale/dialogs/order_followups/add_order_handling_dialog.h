@@ -39,7 +39,9 @@ private:
     QPointer<SaleCubit> m_sale;
     std::optional<Handling> m_choice;
     bool m_takenOver = false;
-    int m_face = -1;
+    // What the body shows: nothing yet, the working sign, the failure, the content.
+    enum class Face { none, loading, failed, shown };
+    Face m_face = Face::none;
     QVBoxLayout *m_listSlot = nullptr;
     DropdownButtonCore *m_dropdown = nullptr;
     GlobalButtonBody *m_save = nullptr;
