@@ -8,6 +8,7 @@
 #include "campaigns/campaigns_test_support.h"
 #include "customers/customers_test_support.h"
 #include "data/repository/auth_repository.h"
+#include "data/repository/giftcard_repository.h"
 #include "data/repository/internal_purchase_repository.h"
 #include "data/repository/reasons_repository.h"
 #include "data/repository/reports_repository.h"
@@ -15,6 +16,7 @@
 #include "deliveries/deliveries_test_support.h"
 #include "demo_goods_receipts.h"
 #include "demo_order_credit.h"
+#include "demo_payment_input.h"
 #include "demo_service_assets.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
 #include "features/customers/customer_edit/customer_edit_cubit.h"
@@ -25,6 +27,7 @@
 #include "features/orders/order_credit/order_credit_cubit.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_pickup_label/order_pickup_label_cubit.h"
+#include "features/payment/input/payment_input_cubit.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
 #include "features/products/product_package/product_package_slots.h"
 #include "features/products/scan_product/scan_product_dialog.h"
@@ -46,6 +49,7 @@
 #include "features/stats/stats_cubit.h"
 #include "features/till/till_cubit.h"
 #include "held_answer.h"
+#include "payment/payment_test_support.h"
 #include "products/products_test_support.h"
 #include "purchasing/purchasing_test_support.h"
 #include "requests_under_way.h"
@@ -80,6 +84,28 @@ struct MidRequestHarness : DeliveriesHarness {
 struct StatsHarness {
     DemoTenant demo;
     ReportsRepository reports { demo.api() };
+};
+
+// A payment session opened on a fresh order and read, and the gift card
+// lookup of the input step.
+struct PaymentInputHarness : PaymentHarness {
+    GiftcardRepository giftcards { demo.api() };
+    PaymentInputHarness() { await(open(openOrder({ 100 })).loadData()); }
+
+    static OrderPaymentMethod giftcardMethod()
+    {
+        PaymentMethodParameter reference;
+        reference.key = QStringLiteral("REFERENCE");
+        reference.name = reference.key;
+        reference.type = TenantPaymentMethodParameterTypeENUM::modulus10;
+        reference.required = true;
+        OrderPaymentMethod method;
+        method.paymentCode = PaymentMethodCodeENUM::vexagiftcard;
+        method.name = QStringLiteral("Gift card");
+        method.amountInput = TenantPaymentMethodAmountInputENUM::autofillRemaining;
+        method.parameters = { reference };
+        return method;
+    }
 };
 
 // The service order's photos, loaded, and a picture file to upload that
@@ -425,6 +451,20 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                 [](TillHarness &h) -> std::unique_ptr<QObject> {
                     auto cubit = std::make_unique<TillCubit>(h.tills);
                     startFlow(cubit.get(), cubit->onOpenTill({ 1000, {} }));
+                    return cubit;
+                }) },
+        { "payment: the gift card's lookup",
+            heldOver<PaymentInputHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/giftcards/{n}"),
+                [](PaymentInputHarness &h) -> std::unique_ptr<QObject> {
+                    auto cubit = std::make_unique<PaymentInputCubit>(*h.session,
+                        PaymentInputRepositories { .giftcards = &h.giftcards },
+                        PaymentInputHarness::giftcardMethod());
+                    const PaymentMethodParameter reference
+                        = cubit->state().paramKeyInputs.at(0).first;
+                    startFlow(cubit.get(),
+                        cubit->onPaymentParameterChanged(
+                            reference, QString::fromLatin1(standin::kDemoInputGiftcard)));
                     return cubit;
                 }) },
         { "stats: the figures' holder",
