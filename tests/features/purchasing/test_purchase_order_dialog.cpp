@@ -63,6 +63,12 @@ private:
             QTRY_VERIFY(dialog->cubit()->state().purchaseOrder.isComplete()
                 || dialog->cubit()->state().purchaseOrder.isError());
         }();
+        // The order's body is laid into a dialog already shown, and a layout
+        // shows what it gains only at the next turn of the loop. A cashier's
+        // keys arrive through that loop, after it; the keys sent here go
+        // straight in, so they wait for the lines (the last of the body
+        // laid in) to show: until then Tab finds nothing around the lines.
+        [&] { QTRY_VERIFY(!dialog->table() || dialog->table()->isVisible()); }();
         QApplication::setActiveWindow(dialog);
         return dialog;
     }
