@@ -168,7 +168,7 @@ QString ServiceOrderEventsWidget::entryText(const ServiceOrderEventModel &event)
     if (event.isStatusChange()) {
         text += normal(u' ' + t().changedStatusFrom().toLower() + u' ')
             + bold(event.previousEvent->serviceStatusName)
-            + normal(u' ' + t().to().toLower() + u' ') + bold(event.serviceStatusName);
+            + normal(u' ' + t().statusChangedToWord() + u' ') + bold(event.serviceStatusName);
     } else if (event.isRegistration()) {
         text += normal(u' ' + t().registeredServiceInStore().toLower() + u' ')
             + bold(*event.storeName);
