@@ -180,6 +180,9 @@ private Q_SLOTS:
         QTest::newRow("nb") << u"nb"_qs << u"Kari endret status fra Mottatt til Under arbeid"_qs;
         QTest::newRow("fi") << u"fi"_qs
                             << u"Kari muutti tilan tilasta Mottatt tilaan Under arbeid"_qs;
+        // German keeps the capitals of its nouns inside the sentence.
+        QTest::newRow("de") << u"de"_qs
+                            << u"Kari hat den Status geändert von Mottatt auf Under arbeid"_qs;
     }
     void aStatusChangeReadsInTheLanguage()
     {
