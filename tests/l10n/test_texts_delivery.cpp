@@ -332,8 +332,8 @@ class TestDeliveryTexts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void deliveredStateInGerman();
-    void deliveredCountComesFirstInOneWording_data();
-    void deliveredCountComesFirstInOneWording();
+    void deliveredCountComesFirst_data();
+    void deliveredCountComesFirst();
     void argumentNeverTouchesAWord_data();
     void argumentNeverTouchesAWord();
 };
@@ -348,27 +348,44 @@ void TestDeliveryTexts::deliveredStateInGerman()
     QCOMPARE(*stateLabel, QStringLiteral("Delivered"));
 }
 
-void TestDeliveryTexts::deliveredCountComesFirstInOneWording_data()
+void TestDeliveryTexts::deliveredCountComesFirst_data()
 {
+    // English keeps one wording for every count; the other languages word one
+    // product apart ("1 produkt ble levert", not "1 produkter").
     QTest::addColumn<QString>("language");
-    for (const char *language : allLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    const struct {
+        const char *language;
+        const char *one;
+        const char *two;
+    } rows[] = {
+        { "en", "1 products was delivered", "2 products was delivered" },
+        { "da", "1 produkt blev leveret", "2 produkter blev leveret" },
+        { "de", "1 Produkt wurde geliefert", "2 Produkte wurden geliefert" },
+        { "fi", "1 tuote toimitettiin", "2 tuotetta toimitettiin" },
+        { "nb", "1 produkt ble levert", "2 produkter ble levert" },
+        { "nn", "1 produkt vart levert", "2 produkt vart leverte" },
+        { "sv", "1 produkt levererades", "2 produkter levererades" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.language) << QString::fromLatin1(row.language)
+                                    << QString::fromUtf8(row.one) << QString::fromUtf8(row.two);
 }
 
-void TestDeliveryTexts::deliveredCountComesFirstInOneWording()
+void TestDeliveryTexts::deliveredCountComesFirst()
 {
     QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
     const auto catalogue = catalogueFor(language);
+    QCOMPARE(catalogue->orderHandlingOrderDeliverySubmissionSuccessfulText(1), one);
+    QCOMPARE(catalogue->orderHandlingOrderDeliverySubmissionSuccessfulText(2), two);
+    // Every count but one takes the wording of two, the count in front.
     const QString zero = catalogue->orderHandlingOrderDeliverySubmissionSuccessfulText(0);
-    const QString one = catalogue->orderHandlingOrderDeliverySubmissionSuccessfulText(1);
-    const QString two = catalogue->orderHandlingOrderDeliverySubmissionSuccessfulText(2);
     const QString negative = catalogue->orderHandlingOrderDeliverySubmissionSuccessfulText(-4);
-    QVERIFY(one.startsWith(u'1'));
-    QVERIFY(negative.startsWith(QStringLiteral("-4")));
-    QCOMPARE(one.mid(1), zero.mid(1));
-    QCOMPARE(one.mid(1), two.mid(1));
-    QCOMPARE(one.mid(1), negative.mid(2));
-    QVERIFY(one.at(1) == u' ');
+    QCOMPARE(zero, u'0' + two.mid(1));
+    QCOMPARE(negative, QStringLiteral("-4") + two.mid(1));
 }
 
 void TestDeliveryTexts::argumentNeverTouchesAWord_data()

@@ -94,6 +94,8 @@ void purchasingMessages()
     const AppLocalizationsEn en;
     const AppLocalizationsDe de;
     const AppLocalizationsFi fi;
+    const AppLocalizationsNb nb;
+    const AppLocalizationsSv sv;
     const QString po = QStringLiteral("10042");
 
     QTest::newRow("purchasing: en message history") << en.purchaseOrderMessageHistoryDialogTitle(po)
@@ -161,6 +163,12 @@ void purchasingMessages()
             << QString::number(count)
                 + QString::fromUtf8(" tuotteen lisääminen ostotilaukseen epäonnistui");
     }
+    QTest::newRow("purchasing: nb one add failed") << nb.purchaseOrderAddItemsFailedMessage(
+        1) << QString::fromUtf8("Kunne ikke legge til 1 vare i innkjøpsordren");
+    QTest::newRow("purchasing: nb two adds failed") << nb.purchaseOrderAddItemsFailedMessage(
+        2) << QString::fromUtf8("Kunne ikke legge til 2 varer i innkjøpsordren");
+    QTest::newRow("purchasing: sv one add failed") << sv.purchaseOrderAddItemsFailedMessage(
+        1) << QString::fromUtf8("Det gick inte att lägga till 1 artikel i inköpsordern");
     QTest::newRow("purchasing: en add failed negative")
         << en.purchaseOrderAddItemsFailedMessage(-1) << "Failed to add -1 items to purchase order";
 
@@ -176,14 +184,17 @@ void purchasingMessages()
                QStringLiteral("AB-1"), 12)
         << QString::fromUtf8("Rivin 12 tuotteella AB-1 on toisen toimittajan provisio");
 
-    // German carries the English messages of purchasing.
-    QTest::newRow("purchasing: de status is English") << de.purchaseOrderStatusUpdated(
-        po, QStringLiteral("x")) << en.purchaseOrderStatusUpdated(po, QStringLiteral("x"));
-    QTest::newRow("purchasing: de no product is English")
+    // German words the purchasing messages itself, the count by its plural.
+    QTest::newRow("purchasing: de status")
+        << de.purchaseOrderStatusUpdated(po, QStringLiteral("Unterwegs"))
+        << QString::fromUtf8("Bestellung 10042 wurde auf Unterwegs gesetzt");
+    QTest::newRow("purchasing: de no product")
         << de.purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("A"), 2)
-        << en.purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("A"), 2);
-    QTest::newRow("purchasing: de add failed is English")
-        << de.purchaseOrderAddItemsFailedMessage(5) << en.purchaseOrderAddItemsFailedMessage(5);
+        << QString::fromUtf8("Kein Produkt mit der Artikelnummer A in Zeile 2 gefunden");
+    QTest::newRow("purchasing: de one add failed") << de.purchaseOrderAddItemsFailedMessage(
+        1) << QString::fromUtf8("1 Zeile konnte der Bestellung nicht hinzugefügt werden");
+    QTest::newRow("purchasing: de adds failed") << de.purchaseOrderAddItemsFailedMessage(
+        5) << QString::fromUtf8("5 Zeilen konnten der Bestellung nicht hinzugefügt werden");
 }
 
 } // namespace
@@ -201,7 +212,7 @@ const TextDomain &purchasingTexts()
         purchasingMessages,
         {},
         {},
-        GermanRest::English,
+        GermanRest::Own,
     };
     return domain;
 }
@@ -280,7 +291,7 @@ void TestPurchasingTexts::addedQuantityUnit_data()
         const char *unitPiece;
     } rows[] = {
         { "da", " stk " },
-        { "de", " pcs " },
+        { "de", " Stk. " },
         { "en", " pcs " },
         { "fi", " kpl " },
         { "nb", " stk " },

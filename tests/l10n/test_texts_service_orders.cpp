@@ -120,14 +120,13 @@ void serviceOrderMessages()
     QTest::newRow("service_orders: en linked order line") << en.serviceOrderItemUpdatedBanner(
         QStringLiteral("Bosch drill 18 V")) << "Product was changed to Bosch drill 18 V";
 
-    // German has no wording of its own for these banners.
+    // German words the banners itself; the file name keeps "Service " in front.
     const AppLocalizationsDe de;
-    QTest::newRow("service_orders: de downloaded banner is English")
-        << de.serviceOrderDownloadedBanner(QStringLiteral("Service 7 - Berlin"))
-        << "Service 7 - Berlin.pdf was downloaded";
-    QTest::newRow("service_orders: de status banner is English")
-        << de.serviceOrderStatusUpdatedBanner(QStringLiteral("Fertig"))
-        << "Service was set to status Fertig";
+    QTest::newRow("service_orders: de downloaded banner")
+        << de.serviceOrderDownloadedBanner(de.serviceOrderDownloadPdfFilename(number, store))
+        << "Service 1042 - Oslo City.pdf wurde heruntergeladen";
+    QTest::newRow("service_orders: de status banner") << de.serviceOrderStatusUpdatedBanner(
+        QStringLiteral("Fertig")) << "Der Serviceauftrag hat jetzt den Status Fertig";
 
     // The name is taken as it stands, also where the sentence puts it first.
     const AppLocalizationsFi fi;

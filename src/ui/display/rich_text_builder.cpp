@@ -370,6 +370,11 @@ void paintLaidParagraph(QPainter &painter, const LaidParagraphText &laid, QSize 
 }
 } // namespace
 
+namespace {
+// Marks a tip the paragraph set itself, for a text cut to its box.
+constexpr char kCutTextTip[] = "cutTextTip";
+} // namespace
+
 RichTextParagraph::RichTextParagraph(BaseTextStyle base, QList<RichTextRun> runs,
     std::optional<int> maxLines, bool ellipsis, Qt::Alignment alignment, QWidget *parent)
     : QWidget(parent)
@@ -415,6 +420,10 @@ void RichTextParagraph::setBaseColor(std::function<QColor()> color)
 
 void RichTextParagraph::setRuns(QList<RichTextRun> runs)
 {
+    if (property(kCutTextTip).toBool() && toolTip() == text()) {
+        setToolTip(QString());
+        setProperty(kCutTextTip, false);
+    }
     m_runs = std::move(runs);
     forgetLayouts();
     setAccessibleName(text());
@@ -489,6 +498,17 @@ int RichTextParagraph::heightForWidth(int width) const
 
 void RichTextParagraph::paintEvent(QPaintEvent *)
 {
+    // A text cut to its box (a long Finnish chip, a narrow column) reads
+    // whole as its tip where the pointer rests on it; a tip the screen set
+    // stays, and a text shown whole leaves the tip to its parent.
+    const bool ownTip = property(kCutTextTip).toBool() && toolTip() == text();
+    if (toolTip().isEmpty() || ownTip) {
+        const bool cut = isCut();
+        if (cut != ownTip) {
+            setToolTip(cut ? text() : QString());
+            setProperty(kCutTextTip, cut);
+        }
+    }
     QPainter painter(this);
     const auto held = layOut(width());
     paintLaidParagraph(

@@ -151,7 +151,7 @@ GlobalListItemBodyOrderItem::GlobalListItemBodyOrderItem(const OrderLine &line,
         const auto &date = line.delivery->delivery.deliveryDate;
         if (date)
             delivery << semiBold(formatDate(*date));
-        delivery << normal(t().from().toLower()) << semiBold(item.warehouseName);
+        delivery << normal(t().deliveredFromWarehouseWord()) << semiBold(item.warehouseName);
         if (line.delivery->deliveryProviderWithMethod)
             delivery << normal(t().with().toLower())
                      << semiBold(line.delivery->deliveryProviderWithMethod->label());

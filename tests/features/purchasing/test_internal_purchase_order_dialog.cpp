@@ -23,6 +23,7 @@
 #include "wait_until.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace testing;
@@ -100,6 +101,44 @@ private:
 private Q_SLOTS:
     void init() { h = std::make_unique<InternalOrdersHarness>(); }
     void cleanup() { h.reset(); }
+
+    // The confirmation names the two stores by labels of their own: Finnish
+    // once read its time word from ("Alkaen myymälä") before the sender.
+    void theConfirmationNamesTheStoresInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("receiver");
+        QTest::newRow("en") << u"en"_qs << u"From store"_qs << u"To store"_qs;
+        QTest::newRow("nb") << u"nb"_qs << u"Fra butikk"_qs << u"Til butikk"_qs;
+        QTest::newRow("fi") << u"fi"_qs << QString::fromUtf8("Lähettävä myymälä")
+                            << QString::fromUtf8("Vastaanottava myymälä");
+    }
+    void theConfirmationNamesTheStoresInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sender);
+        QFETCH(QString, receiver);
+        const QString before = Localization::instance().languageCode();
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([before] { Localization::instance().setLanguageCode(before); });
+        InternalPurchaseOrder order;
+        order.internalPurchaseOrderNumber = u"1003"_qs;
+        const Store from = InternalOrdersHarness::trondheimStore();
+        const Store to = InternalOrdersHarness::bergenStore();
+        std::unique_ptr<GlobalDialog> dialog(
+            InternalPurchaseOrderDialogs::buildReadyForConfirmation(nullptr, from, order, to));
+        auto *info = dialog->findChild<QWidget *>(u"readyForConfirmationInfo"_qs);
+        QVERIFY(info);
+        QStringList read;
+        for (const QWidget *cell : info->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            read << cell->accessibleName();
+        QCOMPARE(read,
+            QStringList(
+                { t().internalPurchaseOrderConfirmReadyForConfirmationDialogPurchaseNumberLabel(),
+                    u"1003"_qs, sender, from.name, receiver, to.name }));
+    }
 
     void theActionsFollowTheOrder_data()
     {

@@ -82,7 +82,7 @@ private Q_SLOTS:
         const QString registered = u"Ola registered service in store Verksted <Øst>"_qs;
         const auto change = [](const QString &from, const QString &to) {
             return u"Kari "_qs + t().changedStatusFrom().toLower() + u' ' + from + u' '
-                + t().to().toLower() + u' ' + to;
+                + t().statusChangedToWord() + u' ' + to;
         };
         const QString note = u"Kari "_qs + t().addedANote().toLower();
         QTest::newRow("no events: the registration alone")
@@ -167,6 +167,37 @@ private Q_SLOTS:
         QCOMPARE(plain(cubit->state().events.data->constFirst())
                      .contains(t().serviceOrderEventAddedFinalReportSuffix()),
             true);
+    }
+
+    // A status change reads as a sentence of the language: the word before
+    // the new status is the one the language puts there ("Asti", the Finnish
+    // word for until, once stood there).
+    void aStatusChangeReadsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("en") << u"en"_qs << u"Kari changed status from Mottatt to Under arbeid"_qs;
+        QTest::newRow("nb") << u"nb"_qs << u"Kari endret status fra Mottatt til Under arbeid"_qs;
+        QTest::newRow("fi") << u"fi"_qs
+                            << u"Kari muutti tilan tilasta Mottatt tilaan Under arbeid"_qs;
+        // German keeps the capitals of its nouns inside the sentence.
+        QTest::newRow("de") << u"de"_qs
+                            << u"Kari hat den Status geändert von Mottatt auf Under arbeid"_qs;
+    }
+    void aStatusChangeReadsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, line);
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("nb")); });
+        ServiceOrder order;
+        order.createdAt = kCreated;
+        order.createdBy = u"Ola"_qs;
+        const auto mapped
+            = mapEventsWithPrevious(eventsOf({ u"working:p:10"_qs }), statuses(), order, Store {});
+        QVERIFY(!mapped.isEmpty());
+        QCOMPARE(plain(mapped.constFirst()), line);
     }
 
     // How long ago an entry was made changes with the day it is read: a

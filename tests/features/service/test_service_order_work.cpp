@@ -165,6 +165,19 @@ private Q_SLOTS:
         QCOMPARE(dialog->totalText(), toPrice(qint64(1667)).displayable());
     }
 
+    // The stand-in's number series writes "S-1002": the subtitle names the
+    // service once, not "Service #S-1002".
+    void theSubtitleNamesTheServiceNumberOnce()
+    {
+        h->backend().setOverride(
+            "GET", h->demo.path(u"/tenants/demo-tenant/hourlyrates"_qs), answerWith(200, rates(1)));
+        auto *dialog = openForm();
+        QVERIFY(dialog);
+        const QString number = cubit->state().heldServiceOrder()->serviceNumber;
+        QVERIFY(number.startsWith(u"S-"_qs));
+        QCOMPARE(dialog->args().subtitle.value_or(QString()), t().service() + u' ' + number);
+    }
+
     void severalRatesChooseNoneAndSendNothingWithoutOne()
     {
         h->backend().setOverride(

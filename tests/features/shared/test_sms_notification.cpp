@@ -125,7 +125,7 @@ private Q_SLOTS:
             answer);
         QVERIFY(dialog);
         QCOMPARE(dialog->args().title,
-            std::optional(t().send() + u' ' + t().sms() + u' ' + t().to().toLower()
+            std::optional(t().send() + u' ' + t().sms() + u' ' + t().smsToRecipientWord()
                 + QStringLiteral(" Kari")));
         QTRY_COMPARE(QApplication::focusWidget(), dialog->messageField()->editor());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hei Kari"));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -173,6 +174,36 @@ private Q_SLOTS:
         paragraph->resize(10000, oneLine);
         QCOMPARE(paragraph->lineCount(), 1);
         QVERIFY(!paragraph->isCut());
+    }
+
+    // A text cut to its box (a Finnish discount type in its chip) shows the
+    // whole text as its tip; shown whole it leaves the tip to its parent.
+    void aCutParagraphReadsWholeAsItsTip()
+    {
+        const QString text = QString::fromUtf8("Ehdot täyttävät tuotteet");
+        QWidget window;
+        window.setToolTip(QStringLiteral("the row's own tip"));
+        auto *paragraph = kitText(text, TextStyleRole::bodyMedium, {}, 1, true, &window);
+        paragraph->resize(60, paragraph->heightForWidth(60));
+        window.resize(400, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(paragraph->isCut());
+        QTRY_COMPARE(paragraph->toolTip(), text);
+        const QPoint at = paragraph->rect().center();
+        QHelpEvent cut(QEvent::ToolTip, at, paragraph->mapToGlobal(at));
+        QVERIFY(QApplication::sendEvent(paragraph, &cut));
+        QTRY_COMPARE(QToolTip::text(), text);
+        QToolTip::hideText();
+
+        paragraph->resize(paragraph->sizeHint());
+        QVERIFY(!paragraph->isCut());
+        // Drawn whole, it gives up the tip it set.
+        QTRY_VERIFY(paragraph->toolTip().isEmpty());
+        QHelpEvent whole(QEvent::ToolTip, at, paragraph->mapToGlobal(at));
+        QApplication::sendEvent(paragraph, &whole);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("the row's own tip"));
+        QToolTip::hideText();
     }
 
     // The paragraph keeps its last layouts: a new text, and a change of

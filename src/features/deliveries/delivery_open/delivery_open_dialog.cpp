@@ -99,7 +99,7 @@ QWidget *fromBlock(const OrderDelivery &delivery)
 {
     RichTextBuilder b { .ellipsis = true,
         .maxLines = 5,
-        .parts = { normal(t().from()), semiBold(delivery.warehouseNames()) } };
+        .parts = { normal(t().addressFromLabel()), semiBold(delivery.warehouseNames()) } };
     auto *block = b.build();
     block->setObjectName(QStringLiteral("deliveryFrom"));
     return block;
@@ -133,9 +133,9 @@ QWidget *shippingBlock(
 QWidget *toBlock(const OrderDeliveryAddress &a)
 {
     QList<QWidget *> lines;
-    RichTextBuilder to {
-        .ellipsis = true, .maxLines = 1, .parts = { normal(t().to()), semiBold(a.displayName) }
-    };
+    RichTextBuilder to { .ellipsis = true,
+        .maxLines = 1,
+        .parts = { normal(t().addressToLabel()), semiBold(a.displayName) } };
     lines << to.build();
     if (!a.email.isEmpty())
         lines << plain(a.email);

@@ -166,7 +166,7 @@ ListBodyColumns *deliveryListHeaderColumns()
     cells->add(deliveryHeading(t().order()), C::order);
     cells->add(deliveryHeading(t().status()), C::status);
     cells->add(deliveryHeading(t().paid()), C::paid);
-    cells->add(deliveryHeading(t().from()), C::from);
+    cells->add(deliveryHeading(t().addressFromLabel()), C::from);
     cells->add(deliveryHeading(t().toAddress()), C::toAddress);
     cells->add(deliveryHeading(t().deliveryMethod()), C::method);
     cells->add(deliveryHeading(t().deliveryDate()), C::date);

@@ -259,8 +259,8 @@ GlobalDialog *buildReadyForConfirmation(
     const QList<QPair<QString, QString>> rows {
         { t().internalPurchaseOrderConfirmReadyForConfirmationDialogPurchaseNumberLabel(),
             order.internalPurchaseOrderNumber },
-        { t().from() + QStringLiteral(" ") + t().store().toLower(), fromStore.name },
-        { t().to() + QStringLiteral(" ") + t().store().toLower(), toStore.name },
+        { t().fromStore(), fromStore.name },
+        { t().toStore(), toStore.name },
     };
     for (int i = 0; i < rows.size(); ++i) {
         grid->addWidget(boldText(rows.at(i).first), i, 0);

@@ -129,7 +129,8 @@ private:
         line.parts
             = { SimpleRichText::semiBold(m_quantity), SimpleRichText::normal(t().pcs().toLower()),
                   SimpleRichText::normal(t().received().toLower()),
-                  SimpleRichText::normal(t().to().toLower()), SimpleRichText::semiBold(warehouse) };
+                  SimpleRichText::normal(t().receivedToWarehouseWord()),
+                  SimpleRichText::semiBold(warehouse) };
         QWidget *text = line.build();
         text->setObjectName(QStringLiteral("receivementWarehouseLine"));
         text->setAccessibleName(line.plainText());

@@ -19,7 +19,7 @@ QWidget *changeCustomerBody(const Customer &customer)
     auto *run = new QHBoxLayout(body);
     run->setContentsMargins(0, 0, 0, 0);
     run->setSpacing(4);
-    auto *lead = new QLabel(t().changeCustomer() + QStringLiteral(" ") + t().to().toLower());
+    auto *lead = new QLabel(t().changeCustomerToText());
     lead->setTextFormat(Qt::PlainText);
     setTextStyle(lead, TextStyleRole::bodyLarge);
     auto *name = new QLabel(customer.displayName + QStringLiteral("?"));

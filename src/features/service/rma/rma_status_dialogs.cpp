@@ -57,7 +57,7 @@ QWidget *statusLine(const QString &statusLabel)
     row->addWidget(icon);
     RichTextBuilder text;
     text.parts = { SimpleRichText::normal(t().statusWasUpdated()).color(kGreen),
-        SimpleRichText::normal(t().to().toLower()).color(kGreen),
+        SimpleRichText::normal(t().statusChangedToWord()).color(kGreen),
         SimpleRichText::semiBold(statusLabel).color(kGreen) };
     row->addWidget(text.build(), 1);
     return line;

@@ -129,15 +129,28 @@ GlobalDropDownButtonWidget<HourlyRate> *hourlyRateDropdown(bool autofocus,
     return dropdown;
 }
 
+namespace {
+
+// "Service #1007"; a number series that writes a prefix of its own
+// ("S-1007") is not given a second one.
+QString serviceSubtitle(const QString &serviceNumber)
+{
+    const bool bare = !serviceNumber.isEmpty() && serviceNumber.front().isDigit();
+    return t().service()
+        + (bare || serviceNumber.isEmpty() ? QStringLiteral(" #") : QStringLiteral(" "))
+        + serviceNumber;
+}
+
+} // namespace
+
 ServiceHoursEntryFormDialog::ServiceHoursEntryFormDialog(ServiceOrderOpenCubit *cubit,
     HourlyRateRepository *rates, std::optional<ServiceHoursEntry> entry, QWidget *parent)
     : GlobalDialog(
         {
             .title = entry ? t().serviceOrderAddWorkTitleEdit() : t().serviceOrderAddWorkTitleAdd(),
-            .subtitle = t().service() + QStringLiteral(" #")
-                + (cubit->state().heldServiceOrder()
-                        ? cubit->state().heldServiceOrder()->serviceNumber
-                        : QString()),
+            .subtitle = serviceSubtitle(cubit->state().heldServiceOrder()
+                    ? cubit->state().heldServiceOrder()->serviceNumber
+                    : QString()),
         },
         parent)
     , m_cubit(cubit)

@@ -19,6 +19,14 @@
 
 namespace {
 
+// A phrase that goes on after the user's name starts in lower case; only its
+// first letter is lowered, so German keeps the capitals of its nouns ("hat
+// den Status geändert von").
+QString continuing(const QString &phrase)
+{
+    return phrase.isEmpty() ? phrase : phrase.front().toLower() + phrase.mid(1);
+}
+
 const QColor kInternalIcon = QColor::fromRgba(0xFFB06612);
 const QColor kInternalBox = QColor::fromRgba(0xFFF7E8D3);
 
@@ -166,18 +174,18 @@ QString ServiceOrderEventsWidget::entryText(const ServiceOrderEventModel &event)
 {
     QString text = bold(event.createdBy);
     if (event.isStatusChange()) {
-        text += normal(u' ' + t().changedStatusFrom().toLower() + u' ')
+        text += normal(u' ' + continuing(t().changedStatusFrom()) + u' ')
             + bold(event.previousEvent->serviceStatusName)
-            + normal(u' ' + t().to().toLower() + u' ') + bold(event.serviceStatusName);
+            + normal(u' ' + t().statusChangedToWord() + u' ') + bold(event.serviceStatusName);
     } else if (event.isRegistration()) {
-        text += normal(u' ' + t().registeredServiceInStore().toLower() + u' ')
+        text += normal(u' ' + continuing(t().registeredServiceInStore()) + u' ')
             + bold(*event.storeName);
     } else if (event.visibility == VisibilityENUM::report) {
         text += normal(event.previousEvent && event.previousEvent->isStatusChange()
                 ? t().serviceOrderEventAddedFinalReportSuffix()
                 : t().serviceOrderEventAddedReportSuffix());
     } else {
-        text += normal(u' ' + t().addedANote().toLower());
+        text += normal(u' ' + continuing(t().addedANote()));
     }
     return text;
 }

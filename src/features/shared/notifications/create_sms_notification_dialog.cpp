@@ -350,7 +350,7 @@ QString CreateSmsNotificationDialog::titleText(const std::optional<QString> &rec
 {
     QString title = t().send() + u' ' + t().sms();
     if (recipientName)
-        title += u' ' + t().to().toLower() + u' ' + *recipientName;
+        title += u' ' + t().smsToRecipientWord() + u' ' + *recipientName;
     return title;
 }
 

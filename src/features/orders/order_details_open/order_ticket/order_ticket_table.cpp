@@ -680,7 +680,7 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
                         parts << normal(QStringLiteral("(") + *slot + QStringLiteral(")"));
                 }
                 const QString address = d->delivery.shipping.deliveryAddress.displayAddress();
-                parts << normal(t().to().toLower()) << semiBold(address);
+                parts << normal(t().deliveryToAddressWord()) << semiBold(address);
                 if (d->deliveryProviderWithMethod)
                     parts << normal(t().with().toLower())
                           << semiBold(d->deliveryProviderWithMethod->label());
