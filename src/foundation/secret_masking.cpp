@@ -34,6 +34,21 @@ constexpr std::array<QStringView, 1> kSecretParameterKeys = { u"REFERENCE" };
 
 bool isSecretNameUncached(QStringView name);
 
+// Bodies repeat their keys: the answer for a name is kept (a few thousand
+// names at most, then the cache starts afresh). Taken as a string already
+// made, so that the masking of a body makes none for each of its keys.
+bool isSecretNameKept(const QString &name)
+{
+    thread_local QHash<QString, bool> known;
+    if (const auto it = known.constFind(name); it != known.cend())
+        return *it;
+    if (known.size() > 4096)
+        known.clear();
+    const bool secret = isSecretNameUncached(name);
+    known.insert(name, secret);
+    return secret;
+}
+
 // The words of a name: split at separators, at a lower-to-upper change, at
 // the end of a capitalised run ("PINConfirm" gives pin, confirm) and between
 // letters and digits ("cardPIN2" gives card, pin, 2).
@@ -225,7 +240,7 @@ QString maskPairs(const QString &text)
         const QStringView name = m.capturedStart(2) >= 0 ? m.capturedView(2)
             : m.capturedStart(3) >= 0                    ? m.capturedView(3)
                                                          : m.capturedView(4);
-        if (!isSecretName(unescapedName(name)))
+        if (!isSecretNameKept(unescapedName(name)))
             continue;
         const int depth = m.capturedStart(2) >= 0 ? int(m.capturedLength(1)) : 0;
         // A value may stand on the next line, and in JSON held in a string
@@ -443,12 +458,13 @@ QString maskCardData(const QString &text)
 
 QString maskSchemes(const QString &text)
 {
-    if (!text.contains(u"bearer", Qt::CaseInsensitive)
-        && !text.contains(u"basic", Qt::CaseInsensitive))
-        return text;
     static const QRegularExpression scheme(
         QStringLiteral(R"re(\b(Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]+)re"),
         QRegularExpression::CaseInsensitiveOption);
+    // One pass of the compiled pattern finds whether there is anything to
+    // mask: two case-blind searches of a long body cost several times more.
+    if (!scheme.match(text).hasMatch())
+        return text;
     QString out = text;
     out.replace(scheme, QStringLiteral("\\1 ") + secretMask.toString());
     return out;
@@ -545,17 +561,7 @@ bool isSecretNameUncached(QStringView name)
 
 bool isSecretName(QStringView name)
 {
-    // Bodies repeat their keys: the answer for a name is kept (a few
-    // thousand names at most, then the cache starts afresh).
-    thread_local QHash<QString, bool> known;
-    const QString key = name.toString();
-    if (const auto it = known.constFind(key); it != known.cend())
-        return *it;
-    if (known.size() > 4096)
-        known.clear();
-    const bool secret = isSecretNameUncached(name);
-    known.insert(key, secret);
-    return secret;
+    return isSecretNameKept(name.toString());
 }
 
 bool isSecretParameterKey(QStringView key)

@@ -328,9 +328,15 @@ GlobalTableView::GlobalTableView(const QString &accessibleName, QWidget *parent)
     horizontalHeader()->setStretchLastSection(true);
     m_proxy->setDynamicSortFilter(false);
     QTableView::setModel(m_proxy);
-    // A move of the row focus repaints the whole rows (weight and tint).
+    // A move of the row focus repaints the row it left and the one it
+    // reached, each whole (weight and tint); the others stay as painted.
+    // By now the view has scrolled to the new row, so both stand where the
+    // viewport shows them.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, viewport(),
-        [this] { viewport()->update(); });
+        [this](const QModelIndex &current, const QModelIndex &previous) {
+            updateWholeRow(previous.row());
+            updateWholeRow(current.row());
+        });
     setSortingEnabled(true);
     sortByColumn(-1, Qt::AscendingOrder);
     applySizes();
@@ -466,6 +472,13 @@ void GlobalTableView::applyFlexWidths()
         if (flexOf(c) > 0)
             setColumnWidth(c, pinned[c] ? minimumOf(c) : widths[c]);
     }
+}
+
+void GlobalTableView::updateWholeRow(int row)
+{
+    if (row < 0 || !model() || row >= model()->rowCount() || isRowHidden(row))
+        return;
+    viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
 }
 
 void GlobalTableView::resizeEvent(QResizeEvent *event)

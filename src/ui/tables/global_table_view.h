@@ -111,6 +111,8 @@ private:
     GlobalMarkableTableModel *markable() const;
     void applySizes();
     void applyFlexWidths();
+    // The row repainted across the whole viewport.
+    void updateWholeRow(int row);
 
     QSortFilterProxyModel *m_proxy;
     QList<int> m_flex;

@@ -392,7 +392,9 @@ private Q_SLOTS:
     }
 
     // A line or a payment drawn from its data is its widget's picture, pixel
-    // for pixel, in both looks and in touch mode; the rows whose parts only
+    // for pixel, in both looks and in touch mode, also where the ticket's
+    // rows were measured at another width before it was shown (as a page
+    // lays it out before it has its own size); the rows whose parts only
     // their widgets draw are painted from their widgets.
     void aDrawnRowIsItsWidgetsPicture_data()
     {
@@ -401,24 +403,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("drawn");
+        QTest::addColumn<int>("measuredFirstAt"); // a row width; 0 for none
         const int light = int(DizevaThemeSetting::zaduDefault);
         const int partner = int(DizevaThemeSetting::vorozorAzovavi);
         const QStringList kinds { "plain", "discounted", "delivered", "return", "note", "long name",
             "paid", "refunded" };
         for (const QString &kind : kinds) {
-            QTest::addRow("%s", qPrintable(kind)) << light << false << 900 << kind << true;
+            QTest::addRow("%s", qPrintable(kind)) << light << false << 900 << kind << true << 0;
             QTest::addRow("%s, partner look", qPrintable(kind))
-                << partner << false << 1200 << kind << true;
+                << partner << false << 1200 << kind << true << 0;
             QTest::addRow("%s, touch mode", qPrintable(kind))
-                << light << true << 900 << kind << true;
+                << light << true << 900 << kind << true << 0;
         }
         QTest::newRow("touch mode, partner look, narrow")
-            << partner << true << 560 << "discounted" << true;
+            << partner << true << 560 << "discounted" << true << 0;
         QTest::newRow("a serial number is the widget's")
-            << light << false << 900 << "serial" << false;
-        QTest::newRow("a campaign is the widget's") << light << false << 900 << "campaign" << false;
+            << light << false << 900 << "serial" << false << 0;
+        QTest::newRow("a campaign is the widget's")
+            << light << false << 900 << "campaign" << false << 0;
         QTest::newRow("a revealed gross profit is the widget's")
-            << partner << false << 900 << "gross" << false;
+            << partner << false << 900 << "gross" << false << 0;
+        QTest::newRow("measured narrower first")
+            << light << false << 1200 << "plain" << true << 600;
+        QTest::newRow("measured wider first, discounted")
+            << light << false << 900 << "discounted" << true << 1180;
+        QTest::newRow("measured narrower first, paid, touch mode")
+            << partner << true << 900 << "paid" << true << 540;
+        QTest::newRow("measured wider first, a serial number is the widget's")
+            << light << false << 900 << "serial" << false << 1180;
     }
     void aDrawnRowIsItsWidgetsPicture()
     {
@@ -427,6 +439,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(QString, kind);
         QFETCH(bool, drawn);
+        QFETCH(int, measuredFirstAt);
         ThemeController &theme = ThemeController::instance();
         const DizevaThemeSetting before = theme.setting();
         theme.setSetting(DizevaThemeSetting(look));
@@ -470,6 +483,10 @@ private Q_SLOTS:
         OrderDetailsOpenState state;
         state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
         OrderTicketTableWidget ticket(order, state, {}, false);
+        if (measuredFirstAt > 0) {
+            QVERIFY(ticket.lines()->heightForWidth(measuredFirstAt) > 0);
+            QVERIFY(ticket.payments()->heightForWidth(measuredFirstAt) > 0);
+        }
         ticket.resize(width, 900);
         ticket.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ticket));

@@ -1,9 +1,11 @@
 // The long-list table: row keys (moves, Space marks, the activator with A
-// marks all and then clears), activation in the source's numbering after a
-// sort, marks that follow their rows, and row heights from AppSizes.
+// marks all and then clears), what a move leaves on screen, activation in
+// the source's numbering after a sort, marks that follow their rows, and
+// row heights from AppSizes.
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
+#include "picture_difference.h"
 #include "test_registry.h"
 #include "ui/keys/key_presses.h"
 #include "ui/keys/loading_overlay_notifier.h"
@@ -65,8 +67,11 @@ struct TableViewFixture {
     ProductsModel model;
     GlobalTableView *table = new GlobalTableView(QStringLiteral("Products"));
 
-    TableViewFixture()
+    // More rows than the window shows, where a test needs them.
+    explicit TableViewFixture(int moreRows = 0)
     {
+        for (int i = 0; i < moreRows; ++i)
+            model.rows << qMakePair(QStringLiteral("Spoke %1").arg(i), 10 + i);
         (new QVBoxLayout(window.get()))->addWidget(table);
         table->setSourceModel(&model);
         window->resize(500, 400);
@@ -106,6 +111,42 @@ private Q_SLOTS:
         keys::click(Qt::Key_Space); // the finished row cannot be marked
         QCOMPARE(f.model.markedRows(), QList<int>({ 1 }));
         QCOMPARE(f.model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    }
+
+    // The row the focus left loses its tint and weight on screen, and the
+    // one it reached gets them, whether or not the table scrolled for it:
+    // what the window shows is what it would show drawn afresh.
+    void aMoveLeavesTheScreenAsDrawnAfresh_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::newRow("down within the screen") << QList<int> { Qt::Key_Down, Qt::Key_Down } << 2;
+        QTest::newRow("up within the screen")
+            << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up } << 1;
+        QTest::newRow("down past the screen's end") << QList<int>(12, Qt::Key_Down) << 12;
+        QTest::newRow("up past the screen's top")
+            << (QList<int>(20, Qt::Key_Down) << QList<int>(15, Qt::Key_Up)) << 5;
+        QTest::newRow("page down and up")
+            << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp } << -1;
+    }
+    void aMoveLeavesTheScreenAsDrawnAfresh()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        TableViewFixture f(30);
+        QVERIFY(f.show());
+        QTRY_VERIFY(testing::shownApartFromFresh(f.window.get(), f.window->rect())
+            <= testing::kRoundedApart);
+        for (const int key : keys) {
+            keys::click(Qt::Key(key));
+            QTRY_VERIFY2(testing::shownApartFromFresh(f.window.get(), f.window->rect())
+                    <= testing::kRoundedApart,
+                qPrintable(QStringLiteral("after a key, the row focus on %1")
+                               .arg(f.table->currentSourceRow())));
+        }
+        if (row >= 0)
+            QCOMPARE(f.table->currentSourceRow(), row);
+        QVERIFY(f.table->currentSourceRow() > 0);
     }
 
     void markAllMarksEveryMarkableRowThenClears()

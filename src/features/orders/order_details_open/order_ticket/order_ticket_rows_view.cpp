@@ -111,11 +111,13 @@ OrderTicketRowsView::~OrderTicketRowsView()
     m_built.clear();
 }
 
-QWidget *OrderTicketRowsView::builtRow(int row, int width) const
+QWidget *OrderTicketRowsView::builtRow(int row, int width, bool forMeasure) const
 {
     auto it = std::find_if(
         m_built.begin(), m_built.end(), [row](const Built &b) { return b.row == row; });
     if (it != m_built.end()) {
+        if (!forMeasure)
+            it->measuring = false;
         if (it != m_built.begin())
             m_built.splice(m_built.begin(), m_built, it);
     } else {
@@ -125,7 +127,7 @@ QWidget *OrderTicketRowsView::builtRow(int row, int width) const
         // Not the list's own base colour, which its children would inherit.
         widget->setBackgroundRole(QPalette::Window);
         widget->hide();
-        m_built.push_front({ row, std::move(widget) });
+        m_built.push_front({ row, std::move(widget), forMeasure });
         // The oldest go, but never the row shown in place.
         while (m_built.size() > kBuiltTicketRows) {
             auto last = std::prev(m_built.end());
@@ -185,20 +187,34 @@ const OrderTicketRowsView::Shape &OrderTicketRowsView::shapeOf(
 
 void OrderTicketRowsView::measureShape(int row, int width, Shape &shape) const
 {
-    // One row of the shape is built and measured; it is not kept, as the
-    // rows of the shape are drawn from their data.
-    std::unique_ptr<QWidget> widget(m_source.build(row));
-    widget->setParent(const_cast<OrderTicketRowsView *>(this)->viewport());
-    widget->setBackgroundRole(QPalette::Window);
-    widget->hide();
+    // One row of the shape is measured in a widget kept among the built
+    // rows until the rows are painted: the page lays the ticket out at a
+    // width or more before the view has its own, and the same row measured
+    // again at the width it is painted at is laid out again, not built and
+    // polished anew. The rows of the shape are drawn from their data, so
+    // the widget goes after the paint. The row shown in place keeps its
+    // geometry: it is measured in a widget of its own.
+    std::unique_ptr<QWidget> own;
+    QWidget *widget = nullptr;
+    if (row != m_shown) {
+        widget = builtRow(row, width, true);
+    } else {
+        own.reset(m_source.build(row));
+        own->setParent(const_cast<OrderTicketRowsView *>(this)->viewport());
+        own->setBackgroundRole(QPalette::Window);
+        own->hide();
+        widget = own.get();
+    }
     shape.height = std::max(1, widget->heightForWidth(width));
     shape.measured = true;
     if (m_source.shapeHoldsAtAnyWidth)
         m_heightsByKey.insert(shape.key, shape.height);
     if (m_source.slots) {
-        widget->resize(width, shape.height);
-        layOutUnshown(widget.get());
-        shape.slots = m_source.slots(widget.get());
+        if (widget->size() != QSize(width, shape.height)) {
+            widget->resize(width, shape.height);
+            layOutUnshown(widget);
+        }
+        shape.slots = m_source.slots(widget);
     }
 }
 
@@ -317,6 +333,14 @@ void OrderTicketRowsView::showEvent(QShowEvent *event)
     QListView::showEvent(event);
     scheduleDelayedItemsLayout();
     updateGeometry();
+}
+
+void OrderTicketRowsView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    // What was built only to measure a shape is not kept past the paint
+    // that needed the measures: the rows were drawn from their data.
+    m_built.remove_if([this](const Built &b) { return b.measuring && b.row != m_shown; });
 }
 
 void OrderTicketRowsView::resizeEvent(QResizeEvent *event)

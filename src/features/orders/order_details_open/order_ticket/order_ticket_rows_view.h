@@ -89,6 +89,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -110,7 +111,9 @@ private:
         QList<int> rowShapes; // each row's shape, -1 until asked
         int total = -1; // the rows' heights together
     };
-    QWidget *builtRow(int row, int width) const;
+    // `forMeasure`: a widget built for it goes after the next paint, unless
+    // a row is drawn from it by then.
+    QWidget *builtRow(int row, int width, bool forMeasure = false) const;
     const Shape &shapeOf(int row, int width, bool withSlots = false) const;
     void measureShape(int row, int width, Shape &shape) const;
     void place(int row);
@@ -122,6 +125,7 @@ private:
     struct Built {
         int row;
         std::unique_ptr<QWidget> widget;
+        bool measuring = false; // built only to measure its row's shape
     };
     // The most recently used first.
     mutable std::list<Built> m_built;
