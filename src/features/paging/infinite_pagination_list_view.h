@@ -79,6 +79,10 @@ struct InfinitePaginationListViewArgs {
     // Rows of differing heights: the kind of a row of the paging model (see
     // PagedListBodySource::rowKind).
     std::function<int(int row)> rowKind = {};
+    // Editable rows: the current row moves on in the same widgets (see
+    // PagedListBodySource::refillRow and rowLook).
+    std::function<bool(GlobalListItem *made, int row)> refillRow = {};
+    std::function<QString(int row)> rowLook = {};
 };
 
 // The typed side, filled by makeInfinitePaginationListView.

@@ -298,10 +298,12 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
         viewport()->width(), height != m_rowHeights.cend() ? *height : made->sizeHint().height());
     // What opens beside a part of it (its More menu) stands beside the
     // row's picture, and gives the focus back to the list.
-    StandInPlace::set(made, this, [this, made, row]() -> std::optional<QPoint> {
-        if (made->parentWidget() != m_standIns || row >= model()->rowCount())
+    // The row it stands for now: a refilled live row moves on to others.
+    StandInPlace::set(made, this, [this, made]() -> std::optional<QPoint> {
+        const int at = m_rows.key(made, -1);
+        if (made->parentWidget() != m_standIns || at < 0 || at >= model()->rowCount())
             return std::nullopt; // the live row stands in place itself
-        const QRect place = visualRect(model()->index(row, 0));
+        const QRect place = visualRect(model()->index(at, 0));
         if (!place.isValid())
             return std::nullopt;
         return viewport()->mapTo(this, place.topLeft());
@@ -410,11 +412,14 @@ void PagedRowsView::placeLiveRow(std::optional<QList<int>> focusPath)
     if (!m_source.editableRows)
         return;
     const QModelIndex current = currentIndex();
+    if (current.isValid() && refillLiveRow(current.row(), focusPath))
+        return;
     GlobalListItem *next = current.isValid() ? rowWidget(current.row()) : nullptr;
     const QPointer<GlobalListItem> former = m_live;
     const int formerRow = m_liveRow;
     m_live = next;
     m_liveRow = next ? current.row() : -1;
+    m_liveLook = next && m_source.rowLook ? m_source.rowLook(m_liveRow) : QString();
     if (next && next->parentWidget() != viewport()) {
         next->setParent(viewport());
         setFieldsFocusable(next, true);
@@ -438,6 +443,45 @@ void PagedRowsView::placeLiveRow(std::optional<QList<int>> focusPath)
         static_cast<Delegate *>(itemDelegate())->painted().forget(formerRow);
     }
     viewport()->update();
+}
+
+bool PagedRowsView::refillLiveRow(int row, const std::optional<QList<int>> &focusPath)
+{
+    // A row kept with input of its own is shown as it is; only the live
+    // row itself moves on, and only while no kept widget stands for the row.
+    if (!m_source.refillRow || !m_live || m_liveRow < 0 || row == m_liveRow
+        || m_rows.value(m_liveRow) != m_live || m_rows.contains(row))
+        return false;
+    const int formerRow = m_liveRow;
+    GlobalListItem *live = m_live;
+    // The field holding the focus lets it go first, as it would to the
+    // next row's field: what it takes on leaving lands on its own row.
+    const bool focused = live->isAncestorOf(QApplication::focusWidget());
+    if (focused)
+        setFocus(Qt::OtherFocusReason);
+    const bool lookChanged = !m_source.rowLook || m_source.rowLook(formerRow) != m_liveLook;
+    // Declined, the row is made as before; the focus held here goes on to it.
+    if (!m_source.refillRow(live, row))
+        return false;
+    m_rows.remove(formerRow);
+    m_rows.insert(row, live);
+    m_rowOrder.removeOne(formerRow);
+    m_rowOrder << row;
+    m_liveRow = row;
+    m_liveLook = m_source.rowLook ? m_source.rowLook(row) : QString();
+    fitLiveRow();
+    if (live->isVisible()) {
+        QWidget *target = focusPath ? atPath(live, *focusPath) : nullptr;
+        if (target && target->isVisible() && target->isEnabled())
+            target->setFocus(Qt::OtherFocusReason);
+        else if (focused || hasFocus())
+            live->setFocus(Qt::OtherFocusReason);
+    }
+    // Its picture shows what was typed into it, if anything was.
+    if (lookChanged)
+        static_cast<Delegate *>(itemDelegate())->painted().forget(formerRow);
+    viewport()->update();
+    return true;
 }
 
 void PagedRowsView::fitLiveRow()

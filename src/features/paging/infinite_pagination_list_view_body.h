@@ -55,6 +55,16 @@ struct PagedListBodySource {
     // kind (a row that starts a group may carry the group's heading); without
     // it every row has the height of the first.
     std::function<int(int row)> rowKind = {};
+    // Editable rows: shows another row in a row widget buildRow made, as a
+    // row made for it would show it, so that the current row moves on
+    // without a row made at each key (its fields keep the focus). False,
+    // and nothing changed, where it cannot: the widget holds input the
+    // rows do not (a text not yet taken), or the rows differ in shape.
+    std::function<bool(GlobalListItem *made, int row)> refillRow = {};
+    // What a row's picture shows beyond its item (its pending edits): the
+    // picture of the row the current row leaves is made again only when
+    // this changed while it was current. Without it, always.
+    std::function<QString(int row)> rowLook = {};
 };
 
 class PagedRowsView final : public QListView {
@@ -127,8 +137,12 @@ private:
     int rowKind(int row) const { return m_source.rowKind ? m_source.rowKind(row) : 0; }
     QHash<int, int> m_rowHeights; // by row kind, as measured
     std::function<void()> m_onArrowUpFromFirstRow = {};
+    // Moves the live row on to the row given in the same widget; false
+    // where the source cannot refill it.
+    bool refillLiveRow(int row, const std::optional<QList<int>> &focusPath);
     QPointer<GlobalListItem> m_live;
     int m_liveRow = -1;
+    QString m_liveLook; // the live row's rowLook when it became live
     std::optional<int> m_rowToRefocus;
     QTimer *m_prepare; // the pictures near the screen, made while still
     // A press held on a row copies its copy text instead of tapping it.

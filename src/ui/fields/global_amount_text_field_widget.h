@@ -70,6 +70,8 @@ public:
 
     QString text() const { return m_field->text(); }
     void setText(const QString &text) { m_field->setText(text); }
+    // The most the checks let through from now on.
+    void setMaxAmount(std::optional<double> most) { m_args.maxAmount = most; }
     // The typed amount in hundredths; none while the text is no number.
     std::optional<Price> price() const;
     GlobalTextFieldWidget *field() const { return m_field; }

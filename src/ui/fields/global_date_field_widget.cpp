@@ -293,6 +293,20 @@ void GlobalDateFieldWidget::setInitialDate(std::optional<QDate> date)
         this, [this, text] { showBoxes(text); }, Qt::QueuedConnection);
 }
 
+void GlobalDateFieldWidget::showDate(QDate date)
+{
+    if (m_hasFocus)
+        return;
+    m_args.initialDate = date;
+    m_currentValueText = formatDate(midnight(date));
+    m_userChanged = false;
+    showBoxes(m_currentValueText);
+    if (m_error) {
+        m_error.reset();
+        refreshLook();
+    }
+}
+
 void GlobalDateFieldWidget::pickDate(QDate date)
 {
     m_currentValueText = formatDate(midnight(date));

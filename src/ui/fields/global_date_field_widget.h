@@ -69,6 +69,10 @@ public:
     // limits change; otherwise a new date is shown (nothing is reported).
     void setLimits(std::optional<QDate> firstDate, std::optional<QDate> lastDate);
     void setInitialDate(std::optional<QDate> date);
+    // Another line's date, shown at once as a field made for it would show
+    // it (its boxes, no message); nothing is reported. Not while the field
+    // holds the focus.
+    void showDate(QDate date);
     // A day picked in the calendar, shown and reported as if typed.
     void pickDate(QDate date);
 

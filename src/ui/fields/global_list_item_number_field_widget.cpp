@@ -83,6 +83,24 @@ void GlobalListItemNumberFieldWidget::setValue(qint64 hundredths)
         Qt::QueuedConnection);
 }
 
+void GlobalListItemNumberFieldWidget::showValue(qint64 hundredths)
+{
+    m_args.value = hundredths;
+    m_amount->setText(startText(hundredths));
+}
+
+void GlobalListItemNumberFieldWidget::setMaxAmount(std::optional<double> most)
+{
+    m_args.maxAmount = most;
+    m_amount->setMaxAmount(most);
+}
+
+void GlobalListItemNumberFieldWidget::setEditorName(const QString &name)
+{
+    m_args.accessibleName = name;
+    m_amount->editor()->setAccessibleName(name);
+}
+
 GlobalOverlayEntry *GlobalListItemNumberFieldWidget::errorOverlay() const
 {
     return m_overlay;

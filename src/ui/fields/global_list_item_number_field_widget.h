@@ -42,6 +42,14 @@ public:
     // holds replaces the text after the current event; the value just
     // typed leaves the text and the caret alone.
     void setValue(qint64 hundredths);
+    // Another line's value, shown at once as a field made for it would show
+    // it; nothing is reported.
+    void showValue(qint64 hundredths);
+    // Another line's most and name, as a field made for it has them.
+    void setMaxAmount(std::optional<double> most);
+    void setEditorName(const QString &name);
+    // The message the cell shows, if any.
+    ValidationResult shownError() const { return m_error; }
     // The kit's field-error box on the cell, while one shows.
     GlobalOverlayEntry *errorOverlay() const;
 

@@ -83,6 +83,15 @@ QCoro::Task<std::optional<TextareaResult>> NoteTextDialog::open(
     co_return closed ? closed->m_result : std::nullopt;
 }
 
+void GlobalListItemTextDialogFieldWidget::showNote(
+    const QString &text, const QString &accessibleName)
+{
+    m_args.text = text;
+    m_args.accessibleName = accessibleName;
+    m_field->setText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    m_field->editor()->setAccessibleName(accessibleName.isEmpty() ? t().note() : accessibleName);
+}
+
 GlobalListItemTextDialogFieldWidget::GlobalListItemTextDialogFieldWidget(Args args, QWidget *parent)
     : QWidget(parent)
     , m_args(std::move(args))

@@ -54,6 +54,9 @@ public:
     QString text() const { return m_args.text; }
     GlobalTextFieldWidget *field() const { return m_field; }
     void openDialog();
+    bool isDialogOpen() const { return m_open; }
+    // Another line's note and name, shown at once; nothing is reported.
+    void showNote(const QString &text, const QString &accessibleName);
 
 private:
     QCoro::Task<> runDialog();

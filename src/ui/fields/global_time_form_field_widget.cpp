@@ -86,6 +86,12 @@ void GlobalTimeFormFieldWidget::setInitialTime(const std::optional<QTime> &time)
         this, [this] { m_field->setText(timeText(m_args.initialTime)); }, Qt::QueuedConnection);
 }
 
+void GlobalTimeFormFieldWidget::showTime(const std::optional<QTime> &time)
+{
+    m_args.initialTime = time;
+    m_field->setText(timeText(time));
+}
+
 void GlobalTimeFormFieldWidget::refill(bool focused)
 {
     const ColorTheme &colors = themeColors();

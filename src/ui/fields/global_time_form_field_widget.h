@@ -39,6 +39,9 @@ public:
     GlobalTextFieldWidget *field() const { return m_field; }
     // The owner's new time: shown after the current event, without onChanged.
     void setInitialTime(const std::optional<QTime> &time);
+    // Another line's time, shown at once as a field made for it would show
+    // it; nothing is reported.
+    void showTime(const std::optional<QTime> &time);
     ValidationResult validate();
 
     // Two digits of hour, ":" and two of minute; "" for none.

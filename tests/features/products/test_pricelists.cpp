@@ -15,6 +15,7 @@
 #include "features/products/pricelists/pricelist_search.h"
 #include "features/products/pricelists/pricelist_small_dialogs.h"
 #include "features/products/pricelists/pricelists_page.h"
+#include "l10n/formatting.h"
 #include "layout_faults.h"
 #include "products_test_support.h"
 #include "test_registry.h"
@@ -22,8 +23,10 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/fields/global_time_form_field_widget.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
@@ -406,6 +409,115 @@ private Q_SLOTS:
         key(Qt::Key_Down);
         QTRY_COMPARE(focusedIn("pricelistFromTime"), timeOf(2));
         QVERIFY(d->saveButton()->isEnabled());
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The row the arrows reach shows its own price, date and time, in the
+    // field that had the focus, going down and back up to the first row:
+    // never the values of the row before, an edit stays with the row it
+    // was typed in, and each field reads out its own row's product.
+    void eachRowTheArrowsReachShowsItsOwnValues_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("in the price") << u"pricelistNewPrice"_qs << false;
+        QTest::newRow("in the time") << u"pricelistFromTime"_qs << false;
+        QTest::newRow("in the price, touch mode") << u"pricelistNewPrice"_qs << true;
+    }
+    void eachRowTheArrowsReachShowsItsOwnValues()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, touch);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
+        const auto items = d->prices()->state().result.items;
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        QVERIFY(rows);
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        if (field != u"pricelistNewPrice"_qs) {
+            auto *time = rows->liveRow()->findChild<GlobalTimeFormFieldWidget *>(field);
+            QVERIFY(time);
+            time->field()->editor()->setFocus(Qt::OtherFocusReason);
+        }
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        const auto shown = [&](int row) {
+            const PricelistPrice &p = items.at(row);
+            const PricelistPriceFormData *pending = d->cubit()->state().getPriceFormData(p);
+            const QTime stored = p.fromDate.toLocalTime().time();
+            return std::pair { GlobalListItemNumberFieldWidget::startText(
+                                   pending ? pending->newPrice : p.price),
+                GlobalTimeFormFieldWidget::timeText(
+                    pending ? pending->fromTime : QTime(stored.hour(), stored.minute())) };
+        };
+        const auto showsItsOwnValues = [&](int row) {
+            const PricelistPrice &p = items.at(row);
+            QTRY_COMPARE(rows->currentIndex().row(), row);
+            GlobalListItem *live = rows->liveRow();
+            QVERIFY(live);
+            QCOMPARE(live->accessibleName(), p.productName);
+            auto *amount
+                = live->findChild<GlobalListItemNumberFieldWidget *>(u"pricelistNewPrice"_qs);
+            auto *time = live->findChild<GlobalTimeFormFieldWidget *>(u"pricelistFromTime"_qs);
+            auto *date = live->findChild<GlobalDateFieldWidget *>(u"pricelistFromDate"_qs);
+            QVERIFY(amount && time && date);
+            QTRY_COMPARE(amount->text(), shown(row).first);
+            QCOMPARE(time->text(), shown(row).second);
+            QCOMPARE(date->currentValueText(), formatDate(p.fromDate));
+            QCOMPARE(amount->editor()->accessibleName(), t().newPrice() + u' ' + p.productName);
+            QCOMPARE(time->field()->editor()->accessibleName(), t().time() + u' ' + p.productName);
+            QCOMPARE(date->accessibleName(), t().fromDate() + u' ' + p.productName);
+            // The focus stays in the field of its kind, in sight.
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused && live->isAncestorOf(focused));
+            QWidget *kind = live->findChild<QWidget *>(field);
+            QVERIFY(kind && (kind == focused || kind->isAncestorOf(focused)));
+            QVERIFY(focused->isVisible());
+            QVERIFY(rows->viewport()->rect().intersects(live->geometry()));
+        };
+        const int last = std::min(int(items.size()) - 1, 4);
+        for (int row = 0; row <= last; ++row) {
+            showsItsOwnValues(row);
+            if (QTest::currentTestFailed())
+                return;
+            // Every other row gets an edit typed into its field.
+            if (row % 2 == 0) {
+                auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                QVERIFY(line);
+                line->selectAll();
+                QTest::keyClicks(line,
+                    field == u"pricelistNewPrice"_qs ? QString::number(10 + row) + u",5"_qs
+                                                     : u"0%1"_qs.arg(row) + u"1%1"_qs.arg(row));
+            }
+            if (row < last)
+                key(Qt::Key_Down);
+        }
+        for (int row = last; row >= 0; --row) {
+            showsItsOwnValues(row);
+            if (QTest::currentTestFailed())
+                return;
+            if (row > 0)
+                key(Qt::Key_Up);
+        }
+        for (int row = 0; row <= last; ++row) {
+            const PricelistPriceFormData *pending
+                = d->cubit()->state().getPriceFormData(items.at(row));
+            if (row % 2 != 0) {
+                QVERIFY(!d->cubit()->state().priceHasChanges(items.at(row).priceUid));
+                continue;
+            }
+            QVERIFY(pending);
+            if (field == u"pricelistNewPrice"_qs)
+                QCOMPARE(pending->newPrice, qint64((10 + row) * 100 + 50));
+            else
+                QCOMPARE(pending->fromTime, QTime(row, 10 + row));
+        }
         d->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

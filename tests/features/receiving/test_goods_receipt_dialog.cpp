@@ -15,14 +15,20 @@
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
+#include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/items_action/global_items_action_dialog_widgets.h"
+#include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/fields/global_note_widgets.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -34,6 +40,13 @@ private:
     std::unique_ptr<StockRepository> stock;
     standin::GoodsReceiptDemo demo;
     using Result = PurchaseOrderReceivementDialogResult;
+    using Row = PurchaseOrderReceivementActionItem;
+
+    // The received and ordered quantities as a line shows them: 250 as "2.5".
+    static QString units(qint64 hundredths)
+    {
+        return QLocale().toString(double(hundredths) / 100.0, 'g', 12);
+    }
 
     GoodsReceiptServices services()
     {
@@ -306,6 +319,115 @@ private Q_SLOTS:
         key(dialog, away);
         QVERIFY(lines->currentLineUid() != cable);
         QCOMPARE(drawnCable(), entered);
+        closeAndWait(dialog, answer);
+    }
+
+    // The focused line's row shows each line's own values as the arrows go
+    // down the lines and back up, to either end: its quantity, its texts and
+    // the names its cells read out, never the line before's; a quantity
+    // entered stays with its line, and the focus stays on the row, in sight.
+    void eachLineTheArrowsReachShowsItsOwnValues_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("default sizes") << false;
+        QTest::newRow("touch mode") << true;
+    }
+    void eachLineTheArrowsReachShowsItsOwnValues()
+    {
+        QFETCH(bool, touch);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(
+            lines->liveRow() && QApplication::focusWidget() == lines->liveRow()->listItem());
+        QStringList open;
+        for (const auto &line : dialog->cubit()->state().visibleItems()) {
+            if (!line.isFinished() && !line.isPackageParent())
+                open << line.itemUid();
+        }
+        QVERIFY(open.size() >= 3);
+        QCOMPARE(lines->currentLineUid(), open.first());
+        const auto labelsOfRow = [&] {
+            QStringList texts;
+            for (auto *label : lines->liveRow()->findChildren<QLabel *>())
+                if (label->isVisibleTo(lines->liveRow()))
+                    texts << label->text();
+            return texts;
+        };
+        const auto showsItsOwnValues = [&](const QString &uid) {
+            const Row line = *dialog->cubit()->state().getItem(uid);
+            const QString name = line.item.productName;
+            GlobalItemsActionDialogActionItemWidget *live = lines->liveRow();
+            QVERIFY(live);
+            QCOMPARE(lines->currentLineUid(), uid);
+            QCOMPARE(dialog->focusManager()->focusedItem().item->itemUid(), uid);
+            QCOMPARE(live->listItem()->accessibleName(), name);
+            QCOMPARE(live->listItem()->checkbox() && live->listItem()->checkbox()->isChecked(),
+                line.isSelected());
+            const QStringList texts = labelsOfRow();
+            QVERIFY2(texts.contains(name), qPrintable(texts.join(u'|')));
+            QVERIFY2(texts.contains(line.item.productSku), qPrintable(texts.join(u'|')));
+            QVERIFY2(!texts.filter(units(line.item.quantityReceived)).isEmpty(),
+                qPrintable(texts.join(u'|')));
+            const auto fields = live->findChildren<GlobalListItemNumberFieldWidget *>();
+            QCOMPARE(fields.size(), 1);
+            QCOMPARE(fields.first()->text(),
+                GlobalListItemNumberFieldWidget::startText(line.inputDetails.quantity));
+            QCOMPARE(fields.first()->editor()->accessibleName(), t().quantity() + u' ' + name);
+            auto *note = live->findChild<GlobalListItemTextDialogFieldWidget *>();
+            QVERIFY(note);
+            QCOMPARE(note->field()->editor()->accessibleName(), t().note() + u' ' + name);
+            QCOMPARE(note->shownText(), line.inputDetails.note);
+            // The focus is on the row, and the row stands where its line is drawn.
+            QCOMPARE(QApplication::focusWidget(), live->listItem());
+            QVERIFY(live->isVisible());
+            const QRect cell
+                = lines->visualRect(lines->linesModel()->index(lines->linesModel()->rowOf(uid)));
+            QVERIFY(cell.intersects(live->geometry()));
+            QVERIFY(lines->viewport()->rect().intersects(live->geometry()));
+        };
+        // A quantity entered on the first line that asks for no serial numbers.
+        QString entered;
+        for (const QString &uid : std::as_const(open)) {
+            if (!dialog->cubit()->state().getItem(uid)->item.isSerialnumberRequiredOnReceive()) {
+                entered = uid;
+                break;
+            }
+        }
+        QVERIFY(!entered.isEmpty());
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            showsItsOwnValues(open.at(i));
+            if (QTest::currentTestFailed())
+                return;
+            if (open.at(i) == entered) {
+                auto *quantity = lines->liveRow()->findChild<GlobalListItemNumberFieldWidget *>();
+                quantity->editor()->setFocus();
+                type(quantity->editor(), QStringLiteral("1"));
+                QTRY_COMPARE(
+                    dialog->cubit()->state().getItem(entered)->inputDetails.quantity, qint64(100));
+                lines->liveRow()->listItem()->setFocus();
+            }
+            key(dialog, Qt::Key_Down);
+        }
+        // Past the last line the focus has gone on; back to the last line.
+        if (lines->currentLineUid() == open.last()
+            && QApplication::focusWidget() != lines->liveRow()->listItem())
+            lines->focusLine(open.last());
+        for (qsizetype i = open.size() - 1; i >= 0; --i) {
+            showsItsOwnValues(open.at(i));
+            if (QTest::currentTestFailed())
+                return;
+            key(dialog, Qt::Key_Up);
+        }
+        for (const QString &uid : std::as_const(open)) {
+            const qint64 expected = uid == entered ? 100 : 0;
+            QCOMPARE(dialog->cubit()->state().getItem(uid)->inputDetails.quantity, expected);
+        }
         closeAndWait(dialog, answer);
     }
 

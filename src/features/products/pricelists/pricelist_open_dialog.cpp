@@ -99,11 +99,7 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(kCellInset, kCellInset, kCellInset, kCellInset);
         column->setSpacing(4);
-        const RichTextBuilder struck {
-            .parts
-            = { { stored, SpanStyle { .strikeThrough = true, .strikeColor = kStrikeColor }, {} } }
-        };
-        m_stored = struck.build();
+        m_stored = struckText(stored).build();
         m_stored->setObjectName(QStringLiteral("pricelistStoredValue"));
         column->addWidget(m_stored);
         column->addWidget(field);
@@ -112,6 +108,19 @@ public:
     }
 
     bool edited() const { return m_edited; }
+
+    // Another price's cell, in place; false for a stored value not drawn
+    // as a paragraph (nothing changed then).
+    bool showPrice(QString priceUid, const QString &stored)
+    {
+        auto *paragraph = qobject_cast<RichTextParagraph *>(m_stored);
+        if (!paragraph)
+            return false;
+        m_priceUid = std::move(priceUid);
+        paragraph->setRuns(struckRuns(stored));
+        update_();
+        return true;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -126,6 +135,16 @@ protected:
     }
 
 private:
+    static RichTextBuilder struckText(const QString &stored)
+    {
+        return { .parts = { { stored,
+                     SpanStyle { .strikeThrough = true, .strikeColor = kStrikeColor }, {} } } };
+    }
+    static QList<RichTextRun> struckRuns(const QString &stored)
+    {
+        return struckText(stored).runs();
+    }
+
     void update_()
     {
         if (!m_editor)
@@ -181,18 +200,240 @@ QDateTime midnight(QDate day)
     return QDateTime(day, QTime(0, 0));
 }
 
-QWidget *nameCell(const PricelistPrice &p)
-{
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(pricelistLabel(p.productName));
-    auto *group = pricelistLabel(p.productGroup.pathString(), TextStyleRole::bodySmall);
-    group->setProperty("role", QStringLiteral("secondary"));
-    column->addWidget(group);
-    return cell;
-}
+// The widgets of a price's row that show its values, under its body: the
+// row shows another price in them in place (the list's current row moves
+// on so, with no row made at each key).
+class PriceRowParts final : public QObject {
+public:
+    static QString partsName() { return QStringLiteral("pricelistRowParts"); }
+
+    PriceRowParts(PricelistOpenCubit *editor, const PricelistPrice &shown, ListBodyColumns *columns)
+        : QObject(columns)
+        , m_editor(editor)
+        , m_price(std::make_shared<PricelistPrice>(shown))
+    {
+        setObjectName(partsName());
+        const PricelistPrice &price = shown;
+        m_sku = pricelistLabel(price.productSku);
+        columns->add(m_sku, Columns::sku);
+        m_brand = brandCell(price);
+        columns->add(m_brand, Columns::brand);
+        auto *name = new QWidget;
+        auto *column = new QVBoxLayout(name);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        m_name = pricelistLabel(price.productName);
+        column->addWidget(m_name);
+        m_group = pricelistLabel(price.productGroup.pathString(), TextStyleRole::bodySmall);
+        m_group->setProperty("role", QStringLiteral("secondary"));
+        column->addWidget(m_group);
+        columns->add(name, Columns::name);
+        m_before = pricelistLabel(beforeText(price));
+        columns->add(m_before, Columns::priceBefore);
+
+        const Shown values = shownValues(price);
+        QPointer<PricelistOpenCubit> cubit(editor);
+        const std::shared_ptr<PricelistPrice> held = m_price;
+        const auto amountHolder = std::make_shared<QPointer<QWidget>>();
+        m_amount = new GlobalListItemNumberFieldWidget({ .value = values.price,
+            .onChanged =
+                [cubit, held](qint64 hundredths) {
+                    if (cubit)
+                        cubit->onPriceNewPriceChanged(hundredths, *held);
+                },
+            .onSubmitted = onToFieldBelow(amountHolder),
+            .accessibleName = amountName(price) });
+        *amountHolder = m_amount;
+        m_amount->setObjectName(QStringLiteral("pricelistNewPrice"));
+        // Named like the date and time cells, so each cell tells its product.
+        m_amount->setAccessibleName(amountName(price));
+        m_cells[0]
+            = new EditCell(editor, price.priceUid, Cell::price, storedPrice(price), m_amount);
+        columns->add(m_cells[0], Columns::newPrice);
+
+        m_date = new GlobalDateFieldWidget({ .isRequired = true,
+            .transparentBoxes = true,
+            .initialDate = values.day,
+            .onChanged = [cubit, held](std::optional<QDate> day) {
+                if (cubit && day)
+                    cubit->onPriceFromDateChanged(midnight(*day), *held);
+            } });
+        m_date->setObjectName(QStringLiteral("pricelistFromDate"));
+        m_date->setAccessibleName(dateName(price));
+        m_cells[1] = new EditCell(editor, price.priceUid, Cell::date, storedDate(price), m_date);
+        columns->add(m_cells[1], fromDateColumn());
+
+        const auto timeHolder = std::make_shared<QPointer<QWidget>>();
+        m_time = new GlobalTimeFormFieldWidget({ .labelText = QString(),
+            .initialTime = values.time,
+            .onChanged =
+                [cubit, held](std::optional<QTime> at) {
+                    if (cubit && at)
+                        cubit->onPriceFromTimeChanged(*at, *held);
+                },
+            .onSubmitted = onToFieldBelow(timeHolder),
+            .errorText = t().invalid() });
+        *timeHolder = m_time;
+        m_time->setObjectName(QStringLiteral("pricelistFromTime"));
+        nameTime(price);
+        m_cells[2] = new EditCell(editor, price.priceUid, Cell::time, storedTime(price), m_time);
+        columns->add(m_cells[2], Columns::time);
+    }
+
+    static PriceRowParts *of(const GlobalListItem *row)
+    {
+        QWidget *body = row ? row->args().body : nullptr;
+        QObject *found
+            = body ? body->findChild<QObject *>(partsName(), Qt::FindDirectChildrenOnly) : nullptr;
+        return dynamic_cast<PriceRowParts *>(found);
+    }
+
+    const PricelistPrice &price() const { return *m_price; }
+
+    // Shows the other price as a row made for it would; false, and nothing
+    // changed, while a field holds what the editor does not (a text not
+    // taken, a message) or where the brand cell would change its kind.
+    bool show(const PricelistPrice &next)
+    {
+        if (!m_editor || !holdsOnlyTheEditorsValues())
+            return false;
+        if (next.brand.name.isEmpty() != m_price->brand.name.isEmpty())
+            return false;
+        if (m_date->hasFieldFocus())
+            return false;
+        const Shown values = shownValues(next);
+        if (!values.day)
+            return false;
+        for (EditCell *cell : m_cells) {
+            if (!qobject_cast<RichTextParagraph *>(cell->findChild<QWidget *>(
+                    QStringLiteral("pricelistStoredValue"), Qt::FindDirectChildrenOnly)))
+                return false;
+        }
+        *m_price = next;
+        m_sku->setText(next.productSku);
+        if (!next.brand.name.isEmpty()
+            && (next.brand.name != m_brandName || next.brand.brandUid != m_brandUid)) {
+            QWidget *former = m_brand->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            auto *row = static_cast<QHBoxLayout *>(m_brand->layout());
+            auto *chip = brandChip(next);
+            row->insertWidget(0, chip);
+            delete former;
+        }
+        m_name->setText(next.productName);
+        m_group->setText(next.productGroup.pathString());
+        m_before->setText(beforeText(next));
+        m_amount->setAccessibleName(amountName(next));
+        m_amount->editor()->setAccessibleName(amountName(next));
+        m_amount->showValue(values.price);
+        m_date->setAccessibleName(dateName(next));
+        m_date->showDate(*values.day);
+        m_time->showTime(values.time);
+        nameTime(next);
+        m_cells[0]->showPrice(next.priceUid, storedPrice(next));
+        m_cells[1]->showPrice(next.priceUid, storedDate(next));
+        m_cells[2]->showPrice(next.priceUid, storedTime(next));
+        return true;
+    }
+
+private:
+    struct Shown {
+        qint64 price = 0;
+        std::optional<QDate> day;
+        QTime time;
+    };
+
+    // What the fields show for the price: its pending edit, else its own.
+    Shown shownValues(const PricelistPrice &price) const
+    {
+        const PricelistPriceFormData *pending
+            = m_editor ? m_editor->state().getPriceFormData(price) : nullptr;
+        const QDateTime shownDate = pending ? pending->fromDate : price.fromDate;
+        const QTime localTime = price.fromDate.toLocalTime().time();
+        return { pending ? pending->newPrice : price.price, shownDate.toLocalTime().date(),
+            pending ? pending->fromTime : QTime(localTime.hour(), localTime.minute()) };
+    }
+
+    bool holdsOnlyTheEditorsValues() const
+    {
+        if (m_amount->shownError() || m_date->shownError() || m_time->field()->shownError())
+            return false;
+        const Shown values = shownValues(*m_price);
+        return m_amount->text() == GlobalListItemNumberFieldWidget::startText(values.price)
+            && values.day && m_date->currentValueText() == formatDate(midnight(*values.day))
+            && m_time->text() == GlobalTimeFormFieldWidget::timeText(values.time);
+    }
+
+    QWidget *brandCell(const PricelistPrice &price)
+    {
+        m_brandName = price.brand.name;
+        m_brandUid = price.brand.brandUid;
+        if (price.brand.name.isEmpty())
+            return new QWidget;
+        auto *holder = new QWidget;
+        auto *row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(brandChip(price));
+        row->addStretch(1);
+        return holder;
+    }
+    QWidget *brandChip(const PricelistPrice &price)
+    {
+        m_brandName = price.brand.name;
+        m_brandUid = price.brand.brandUid;
+        return GlobalChipWidget::colorByNameHash(
+            pricelistLabel(price.brand.name), price.brand.brandUid, true);
+    }
+
+    static QString beforeText(const PricelistPrice &price)
+    {
+        return price.productRecommendedDizevaPrice
+            ? Price::fromInt(*price.productRecommendedDizevaPrice).displayable()
+            : QString();
+    }
+    static QString amountName(const PricelistPrice &price)
+    {
+        return t().newPrice() + QLatin1Char(' ') + price.productName;
+    }
+    static QString dateName(const PricelistPrice &price)
+    {
+        return t().fromDate() + QLatin1Char(' ') + price.productName;
+    }
+    void nameTime(const PricelistPrice &price)
+    {
+        m_time->setAccessibleName(t().time() + QLatin1Char(' ') + price.productName);
+        // The box has no label of its own: its editor is read out by the cell.
+        m_time->field()->editor()->setAccessibleName(m_time->accessibleName());
+    }
+    static QString storedPrice(const PricelistPrice &price)
+    {
+        return Price::fromInt(price.price).displayable();
+    }
+    static QString storedDate(const PricelistPrice &price)
+    {
+        return QLocale(intlLocale())
+            .toString(price.fromDate.toLocalTime().date(), QStringLiteral("dd / MM / yyyy"));
+    }
+    static QString storedTime(const PricelistPrice &price)
+    {
+        const QTime localTime = price.fromDate.toLocalTime().time();
+        return QLocale(intlLocale())
+            .toString(QTime(localTime.hour(), localTime.minute()), QLocale::ShortFormat);
+    }
+
+    QPointer<PricelistOpenCubit> m_editor;
+    std::shared_ptr<PricelistPrice> m_price; // what the fields' callbacks act on
+    QLabel *m_sku = nullptr;
+    QWidget *m_brand = nullptr;
+    QString m_brandName;
+    QString m_brandUid;
+    QLabel *m_name = nullptr;
+    QLabel *m_group = nullptr;
+    QLabel *m_before = nullptr;
+    GlobalListItemNumberFieldWidget *m_amount = nullptr;
+    GlobalDateFieldWidget *m_date = nullptr;
+    GlobalTimeFormFieldWidget *m_time = nullptr;
+    EditCell *m_cells[3] = {};
+};
 
 ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *p)
 {
@@ -211,85 +452,7 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
         columns->add(heading(t().time()), Columns::time);
         return columns;
     }
-    const PricelistPrice price = *p;
-    columns->add(pricelistLabel(price.productSku), Columns::sku);
-    if (price.brand.name.isEmpty()) {
-        columns->add(new QWidget, Columns::brand);
-    } else {
-        auto *holder = new QWidget;
-        auto *row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(GlobalChipWidget::colorByNameHash(
-            pricelistLabel(price.brand.name), price.brand.brandUid, true));
-        row->addStretch(1);
-        columns->add(holder, Columns::brand);
-    }
-    columns->add(nameCell(price), Columns::name);
-    columns->add(pricelistLabel(price.productRecommendedDizevaPrice
-                         ? Price::fromInt(*price.productRecommendedDizevaPrice).displayable()
-                         : QString()),
-        Columns::priceBefore);
-
-    const auto &s = editor->state();
-    const PricelistPriceFormData *pending = s.getPriceFormData(price);
-    QPointer<PricelistOpenCubit> cubit(editor);
-
-    const auto amountHolder = std::make_shared<QPointer<QWidget>>();
-    auto *amount
-        = new GlobalListItemNumberFieldWidget({ .value = pending ? pending->newPrice : price.price,
-            .onChanged =
-                [cubit, price](qint64 hundredths) {
-                    if (cubit)
-                        cubit->onPriceNewPriceChanged(hundredths, price);
-                },
-            .onSubmitted = onToFieldBelow(amountHolder),
-            .accessibleName = t().newPrice() + QLatin1Char(' ') + price.productName });
-    *amountHolder = amount;
-    amount->setObjectName(QStringLiteral("pricelistNewPrice"));
-    // Named like the date and time cells, so each cell tells its product.
-    amount->setAccessibleName(t().newPrice() + QLatin1Char(' ') + price.productName);
-    columns->add(new EditCell(editor, price.priceUid, Cell::price,
-                     Price::fromInt(price.price).displayable(), amount),
-        Columns::newPrice);
-
-    const QDateTime shownDate = pending ? pending->fromDate : price.fromDate;
-    auto *date = new GlobalDateFieldWidget({ .isRequired = true,
-        .transparentBoxes = true,
-        .initialDate = shownDate.toLocalTime().date(),
-        .onChanged = [cubit, price](std::optional<QDate> day) {
-            if (cubit && day)
-                cubit->onPriceFromDateChanged(midnight(*day), price);
-        } });
-    date->setObjectName(QStringLiteral("pricelistFromDate"));
-    date->setAccessibleName(t().fromDate() + QLatin1Char(' ') + price.productName);
-    const QString storedDate
-        = QLocale(intlLocale())
-              .toString(price.fromDate.toLocalTime().date(), QStringLiteral("dd / MM / yyyy"));
-    columns->add(
-        new EditCell(editor, price.priceUid, Cell::date, storedDate, date), fromDateColumn());
-
-    const QTime localTime = price.fromDate.toLocalTime().time();
-    const QTime shownTime
-        = pending ? pending->fromTime : QTime(localTime.hour(), localTime.minute());
-    const auto timeHolder = std::make_shared<QPointer<QWidget>>();
-    auto *time = new GlobalTimeFormFieldWidget({ .labelText = QString(),
-        .initialTime = shownTime,
-        .onChanged =
-            [cubit, price](std::optional<QTime> at) {
-                if (cubit && at)
-                    cubit->onPriceFromTimeChanged(*at, price);
-            },
-        .onSubmitted = onToFieldBelow(timeHolder),
-        .errorText = t().invalid() });
-    *timeHolder = time;
-    time->setObjectName(QStringLiteral("pricelistFromTime"));
-    time->setAccessibleName(t().time() + QLatin1Char(' ') + price.productName);
-    // The box has no label of its own: its editor is read out by the cell.
-    time->field()->editor()->setAccessibleName(time->accessibleName());
-    const QString storedTime
-        = QLocale(intlLocale())
-              .toString(QTime(localTime.hour(), localTime.minute()), QLocale::ShortFormat);
-    columns->add(new EditCell(editor, price.priceUid, Cell::time, storedTime, time), Columns::time);
+    new PriceRowParts(editor, *p, columns);
     return columns;
 }
 
@@ -351,6 +514,31 @@ PricelistPricesListWidget::PricelistPricesListWidget(
             return 0;
         return self->m_editor->state().priceHasChanges(items.at(row).priceUid) ? 1 : 0;
     };
+    list.refillRow = [self, cubit](GlobalListItem *made, int row) {
+        const auto &items = cubit->state().result.items;
+        PriceRowParts *parts = PriceRowParts::of(made);
+        if (!self || row < 0 || row >= items.size() || !parts)
+            return false;
+        const PricelistPrice &next = items.at(row);
+        if (!parts->show(next))
+            return false;
+        made->setAccessibleName(next.productName);
+        made->setSelection(cubit->state().isItemSelected(next) ? Qt::Checked : Qt::Unchecked);
+        return true;
+    };
+    // A row's picture shows its pending edit besides the price itself.
+    list.rowLook = [self, cubit](int row) {
+        const auto &items = cubit->state().result.items;
+        if (!self || !self->m_editor || row < 0 || row >= items.size())
+            return QString();
+        const PricelistPriceFormData *pending
+            = self->m_editor->state().getPriceFormData(items.at(row));
+        if (!pending)
+            return QString();
+        return QString::number(pending->newPrice) + u'|'
+            + pending->fromDate.toString(Qt::ISODateWithMs) + u'|'
+            + pending->fromTime.toString(Qt::ISODateWithMs);
+    };
     m_list = makeInfinitePaginationListView(
         std::move(owned), std::move(list),
         [self, cubit](const InfinitePaginationItemBuilderData<PricelistPrice> &row) {
@@ -359,7 +547,13 @@ PricelistPricesListWidget::PricelistPricesListWidget(
             item.body = priceColumns(self ? self->m_editor.data() : nullptr, &p);
             item.selectable = true;
             item.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
-            item.onSelect = [cubit, p] { cubit->onItemSelectionToggled(p); };
+            // The price the row shows now: the current row moves on in place.
+            const QPointer<QObject> parts = item.body->findChild<QObject *>(
+                PriceRowParts::partsName(), Qt::FindDirectChildrenOnly);
+            item.onSelect = [cubit, p, parts] {
+                const auto *shown = dynamic_cast<const PriceRowParts *>(parts.data());
+                cubit->onItemSelectionToggled(shown ? shown->price() : p);
+            };
             item.onTap = [] {};
             auto *out = new GlobalListItem(std::move(item));
             out->setAccessibleName(p.productName);

@@ -106,6 +106,64 @@ QString reservationLabel(const QList<OrderItemReservation> &chosen)
         + QString::number(numbers.size() - 2);
 }
 
+// What a line's row is built of: two lines of one shape show in the same
+// widgets, with only their values told apart.
+QString lineShape(const State &state, const Row &row)
+{
+    int reservations = 0;
+    if (!row.isPackageParent() && !reservationsThatReceivementCanUse(row).isEmpty()) {
+        if (!row.inputDetails.selectedReservations.isEmpty())
+            reservations = 1;
+        else if (state.mode == ReceivementModeENUM::confirm)
+            reservations = row.inputDetails.quantity == 0 ? 2 : 3;
+    }
+    int serials = -1;
+    if (state.showsSerialnumbers())
+        serials = row.isPackageParent() || !row.item.isSerialnumberRequiredOnReceive() ? 0
+            : row.inputDetails.serialnumbers.isEmpty()                                 ? 1
+                                                                                       : 2;
+    return QStringLiteral("%1%2%3%4/%5/%6")
+        .arg(int(row.isFinished()))
+        .arg(int(row.isPackageParent()))
+        .arg(int(row.isAllowed()))
+        .arg(int(row.isPackageComponent()))
+        .arg(reservations)
+        .arg(serials);
+}
+
+// The widgets of a line's row that show its values, under its body: the
+// focused line's row shows the next line of its shape in them, in place,
+// so that a move along the lines makes no row of widgets.
+class ReceiptLineParts final : public QObject {
+public:
+    ReceiptLineParts(QWidget *body, const State &state, const Row &row)
+        : QObject(body)
+        , uid(std::make_shared<QString>(row.itemUid()))
+        , shape(lineShape(state, row))
+    {
+        setObjectName(name());
+    }
+    static QString name() { return QStringLiteral("receiptLineParts"); }
+    static ReceiptLineParts *of(const QWidget *body)
+    {
+        return body ? dynamic_cast<ReceiptLineParts *>(
+                   body->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly))
+                    : nullptr;
+    }
+
+    // The line the row's callbacks act on.
+    std::shared_ptr<QString> uid;
+    QString shape;
+    QPointer<GlobalListItemNumberFieldWidget> quantity;
+    QPointer<DelayedAction> pause;
+    QPointer<QLabel> received;
+    QPointer<QLabel> sku;
+    QPointer<QLabel> productName;
+    QPointer<GlobalListItemTextDialogFieldWidget> note;
+    QPointer<GlobalButtonBody> reservations;
+    QPointer<QLabel> serials;
+};
+
 QCoro::Task<> applyQuantity(QPointer<PurchaseOrderReceivementDialog> dialog,
     QPointer<GlobalListItemNumberFieldWidget> field, QString uid, qint64 value)
 {
@@ -125,14 +183,15 @@ QCoro::Task<> applyQuantity(QPointer<PurchaseOrderReceivementDialog> dialog,
         co_return;
     // A refused change shows the line's own quantity again at once.
     const std::optional<Row> now = cubit->state().getItem(uid);
-    if (field && now && (!applied || now->inputDetails.quantity != value))
+    if (field && field->property("receiptLineUid").toString() == uid && now
+        && (!applied || now->inputDetails.quantity != value))
         field->setValue(now->inputDetails.quantity);
 }
 
 // The quantity field: while a number that will raise a question (serial
 // numbers, reservations) is still being typed, the change waits 500 ms.
-QWidget *quantityCell(
-    Dialog::Context &context, const Row &row, const std::function<void()> &focusNext)
+QWidget *quantityCell(Dialog::Context &context, const Row &row,
+    const std::function<void()> &focusNext, ReceiptLineParts *parts)
 {
     if (row.isFinished())
         return doneMark();
@@ -144,11 +203,12 @@ QWidget *quantityCell(
     auto *pause = DelayedAction::create(cell, QStringLiteral("receiptQuantityTyping"));
     auto fieldOf = std::make_shared<QPointer<GlobalListItemNumberFieldWidget>>();
     const QPointer<Dialog> owner(context.dialog);
-    const QString uid = row.itemUid();
+    const std::shared_ptr<QString> shown = parts->uid;
     auto *field = new GlobalListItemNumberFieldWidget({
         .value = row.inputDetails.quantity,
         .onChanged =
-            [owner, fieldOf, uid, pause](qint64 value) {
+            [owner, fieldOf, shown, pause](qint64 value) {
+                const QString uid = *shown;
                 const QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(owner);
                 if (!dialog)
                     return;
@@ -175,11 +235,14 @@ QWidget *quantityCell(
         .accessibleName = t().quantity() + u' ' + row.item.productName,
     });
     *fieldOf = field;
+    field->setProperty("receiptLineUid", row.itemUid());
+    parts->quantity = field;
+    parts->pause = pause;
     layout->addWidget(field);
     return cell;
 }
 
-QWidget *nameCell(const Row &row)
+QWidget *nameCell(const Row &row, ReceiptLineParts *parts)
 {
     auto *cell = new QWidget;
     auto *line = new QHBoxLayout(cell);
@@ -187,22 +250,24 @@ QWidget *nameCell(const Row &row)
     line->setSpacing(6);
     if (row.isPackageComponent())
         line->addWidget(new KitIconWidget(KitIcon::chevronRight, 18));
-    line->addWidget(receiptLabel(row.item.productName, TextStyleRole::bodyMedium, 2), 1);
+    parts->productName = receiptLabel(row.item.productName, TextStyleRole::bodyMedium, 2);
+    line->addWidget(parts->productName, 1);
     if (row.isPackageParent())
         line->addWidget(GlobalChipWidget::text(t().packageProduct(),
             ColorPair { FixedColors::ultramarine, FixedColors::powderBlue }, true));
     return cell;
 }
 
-QWidget *noteCell(Dialog::Context &context, const Row &row)
+QWidget *noteCell(Dialog::Context &context, const Row &row, ReceiptLineParts *parts)
 {
     if (row.isPackageParent())
         return new QWidget;
-    return new GlobalListItemTextDialogFieldWidget({
+    auto *note = new GlobalListItemTextDialogFieldWidget({
         .text = row.inputDetails.note,
         .onChanged =
-            [cubit = QPointer<ReceiptCubit>(context.cubit), uid = row.itemUid()](
+            [cubit = QPointer<ReceiptCubit>(context.cubit), shown = parts->uid](
                 const QString &note) {
+                const QString uid = *shown;
                 if (!cubit)
                     return;
                 const std::optional<Row> line = cubit->state().getItem(uid);
@@ -213,6 +278,8 @@ QWidget *noteCell(Dialog::Context &context, const Row &row)
             },
         .accessibleName = t().note() + u' ' + row.item.productName,
     });
+    parts->note = note;
+    return note;
 }
 
 QCoro::Task<> openReservationChoice(
@@ -221,13 +288,14 @@ QCoro::Task<> openReservationChoice(
     co_await chooseReservationsForLine(dialog, uid, quantity, false);
 }
 
-QWidget *reservationCell(Dialog::Context &context, const State &state, const Row &row)
+QWidget *reservationCell(
+    Dialog::Context &context, const State &state, const Row &row, ReceiptLineParts *parts)
 {
     if (row.isPackageParent() || reservationsThatReceivementCanUse(row).isEmpty())
         return new QWidget;
     const QPointer<Dialog> owner(context.dialog);
-    const QString uid = row.itemUid();
-    auto open = [owner, uid] {
+    auto open = [owner, shown = parts->uid] {
+        const QString uid = *shown;
         const QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(owner);
         if (!dialog)
             return;
@@ -239,6 +307,7 @@ QWidget *reservationCell(Dialog::Context &context, const State &state, const Row
     if (!chosen.isEmpty()) {
         auto *button = new GlobalButtonText({ .label = reservationLabel(chosen) }, open);
         button->setAccessibleName(t().reservations() + u' ' + row.item.productName);
+        parts->reservations = button;
         return button;
     }
     if (state.mode != ReceivementModeENUM::confirm)
@@ -248,13 +317,14 @@ QWidget *reservationCell(Dialog::Context &context, const State &state, const Row
                                                .disabled = row.inputDetails.quantity == 0 },
         open);
     button->setAccessibleName(t().selectOrderLines() + u' ' + row.item.productName);
+    parts->reservations = button;
     // The reservations column is a share of the row: a long caption
     // ("Auftragspositionen wählen") may be cut there, and reads whole here.
     setPlainToolTip(button, t().selectOrderLines());
     return button;
 }
 
-QWidget *serialnumberCell(const Row &row)
+QWidget *serialnumberCell(const Row &row, ReceiptLineParts *parts)
 {
     if (row.isPackageParent() || !row.item.isSerialnumberRequiredOnReceive())
         return new QWidget;
@@ -264,8 +334,15 @@ QWidget *serialnumberCell(const Row &row)
         chip->setAccessibleName(t().serialnumber() + u' ' + t().required());
         return chip;
     }
-    return receiptLabel(
+    parts->serials = receiptLabel(
         row.inputDetails.serialnumbers.join(QStringLiteral(", ")), TextStyleRole::bodyMedium, 2);
+    return parts->serials;
+}
+
+QString receivedText(const PurchaseOrderItem &line)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(units(line.quantityReceived), t().outOf().toLower(), units(line.quantityOrdered));
 }
 
 QWidget *rowBody(
@@ -274,22 +351,72 @@ QWidget *rowBody(
     const State &state = context.cubit->state();
     const PurchaseOrderItem &line = row.item;
     auto *cells = new ListBodyColumns;
-    cells->add(
-        row.isPackageParent() ? new QWidget : quantityCell(context, row, focusNext), kQuantity);
-    if (row.isPackageParent())
+    auto *parts = new ReceiptLineParts(cells, state, row);
+    cells->add(row.isPackageParent() ? new QWidget : quantityCell(context, row, focusNext, parts),
+        kQuantity);
+    if (row.isPackageParent()) {
         cells->add(row.isFinished() ? doneMark() : new QWidget, receivedColumn());
-    else
-        cells->add(receiptLabel(QStringLiteral("%1 %2 %3")
-                                    .arg(units(line.quantityReceived), t().outOf().toLower(),
-                                        units(line.quantityOrdered))),
-            receivedColumn());
-    cells->add(receiptLabel(line.productSku, TextStyleRole::bodyMedium, 2), kSku);
-    cells->add(nameCell(row), kName);
-    cells->add(noteCell(context, row), kNote);
-    cells->add(reservationCell(context, state, row), kReservations);
+    } else {
+        parts->received = receiptLabel(receivedText(line));
+        cells->add(parts->received, receivedColumn());
+    }
+    parts->sku = receiptLabel(line.productSku, TextStyleRole::bodyMedium, 2);
+    cells->add(parts->sku, kSku);
+    cells->add(nameCell(row, parts), kName);
+    cells->add(noteCell(context, row, parts), kNote);
+    cells->add(reservationCell(context, state, row, parts), kReservations);
     if (state.showsSerialnumbers())
-        cells->add(serialnumberCell(row), kSerialnumber);
+        cells->add(serialnumberCell(row, parts), kSerialnumber);
     return cells;
+}
+
+// Shows the line in the row body made for another line of its shape, as a
+// body made for it would show it; false, and nothing changed, where the
+// shapes differ or the body holds what the receipt does not yet (a
+// quantity being typed or waiting to be taken, an open note).
+bool refillRowBody(const State &state, QWidget *body, const Row &row)
+{
+    ReceiptLineParts *parts = ReceiptLineParts::of(body);
+    if (!parts || parts->shape != lineShape(state, row))
+        return false;
+    if (parts->quantity) {
+        const std::optional<Row> before = state.getItem(*parts->uid);
+        if ((parts->pause && parts->pause->isActive()) || parts->quantity->shownError() || !before
+            || parts->quantity->text()
+                != GlobalListItemNumberFieldWidget::startText(before->inputDetails.quantity))
+            return false;
+    }
+    if (parts->note && parts->note->isDialogOpen())
+        return false;
+    const PurchaseOrderItem &line = row.item;
+    *parts->uid = row.itemUid();
+    if (parts->quantity) {
+        parts->quantity->setProperty("receiptLineUid", row.itemUid());
+        parts->quantity->setMaxAmount(double(row.quantityUnfinished()) / 100.0);
+        parts->quantity->setEditorName(t().quantity() + u' ' + line.productName);
+        parts->quantity->showValue(row.inputDetails.quantity);
+    }
+    if (parts->received)
+        parts->received->setText(receivedText(line));
+    if (parts->sku)
+        parts->sku->setText(line.productSku);
+    if (parts->productName)
+        parts->productName->setText(line.productName);
+    if (parts->note)
+        parts->note->showNote(row.inputDetails.note, t().note() + u' ' + line.productName);
+    if (parts->reservations) {
+        const auto &chosen = row.inputDetails.selectedReservations;
+        if (!chosen.isEmpty()) {
+            parts->reservations->setLabel(reservationLabel(chosen));
+            parts->reservations->setAccessibleName(t().reservations() + u' ' + line.productName);
+        } else {
+            parts->reservations->setAccessibleName(
+                t().selectOrderLines() + u' ' + line.productName);
+        }
+    }
+    if (parts->serials)
+        parts->serials->setText(row.inputDetails.serialnumbers.join(QStringLiteral(", ")));
+    return true;
 }
 
 QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column column)
@@ -601,7 +728,7 @@ GlobalListItem *receiptPictureRow(Dialog::Context &context, const Row &row)
 }
 
 // The line holding the focus: its node, focus report, move-on and mark.
-GlobalItemsActionDialogActionItemWidget *receiptLiveRow(
+GlobalItemsActionDialogActionItemWidget::Args receiptLiveRowArgs(
     Dialog::Context &context, const Row &row, const std::function<void()> &focusNext)
 {
     const QString uid = row.itemUid();
@@ -627,8 +754,27 @@ GlobalItemsActionDialogActionItemWidget *receiptLiveRow(
         if (cubit)
             startFlow(cubit, cubit->onItemSelectionToggled(uid));
     };
-    extra.body = rowBody(context, row, focusNext);
-    return new GlobalItemsActionDialogActionItemWidget(std::move(extra));
+    return extra;
+}
+
+GlobalItemsActionDialogActionItemWidget *receiptLiveRow(
+    Dialog::Context &context, const Row &row, const std::function<void()> &focusNext)
+{
+    GlobalItemsActionDialogActionItemWidget::Args args
+        = receiptLiveRowArgs(context, row, focusNext);
+    args.body = rowBody(context, row, focusNext);
+    return new GlobalItemsActionDialogActionItemWidget(std::move(args));
+}
+
+bool refillReceiptLiveRow(Dialog::Context &context, GlobalItemsActionDialogActionItemWidget *live,
+    const Row &row, const std::function<void()> &focusNext)
+{
+    GlobalItemsActionDialogActionItemWidget::Args args
+        = receiptLiveRowArgs(context, row, focusNext);
+    if (!live->canShowLine(args)
+        || !refillRowBody(context.cubit->state(), live->listItem()->args().body, row))
+        return false;
+    return live->showLine(std::move(args));
 }
 
 // The receipt's table: the header, the lines (a model and its view) and
@@ -650,6 +796,11 @@ public:
                     [this](const Row &row) {
                         return receiptLiveRow(
                             m_context, row, [this] { focusOnFromLine(m_context, m_view); });
+                    },
+                .refill =
+                    [this](GlobalItemsActionDialogActionItemWidget *live, const Row &row) {
+                        return refillReceiptLiveRow(
+                            m_context, live, row, [this] { focusOnFromLine(m_context, m_view); });
                     } });
         m_view->setAccessibleName(QStringLiteral("items"));
         column->addWidget(m_view, 1);

@@ -355,6 +355,20 @@ void PurchaseOrderReceivementLinesView::placeLiveRow(bool rebuild)
         fitLiveRow();
         return;
     }
+    // Another line moves into the same row of widgets where it can: none
+    // is made at a key. Not while a field of the row holds the focus (the
+    // field would let it go showing the next line).
+    QWidget *focus = QApplication::focusWidget();
+    if (wanted && !rebuild && m_live && m_builders.refill && uid != m_liveUid
+        && (focus == m_live->listItem() || !m_live->isAncestorOf(focus))
+        && m_builders.refill(m_live, m_model->lines().at(row))) {
+        m_liveUid = uid;
+        m_liveLine = m_model->lines().at(row);
+        m_live->setProperty("lineUid", uid);
+        fitLiveRow();
+        viewport()->update();
+        return;
+    }
     const QPointer<GlobalItemsActionDialogActionItemWidget> former = m_live;
     const bool focusedBefore = former && former->isAncestorOf(QApplication::focusWidget());
     m_live = nullptr;

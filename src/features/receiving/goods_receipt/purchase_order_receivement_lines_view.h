@@ -63,6 +63,10 @@ public:
         std::function<GlobalListItem *(const Row &)> picture = {};
         // The whole row of the line holding the focus.
         std::function<GlobalItemsActionDialogActionItemWidget *(const Row &)> live = {};
+        // Shows another line in the row of widgets live made, in place, as
+        // a row made for it would show it; false, and nothing changed,
+        // where it cannot (a row is made then).
+        std::function<bool(GlobalItemsActionDialogActionItemWidget *, const Row &)> refill = {};
         int spacing = 8;
     };
 

@@ -103,14 +103,47 @@ void GlobalItemsActionDialogActionItemWidget::showEvent(QShowEvent *event)
         m_args.focusNode->attach(m_item);
 }
 
+bool GlobalItemsActionDialogActionItemWidget::canShowLine(const Args &args) const
+{
+    return args.isAllowed == m_args.isAllowed && args.isFinished == m_args.isFinished
+        && args.isHighlighted == m_args.isHighlighted && args.isAlert == m_args.isAlert
+        && args.isWarning == m_args.isWarning && args.selectedColor == m_args.selectedColor
+        && bool(args.focusNode) == bool(m_args.focusNode) && !args.onTap && !m_args.onTap
+        && !args.autofocus;
+}
+
+bool GlobalItemsActionDialogActionItemWidget::showLine(Args args)
+{
+    if (!canShowLine(args))
+        return false;
+    if (m_args.focusNode && m_args.focusNode != args.focusNode)
+        m_args.focusNode->detach(m_item);
+    args.body = nullptr;
+    m_args = std::move(args);
+    m_item->setSelection(m_args.isSelected ? Qt::Checked : Qt::Unchecked);
+    if (!m_args.accessibleName.isEmpty())
+        m_item->setAccessibleName(m_args.accessibleName);
+    if (m_args.focusNode && isVisible())
+        m_args.focusNode->attach(m_item);
+    // Holding the focus, the row reports the line it shows now, as a row
+    // made for it does when it takes the focus.
+    if (FocusWatch::holdsFocus(m_item, FocusWatch::Reach::primary) && !m_args.isFinished
+        && m_args.onFocused)
+        m_args.onFocused();
+    return true;
+}
+
 void GlobalItemsActionDialogActionItemWidget::select()
 {
     if (!m_args.isAllowed)
         return;
+    // Moving the focus on may have this row show the next line: the mark
+    // is still for the line it showed when it was pressed.
+    const std::function<void()> mark = m_args.onSelect;
     if (!m_args.isSelected && m_args.onFocusNext)
         m_args.onFocusNext();
-    if (m_args.onSelect)
-        m_args.onSelect();
+    if (mark)
+        mark();
 }
 
 QColor GlobalItemsActionDialogActionItemWidget::alertColor()

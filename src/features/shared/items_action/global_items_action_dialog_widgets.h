@@ -70,6 +70,11 @@ public:
     GlobalListItem *listItem() const { return m_item; }
     // Space or the box: what marking does.
     void select();
+    // Shows another line in place (its body refilled by the owner; the
+    // args' body is not taken): false, and nothing changed, where the row
+    // is built otherwise for it (allowed, finished, colours, a focus node).
+    bool showLine(Args args);
+    bool canShowLine(const Args &args) const;
 
     static QColor alertColor();
     static QColor warningColor();

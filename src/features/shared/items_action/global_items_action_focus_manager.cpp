@@ -26,6 +26,12 @@ void ItemsActionFocusNode::attach(QWidget *widget)
     }
 }
 
+void ItemsActionFocusNode::detach(const QWidget *widget)
+{
+    if (widget && m_widget == widget)
+        m_widget = nullptr;
+}
+
 bool ItemsActionFocusNode::hasFocus() const
 {
     return m_widget && FocusWatch::holdsFocus(m_widget, FocusWatch::Reach::within);

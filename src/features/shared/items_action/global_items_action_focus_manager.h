@@ -29,6 +29,8 @@ public:
 
     // The widget that takes the focus for this node from now on.
     void attach(QWidget *widget);
+    // The widget no longer stands for this node (it shows another line now).
+    void detach(const QWidget *widget);
     QWidget *widget() const { return m_widget; }
     bool hasFocus() const;
     // Focuses the widget, or the next one attached when there is none yet.
