@@ -40,6 +40,8 @@ public:
 
 private:
     void render();
+    // After a rebuild: the keys to that control, or to the dialog.
+    void restoreFocus(bool focusInFace, QWidget *again);
     void onStateChanged(
         const OrderDetailsOpenState &previous, const OrderDetailsOpenState &current);
     QWidget *loaded(const OrderDetailsOpenData &data);
@@ -54,6 +56,10 @@ private:
     enum class Face { loading, failed, shown };
     QWidget *m_face = nullptr;
     std::optional<Face> m_faceKind;
+    // The control that had the keys when the face was last rebuilt (its
+    // class and accessible name), kept over a loading face: the rebuilt
+    // details give the keys back to the same control, not to the first.
+    std::optional<std::pair<QString, QString>> m_refocus;
     std::optional<Order> m_lastLoaded;
     // Whether the till had this order open at the last drawing.
     bool m_openAtTill = false;
