@@ -168,7 +168,7 @@ AppMainMenu::AppMainMenu(AppSession &session, std::function<void()> onClose, QWi
 
     m_search = new GlobalTextFieldSearchWidget(
         {
-            .onSubmitted = [this](const QString &) { openTheOnlyHit(); },
+            .onSubmitted = [this](const QString &) { onSearchSubmitted(); },
             .onCleared = [this] { m_cubit->onSearchChanged({}); },
             .onChanged = [this](const QString &text) { onSearchChanged(text); },
             .hintText = t().menuSearchHintText(),
@@ -400,14 +400,21 @@ void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
     }
 }
 
-void AppMainMenu::openTheOnlyHit()
+void AppMainMenu::onSearchSubmitted()
 {
     const AppMenuState &state = m_cubit->state();
-    if (state.query.isEmpty() || state.searchResults.size() != 1)
+    if (state.query.isEmpty() || state.searchResults.isEmpty())
         return;
     const auto entries = rows();
-    const AppMenuItemPtr item = state.searchResults.constFirst().item;
-    activate(item, entries.isEmpty() ? static_cast<QWidget *>(this) : entries.constFirst());
+    if (state.searchResults.size() == 1) {
+        const AppMenuItemPtr item = state.searchResults.constFirst().item;
+        activate(item, entries.isEmpty() ? static_cast<QWidget *>(this) : entries.constFirst());
+        return;
+    }
+    // Of several hits none is meant more than another: the keys go to the
+    // first, where Enter opens it and the arrows reach the others.
+    if (!entries.isEmpty())
+        entries.constFirst()->setFocus(Qt::TabFocusReason);
 }
 
 void AppMainMenu::onEscape()
