@@ -340,6 +340,19 @@ void AppMainMenu::rebuildLevel(bool allowAutofocus)
         column->addStretch(1);
 
     addKeyHandler(level, [this, searching](const QKeyEvent &event) {
+        // Typing on a hit goes on with the search: the keys go back to the
+        // field, the character with them.
+        const QString typed = event.text();
+        if (searching && keyEventKind(event) == KeyEventKind::down
+            && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) && typed.size() == 1
+            && typed.at(0).isPrint() && !typed.at(0).isSpace()) {
+            focusSearch();
+            // Added at the end: taking the focus selected the whole text.
+            QLineEdit *field = m_search->lineEdit();
+            field->end(false);
+            field->insert(typed);
+            return KeyResult::handled;
+        }
         if (keyEventKind(event) != KeyEventKind::down || event.modifiers() != Qt::NoModifier)
             return KeyResult::ignored;
         QWidget *from = QApplication::focusWidget();

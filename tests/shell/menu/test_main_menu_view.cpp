@@ -390,6 +390,11 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), menu->rows().at(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), menu->rows().at(1));
+        // Typing there goes on with the search.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("e"));
+        QCOMPARE(QApplication::focusWidget(), menu->searchField()->lineEdit());
+        QCOMPARE(menu->searchField()->lineEdit()->text(), QStringLiteral("re"));
+        QTRY_COMPARE(menu->cubit()->state().query, QStringLiteral("re"));
     }
 
     // A search that finds nothing says so, and the next character that
