@@ -95,8 +95,7 @@ private:
                 return true;
             press(key);
         }
-        return QApplication::focusWidget()
-            && QApplication::focusWidget()->accessibleName() == name;
+        return QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name;
     }
 
     // The paid orders from the sale page's tab, the invoice by its number,
@@ -118,8 +117,8 @@ private:
                     body = QString::fromUtf8(r.body);
             return body;
         };
-        QTRY_VERIFY2(rows->model()->rowCount() == 1,
-            qPrintable(keyboardHolder() + u' ' + lastSearch()));
+        QTRY_VERIFY2(
+            rows->model()->rowCount() == 1, qPrintable(keyboardHolder() + u' ' + lastSearch()));
         press(Qt::Key_Down);
         QTRY_VERIFY2(QApplication::focusWidget() == rows, qPrintable(keyboardHolder()));
         press(Qt::Key_Return);
@@ -174,7 +173,10 @@ private:
         const qint64 paidIn = order.invoiceSettlement()->paymentAmount + 100000;
         const auto reloaded = [details, settled, paidIn] {
             return settled()
-                && details->cubit()->state().orderData.data->order.invoiceSettlement()->paymentAmount
+                && details->cubit()
+                       ->state()
+                       .orderData.data->order.invoiceSettlement()
+                       ->paymentAmount
                 == paidIn;
         };
         QTRY_VERIFY(reloaded());
@@ -219,8 +221,8 @@ private:
                                  .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, expected.toImage().convertToFormat(QImage::Format_ARGB32));
 
-        QVERIFY2(arrowTo(t().tillCashWithDrawalDialogTitle(), Qt::Key_Up),
-            qPrintable(keyboardHolder()));
+        QVERIFY2(
+            arrowTo(t().tillCashWithDrawalDialogTitle(), Qt::Key_Up), qPrintable(keyboardHolder()));
         press(Qt::Key_Return);
         auto *withdrawal = tillsale::activeModalOf<TillCashWithdrawalDialog>();
         QVERIFY2(withdrawal, qPrintable(keyboardHolder()));
