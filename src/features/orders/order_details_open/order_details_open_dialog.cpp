@@ -407,9 +407,18 @@ void OrderDetailsOpenDialog::render()
     // closed) may hold the application's.
     QWidget *ownFocus = focusWidget();
     if (ownFocus && m_face && m_face->isAncestorOf(ownFocus)
-        && !ownFocus->accessibleName().isEmpty())
-        m_refocus = std::pair { QString::fromLatin1(ownFocus->metaObject()->className()),
-            ownFocus->accessibleName() };
+        && !ownFocus->accessibleName().isEmpty()) {
+        // Of controls alike (the two notes' edit buttons), the same one.
+        Refocus key { QString::fromLatin1(ownFocus->metaObject()->className()),
+            ownFocus->accessibleName(), 0 };
+        for (QWidget *w : m_face->findChildren<QWidget *>()) {
+            if (w == ownFocus)
+                break;
+            if (key.matches(w))
+                ++key.ordinal;
+        }
+        m_refocus = key;
+    }
     if (m_face) {
         m_column->removeWidget(m_face);
         m_face->hide();
@@ -422,14 +431,17 @@ void OrderDetailsOpenDialog::render()
         return restoreFocus(focusInFace, nullptr);
     QWidget *again = nullptr;
     if (kind == Face::shown && m_refocus) {
+        int ordinal = 0;
         for (QWidget *w : m_face->findChildren<QWidget *>()) {
-            if (w->accessibleName() == m_refocus->second
-                && QLatin1String(w->metaObject()->className()) == m_refocus->first && w->isEnabled()
-                && w->focusPolicy() != Qt::NoFocus) {
-                again = w;
+            if (!m_refocus->matches(w))
+                continue;
+            // The nearest one there is when fewer came back.
+            again = w;
+            if (ordinal++ == m_refocus->ordinal)
                 break;
-            }
         }
+        if (again && (!again->isEnabled() || again->focusPolicy() == Qt::NoFocus))
+            again = nullptr;
     }
     m_refocus.reset();
     restoreFocus(focusInFace, again);
