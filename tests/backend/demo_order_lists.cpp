@@ -38,7 +38,8 @@ OrderItemResponseSchema line(const QString &uid, const QString &productUid, cons
     item.totalPrice = quantity * price / 100;
     item.warehouseUid = QLatin1String(kDemoWarehouse);
     item.warehouseName = QStringLiteral("Demo warehouse");
-    item.reservationType = SalesReservationTypeENUM::none;
+    item.reservationType
+        = quantity > 0 ? SalesReservationTypeENUM::warehouse : SalesReservationTypeENUM::none;
     item.allowDelivery = AllowDeliveryENUM::yes;
     return item;
 }
@@ -217,8 +218,9 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
         QStringLiteral("INVOICE"), QStringLiteral("Invoice"), 649500, at(yesterday, 14, 5));
     invoiceSettlement.paymentAmount = 200000;
     invoiceSettlement.paymentCount = 1;
-    invoiceSettlement.parameters = { { QStringLiteral("DUE_DATE"),
-        at(today.addDays(30), 0).toString(Qt::ISODate), QStringLiteral("Due date"), {} } };
+    invoiceSettlement.parameters
+        = { { QStringLiteral("DUE_DATE"), at(today.addDays(30), 0).toString(Qt::ISODate),
+            QStringLiteral("Forfallsdato"), TenantPaymentMethodParameterTypeENUM::date } };
     settle(invoice, at(yesterday, 14, 5), { invoiceSettlement });
     customer(invoice, QStringLiteral("demo-customer-10002"), QStringLiteral("Nordic Office AS"),
         QStringLiteral("+4790000003"));

@@ -214,6 +214,16 @@ OrderBook::Product productOf(const QJsonObject &object, const QString &costKey)
     return product;
 }
 
+// A settlement parameter as the backend keeps it: the due date is a date
+// under its own name, as the tenant's invoice method defines it.
+wire::SettlementParameterResponseSchema storedParameter(const QString &key, const QString &value)
+{
+    if (key == u"DUE_DATE")
+        return { key, value, QStringLiteral("Forfallsdato"),
+            wire::TenantPaymentMethodParameterTypeENUM::date };
+    return { key, value, key, wire::TenantPaymentMethodParameterTypeENUM::text };
+}
+
 } // namespace
 
 OrderBook::OrderBook()
@@ -802,9 +812,8 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     for (const QJsonValue &value : body.value(QStringLiteral("parameters")).toArray()) {
         const QJsonObject parameter = value.toObject();
         const QString key = textOf(parameter, QStringLiteral("key")).value_or(QString());
-        settlement.parameters << wire::SettlementParameterResponseSchema { key,
-            textOf(parameter, QStringLiteral("value")).value_or(QString()), key,
-            wire::TenantPaymentMethodParameterTypeENUM::text };
+        settlement.parameters << storedParameter(
+            key, textOf(parameter, QStringLiteral("value")).value_or(QString()));
     }
     if (method.paymentCode == wire::PaymentMethodCodeENUM::invoice) {
         settlement.ledgerType = wire::LedgerTypeENUM::customerLedger;
@@ -996,9 +1005,8 @@ wire::SettlementResponseSchema OrderBook::updateSettlement(
     for (const QJsonValue &value : body.value(QStringLiteral("parameters")).toArray()) {
         const QJsonObject parameter = value.toObject();
         const QString key = textOf(parameter, QStringLiteral("key")).value_or(QString());
-        found.parameters << wire::SettlementParameterResponseSchema { key,
-            textOf(parameter, QStringLiteral("value")).value_or(QString()), key,
-            wire::TenantPaymentMethodParameterTypeENUM::text };
+        found.parameters << storedParameter(
+            key, textOf(parameter, QStringLiteral("value")).value_or(QString()));
     }
     found.lastModifiedAt = now();
     const auto answer = found;

@@ -545,6 +545,8 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
     o.deliveryState = wire::OrderDeliveryStateENUM::complete;
     o.storeUid = params.value(QStringLiteral("store"));
     o.tillUid = QLatin1String(kDemoTill);
+    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserDisplayName = QStringLiteral("Demo Manager");
     const QDateTime created(QDate::currentDate(), QTime(10, 0).addSecs(index * 2400));
     o.createdAt = wire::DateTime::fromQDateTime(created);
     o.lastModifiedAt = o.createdAt;
@@ -578,6 +580,7 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
         wire::SettlementParameterResponseSchema due;
         due.key = QStringLiteral("DUE_DATE");
         due.name = QStringLiteral("Forfallsdato");
+        due.type = wire::TenantPaymentMethodParameterTypeENUM::date;
         due.value = created.addDays(14).toUTC().toString(Qt::ISODateWithMs);
         settlement.parameters << due;
         o.voucherNumber = QStringLiteral("F-%1").arg(number);

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
         QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
                        "store-reconciliation, till-link-removed, touch-sale, payex or "
                        "central-warehouse."),
-        QStringLiteral("variant"), QStringLiteral("no-drawer"));
+        QStringLiteral("variant"), QStringLiteral("drawer"));
     parser.addOption(variantOption);
     QCommandLineOption queueOption(QStringLiteral("payex-command-queue"),
         QStringLiteral("The payex till's broker URL (the tests' node: "

@@ -2,6 +2,7 @@
 
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/fields/global_calendar_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_popover.h"
@@ -121,6 +122,9 @@ void AppBarClockWidget::tick()
 {
     m_date = m_now();
     render();
+    // A dialog's veil over the window shows the clock as it stands, not as
+    // it stood when the dialog opened.
+    GlobalDialog::backdropPartChanged(this);
 }
 
 void AppBarClockWidget::render()

@@ -168,7 +168,7 @@ AppMainMenu::AppMainMenu(AppSession &session, std::function<void()> onClose, QWi
 
     m_search = new GlobalTextFieldSearchWidget(
         {
-            .onSubmitted = [this](const QString &) { openTheOnlyHit(); },
+            .onSubmitted = [this](const QString &) { onSearchSubmitted(); },
             .onCleared = [this] { m_cubit->onSearchChanged({}); },
             .onChanged = [this](const QString &text) { onSearchChanged(text); },
             .hintText = t().menuSearchHintText(),
@@ -340,6 +340,19 @@ void AppMainMenu::rebuildLevel(bool allowAutofocus)
         column->addStretch(1);
 
     addKeyHandler(level, [this, searching](const QKeyEvent &event) {
+        // Typing on a hit goes on with the search: the keys go back to the
+        // field, the character with them.
+        const QString typed = event.text();
+        if (searching && keyEventKind(event) == KeyEventKind::down
+            && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) && typed.size() == 1
+            && typed.at(0).isPrint() && !typed.at(0).isSpace()) {
+            focusSearch();
+            // Added at the end: taking the focus selected the whole text.
+            QLineEdit *field = m_search->lineEdit();
+            field->end(false);
+            field->insert(typed);
+            return KeyResult::handled;
+        }
         if (keyEventKind(event) != KeyEventKind::down || event.modifiers() != Qt::NoModifier)
             return KeyResult::ignored;
         QWidget *from = QApplication::focusWidget();
@@ -400,14 +413,21 @@ void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
     }
 }
 
-void AppMainMenu::openTheOnlyHit()
+void AppMainMenu::onSearchSubmitted()
 {
     const AppMenuState &state = m_cubit->state();
-    if (state.query.isEmpty() || state.searchResults.size() != 1)
+    if (state.query.isEmpty() || state.searchResults.isEmpty())
         return;
     const auto entries = rows();
-    const AppMenuItemPtr item = state.searchResults.constFirst().item;
-    activate(item, entries.isEmpty() ? static_cast<QWidget *>(this) : entries.constFirst());
+    if (state.searchResults.size() == 1) {
+        const AppMenuItemPtr item = state.searchResults.constFirst().item;
+        activate(item, entries.isEmpty() ? static_cast<QWidget *>(this) : entries.constFirst());
+        return;
+    }
+    // Of several hits none is meant more than another: the keys go to the
+    // first, where Enter opens it and the arrows reach the others.
+    if (!entries.isEmpty())
+        entries.constFirst()->setFocus(Qt::TabFocusReason);
 }
 
 void AppMainMenu::onEscape()

@@ -84,8 +84,8 @@ private:
     QCoro::Task<> handOverToCustomerSearch(QString text);
     void onLocaleChanged();
     void onEscape();
-    // Enter in the search with exactly one hit: that entry, as if chosen.
-    void openTheOnlyHit();
+    // Enter in the search: the only hit opens; of several, the first takes the keys.
+    void onSearchSubmitted();
     void activate(const AppMenuItemPtr &item, QWidget *row);
     void focusSearch();
     // What an entry's dialog opens over.

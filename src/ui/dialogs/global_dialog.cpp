@@ -8,6 +8,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
@@ -341,6 +342,50 @@ void GlobalDialog::place()
         QPainter painter(&m_backdrop);
         painter.fillRect(
             QRect(QPoint(0, 0), m_backdrop.deviceIndependentSize().toSize()), veilColor());
+    }
+}
+
+void GlobalDialog::backdropPartChanged(QWidget *part)
+{
+    if (!part || !part->isVisible())
+        return;
+    QWidget *window = part->window();
+    const QRect area(part->mapTo(window, QPoint(0, 0)), part->size());
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<GlobalDialog *>(top);
+        if (dialog && dialog->isVisible() && dialog->m_owner == window)
+            dialog->refreshBackdrop(area);
+    }
+}
+
+void GlobalDialog::refreshBackdrop(const QRect &area)
+{
+    if (m_backdrop.isNull() || !m_owner)
+        return;
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdropSize));
+    if (inside.isEmpty())
+        return;
+    // The window's part as it stands now, veiled as the rest was. Over a
+    // dialog, outside its panel that is the dialog's own veil: taken from
+    // there, without a loading veil that dialog may show meanwhile.
+    auto *under = qobject_cast<GlobalDialog *>(m_owner.data());
+    const bool onUnderVeil
+        = under && !under->m_backdrop.isNull() && !under->panelGeometry().intersects(inside);
+    const QPixmap part = onUnderVeil
+        ? under->m_backdrop.copy(QRect(inside.topLeft() * under->m_backdrop.devicePixelRatio(),
+            inside.size() * under->m_backdrop.devicePixelRatio()))
+        : m_owner->grab(inside);
+    QPainter painter(&m_backdrop);
+    painter.drawPixmap(inside.topLeft(), part);
+    painter.fillRect(inside, veilColor());
+    painter.end();
+    update(inside);
+    m_corners->update();
+    // The same part of this dialog's window, under the dialogs over it.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *over = qobject_cast<GlobalDialog *>(top);
+        if (over && over != this && over->isVisible() && over->m_owner == this)
+            over->refreshBackdrop(inside);
     }
 }
 

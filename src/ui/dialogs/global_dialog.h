@@ -130,6 +130,10 @@ public:
     // The caller's window with the veil laid over it, as the dialog window
     // shows it around the panel; null while hidden or without a caller.
     const QPixmap &backdrop() const { return m_backdrop; }
+    // A part of a window that goes on changing while a dialog veils it (the
+    // app bar's clock) has changed: every shown dialog over that window,
+    // and every one over those, takes the part into its veil again.
+    static void backdropPartChanged(QWidget *part);
 
     // Shows the dialog window-modally and completes once it has closed.
     static QCoro::Task<> showAndWait(QDialog *dialog);
@@ -163,6 +167,9 @@ private:
     void place();
     // A tap on the veil or the window's close button; true when it closed.
     bool dismissFromOutside();
+    // Takes the rectangle (in the caller's window) into the veil again and
+    // passes it on to the dialogs over this one.
+    void refreshBackdrop(const QRect &area);
 
     GlobalDialogArgs m_args;
     std::any m_result;

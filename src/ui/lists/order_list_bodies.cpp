@@ -176,15 +176,17 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
         number += u'\n' + order.voucherNumber;
     columns->add(text(number), OrderColumns::orderNumber);
 
-    const QString seller = order.tenantUserDisplayName;
-    auto *sellerChip = GlobalChipWidget::colorByNameHash(
-        text(seller, flags.dense ? SpanStyle { .color = QColor(Qt::white) } : SpanStyle {}, 2,
-            flags.dense ? small : TextStyleRole::bodyMedium),
-        StringX::getInitials(seller), flags.dense);
-    columns->add(
-        orderColumn({ sellerChip,
-            text(toUserFacedTime(order.createdAt(), { .includeDate = true }), {}, 1, small) }),
-        OrderColumns::createdBy);
+    // An order with no seller's name shows when it was made alone, not an
+    // empty chip.
+    const QString seller = order.tenantUserDisplayName.trimmed();
+    QList<QWidget *> createdBy;
+    if (!seller.isEmpty())
+        createdBy << GlobalChipWidget::colorByNameHash(
+            text(seller, flags.dense ? SpanStyle { .color = QColor(Qt::white) } : SpanStyle {}, 2,
+                flags.dense ? small : TextStyleRole::bodyMedium),
+            StringX::getInitials(seller), flags.dense);
+    createdBy << text(toUserFacedTime(order.createdAt(), { .includeDate = true }), {}, 1, small);
+    columns->add(orderColumn(createdBy), OrderColumns::createdBy);
     if (flags.showSettledAt) {
         columns->add(
             text(order.settledAt ? toUserFacedTime(*order.settledAt, { .includeDate = true })
@@ -307,18 +309,19 @@ public:
         columns.add(
             PaintedBox::text(RichTextDrawing::text(number, TextStyleRole::bodyMedium, {}, 2)),
             OrderColumns::orderNumber);
-        const QString seller = order.tenantUserDisplayName;
-        RichTextDrawing sellerText
-            = RichTextDrawing::text(seller, TextStyleRole::bodyMedium, {}, 2);
-        sellerText.setBaseColor([] { return QColor(Qt::white); });
-        columns.add(
-            PaintedBox::column({ PaintedBox::chip(std::move(sellerText),
-                                     calculateColorFromString(StringX::getInitials(seller)), false),
-                                   PaintedBox::text(RichTextDrawing::text(
-                                       toUserFacedTime(order.createdAt(), { .includeDate = true }),
-                                       small, {}, 1)) },
-                2),
-            OrderColumns::createdBy);
+        // No empty chip for an order without a seller's name.
+        const QString seller = order.tenantUserDisplayName.trimmed();
+        QList<PaintedBox> createdBy;
+        if (!seller.isEmpty()) {
+            RichTextDrawing sellerText
+                = RichTextDrawing::text(seller, TextStyleRole::bodyMedium, {}, 2);
+            sellerText.setBaseColor([] { return QColor(Qt::white); });
+            createdBy << PaintedBox::chip(std::move(sellerText),
+                calculateColorFromString(StringX::getInitials(seller)), false);
+        }
+        createdBy << PaintedBox::text(RichTextDrawing::text(
+            toUserFacedTime(order.createdAt(), { .includeDate = true }), small, {}, 1));
+        columns.add(PaintedBox::column(std::move(createdBy), 2), OrderColumns::createdBy);
         if (m_flags.showSettledAt) {
             columns.add(PaintedBox::text(RichTextDrawing::text(order.settledAt
                                 ? toUserFacedTime(*order.settledAt, { .includeDate = true })

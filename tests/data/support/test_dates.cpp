@@ -269,6 +269,30 @@ private Q_SLOTS:
         QCOMPARE(toUserFacedTime(OptionalDateTime(t), true), QStringLiteral("05.03.2024"));
     }
 
+    // Leaving the time out leaves the date, whether or not the date was
+    // asked for too, and the seconds asked for with it go with the time.
+    void userFacedTimeWithoutTheTime_data()
+    {
+        QTest::addColumn<bool>("includeDate");
+        QTest::addColumn<bool>("includeSeconds");
+        QTest::newRow("the time left out alone") << false << false;
+        QTest::newRow("with the date") << true << false;
+        QTest::newRow("with seconds") << false << true;
+    }
+    void userFacedTimeWithoutTheTime()
+    {
+        QFETCH(bool, includeDate);
+        QFETCH(bool, includeSeconds);
+        const QDateTime t = local(2024, 3, 5, 23, 30, 9);
+        QCOMPARE(toUserFacedTime(t,
+                     { .excludeTime = true,
+                         .includeDate = includeDate,
+                         .includeSeconds = includeSeconds }),
+            QStringLiteral("05.03.2024"));
+        // The local day, not the day in UTC.
+        QCOMPARE(toUserFacedTime(t.toUTC(), { .excludeTime = true }), QStringLiteral("05.03.2024"));
+    }
+
     void dateRanges()
     {
         setNow(local(2024, 3, 31, 14));

@@ -12,6 +12,9 @@
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_button.h"
 
+#include <QLabel>
+#include <QTextDocument>
+
 using namespace testing;
 
 class TestInvoicePayments : public QObject {
@@ -130,6 +133,38 @@ private Q_SLOTS:
         QVERIFY(answer->value);
         QCOMPARE(registrations().size(), 1);
         QCOMPARE(stored().size(), before + 1);
+    }
+
+    // The order's line names its document number once it has one, and no
+    // empty brackets before.
+    void theOrderLineNamesTheDocumentNumberWhenThereIsOne_data()
+    {
+        QTest::addColumn<QString>("voucher");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no document number yet") << ""
+                                                << "300006";
+        QTest::newRow("blank") << " "
+                               << "300006";
+        QTest::newRow("a document number") << "F-1042"
+                                           << "300006 (F-1042)";
+    }
+    void theOrderLineNamesTheDocumentNumberWhenThereIsOne()
+    {
+        QFETCH(QString, voucher);
+        QFETCH(QString, shown);
+        Order numbered = order;
+        numbered.voucherNumber = voucher;
+        auto answer = dialogs::start(
+            RegisterPaymentDialog::open(h->window.get(), numbered, invoice, h->orders));
+        auto *dialog = dialogs::shownDialog<RegisterPaymentDialog>();
+        QVERIFY(dialog);
+        auto *number = dialog->findChild<QLabel *>(QStringLiteral("registerPaymentOrderNumber"));
+        QVERIFY(number);
+        QTextDocument document;
+        document.setHtml(number->text());
+        QCOMPARE(document.toPlainText(), shown);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
     }
 
     void aRefusedRegistrationKeepsTheValues()

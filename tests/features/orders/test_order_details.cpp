@@ -7,6 +7,10 @@
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace testing;
 
@@ -162,6 +166,45 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(second->done);
         QCOMPARE(second->value, std::optional<bool>(true));
+    }
+
+    // A reload rebuilds the details; the keys stay on the control that had
+    // them, not on the first action, whether the reload shows its loading
+    // face or not.
+    void aReloadKeepsTheKeysOnTheirControl_data()
+    {
+        QTest::addColumn<bool>("withLoadingFace");
+        QTest::newRow("in place") << false;
+        QTest::newRow("through the loading face") << true;
+    }
+    void aReloadKeepsTheKeysOnTheirControl()
+    {
+        QFETCH(bool, withLoadingFace);
+        const Order order = orderOf("search-invoice-1");
+        auto answer = dialogs::start(
+            OrderDetailsOpenDialog::open(h->window.get(), order, h->repositories()));
+        auto *dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(settled(dialog->cubit()->state()));
+        activate(dialog);
+        auto *actions = dialog->findChild<QWidget *>("orderDetailsActions");
+        QVERIFY(actions);
+        QList<GlobalButtonBody *> buttons = actions->findChildren<GlobalButtonBody *>();
+        QVERIFY(buttons.size() > 2);
+        GlobalButtonBody *chosen = buttons.at(2);
+        const QString name = chosen->accessibleName();
+        chosen->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), chosen);
+        const QPointer<GlobalButtonBody> before(chosen);
+        await(withLoadingFace ? dialog->cubit()->onInit() : dialog->cubit()->onRefresh());
+        QTRY_VERIFY(settled(dialog->cubit()->state()));
+        // The rebuilt face's own button, the old one gone.
+        QTRY_VERIFY(!before);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), name);
+        activate(dialog);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
     }
 
     void anOpenOrderIsShownInViewMode()

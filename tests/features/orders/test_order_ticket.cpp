@@ -7,6 +7,7 @@
 #include "data/support/money/price.h"
 #include "device/app_sizes_scaler.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
@@ -321,6 +322,66 @@ private Q_SLOTS:
         QTest::mouseClick(image, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().productUid, item.productUid);
+    }
+
+    // An invoice's due date reads as a date and opens its change, whatever
+    // type the backend gives the parameter; a value that is no date shows as
+    // it came and opens nothing.
+    void theDueDateReadsAsADate_data()
+    {
+        QTest::addColumn<TenantPaymentMethodParameterTypeENUM>("type");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("opens");
+        using T = TenantPaymentMethodParameterTypeENUM;
+        QTest::newRow("a date") << T::date << "2027-01-27T00:00:00Z"
+                                << formatDate(QDateTime(QDate(2027, 1, 27), QTime(), Qt::UTC))
+                                << true;
+        QTest::newRow("a text") << T::text << "2027-01-27T00:00:00Z"
+                                << formatDate(QDateTime(QDate(2027, 1, 27), QTime(), Qt::UTC))
+                                << true;
+        QTest::newRow("no type") << T::unknown << "2027-01-27T00:00:00Z"
+                                 << formatDate(QDateTime(QDate(2027, 1, 27), QTime(), Qt::UTC))
+                                 << true;
+        QTest::newRow("no date") << T::text << "soon"
+                                 << "soon" << false;
+    }
+    void theDueDateReadsAsADate()
+    {
+        QFETCH(TenantPaymentMethodParameterTypeENUM, type);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QFETCH(bool, opens);
+        Order order;
+        order.orderNumber = QStringLiteral("300006");
+        Settlement invoice = settlement("invoice", S::invoice, 649500, "r1", 5);
+        SettlementParameterResponse due;
+        due.key = QStringLiteral("DUE_DATE");
+        due.name = QStringLiteral("Due date");
+        due.value = value;
+        due.type = type;
+        invoice.parameters << due;
+        order.settlements << invoice;
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        QList<QDateTime> asked;
+        OrderTicketActions actions;
+        actions.onChangeDueDate = [&asked](QString, QDateTime current) { asked << current; };
+        OrderTicketTableWidget ticket(order, state, actions, false);
+        ticket.resize(900, 400);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        auto *parameter = ticket.findChild<RichTextParagraph *>(QStringLiteral("dueDateParameter"));
+        QVERIFY(parameter);
+        QCOMPARE(parameter->text(), QStringLiteral("Due date: ") + shown);
+        // The date is the last run: a click well into the text's end reaches it.
+        const int textWidth = QFontMetrics(parameter->font()).horizontalAdvance(parameter->text());
+        const QPoint onTheDate(
+            std::min(parameter->width() - 1, textWidth * 85 / 100), parameter->height() / 2);
+        QTest::mouseClick(parameter, Qt::LeftButton, {}, onTheDate);
+        QCOMPARE(asked.size(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(asked.constFirst(), QDateTime(QDate(2027, 1, 27), QTime(), Qt::UTC));
     }
 
     // A line is drawn in a room of its own height: lines of one shape share a

@@ -376,13 +376,25 @@ private Q_SLOTS:
         QCOMPARE(pages->activePageEnum(), std::optional(AppPageENUM::productsPricelists));
     }
 
-    void enterInTheSearchWithSeveralHitsOpensNothing()
+    // Of several hits Enter opens none: it hands the keys to the first hit,
+    // from where the arrows reach the others.
+    void enterInTheSearchWithSeveralHitsFocusesTheFirst()
     {
         AppMainMenu *menu = showMenu();
         QTest::keyClicks(menu->searchField()->lineEdit(), QStringLiteral("r"));
         QTRY_VERIFY(menu->cubit()->state().searchResults.size() > 1);
+        QTRY_COMPARE(menu->rows().size(), menu->cubit()->state().searchResults.size());
         QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Return);
         QVERIFY(!pages->state().activePage);
+        QCOMPARE(menu->cubit()->state().query, QStringLiteral("r"));
+        QCOMPARE(QApplication::focusWidget(), menu->rows().at(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), menu->rows().at(1));
+        // Typing there goes on with the search.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("e"));
+        QCOMPARE(QApplication::focusWidget(), menu->searchField()->lineEdit());
+        QCOMPARE(menu->searchField()->lineEdit()->text(), QStringLiteral("re"));
+        QTRY_COMPARE(menu->cubit()->state().query, QStringLiteral("re"));
     }
 
     // A search that finds nothing says so, and the next character that

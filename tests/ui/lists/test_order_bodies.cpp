@@ -12,6 +12,7 @@
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "ui/display/global_chip_widget.h"
 #include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
 #include "ui/lists/order_list_bodies.h"
@@ -389,6 +390,8 @@ private Q_SLOTS:
             << light << 1300 << "" << true << true << true << true << true;
         QTest::newRow("number and seller alone")
             << light << 800 << "" << false << false << false << false << false;
+        QTest::newRow("a blank seller's name: the time alone, no empty chip")
+            << light << 1100 << "no seller" << false << true << true << false << false;
         QTest::newRow("touch mode")
             << light << 1100 << "touch" << true << true << true << false << false;
         QTest::newRow("touch mode, a company in the partner look")
@@ -423,6 +426,8 @@ private Q_SLOTS:
             o.settlementTotals.totals = -45000;
         } else if (change == u"guest") {
             o.customerUid.clear();
+        } else if (change == u"no seller") {
+            o.tenantUserDisplayName = QStringLiteral("  ");
         } else if (change == u"voucher") {
             o.voucherNumber = QStringLiteral("V-7781");
         } else if (change == u"long") {
@@ -459,6 +464,8 @@ private Q_SLOTS:
         QVERIFY(paints);
 
         QVERIFY2(fromWidgets == drawn, qPrintable(firstDifference(fromWidgets, drawn)));
+        if (change == u"no seller")
+            QVERIFY(body->findChildren<GlobalChipWidget *>().isEmpty());
     }
 
     void aBodyWithPartsOnlyItsWidgetsDrawIsNotDrawn_data()

@@ -248,8 +248,10 @@ QString toUserFacedTime(const QDateTime &t, const UserFacedTimeOptions &o)
 {
     const QDateTime local = t.toLocalTime();
     const QLocale locale(currentLocale());
-    const QString dateText
-        = o.includeDate ? locale.toString(local.date(), QStringLiteral("dd.MM.yyyy")) : QString();
+    // Without the time there is only the date to give, asked for or not.
+    const QString dateText = o.includeDate || o.excludeTime
+        ? locale.toString(local.date(), QStringLiteral("dd.MM.yyyy"))
+        : QString();
     if (o.excludeTime)
         return dateText;
     QString pattern = QStringLiteral("HH:mm");

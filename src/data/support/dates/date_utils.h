@@ -66,7 +66,8 @@ struct UserFacedTimeOptions {
     bool includeSeconds = false;
     bool includeMilliseconds = false;
 };
-// Local time in the active language's locale: "08:07", "05.03.2024 08:07:09".
+// Local time in the active language's locale: "08:07", "05.03.2024 08:07:09";
+// with excludeTime the date alone, "05.03.2024".
 QString toUserFacedTime(const QDateTime &t, const UserFacedTimeOptions &options = {});
 // "" for nothing; otherwise with the date.
 QString toUserFacedTime(const OptionalDateTime &t, bool excludeTime = false);

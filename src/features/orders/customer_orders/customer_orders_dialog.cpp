@@ -285,17 +285,21 @@ ListItemBodyOrderWithProductsWidget::ListItemBodyOrderWithProductsWidget(
     outer->addWidget(cells);
     cells->add(kitText(order.orderNumber, TextStyleRole::bodyMedium, {}, 2), C::orderNumber);
 
-    const QString seller = order.tenantUserDisplayName;
-    auto *sellerLine = new QWidget;
-    auto *sellerRow = new QHBoxLayout(sellerLine);
-    sellerRow->setContentsMargins(0, 0, 0, 0);
-    sellerRow->setSpacing(6);
-    sellerRow->addWidget(GlobalChipWidget::colorByNameHash(
-        kitText(StringX::getInitials(seller), TextStyleRole::bodySmall, {}, 1), seller));
-    sellerRow->addWidget(kitText(seller, TextStyleRole::bodySmall, {}, 2), 1);
-    cells->add(column({ sellerLine,
-                   kitText(formatDateTime(order.createdAt()), TextStyleRole::bodySmall, {}, 1) }),
-        C::orderNumber);
+    // Without a seller's name the order shows when it was made alone.
+    const QString seller = order.tenantUserDisplayName.trimmed();
+    QList<QWidget *> createdBy;
+    if (!seller.isEmpty()) {
+        auto *sellerLine = new QWidget;
+        auto *sellerRow = new QHBoxLayout(sellerLine);
+        sellerRow->setContentsMargins(0, 0, 0, 0);
+        sellerRow->setSpacing(6);
+        sellerRow->addWidget(GlobalChipWidget::colorByNameHash(
+            kitText(StringX::getInitials(seller), TextStyleRole::bodySmall, {}, 1), seller));
+        sellerRow->addWidget(kitText(seller, TextStyleRole::bodySmall, {}, 2), 1);
+        createdBy << sellerLine;
+    }
+    createdBy << kitText(formatDateTime(order.createdAt()), TextStyleRole::bodySmall, {}, 1);
+    cells->add(column(createdBy), C::orderNumber);
 
     auto *customer = new QWidget;
     auto *customerRow = new QHBoxLayout(customer);

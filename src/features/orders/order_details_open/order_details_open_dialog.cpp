@@ -403,6 +403,22 @@ void OrderDetailsOpenDialog::render()
     // A rebuilt face must not take the keyboard away from the dialog.
     QWidget *focused = QApplication::focusWidget();
     const bool focusInFace = !focused || (m_face && m_face->isAncestorOf(focused));
+    // The window's own focus: a dialog over this one (the one that just
+    // closed) may hold the application's.
+    QWidget *ownFocus = focusWidget();
+    if (ownFocus && m_face && m_face->isAncestorOf(ownFocus)
+        && !ownFocus->accessibleName().isEmpty()) {
+        // Of controls alike (the two notes' edit buttons), the same one.
+        Refocus key { QString::fromLatin1(ownFocus->metaObject()->className()),
+            ownFocus->accessibleName(), 0 };
+        for (QWidget *w : m_face->findChildren<QWidget *>()) {
+            if (w == ownFocus)
+                break;
+            if (key.matches(w))
+                ++key.ordinal;
+        }
+        m_refocus = key;
+    }
     if (m_face) {
         m_column->removeWidget(m_face);
         m_face->hide();
@@ -411,8 +427,42 @@ void OrderDetailsOpenDialog::render()
     m_face = next;
     m_faceKind = kind;
     m_column->addWidget(m_face);
-    if (focusInFace && isVisible())
+    if (kind == Face::loading)
+        return restoreFocus(focusInFace, nullptr);
+    QWidget *again = nullptr;
+    if (kind == Face::shown && m_refocus) {
+        int ordinal = 0;
+        for (QWidget *w : m_face->findChildren<QWidget *>()) {
+            if (!m_refocus->matches(w))
+                continue;
+            // The nearest one there is when fewer came back.
+            again = w;
+            if (ordinal++ == m_refocus->ordinal)
+                break;
+        }
+        if (again && (!again->isEnabled() || again->focusPolicy() == Qt::NoFocus))
+            again = nullptr;
+    }
+    m_refocus.reset();
+    restoreFocus(focusInFace, again);
+}
+
+void OrderDetailsOpenDialog::restoreFocus(bool focusInFace, QWidget *again)
+{
+    if (!isVisible())
+        return;
+    // The same control takes this window's focus back even under a dialog
+    // over it, so that the keys find it when that one closes.
+    if (!focusInFace && !again)
+        return;
+    if (again) {
+        // Shown now, so that the face's own first focus (its autofocus
+        // button) has come and gone before the keys go back.
+        m_face->show();
+        again->setFocus(Qt::OtherFocusReason);
+    } else {
         setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QCoro::Task<std::optional<bool>> OrderDetailsOpenDialog::open(

@@ -40,6 +40,8 @@ public:
 
 private:
     void render();
+    // After a rebuild: the keys to that control, or to the dialog.
+    void restoreFocus(bool focusInFace, QWidget *again);
     void onStateChanged(
         const OrderDetailsOpenState &previous, const OrderDetailsOpenState &current);
     QWidget *loaded(const OrderDetailsOpenData &data);
@@ -54,6 +56,20 @@ private:
     enum class Face { loading, failed, shown };
     QWidget *m_face = nullptr;
     std::optional<Face> m_faceKind;
+    // The control that had the keys when the face was last rebuilt (its
+    // class, accessible name and place among its likes), kept over a loading face: the rebuilt
+    // details give the keys back to the same control, not to the first.
+    struct Refocus {
+        QString className;
+        QString name;
+        int ordinal = 0; // among the face's controls of that class and name
+        bool matches(const QWidget *w) const
+        {
+            return w->accessibleName() == name
+                && QLatin1String(w->metaObject()->className()) == className;
+        }
+    };
+    std::optional<Refocus> m_refocus;
     std::optional<Order> m_lastLoaded;
     // Whether the till had this order open at the last drawing.
     bool m_openAtTill = false;

@@ -134,8 +134,14 @@ QWidget *keyValues(const Order &order, const Settlement &settlement)
         grid->addWidget(value, row, 1);
         ++row;
     };
-    auto *number = new QLabel(order.orderNumber.toHtmlEscaped() + QStringLiteral(" (<b>")
-        + order.voucherNumber.toHtmlEscaped() + QStringLiteral("</b>)"));
+    // The document number once the invoice has one; an order not yet
+    // invoiced has none, and no empty brackets stand for it.
+    QString numberText = order.orderNumber.toHtmlEscaped();
+    if (!order.voucherNumber.trimmed().isEmpty())
+        numberText += QStringLiteral(" (<b>") + order.voucherNumber.toHtmlEscaped()
+            + QStringLiteral("</b>)");
+    auto *number = new QLabel(numberText);
+    number->setObjectName(QStringLiteral("registerPaymentOrderNumber"));
     number->setTextFormat(Qt::RichText);
     setTextStyle(number, TextStyleRole::bodyMedium);
     add(t().order(), number);

@@ -955,7 +955,8 @@ QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &lin
     }
     for (const auto &parameter : s.parameters) {
         QList<SimpleTextSpanItem> parts { normal(parameter.name + QStringLiteral(":")) };
-        if (parameter.type == TenantPaymentMethodParameterTypeENUM::date) {
+        // The due date is a date by its key, whatever type the backend gives it.
+        if (parameter.type == TenantPaymentMethodParameterTypeENUM::date || parameter.isDueDate()) {
             const QDateTime date = QDateTime::fromString(parameter.value, Qt::ISODate);
             const QString shown = date.isValid() ? formatDate(date) : parameter.value;
             if (parameter.isDueDate()) {
