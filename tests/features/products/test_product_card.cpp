@@ -327,6 +327,30 @@ private Q_SLOTS:
         QVERIFY(!cost->isRevealed());
     }
 
+    // A card with room to spare shows a short value on one line, next to
+    // its copy button where it has one, not broken after a word or a hyphen.
+    void aValueWithRoomShowsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("name") << QStringLiteral("nameRow");
+        QTest::newRow("product group") << QStringLiteral("productGroupRow");
+        QTest::newRow("uid") << QStringLiteral("uidRow");
+    }
+    void aValueWithRoomShowsOnOneLine()
+    {
+        QFETCH(QString, row);
+        auto cubit = loaded(kHelmet);
+        std::unique_ptr<ProductInfoDialog> dialog(card(cubit.get()));
+        auto *box = dialog->findChild<QWidget *>(row);
+        QVERIFY(box);
+        auto *value = box->findChild<QLabel *>();
+        QVERIFY(value && !value->text().isEmpty());
+        QTRY_VERIFY(value->isVisible() && value->width() > 0);
+        QVERIFY2(value->width() >= value->fontMetrics().horizontalAdvance(value->text()),
+            qPrintable(value->text()));
+        QVERIFY(value->height() < 2 * value->fontMetrics().lineSpacing());
+    }
+
     void gtinsAndOptionalCodesCopyByTheirRules()
     {
         auto cubit = loaded(kHelmet);
