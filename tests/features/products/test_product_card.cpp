@@ -15,6 +15,7 @@
 
 #include "contrast.h"
 #include "ui/display/product_media_widgets.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
@@ -201,6 +202,33 @@ private Q_SLOTS:
         QCOMPARE(headers.size(), 3);
         QCOMPARE(headers.at(0)->property("shaded").toBool(), false);
         QCOMPARE(headers.at(1)->property("shaded").toBool(), true);
+    }
+
+    // Each store's heading stands in the middle of its bar, level with the
+    // column titles beside it.
+    void theStoreHeadingsStandLevelWithTheColumnTitles()
+    {
+        auto cubit = loaded(kHelmet);
+        std::unique_ptr<ProductInfoDialog> dialog(card(cubit.get()));
+        dialog->tabView()->changeTab(tabIndex(cubit.get(), ProductInfoTabENUM::warehouse));
+        QList<QWidget *> headers;
+        QTRY_VERIFY(!(headers = dialog->findChildren<QWidget *>(QStringLiteral("storeStockHeader")))
+                         .isEmpty());
+        for (QWidget *header : std::as_const(headers)) {
+            QTRY_VERIFY(header->isVisible());
+            const auto cells = header->findChildren<GlobalTableHeaderCellWidget *>();
+            QVERIFY(cells.size() > 1);
+            for (GlobalTableHeaderCellWidget *cell : cells) {
+                auto *title = cell->findChild<RichTextParagraph *>();
+                QVERIFY(title);
+                // A paragraph draws its text from its top: it must stand at
+                // its own height in the middle, not fill the bar.
+                QVERIFY2(title->height() <= title->heightForWidth(title->width()) + 1,
+                    qPrintable(title->text()));
+                QVERIFY2(std::abs(title->geometry().center().y() - cell->rect().center().y()) <= 1,
+                    qPrintable(title->text()));
+            }
+        }
     }
 
     void tabNumbersTruncateAndCountLinks()

@@ -96,6 +96,10 @@ QWidget *tableText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 
 QWidget *headerCell(const QString &text, Qt::Alignment alignment, bool filled = false)
 {
+    // A title aligned to a side only would stand at the top of the bar,
+    // above the centred titles beside it.
+    if (!(alignment & Qt::AlignVertical_Mask))
+        alignment |= Qt::AlignVCenter;
     return new GlobalTableHeaderCellWidget(
         kitText(text, TextStyleRole::labelLarge, { .weight = 600 }, 1), alignment, filled);
 }
