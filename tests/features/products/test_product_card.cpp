@@ -15,6 +15,7 @@
 
 #include "contrast.h"
 #include "ui/display/product_media_widgets.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
@@ -203,6 +204,33 @@ private Q_SLOTS:
         QCOMPARE(headers.at(1)->property("shaded").toBool(), true);
     }
 
+    // Each store's heading stands in the middle of its bar, level with the
+    // column titles beside it.
+    void theStoreHeadingsStandLevelWithTheColumnTitles()
+    {
+        auto cubit = loaded(kHelmet);
+        std::unique_ptr<ProductInfoDialog> dialog(card(cubit.get()));
+        dialog->tabView()->changeTab(tabIndex(cubit.get(), ProductInfoTabENUM::warehouse));
+        QList<QWidget *> headers;
+        QTRY_VERIFY(!(headers = dialog->findChildren<QWidget *>(QStringLiteral("storeStockHeader")))
+                         .isEmpty());
+        for (QWidget *header : std::as_const(headers)) {
+            QTRY_VERIFY(header->isVisible());
+            const auto cells = header->findChildren<GlobalTableHeaderCellWidget *>();
+            QVERIFY(cells.size() > 1);
+            for (GlobalTableHeaderCellWidget *cell : cells) {
+                auto *title = cell->findChild<RichTextParagraph *>();
+                QVERIFY(title);
+                // A paragraph draws its text from its top: it must stand at
+                // its own height in the middle, not fill the bar.
+                QVERIFY2(title->height() <= title->heightForWidth(title->width()) + 1,
+                    qPrintable(title->text()));
+                QVERIFY2(std::abs(title->geometry().center().y() - cell->rect().center().y()) <= 1,
+                    qPrintable(title->text()));
+            }
+        }
+    }
+
     void tabNumbersTruncateAndCountLinks()
     {
         ProductInfoState s;
@@ -325,6 +353,30 @@ private Q_SLOTS:
         QVERIFY(cost->isRevealed());
         QTest::mouseRelease(cost, Qt::LeftButton);
         QVERIFY(!cost->isRevealed());
+    }
+
+    // A card with room to spare shows a short value on one line, next to
+    // its copy button where it has one, not broken after a word or a hyphen.
+    void aValueWithRoomShowsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("name") << QStringLiteral("nameRow");
+        QTest::newRow("product group") << QStringLiteral("productGroupRow");
+        QTest::newRow("uid") << QStringLiteral("uidRow");
+    }
+    void aValueWithRoomShowsOnOneLine()
+    {
+        QFETCH(QString, row);
+        auto cubit = loaded(kHelmet);
+        std::unique_ptr<ProductInfoDialog> dialog(card(cubit.get()));
+        auto *box = dialog->findChild<QWidget *>(row);
+        QVERIFY(box);
+        auto *value = box->findChild<QLabel *>();
+        QVERIFY(value && !value->text().isEmpty());
+        QTRY_VERIFY(value->isVisible() && value->width() > 0);
+        QVERIFY2(value->width() >= value->fontMetrics().horizontalAdvance(value->text()),
+            qPrintable(value->text()));
+        QVERIFY(value->height() < 2 * value->fontMetrics().lineSpacing());
     }
 
     void gtinsAndOptionalCodesCopyByTheirRules()

@@ -11,6 +11,7 @@
 #include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/tables/global_table.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 
 #include <QJsonArray>
@@ -61,6 +62,25 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QStringList faults = layoutFaults(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The filter button, the search and the table stand inside the page's
+    // insets, not against the window's edges.
+    void theListKeepsOffThePagesEdges()
+    {
+        ServiceOrdersPage *page = openPage();
+        QVERIFY(page->list());
+        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
+        auto *filter = page->findChild<QWidget *>(QStringLiteral("serviceOrdersFilterButton"));
+        QVERIFY(filter);
+        QTRY_VERIFY(filter->isVisible());
+        const QRect inside = page->rect().adjusted(20, 30, -20, -30);
+        auto *header = page->findChild<GlobalTableHeaderWidget *>();
+        QVERIFY(header);
+        for (QWidget *part : { filter, static_cast<QWidget *>(header) }) {
+            const QRect at(part->mapTo(page, QPoint(0, 0)), part->size());
+            QVERIFY2(inside.contains(at), qPrintable(part->metaObject()->className()));
+        }
     }
 
     void theFirstPageAsksForTheOpenJobsNewestFirst()

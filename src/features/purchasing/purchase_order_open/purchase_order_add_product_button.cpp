@@ -8,6 +8,7 @@
 #include "features/products/search/filters/store_product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
+#include "features/products/search/store_product_search_view.h"
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_form.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_paste.h"
@@ -59,18 +60,29 @@ QCoro::Task<> openSearch(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCu
     StoreProductSearchDialogOptions options;
     options.sharedStateHolders = { cubit.data() };
     options.itemTrailingBuilder = chipsOf(cubit);
+    // The switch keeps no value of its own: it shows the search's supplier
+    // filter, or it would offer to turn off a filter already off.
     options.actions = [order](StoreProductSearchView *view) -> QList<QWidget *> {
         QPointer<StoreProductSearchView> search(view);
         auto *label = new QLabel(t().productFilterOnlyFromSupplierSwitchLabel(order.supplierName));
         label->setTextFormat(Qt::PlainText);
+        const auto filtered = [search, order] {
+            return search
+                && search->cubit()->state().filter.supplierUid.value.value == order.supplierUid;
+        };
         auto *toggle = new GlobalTouchSwitchWidget(
             [search, order](bool on) {
                 if (search)
                     search->cubit()->onSupplierFilterChanged(
                         on ? std::optional<QString>(order.supplierUid) : std::nullopt);
             },
-            true, true, label);
+            filtered(), true, label);
         toggle->setObjectName(QStringLiteral("purchaseOrderOnlyFromSupplier"));
+        QPointer<GlobalTouchSwitchWidget> guarded(toggle);
+        QObject::connect(view->cubit(), &CubitBase::stateChanged, toggle, [guarded, filtered] {
+            if (guarded)
+                guarded->setValue(filtered());
+        });
         return { toggle };
     };
     auto actions = [cubit](QWidget *row, const StoreProduct &product) {

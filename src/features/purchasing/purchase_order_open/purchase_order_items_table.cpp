@@ -568,6 +568,8 @@ void PurchaseOrderLinesView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->position().toPoint());
     m_pressed = at;
+    m_pressedWhereFocused = at.isValid() && hasFocus() && currentIndex() == at
+        && m_focusedColumn == std::optional<int>(at.column());
     if (!at.isValid() || event->button() != Qt::LeftButton) {
         event->accept();
         return;
@@ -583,10 +585,15 @@ void PurchaseOrderLinesView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->position().toPoint());
     const bool same = at.isValid() && at == m_pressed;
+    const bool wasFocused = same && m_pressedWhereFocused;
     m_pressed = QPersistentModelIndex();
+    m_pressedWhereFocused = false;
     event->accept();
-    if (same && event->button() == Qt::LeftButton)
+    if (same && event->button() == Qt::LeftButton) {
         Q_EMIT cellClicked(at);
+        if (wasFocused)
+            Q_EMIT focusedCellClicked(at);
+    }
 }
 
 void PurchaseOrderLinesView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -822,6 +829,13 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
         if (kind == CellKind::removeButton || kind == CellKind::history)
             activateCell(index);
     });
+    // Without a keyboard (a touch till) Enter is out of reach: a second tap
+    // on the focused cell, or a double click, opens its editor.
+    connect(m_view, &PurchaseOrderLinesView::focusedCellClicked, this,
+        [this](const QModelIndex &index) {
+            if (m_model->kindOf(index) == CellKind::editable)
+                activateCell(index);
+        });
     QPointer<PurchaseOrderItemsTableWidget> self(this);
     addKeyHandler(m_view, [self](const QKeyEvent &event) {
         if (!self)

@@ -119,6 +119,9 @@ public:
 Q_SIGNALS:
     // A click on a cell (after the focus went to it).
     void cellClicked(const QModelIndex &index);
+    // A click on the cell that had the focus already (a second tap, or a
+    // double click).
+    void focusedCellClicked(const QModelIndex &index);
     void focusWithinChanged();
 
 protected:
@@ -138,6 +141,7 @@ private:
     std::optional<int> m_focusedColumn;
     QPersistentModelIndex m_hovered;
     QPersistentModelIndex m_pressed;
+    bool m_pressedWhereFocused = false;
     QPersistentModelIndex m_edited;
 };
 

@@ -121,6 +121,9 @@ void ServiceOrdersPage::build()
         [this] { m_filterCount->setCount(m_cubit->filter().activeFiltersCount()); });
 
     ListSearchPageLayoutArgs args;
+    // Off the window's edges, where a tap on the filter button or a row's
+    // first column would miss.
+    args.insets = { 20, 30, 20, 30 };
     args.autofocusFirstRow = true;
     args.search = { .enabled = true, .hintText = t().serviceOrdersSearchHintText() };
     args.leadingButton = m_filterButton;

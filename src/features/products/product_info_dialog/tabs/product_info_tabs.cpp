@@ -35,9 +35,24 @@
 
 namespace {
 
+// A wrapping value that asks for the width of its text on one line: a
+// wrapping label's own hint is a guess of a few words' width, and beside
+// the row's stretch a product group or a uid broke into lines in a card
+// with room to spare. Where the room is narrower it still wraps.
+class OneLineFirstLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const int natural = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 1;
+        return { natural, heightForWidth(natural) };
+    }
+};
+
 QLabel *selectable(const QString &text, int weight = 400)
 {
-    auto *label = new QLabel(text);
+    auto *label = new OneLineFirstLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
@@ -81,6 +96,10 @@ QWidget *tableText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 
 QWidget *headerCell(const QString &text, Qt::Alignment alignment, bool filled = false)
 {
+    // A title aligned to a side only would stand at the top of the bar,
+    // above the centred titles beside it.
+    if (!(alignment & Qt::AlignVertical_Mask))
+        alignment |= Qt::AlignVCenter;
     return new GlobalTableHeaderCellWidget(
         kitText(text, TextStyleRole::labelLarge, { .weight = 600 }, 1), alignment, filled);
 }
