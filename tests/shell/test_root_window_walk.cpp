@@ -412,31 +412,6 @@ private Q_SLOTS:
         QTRY_VERIFY(search->hasFocus());
     }
 
-    // A number typed fast: the search's window is shown at the first digit
-    // but the window system gives it the keyboard only a moment later, so
-    // the next digits still come to the root window. The search gets them
-    // all, in their order.
-    void aNumberTypedOnBeforeTheSearchHasTheKeysReachesItWhole()
-    {
-        AppMainMenuPage *menuPage = nullptr;
-        signedInAtTheMenuPage(menuPage);
-        QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
-        QTRY_VERIFY(search->hasFocus());
-        QTest::keyClicks(search, QStringLiteral("4"));
-        QTest::keyClicks(window.get(), QStringLiteral("1234567"));
-
-        CustomerSearchView *view = nullptr;
-        QTRY_VERIFY(visibleDialog() && (view = visibleDialog()->findChild<CustomerSearchView *>()));
-        QTRY_COMPARE(view->searchText(), QStringLiteral("41234567"));
-        QCOMPARE(search->text(), QString());
-        activate(visibleDialog());
-        QWidget *inDialog = visibleDialog()->focusWidget();
-        QTest::keyClick(inDialog ? inDialog : visibleDialog(), Qt::Key_Escape);
-        QTRY_VERIFY(!visibleDialog());
-        activate(window.get());
-        QTRY_VERIFY(search->hasFocus());
-    }
-
     // The reports folder lists the five reports in their order, each opens
     // its own dialog (not the notice of what this version lacks) over the
     // demo tenant's data, and F1 closes it. The More dialog's three report

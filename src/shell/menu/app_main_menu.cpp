@@ -26,87 +26,17 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <QCoroSignal>
 #include <QCoroTimer>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#include <memory>
-#include <utility>
 #endif
 
 namespace {
-
-// The keys typed on after the digits that open the customer search: the
-// search's window takes the keyboard a moment after it is shown, and until
-// then the window system still sends the keys to the menu's window, whose
-// field has given up the focus. They are held and handed to the search's
-// field once it has the focus, in the order they came; none is lost.
-class KeysTypedOn : public QObject {
-public:
-    explicit KeysTypedOn(QWidget *from)
-        : m_from(from)
-    {
-        qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { handTo(now); });
-    }
-    ~KeysTypedOn() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        if (!m_from || !isMenuWindow(watched))
-            return false;
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        if (key->text().isEmpty() || !key->text().at(0).isPrint()
-            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            return false;
-        if (event->type() == QEvent::KeyPress)
-            m_held.append({ key->key(), key->modifiers(), key->text() });
-        handTo(QApplication::focusWidget());
-        return true;
-    }
-
-private:
-    struct Held {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-    };
-
-    bool isMenuWindow(QObject *watched) const
-    {
-        if (watched->isWidgetType())
-            return static_cast<QWidget *>(watched)->window() == m_from;
-        return watched == static_cast<QObject *>(m_from->windowHandle());
-    }
-    void handTo(QWidget *focus)
-    {
-        if (m_held.isEmpty() || !m_from || !focus || focus->window() == m_from)
-            return;
-        const QList<Held> held = std::exchange(m_held, {});
-        const QPointer<QWidget> target(focus);
-        for (const Held &each : held) {
-            if (!target)
-                return;
-            QKeyEvent press(QEvent::KeyPress, each.key, each.modifiers, each.text);
-            QCoreApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, each.key, each.modifiers, each.text);
-            QCoreApplication::sendEvent(target, &release);
-        }
-    }
-
-    QPointer<QWidget> m_from;
-    QList<Held> m_held;
-};
 
 constexpr ShortcutConfig kFocusSearch { Qt::Key_S, true };
 constexpr ShortcutConfig kBack { Qt::Key_Left, false };
@@ -533,9 +463,7 @@ QCoro::Task<> AppMainMenu::handOverToCustomerSearch(QString text)
     m_search->lineEdit()->setFocusPolicy(Qt::NoFocus);
     m_search->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cubit->onSearchChanged({});
-    auto typedOn = std::make_unique<KeysTypedOn>(window());
     co_await openCustomerSearchDialog(dialogContext(this), t().customers(), text);
-    typedOn.reset();
     if (!self)
         co_return;
     m_customerSearchOpen = false;
