@@ -350,10 +350,14 @@ void GlobalDialog::backdropPartChanged(QWidget *part)
     if (!part || !part->isVisible())
         return;
     QWidget *window = part->window();
-    const QRect area(part->mapTo(window, QPoint(0, 0)), part->size());
+    refreshBackdropsOver(window, QRect(part->mapTo(window, QPoint(0, 0)), part->size()));
+}
+
+void GlobalDialog::refreshBackdropsOver(const QWidget *owner, const QRect &area)
+{
     for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<GlobalDialog *>(top);
-        if (dialog && dialog->isVisible() && dialog->m_owner == window)
+        if (dialog && dialog->isVisible() && dialog->m_owner == owner)
             dialog->refreshBackdrop(area);
     }
 }
@@ -382,11 +386,7 @@ void GlobalDialog::refreshBackdrop(const QRect &area)
     update(inside);
     m_corners->update();
     // The same part of this dialog's window, under the dialogs over it.
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *over = qobject_cast<GlobalDialog *>(top);
-        if (over && over != this && over->isVisible() && over->m_owner == this)
-            over->refreshBackdrop(inside);
-    }
+    refreshBackdropsOver(this, inside);
 }
 
 void GlobalDialog::showEvent(QShowEvent *event)

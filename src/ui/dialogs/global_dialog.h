@@ -170,6 +170,8 @@ private:
     // Takes the rectangle (in the caller's window) into the veil again and
     // passes it on to the dialogs over this one.
     void refreshBackdrop(const QRect &area);
+    // The same for every shown dialog whose veil was taken of owner.
+    static void refreshBackdropsOver(const QWidget *owner, const QRect &area);
 
     GlobalDialogArgs m_args;
     std::any m_result;
