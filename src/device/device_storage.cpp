@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,7 @@
 #include <coroutine>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcDeviceStorage, "DeviceStorage")
+Q_LOGGING_CATEGORY(lcDeviceStorage, "zadu.device.storage", QtInfoMsg)
 
 namespace {
 
@@ -177,8 +178,11 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
     m_initStarted = true;
 
     m_version = options.version.value_or(ApplicationVersion::current());
-    m_preferences
-        = options.openPreferences ? options.openPreferences() : std::make_unique<QSettings>();
+    const auto open = options.openPreferences ? options.openPreferences
+                                              : [] { return std::make_unique<QSettings>(); };
+    m_preferences = open();
+    if (m_preferences->status() == QSettings::FormatError)
+        keepFileAside(open);
     m_secrets = options.secrets ? options.secrets
                                 : std::make_shared<KeychainSecretStore>(secretServiceName());
     const QString running = m_version.version;
@@ -362,6 +366,34 @@ void DeviceStorage::keepAside(const QString &text, const QString &reason)
         currentStackTrace());
 }
 
+void DeviceStorage::keepFileAside(const std::function<std::unique_ptr<QSettings>()> &open)
+{
+    // A file that is no settings file at all (overwritten, damaged on disk)
+    // would keep failing every write, so every start: it moves aside under a
+    // dated name, for whoever wants to look at it, and a new one begins.
+    const QString path = m_preferences->fileName();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QString stamp = Clock::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
+    m_preferences.reset();
+    if (!QFile::rename(path, aside)) {
+        // Where the folder cannot be written the first write says so.
+        qCWarning(lcDeviceStorage).noquote()
+            << QStringLiteral("The unreadable preference file could not be moved aside: ") + path;
+        m_preferences = open();
+        return;
+    }
+    // It may hold an older record's tokens.
+    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_unreadableFile = aside;
+    qCWarning(lcDeviceStorage).noquote()
+        << QStringLiteral("The preference file could not be read; kept as ") + aside;
+    m_preferences = open();
+}
+
 QCoro::Task<> DeviceStorage::change(DeviceData next)
 {
     if (!m_data)
@@ -425,7 +457,7 @@ QCoro::Task<> DeviceStorage::writeNow(DeviceData snapshot)
     settings.setValue(kDataKey, QString::fromUtf8(publicText(snapshot)));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw std::runtime_error("the preference store could not be written");
+        throw PreferenceStoreError(settings.fileName());
     restrictToOwner(settings);
 
     // Secrets no longer named by the record go last, once the record that
@@ -511,11 +543,38 @@ QCoro::Task<> DeviceStorage::clear()
     co_await change(DeviceData::empty(m_version.version));
 }
 
+namespace {
+
+// The backend's ids are short words of letters, digits and dashes; anything
+// else in the settings file was not written by this client, and is not sent.
+constexpr qsizetype kMostOrderUidLength = 128;
+
+bool looksLikeAnId(const QString &text)
+{
+    if (text.isEmpty() || text.size() > kMostOrderUidLength)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || c == u'-' || c == u'_';
+    });
+}
+
+} // namespace
+
 QString DeviceStorage::keptOpenOrderUid(const QString &onboardingUid) const
 {
     if (!m_preferences || onboardingUid.isEmpty())
         return {};
-    return m_preferences->value(keptOpenOrderKey(onboardingUid)).toString();
+    const QString key = keptOpenOrderKey(onboardingUid);
+    const QString kept = m_preferences->value(key).toString();
+    if (kept.isEmpty() || looksLikeAnId(kept))
+        return kept;
+    qCWarning(lcDeviceStorage).noquote()
+        << QStringLiteral("The kept open order id is not an id (%1 characters); forgotten")
+               .arg(kept.size());
+    m_preferences->remove(key);
+    m_preferences->sync();
+    return {};
 }
 
 void DeviceStorage::keepOpenOrderUid(const QString &onboardingUid, const QString &orderUid)

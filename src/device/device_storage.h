@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 // The application-support folder of the build stage on macOS: HOME +
 // "/Library/Application Support/Zadu Dizeva/Zadu Dizeva", then nothing for
@@ -26,6 +27,21 @@ QString getMacApplicationStoragePath();
 // That folder on macOS; elsewhere the same names under the host's
 // application-data folder.
 QString applicationStoragePath();
+
+// The preference store could not be written (a folder or file the user may
+// not write): the client cannot keep a device link, and says where.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    explicit PreferenceStoreError(QString path)
+        : std::runtime_error("the preference store could not be written")
+        , m_path(std::move(path))
+    {
+    }
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
 
 struct DeviceStorageOptions {
     // Opens the preference store; the application's own QSettings when unset.
@@ -78,6 +94,9 @@ public:
     // Where an unreadable "data" entry found by init() was kept (a preference
     // key), so that its device links can still be recovered.
     const std::optional<QString> &unreadableRecordKey() const { return m_unreadableKey; }
+    // Where init() moved a preference file that could not be read at all
+    // (not a settings file any more): the start then was a first run.
+    const std::optional<QString> &unreadablePreferenceFile() const { return m_unreadableFile; }
 
 Q_SIGNALS:
     void writeFinished();
@@ -95,6 +114,7 @@ private:
     QCoro::Task<DeviceData> readSecrets(DeviceData record);
     std::optional<DeviceData> migrateLegacy();
     void keepAside(const QString &text, const QString &reason);
+    void keepFileAside(const std::function<std::unique_ptr<QSettings>()> &open);
 
     std::unique_ptr<QSettings> m_preferences;
     std::shared_ptr<SecretStore> m_secrets;
@@ -104,6 +124,7 @@ private:
     QHash<QString, QString> m_storedSecrets;
     std::optional<QString> m_unreadableKey;
     QString m_unreadableText;
+    std::optional<QString> m_unreadableFile;
     bool m_initStarted = false;
     bool m_writing = false;
 };

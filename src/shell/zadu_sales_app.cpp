@@ -6,6 +6,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
+#include "device/device_storage.h"
 #include "features/payment/bridge/payex_repository.h"
 #include "foundation/error_reporter.h"
 #include "l10n/formatting.h"
@@ -38,6 +39,11 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// Long enough to be read, and written down by whoever links the till again.
+constexpr int kUnreadableSettingsBannerSeconds = 60;
+} // namespace
 
 StartupPage::StartupPage(QWidget *parent)
     : QWidget(parent)
@@ -162,6 +168,18 @@ void ZaduSalesApp::start(AppStartup &startup)
         try {
             if (startup.deviceFailure)
                 std::rethrow_exception(startup.deviceFailure);
+        } catch (const PreferenceStoreError &failure) {
+            // The till's own set-up to mend, not a fault of the program: said
+            // in the till's language, with no trace to scare the cashier.
+            auto *page = new QLabel(t().preferenceStoreNotWritable(failure.path()));
+            page->setObjectName(QStringLiteral("preferenceStoreNotWritable"));
+            page->setWordWrap(true);
+            page->setAlignment(Qt::AlignCenter);
+            page->setMargin(48);
+            page->setTextFormat(Qt::PlainText);
+            m_pages->addWidget(page);
+            m_pages->setCurrentWidget(page);
+            return;
         } catch (const std::exception &failure) {
             error = QString::fromLocal8Bit(failure.what());
         } catch (...) {
@@ -208,6 +226,10 @@ void ZaduSalesApp::start(AppStartup &startup)
     });
     installAppShortcuts(this, { .onLogout = [this] { logoutUser(); } });
     replaceRoute(QStringLiteral("/"));
+    const auto &unreadableFile = DeviceStorage::instance().unreadablePreferenceFile();
+    if (unreadableFile)
+        GlobalBanner::showWarningBanner(t().settingsFileKeptAside(*unreadableFile),
+            { .overrideDuration = kUnreadableSettingsBannerSeconds });
 }
 
 QWidget *ZaduSalesApp::currentPage() const

@@ -12,12 +12,16 @@
 #include "shell/zadu_sales_app.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
+#include "ui/banner/global_banner.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -128,6 +132,89 @@ private Q_SLOTS:
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("failureTitle"))->text(),
             QStringLiteral("Fatal error during app startup"));
         QVERIFY(!window->session().auth);
+        QVERIFY(backend->requests().isEmpty());
+    }
+
+    // A settings file damaged on disk or by hand never stops the start: the
+    // till starts as a new one, and what could not be read is kept.
+    void aTamperedSettingsFileStartsAsAFirstRun_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("noSettingsFile");
+        QRandomGenerator random(20261229);
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        QTest::newRow("64 KiB of random bytes") << noise << true;
+        QTest::newRow("zero bytes") << QByteArray(4096, '\0') << true;
+        QTest::newRow("a record cut short")
+            << QByteArray("[General]\ndata=\"{\\\"currentOnboardingUid\\\":\\\"a\\\",\\\"deviceOnb")
+            << false;
+        QTest::newRow("a record that is a number")
+            << QByteArray("[General]\ndata=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << false;
+        QTest::newRow("a record that is a list")
+            << QByteArray("[General]\ndata=a, b, c\n") << false;
+        QTest::newRow("a record of the wrong shape") << QByteArray(
+            "[General]\ndata=\"{\\\"deviceOnboardingDataList\\\":7,"
+            "\\\"currentOnboardingUid\\\":[]}\"\n") << false;
+        QTest::newRow("legacy keys of the wrong types")
+            << QByteArray("[General]\ndevice_identifier=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                          "environment_url=http://x\ndevice_token=t\ntouch_mode=maybe\n")
+            << false;
+    }
+    void aTamperedSettingsFileStartsAsAFirstRun()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, noSettingsFile);
+        {
+            QFile file(sandbox.settingsPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        startRoot();
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("failureTitle")));
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::onboarding));
+        QCOMPARE(window->session().auth->state().status, AuthStatus::onboardingRequired);
+
+        const auto &aside = DeviceStorage::instance().unreadablePreferenceFile();
+        QCOMPARE(aside.has_value(), noSettingsFile);
+        if (noSettingsFile) {
+            // Kept byte for byte beside the new file, under a dated name, and said.
+            QVERIFY2(QFileInfo(*aside).fileName().startsWith(u"preferences.ini.unreadable-20"),
+                qPrintable(*aside));
+            QFile kept(*aside);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+            QVERIFY(GlobalBanner::current());
+            QCOMPARE(GlobalBanner::current()->message(), t().settingsFileKeptAside(*aside));
+        }
+        // The new file is a settings file again, so the next start is a plain one.
+        const auto settings = sandbox.settings();
+        QCOMPARE(settings->status(), QSettings::NoError);
+        QVERIFY(settings->contains(QStringLiteral("data")));
+    }
+
+    void aSettingsFolderThatCannotBeWrittenIsSaidWithoutATrace()
+    {
+        // A file where the settings' folder should be: no user, root
+        // included, can create the settings file under it.
+        QFile blocker(sandbox.dir.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString path = blocker.fileName() + QStringLiteral("/preferences.ini");
+        startup = std::make_unique<AppStartup>();
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.storage.openPreferences
+            = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+        DeviceManager::reset();
+        await(startApplication(*startup, options));
+        window = std::make_unique<ZaduSalesApp>();
+        window->start(*startup);
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("failureStack")));
+        const auto *said
+            = window->findChild<QLabel *>(QStringLiteral("preferenceStoreNotWritable"));
+        QVERIFY(said);
+        QCOMPARE(said->text(), t().preferenceStoreNotWritable(path));
         QVERIFY(backend->requests().isEmpty());
     }
 

@@ -81,6 +81,59 @@ private Q_SLOTS:
         QVERIFY(!again->state().hasOpenOrder());
         QVERIFY(!second.preferenceFileText().contains(open.orderUid.toUtf8()));
     }
+
+    // What the settings file holds as the open order is outside input: an id
+    // that is no id is never sent, and one the backend does not have is
+    // asked for once, then forgotten.
+    void aKeptOrderThatIsNoOrderIsForgotten_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("askedAtFirst");
+        QTest::newRow("10 MB of id") << QString(10 * 1024 * 1024, u'a') << 0;
+        QTest::newRow("a path") << u"../../v2/device"_qs << 0;
+        QTest::newRow("a query") << u"x?tenantUid=other"_qs << 0;
+        QTest::newRow("unknown to the backend") << u"demo-order-that-never-was-1"_qs << 1;
+    }
+    void aKeptOrderThatIsNoOrderIsForgotten()
+    {
+        QFETCH(QString, kept);
+        QFETCH(int, askedAtFirst);
+        SignedInRoot root;
+        StorageSandbox first;
+        root.storeLinkToTheStandIn(first);
+        root.start(first);
+        root.signIn();
+        QTRY_VERIFY(root.window->session().sale);
+        QTRY_VERIFY(root.window->session().sale->state().initState.isComplete());
+        DeviceManager::instance().keepOpenOrderUid(kept);
+        StorageSandbox second;
+        second.secrets = first.secrets;
+        QVERIFY(QFile::copy(first.settingsPath, second.settingsPath));
+        root.stop();
+
+        const QString needle = kept.left(64);
+        const auto askedFor = [&] {
+            int asked = 0;
+            for (const auto &request : root.backend->requests())
+                asked += request.path.contains(needle) ? 1 : 0;
+            return asked;
+        };
+        for (int start : { 1, 2 }) {
+            SignedInRoot::resetProcessState();
+            root.backend->clearRequests();
+            root.start(second);
+            root.signIn();
+            QTRY_VERIFY(root.window->session().sale);
+            SaleCubit *sale = root.window->session().sale;
+            QTRY_VERIFY(sale->state().initState.isComplete());
+            QTRY_VERIFY(!sale->state().order.isInProgress());
+            QVERIFY(!sale->state().hasOpenOrder());
+            QCOMPARE(askedFor(), start == 1 ? askedAtFirst : 0);
+            QVERIFY(DeviceManager::instance().keptOpenOrderUid().isEmpty());
+            QVERIFY(!second.preferenceFileText().contains("openOrder"));
+            root.stop();
+        }
+    }
 };
 
 ZADU_TEST(TestOpenOrderAfterAKill)

@@ -14,6 +14,7 @@
 #include "device/device_manager.h"
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "foundation/clock.h"
+#include "foundation/exceptions.h"
 #include "l10n/localizations.h"
 
 #include <algorithm>
@@ -127,9 +128,25 @@ QCoro::Task<> SaleCubit::loadLastOrder(DeviceInfo info, QString lastOrderUid)
 {
     const auto alive = lifeGuard();
     const QString tenant = tenantUid();
-    Order order = co_await m_orders.getOrderByOrderUid(lastOrderUid, tenant);
+    const bool wasKept = lastOrderUid == DeviceManager::instance().keptOpenOrderUid();
+    Order order;
+    bool unknown = false;
+    try {
+        order = co_await m_orders.getOrderByOrderUid(lastOrderUid, tenant);
+    } catch (const VadiVoruDovAviviruvi &error) {
+        // A kept order the backend does not have (another backend, a test
+        // tenant cleared) would be asked for at every sign-in, for ever.
+        if (!wasKept || error.apiException().statusCode() != 404)
+            throw;
+        unknown = true;
+    }
     if (!alive)
         co_return;
+    if (unknown) {
+        DeviceManager::instance().keepOpenOrderUid({});
+        emitOrderLeft(startedWithoutOrder(info));
+        co_return;
+    }
     if (order.orderState != OrderOrderStateENUM::open) {
         emitOrderLeft(startedWithoutOrder(info));
         co_return;
