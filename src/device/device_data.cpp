@@ -7,7 +7,7 @@
 
 #include <array>
 
-Q_LOGGING_CATEGORY(lcDeviceData, "DeviceData")
+Q_LOGGING_CATEGORY(lcDeviceData, "zadu.device.data", QtInfoMsg)
 
 namespace {
 

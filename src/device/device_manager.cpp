@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcDeviceManager, "DeviceManager")
+Q_LOGGING_CATEGORY(lcDeviceManager, "zadu.device.manager", QtInfoMsg)
 
 namespace {
 

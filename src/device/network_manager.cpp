@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcNetworkManager, "NetworkManager")
+Q_LOGGING_CATEGORY(lcNetworkManager, "zadu.device.network", QtInfoMsg)
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 
-Q_LOGGING_CATEGORY(lcSecretSettings, "SecretSettings")
+Q_LOGGING_CATEGORY(lcSecretSettings, "zadu.device.secrets", QtInfoMsg)
 
 SecretSettings &SecretSettings::instance()
 {

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcHttpLogRepository, "HTTPLogRepository")
+Q_LOGGING_CATEGORY(lcHttpLogRepository, "zadu.api.requestlog", QtInfoMsg)
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcVerifyDeviceToken, "_verifyDeviceTokenValid")
-Q_LOGGING_CATEGORY(lcVerifyAccessToken, "_verifyAccessTokenValid")
+Q_LOGGING_CATEGORY(lcVerifyDeviceToken, "zadu.api.devicetoken", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcVerifyAccessToken, "zadu.api.accesstoken", QtInfoMsg)
 
 namespace {
 

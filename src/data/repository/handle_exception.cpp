@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 namespace {
-Q_LOGGING_CATEGORY(lcHandleException, "handleException")
+Q_LOGGING_CATEGORY(lcHandleException, "zadu.data.errors", QtInfoMsg)
 }
 
 void handleException(std::exception_ptr error, const QString &stackTrace)

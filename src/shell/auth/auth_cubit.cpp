@@ -20,7 +20,7 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAuthCubit, "AuthCubit")
+Q_LOGGING_CATEGORY(lcAuthCubit, "zadu.shell.auth", QtInfoMsg)
 
 namespace {
 

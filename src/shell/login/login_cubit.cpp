@@ -11,7 +11,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcLoginCubit, "LoginCubit")
+Q_LOGGING_CATEGORY(lcLoginCubit, "zadu.shell.login", QtInfoMsg)
 
 namespace {
 

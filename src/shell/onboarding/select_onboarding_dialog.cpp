@@ -31,7 +31,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcDeviceLinks, "DeviceManager")
+Q_LOGGING_CATEGORY(lcDeviceLinks, "zadu.shell.devicelinks", QtInfoMsg)
 
 namespace {
 

@@ -146,10 +146,10 @@ private Q_SLOTS:
         static QStringList *lines = nullptr;
         QStringList logged;
         lines = &logged;
-        QLoggingCategory::setFilterRules(QStringLiteral("handleException.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zadu.data.errors.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &context, const QString &message) {
-                if (lines && qstrcmp(context.category, "handleException") == 0)
+                if (lines && qstrcmp(context.category, "zadu.data.errors") == 0)
                     *lines << message;
             });
         m_backend->setOverride("GET", QStringLiteral("/v2/health"),

@@ -25,11 +25,10 @@ public:
     SearchLog()
     {
         s_lines = &m_lines;
-        QLoggingCategory::setFilterRules(
-            QStringLiteral("InfinitePaginationSearchCubit.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zadu.data.search.debug=true"));
         m_previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &context, const QString &message) {
-                if (s_lines && qstrcmp(context.category, "InfinitePaginationSearchCubit") == 0)
+                if (s_lines && qstrcmp(context.category, "zadu.data.search") == 0)
                     *s_lines << message;
             });
     }

@@ -69,8 +69,8 @@ struct LogLines {
         previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
                 const bool aboutTheFailure = type == QtWarningMsg || type == QtCriticalMsg
-                    || qstrcmp(context.category, "handleException") == 0
-                    || qstrcmp(context.category, "LoginCubit") == 0;
+                    || qstrcmp(context.category, "zadu.data.errors") == 0
+                    || qstrcmp(context.category, "zadu.shell.login") == 0;
                 if (s_lines && aboutTheFailure)
                     *s_lines << message;
             });

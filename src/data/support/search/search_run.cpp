@@ -4,8 +4,8 @@
 #include "foundation/clock.h"
 
 // Developer lines, off unless the rules ask for them
-// (QT_LOGGING_RULES="InfinitePaginationSearchCubit.debug=true").
-Q_LOGGING_CATEGORY(lcInfinitePaginationSearch, "InfinitePaginationSearchCubit", QtInfoMsg)
+// (QT_LOGGING_RULES="zadu.data.search.debug=true").
+Q_LOGGING_CATEGORY(lcInfinitePaginationSearch, "zadu.data.search", QtInfoMsg)
 
 QString toString(PaginatedSearchStatus status)
 {

@@ -5,7 +5,7 @@
 
 #include <QCoroSignal>
 
-Q_LOGGING_CATEGORY(lcSerialnumbers, "zadu.serialnumbers")
+Q_LOGGING_CATEGORY(lcSerialnumbers, "zadu.data.serialnumbers", QtInfoMsg)
 
 void SerialnumberRequestCompletion::complete(SerialnumberInputResult result)
 {
