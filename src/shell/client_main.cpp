@@ -1,5 +1,6 @@
 #include "shell/client_main.h"
 
+#include "device/build_info.h"
 #include "l10n/localizations.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/client_screens.h"
@@ -7,6 +8,9 @@
 #include "shell/zadu_sales_app.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QLoggingCategory>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
@@ -61,6 +65,52 @@ private:
     std::function<void(QWidget *)> m_callback;
 };
 
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zadu-dizeva"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zadu"));
+    const ApplicationVersion version = ApplicationVersion::current();
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1 (build %2, %3)")
+            .arg(version.version, version.buildNumber, BuildStage::capitalised(buildStage())));
+}
+
+// What a till's set-up may give the client. Its own settings come from the
+// environment and the settings file (docs/DEPLOYING.md); the options
+// QApplication reads itself pass through to it.
+void describeCommandLine(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Zadu Dizeva, the point-of-sale and store back-office client.\n"
+        "\n"
+        "The backend's address: ZADU_PRODUCTION_URL, else the setting backend/productionUrl\n"
+        "of ~/.config/Zadu/zadu-dizeva.conf; \"Connect to another server\" on the linking\n"
+        "page chooses another for one device link.\n"
+        "Logging: QT_LOGGING_RULES=\"zadu.*.debug=true\" adds the debug lines.\n"
+        "\n"
+        "Qt's own options pass through, among them:\n"
+        "  -platform <name>     the windowing platform (xcb, wayland, offscreen)\n"
+        "  -display <display>   the X display to open\n"
+        "  -qwindowgeometry <geometry>   the window's size and place (WxH+X+Y)\n"
+        "  -reverse             right-to-left layout\n"
+        "Set-up and settings: docs/DEPLOYING.md in the source."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version answer without a window, so that they work where no
+// display is (a till's set-up over ssh, a package's check).
+bool asksForHelpOrVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-help" || arg == "-?" || arg == "-v"
+            || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
 QCoro::Task<> startClient(ZaduSalesApp *window, AppStartup *startup)
 {
     co_await startApplication(*startup);
@@ -72,10 +122,22 @@ QCoro::Task<> startClient(ZaduSalesApp *window, AppStartup *startup)
 int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExposed,
     std::function<void(QWidget *)> onFirstThemedPaint)
 {
+    // A till's log carries what the staff and IT act on; the developers'
+    // lines come only when asked for (QT_LOGGING_RULES="zadu.*.debug=true",
+    // which overrides this; the client's own categories start at info).
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        nameTheApplication();
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(core); // prints and exits for both
+        return 0;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zadu-dizeva"));
+    nameTheApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("Zadu Dizeva"));
-    QApplication::setOrganizationName(QStringLiteral("Zadu"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kit/app-icon/zadu-dizeva.svg")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // Bokmål until the device or the signed-in user chooses a language.
