@@ -122,7 +122,10 @@ private Q_SLOTS:
         if (!debugLines)
             QVERIFY2(!log.contains(u"debug "), qPrintable(log));
         // Every line of ours is under one scheme of names.
+        static const QStringList kinds { u"debug"_qs, u"info"_qs, u"warning"_qs, u"critical"_qs };
         for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts)) {
+            if (!kinds.contains(line.section(u' ', 0, 0)))
+                continue; // the rest of a message of several lines
             const QString category = line.section(u' ', 1, 1);
             if (category.startsWith(u"qt.") || category == u"default:")
                 continue;

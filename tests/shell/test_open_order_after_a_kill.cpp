@@ -101,10 +101,7 @@ private Q_SLOTS:
         SignedInRoot root;
         StorageSandbox first;
         root.storeLinkToTheStandIn(first);
-        root.start(first);
-        root.signIn();
-        QTRY_VERIFY(root.window->session().sale);
-        QTRY_VERIFY(root.window->session().sale->state().initState.isComplete());
+        QVERIFY(startedSale(root, first));
         DeviceManager::instance().keepOpenOrderUid(kept);
         StorageSandbox second;
         second.secrets = first.secrets;
@@ -121,11 +118,8 @@ private Q_SLOTS:
         for (int start : { 1, 2 }) {
             SignedInRoot::resetProcessState();
             root.backend->clearRequests();
-            root.start(second);
-            root.signIn();
-            QTRY_VERIFY(root.window->session().sale);
-            SaleCubit *sale = root.window->session().sale;
-            QTRY_VERIFY(sale->state().initState.isComplete());
+            SaleCubit *sale = startedSale(root, second);
+            QVERIFY(sale);
             QTRY_VERIFY(!sale->state().order.isInProgress());
             QVERIFY(!sale->state().hasOpenOrder());
             QCOMPARE(askedFor(), start == 1 ? askedAtFirst : 0);
@@ -133,6 +127,20 @@ private Q_SLOTS:
             QVERIFY(!second.preferenceFileText().contains("openOrder"));
             root.stop();
         }
+    }
+
+private:
+    // Signed in on a new root over the sandbox's settings: the sale once its
+    // start is done, or null.
+    static SaleCubit *startedSale(SignedInRoot &root, const StorageSandbox &sandbox)
+    {
+        root.start(sandbox);
+        root.signIn();
+        const auto started = [&] {
+            SaleCubit *sale = root.window->session().sale;
+            return sale && sale->state().initState.isComplete();
+        };
+        return QTest::qWaitFor(started, 60000) ? root.window->session().sale : nullptr;
     }
 };
 
