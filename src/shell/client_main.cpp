@@ -105,7 +105,7 @@ bool asksForHelpOrVersion(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView arg(argv[i]);
         if (arg == "-h" || arg == "--help" || arg == "-help" || arg == "-?" || arg == "-v"
-            || arg == "--version")
+            || arg == "--version" || arg == "--help-all")
             return true;
     }
     return false;

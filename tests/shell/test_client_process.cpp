@@ -113,12 +113,11 @@ private Q_SLOTS:
             [&] { log += QString::fromUtf8(client.readAllStandardError()); });
         client.start(clientPath(), {});
         // The last line of the start-up (an info line, always written): the
-        // device's data has been read by then, which writes the debug lines.
+        // device manager's start, which writes debug lines, is done by then.
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(u"Error reporting is off"), 120000);
         client.kill();
         client.waitForFinished();
-        QCOMPARE(
-            log.contains(u"debug zadu.device.manager: bool get hasOnboardingData"), debugLines);
+        QCOMPARE(log.contains(u"debug zadu.device.manager: init()"), debugLines);
         if (!debugLines)
             QVERIFY2(!log.contains(u"debug "), qPrintable(log));
         // Every line of ours is under one scheme of names.
