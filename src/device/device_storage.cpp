@@ -256,7 +256,23 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
         }
     }
     m_data = *record;
-    co_await persist();
+    // Some damage shows only when the file is written (Qt reads it again
+    // then): the file moves aside at that point, and what was read of the
+    // record is written to a new one.
+    bool unreadableOnWrite = false;
+    try {
+        co_await persist();
+    } catch (const PreferenceStoreError &) {
+        if (m_unreadableFile || m_preferences->status() != QSettings::FormatError)
+            throw;
+        unreadableOnWrite = true;
+    }
+    if (unreadableOnWrite) {
+        keepFileAside(open);
+        if (!m_unreadableFile)
+            throw PreferenceStoreError(m_preferences->fileName());
+        co_await persist();
+    }
     co_await SecretSettings::instance().load(secrets(), preferences());
 }
 
