@@ -254,9 +254,9 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        172,
+        174,
         151,
-        21,
+        23,
         {},
         {},
         shellQuotedTexts,
