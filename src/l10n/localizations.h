@@ -41,14 +41,12 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString &locale);
 struct AppLocalizationsDelegate {
     static bool isSupported(const QString &locale);
     static std::unique_ptr<AppLocalizations> load(const QString &locale);
-    static bool shouldReload() { return false; }
 };
 
 // Serves the Nynorsk catalogue under the locale "no".
 struct NynorskLocalizationsDelegate {
     static bool isSupported(const QString &locale);
     static std::unique_ptr<AppLocalizations> load(const QString &locale);
-    static bool shouldReload() { return false; }
 };
 
 // The catalogue of the application root: what t() answers.

@@ -68,9 +68,6 @@ public:
     // Signs out through the open-order questions (activator+Shift+L).
     void logoutUser();
 
-    // Whether the open order was settled for the quit (close() then quits).
-    bool isReadyToQuit() const { return m_readyToQuit; }
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

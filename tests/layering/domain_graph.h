@@ -121,4 +121,14 @@ inline QStringList cycles(const QSet<QString> &edges, const QSet<QString> &allow
     return found;
 }
 
+// The edges not in the allowed list, each with the file that makes it.
+inline QStringList unlisted(const Edges &edges, const QSet<QString> &allowed)
+{
+    QStringList out;
+    for (auto it = edges.cbegin(); it != edges.cend(); ++it)
+        if (!allowed.contains(it.key()))
+            out.append(it.key() + QStringLiteral(" from ") + it.value());
+    return out;
+}
+
 } // namespace domain_graph

@@ -2,7 +2,6 @@
 #include "test_paths.h"
 #include "test_registry.h"
 
-#include <QDebug>
 #include <QTest>
 
 class TestDomainGraph : public QObject {
@@ -14,24 +13,22 @@ private Q_SLOTS:
             = domain_graph::readEdges(QStringLiteral(PROJECT_SOURCE_DIR "/src/features"));
         const QSet<QString> allowed
             = domain_graph::readAllowed(QStringLiteral(TEST_SOURCE_DIR "/domain_edges.txt"));
-        QSet<QString> present;
-        for (auto it = edges.cbegin(); it != edges.cend(); ++it) {
-            present.insert(it.key());
-            if (!allowed.contains(it.key()))
-                qInfo().noquote() << "not yet in domain_edges.txt:" << it.key() << "from"
-                                  << it.value();
-        }
+        const QSet<QString> present(edges.keyBegin(), edges.keyEnd());
         const QStringList closing = domain_graph::cycles(present, allowed);
         QVERIFY2(closing.isEmpty(), qPrintable(closing.join(u'\n')));
     }
 
-    void theAllowedEdgesFormNoCycle()
+    // A new edge between domains is a decision: it is written in the list
+    // with the change that makes it, or it goes through the registry.
+    void everyIncludeBetweenDomainsIsListed()
     {
+        const domain_graph::Edges edges
+            = domain_graph::readEdges(QStringLiteral(PROJECT_SOURCE_DIR "/src/features"));
         const QSet<QString> allowed
             = domain_graph::readAllowed(QStringLiteral(TEST_SOURCE_DIR "/domain_edges.txt"));
-        QVERIFY(!allowed.isEmpty());
-        const QStringList closing = domain_graph::cycles(allowed);
-        QVERIFY2(closing.isEmpty(), qPrintable(closing.join(u'\n')));
+        const QStringList unlisted = domain_graph::unlisted(edges, allowed);
+        QVERIFY2(unlisted.isEmpty(),
+            qPrintable(u"not in domain_edges.txt:\n"_qs + unlisted.join(u'\n')));
     }
 
     // The check itself, on three planted domains whose includes run in a
@@ -50,6 +47,8 @@ private Q_SLOTS:
                 u"beta -> gamma closes beta -> gamma -> alpha -> beta"_qs,
                 u"gamma -> alpha (new) closes gamma -> alpha -> beta -> gamma"_qs }));
         QCOMPARE(domain_graph::cycles(allowed), QStringList());
+        QCOMPARE(domain_graph::unlisted(edges, allowed),
+            QStringList({ u"gamma -> alpha from gamma/gamma.h"_qs }));
     }
 };
 

@@ -195,13 +195,6 @@ QString httpStatusCodeName(HTTPStatusCode code)
     return code == HTTPStatusCode::success ? QStringLiteral("success") : QStringLiteral("error");
 }
 
-int HTTPResponseLogItem::compareTo(const HTTPResponseLogItem &other) const
-{
-    const qint64 a = entry.timestamp.toMSecsSinceEpoch();
-    const qint64 b = other.entry.timestamp.toMSecsSinceEpoch();
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 HTTPLogRepository &HTTPLogRepository::instance()
 {
     static HTTPLogRepository repository;

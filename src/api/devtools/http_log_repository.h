@@ -129,8 +129,6 @@ struct HTTPResponseLogItem {
         item.grouped = true;
         return item;
     }
-    // By the answers' times, earlier first: negative, 0 or positive.
-    int compareTo(const HTTPResponseLogItem &other) const;
     bool operator==(const HTTPResponseLogItem &) const = default;
 };
 

@@ -116,7 +116,6 @@ public:
 
     CubitBase *stateHolder() const { return m_stateHolder; }
     GlobalTextFieldSearchWidget *searchField() const { return m_search; }
-    GlobalButtonBody *filterButton() const { return m_filterButton; }
     InfinitePaginationListViewBody *body() const { return m_body; }
     QLabel *foundLine() const { return m_found; }
     QWidget *markedToolbar() const { return m_toolbar; }

@@ -97,10 +97,7 @@ public:
 
     GlobalTextFieldSearchWidget *searchField() const { return m_search; }
     GlobalButtonBody *createButton() const { return m_create; }
-    QWidget *resultArea() const { return m_area; }
     QList<GlobalTableRowWidget *> rows() const { return m_rows; }
-    GlobalSearchResultsPagerWidget *pager() const { return m_pager; }
-    QWidget *emptyState() const { return m_empty; }
     // The rule of the first measured height; at least one row.
     static int pageSizeFor(double areaHeight, double rowHeight);
 

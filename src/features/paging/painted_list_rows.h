@@ -78,9 +78,7 @@ public:
     void setOnChanged(std::function<void()> changed) { m_onChanged = std::move(changed); }
     // Whether the row's picture at this size is made already.
     bool holds(int row, QSize size, bool focused, qreal ratio) const;
-    int picturesHeld() const { return int(m_pictures.size()); }
     int picturesKept() const { return m_kept; }
-    int framesHeld() const { return int(m_frames.size()); }
 
 private:
     struct Frame {

@@ -99,8 +99,6 @@ public:
     // Never asks the backend.
     virtual void onSortChanged(TurnoverReportSortField field);
 
-    std::optional<QString> selectedProductGroupUid() const { return m_selectedProductGroupUid; }
-
 protected:
     TurnoverDrilldownCubit(State initial, OrderRepository &orders, ReportsRepository &reports,
         QString tenantUid, QObject *parent);

@@ -59,9 +59,7 @@ public:
     GlobalButtonSecondary *returnButton() const { return m_return; }
     SortableTurnoverReportTable *table() const { return m_table; }
     QuickTotalsOrderDetailsReportWidget *orderDetails() const { return m_order; }
-    QProgressBar *progressBar() const { return m_progress; }
     QWidget *breadcrumbs() const { return m_crumbs; }
-    bool isFocusFirstRow() const { return m_focusFirstRow; }
 
 private:
     void renderBody();

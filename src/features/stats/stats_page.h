@@ -30,7 +30,6 @@ public:
         QWidget *parent = nullptr);
 
     QString valueText() const { return m_valueText; }
-    QString percentageText() const { return m_percentageText; }
     bool downward() const { return m_downward; }
 
     // "-1 234"; "1 234 NOK" with the currency.
@@ -51,7 +50,6 @@ public:
 
     StatsCubit *cubit() const { return m_cubit; }
     QList<StatEntryCardWidget *> cards() const;
-    QLabel *periodLabel() const { return m_period; }
     void render(const StatsState &state);
 
 private:

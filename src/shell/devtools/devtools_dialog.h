@@ -102,8 +102,6 @@ public:
     ~DevtoolsDialog() override;
 
     DevtoolsCubit &cubit() const { return *m_cubit; }
-    // The list of answers; its model holds the rows shown.
-    HTTPLogListView *logList() const { return m_list; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

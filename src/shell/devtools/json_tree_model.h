@@ -56,7 +56,6 @@ public:
     void setSearch(const QString &text);
     const QList<int> &matches() const { return m_matches; }
     bool isMatch(int index) const { return m_matched.contains(index); }
-    int currentMatchIndex() const { return m_current; }
     // -1 when there are no matches.
     int currentMatchNode() const;
     void nextMatch();

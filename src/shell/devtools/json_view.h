@@ -32,7 +32,6 @@ public:
     // The node under a viewport point, or -1.
     int nodeAt(const QPoint &point) const;
     int cursorNode() const;
-    int hoveredNode() const { return m_hovered; }
 
     // After the model changed: new rows, new scroll range.
     void refresh();

@@ -55,21 +55,6 @@ void FeedbackService::setInstance(std::unique_ptr<FeedbackService> service)
     current() = std::move(service);
 }
 
-QHash<QString, QString> FeedbackService::sessionMetadata()
-{
-    QHash<QString, QString> metadata;
-    auto &device = DeviceManager::instance();
-    if (device.isInitialized() && device.hasDeviceInfo()) {
-        const auto &info = device.deviceInfo();
-        metadata.insert(QStringLiteral("tenant"), info.tenantInfo.name);
-        metadata.insert(QStringLiteral("store"), info.storeInfo.name);
-        metadata.insert(QStringLiteral("till"), info.tillInfo.name);
-        metadata.insert(QStringLiteral("device"), info.name);
-    }
-    metadata.insert(QStringLiteral("user"), UserManager::instance().user().username);
-    return metadata;
-}
-
 HttpFeedbackService::HttpFeedbackService(FeedbackSettings settings)
     : m_settings(std::move(settings))
     , m_available(m_settings.isComplete()

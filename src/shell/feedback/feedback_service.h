@@ -44,8 +44,6 @@ public:
     static FeedbackService &instance();
     // nullptr puts the configured HTTP service back.
     static void setInstance(std::unique_ptr<FeedbackService> service);
-    // The metadata of the signed-in session.
-    static QHash<QString, QString> sessionMetadata();
 };
 
 class HttpFeedbackService final : public FeedbackService {

@@ -87,7 +87,6 @@ public:
     explicit AppBarWidget(AppSession &session, QWidget *parent = nullptr);
 
     AppBarTextButton *storeText() const { return m_store; }
-    AppBarTextButton *deviceText() const { return m_device; }
     QLabel *tillText() const { return m_till; }
     AppBarTextButton *userText() const { return m_user; }
     EnvironmentDisplayWidget *environmentBadge() const { return m_environment; }

@@ -33,7 +33,6 @@ public:
     ~AutoLogoutListener() override;
 
     QWidget *focusSink() const { return m_sink; }
-    QWidget *rememberedFocus() const { return m_remembered; }
 
     // The one activity handler: restart the count, drop the warning banner.
     void onResetTimer();

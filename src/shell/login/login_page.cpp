@@ -538,11 +538,6 @@ LoginFormWidget::LoginFormWidget(LoginCubit &cubit, AppSession &session, QWidget
     render(m_cubit.state());
 }
 
-bool LoginFormWidget::showsLoadingText() const
-{
-    return m_shown == 0;
-}
-
 void LoginFormWidget::render(const LoginState &state)
 {
     const int shown = state.status == LoginStatus::initiating ? 0

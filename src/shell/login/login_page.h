@@ -68,8 +68,6 @@ class LoginImageWidget : public QWidget {
 public:
     explicit LoginImageWidget(const QString &url, QWidget *parent = nullptr);
     ~LoginImageWidget() override;
-    bool showsFallback() const { return m_image.isNull(); }
-    int fallbackIndex() const { return m_fallback; }
     static constexpr int kFallbackCount = 5;
 
 Q_SIGNALS:
@@ -171,9 +169,7 @@ public:
     LoginFormUserWidget *userForm() const { return m_userForm; }
     LoginDeviceUsersWidget *deviceUsers() const { return m_users; }
     LoginImageWidget *image() const { return m_image; }
-    bool showsLoadingText() const;
     QString initialUserCode() const { return m_initialUserCode; }
-    void setDeviceUserDialogOpen(bool open) { m_dialogOpen = open; }
 
 private:
     QCoro::Task<> openUser(DeviceUser user);

@@ -54,11 +54,6 @@ QString AppInformationAndOnboardingWidget::deviceLine(
         + deviceInfo->name;
 }
 
-QString AppInformationAndOnboardingWidget::deviceText() const
-{
-    return m_device->text();
-}
-
 void AppInformationAndOnboardingWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -165,16 +160,6 @@ AppAuthInitiatingWidget::AppAuthInitiatingWidget(AuthCubit *auth, QWidget *child
     if (m_auth)
         connect(m_auth, &CubitBase::stateChanged, this, [this] { render(); });
     render();
-}
-
-bool AppAuthInitiatingWidget::showsChild() const
-{
-    return m_child && m_pages->currentWidget() == m_child;
-}
-
-bool AppAuthInitiatingWidget::showsConnecting() const
-{
-    return m_pages->currentWidget() == m_status && m_statusPages->currentWidget() == m_connecting;
 }
 
 bool AppAuthInitiatingWidget::showsError() const

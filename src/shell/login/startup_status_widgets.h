@@ -29,7 +29,6 @@ public:
         std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
 
     static QString deviceLine(const std::optional<wire::DeviceInfoResponseSchema> &deviceInfo);
-    QString deviceText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,8 +55,6 @@ public:
     // child: the guarded page (taken over), or none for the splash page.
     AppAuthInitiatingWidget(AuthCubit *auth, QWidget *child = nullptr, QWidget *parent = nullptr);
 
-    bool showsChild() const;
-    bool showsConnecting() const;
     bool showsError() const;
     QString errorText() const;
 

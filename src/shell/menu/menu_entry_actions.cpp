@@ -175,11 +175,6 @@ void showNotInThisVersion(QWidget *context, const QString &title)
     startFlow(context, showNotice(context, title, t().pageNotInThisVersionText()));
 }
 
-AppMenuAction dialogNotInThisVersion(const QString &title)
-{
-    return [title](QWidget *context, AppSession &) { showNotInThisVersion(context, title); };
-}
-
 AppMenuAction openMessages(const QString &title)
 {
     return [title](QWidget *context, AppSession &session) {

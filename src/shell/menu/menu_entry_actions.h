@@ -12,9 +12,6 @@ AppPageBuilder salePage();
 AppMenuTrailingBuilder saleTrailing();
 // A page whose screen this version does not have: its title and a line saying so.
 AppPageBuilder pageNotInThisVersion(const QString &title);
-// The notice for a dialog this version does not have (a document the
-// stock history cannot open yet).
-AppMenuAction dialogNotInThisVersion(const QString &title);
 void showNotInThisVersion(QWidget *context, const QString &title);
 // The log of the tenant's messages (SMS and e-mail), under the given title.
 AppMenuAction openMessages(const QString &title);

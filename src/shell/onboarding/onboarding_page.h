@@ -38,9 +38,6 @@ public:
     GlobalTextFieldWidget *userCodeField() const { return m_userCode; }
     PincodeFormFieldWidget *pinField() const { return m_pin; }
     GlobalButtonPrimary *connectButton() const { return m_connect; }
-    GlobalButtonText *otherServerButton() const { return m_otherServer; }
-    // The address chosen last in the other-server dialog.
-    std::optional<QString> lastServerUrl() const { return m_lastUrl; }
 
     // Validates and links against the production backend.
     void submit();

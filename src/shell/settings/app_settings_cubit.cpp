@@ -11,11 +11,6 @@ ColorTheme AppSettingsState::colorTheme() const
     return ColorTheme::forSetting(themeSetting);
 }
 
-TextTheme AppSettingsState::textTheme() const
-{
-    return getTextTheme(colorTheme(), themeFontFamily(themeSetting), themeSetting);
-}
-
 AppSettingsState AppSettingsState::copyWith(
     std::optional<QString> languageCode, std::optional<DizevaThemeSetting> themeSetting) const
 {

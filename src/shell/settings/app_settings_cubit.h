@@ -20,7 +20,6 @@ struct AppSettingsState {
 
     // Follow from the theme setting alone, so they always match it.
     ColorTheme colorTheme() const;
-    TextTheme textTheme() const;
 
     AppSettingsState copyWith(std::optional<QString> languageCode,
         std::optional<DizevaThemeSetting> themeSetting = {}) const;

@@ -94,7 +94,6 @@ public:
     ~GlobalDialog() override;
 
     const GlobalDialogArgs &args() const { return m_args; }
-    bool isClosable() const { return m_args.closable; }
 
     // What Esc, F1, the close button and the window's close button do.
     void requestClose();

@@ -41,7 +41,6 @@ public:
     QWidget *child() const { return m_child; }
     QColor fillColor() const;
     QColor textColor() const; // invalid when the chip sets none
-    bool isDense() const { return m_args.dense; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -96,8 +96,6 @@ public:
     GlobalWidgetSizeCallback(
         QWidget *child, std::function<void(QSize)> onSizeChanged, QWidget *parent = nullptr);
 
-    std::optional<QSize> lastReported() const { return m_last; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

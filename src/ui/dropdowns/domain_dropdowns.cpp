@@ -291,37 +291,6 @@ GlobalDropDownButtonWidget<ServiceStatusWithPosition> *serviceTypeStatusDropdown
         parent);
 }
 
-GlobalDropDownButtonWidget<VisibilityENUM> *visibilityDropdown(
-    VisibilityDropdownArgs args, QWidget *parent)
-{
-    return new GlobalDropDownButtonWidget<VisibilityENUM>(
-        { .items = { VisibilityENUM::internal, VisibilityENUM::public_ },
-            .itemLabel = [](const VisibilityENUM &v) { return label(v); },
-            .value = args.value,
-            .onChanged = args.onChanged },
-        { .labelText = required(args.labelText),
-            .searchHintText = t().visibilitySearchHintText(),
-            .isRequired = true,
-            .checkmarkAtEnd = true },
-        parent);
-}
-
-GlobalDropDownButtonWidget<StoreAddress> *storeAddressDropdown(
-    StoreAddressDropdownArgs args, QWidget *parent)
-{
-    const bool searchable = moreThan(args.addresses, 9);
-    return new GlobalDropDownButtonWidget<StoreAddress>({ .items = args.addresses,
-                                                            .itemLabel = storeAddressLabel,
-                                                            .value = args.value,
-                                                            .onChanged = args.onChanged },
-        { .labelText = args.labelText,
-            .hintText = args.hintText,
-            .searchHintText = t().deliveryAddress(),
-            .isSearchable = searchable,
-            .checkmarkAtEnd = true },
-        parent);
-}
-
 GlobalDropDownButtonWidget<OrderItem> *orderItemDropdown(
     OrderItemDropdownArgs args, QWidget *parent)
 {

@@ -142,8 +142,6 @@ struct VisibilityDropdownArgs {
     QString labelText = {};
     OnDropdownChanged<VisibilityENUM> onChanged = {};
 };
-GlobalDropDownButtonWidget<VisibilityENUM> *visibilityDropdown(
-    VisibilityDropdownArgs args, QWidget *parent = nullptr);
 
 struct StoreAddressDropdownArgs {
     QList<StoreAddress> addresses = {};
@@ -152,8 +150,6 @@ struct StoreAddressDropdownArgs {
     std::optional<QString> hintText = {};
     OnDropdownChanged<StoreAddress> onChanged = {};
 };
-GlobalDropDownButtonWidget<StoreAddress> *storeAddressDropdown(
-    StoreAddressDropdownArgs args, QWidget *parent = nullptr);
 
 struct OrderItemDropdownArgs {
     QList<OrderItem> items = {};

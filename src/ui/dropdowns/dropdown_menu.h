@@ -55,7 +55,6 @@ public:
 
     int index() const { return m_args.index; }
     const QString &label() const { return m_args.label; }
-    bool isSelectedEntry() const { return m_args.selected; }
     void setSelectedEntry(bool selected);
     QSize sizeHint() const override;
 

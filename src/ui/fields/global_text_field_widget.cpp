@@ -364,11 +364,6 @@ void GlobalTextFieldWidget::setOnSubmitted(std::function<void(const QString &)> 
     m_args.onSubmitted = std::move(onSubmitted);
 }
 
-void GlobalTextFieldWidget::setOnFocusChange(std::function<void(bool)> onFocusChange)
-{
-    m_args.onFocusChange = std::move(onFocusChange);
-}
-
 void GlobalTextFieldWidget::applyFill()
 {
     // A caller's own fill or focus colour; the theme gives everything else.

@@ -137,7 +137,6 @@ public:
     void setFillColor(const std::optional<QColor> &fill);
     void setOnChanged(std::function<void(const QString &)> onChanged);
     void setOnSubmitted(std::function<void(const QString &)> onSubmitted);
-    void setOnFocusChange(std::function<void(bool)> onFocusChange);
     // The box the editor sits in, for owners that anchor overlays to it.
     QFrame *box() const { return m_box; }
 

@@ -42,9 +42,3 @@ void animateToStart(QAbstractScrollArea *area)
     animation->setEndValue(0);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
-
-QSize screenSize(const QWidget *widget)
-{
-    const QScreen *screen = widget ? widget->screen() : nullptr;
-    return screen ? screen->size() : QSize();
-}

@@ -17,4 +17,3 @@ void nextFocusDelayed(QWidget *widget);
 QWidget *nextFocusableWidget(QWidget *widget);
 // Scrolls to the top in 150 ms, easing in and out.
 void animateToStart(QAbstractScrollArea *area);
-QSize screenSize(const QWidget *widget);

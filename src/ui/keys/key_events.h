@@ -47,10 +47,6 @@ inline bool isEscape(const QKeyEvent &e)
 {
     return e.key() == Qt::Key_Escape;
 }
-inline bool isF1(const QKeyEvent &e)
-{
-    return e.key() == Qt::Key_F1;
-}
 inline bool isEnterNumpad(const QKeyEvent &e)
 {
     return e.key() == Qt::Key_Enter;
@@ -95,10 +91,6 @@ inline bool wasSpacePressedDown(const QKeyEvent &e)
 {
     return keyevents_detail::down(e) && isSpace(e);
 }
-inline bool wasF1KeyPressedDown(const QKeyEvent &e)
-{
-    return keyevents_detail::down(e) && isF1(e);
-}
 inline bool wasEscapeKeyPressedDown(const QKeyEvent &e)
 {
     return keyevents_detail::down(e) && isEscape(e);
@@ -112,41 +104,13 @@ inline bool wasBackspacePressedDown(const QKeyEvent &e)
     return keyevents_detail::down(e) && e.key() == Qt::Key_Backspace;
 }
 
-inline bool wasTabKeyPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isTab(e);
-}
-inline bool wasArrowLeftPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isArrowLeft(e);
-}
-inline bool wasArrowRightPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isArrowRight(e);
-}
 inline bool wasArrowUpPressedUp(const QKeyEvent &e)
 {
     return keyevents_detail::up(e) && isArrowUp(e);
 }
-inline bool wasArrowDownPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isArrowDown(e);
-}
 inline bool wasSpacePressedUp(const QKeyEvent &e)
 {
     return keyevents_detail::up(e) && isSpace(e);
-}
-inline bool wasF1KeyPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isF1(e);
-}
-inline bool wasEscapeKeyPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isEscape(e);
-}
-inline bool wasEnterAnyKeyPressedUp(const QKeyEvent &e)
-{
-    return keyevents_detail::up(e) && isEnterAny(e);
 }
 inline bool wasBackspacePressedUp(const QKeyEvent &e)
 {

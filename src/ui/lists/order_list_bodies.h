@@ -36,7 +36,6 @@ class GlobalListItemBodyCustomerTypeIcon : public QWidget {
     Q_OBJECT
 public:
     explicit GlobalListItemBodyCustomerTypeIcon(CustomerTypeENUM type, QWidget *parent = nullptr);
-    bool isPerson() const { return m_person; }
 
 private:
     bool m_person;

@@ -198,11 +198,6 @@ GlobalLoadingOverlayWidgetState &GlobalLoadingOverlayWidget::of(const QWidget *c
     return standInOverlay()->state();
 }
 
-void GlobalLoadingOverlayWidget::setIsLoading(bool isLoading)
-{
-    m_state->switchTo(isLoading);
-}
-
 QList<QWidget *> GlobalLoadingOverlayWidget::veils() const
 {
     QList<QWidget *> out;

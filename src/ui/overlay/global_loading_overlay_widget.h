@@ -75,7 +75,6 @@ public:
     static GlobalLoadingOverlayWidget *contained(QWidget *child, QWidget *parent = nullptr);
 
     GlobalLoadingOverlayWidgetState &state() const { return *m_state; }
-    void setIsLoading(bool isLoading);
 
     // The veils drawn now (over this widget and over open dialogs).
     QList<QWidget *> veils() const;

@@ -89,14 +89,6 @@ GlobalErrorWidget *GlobalErrorWidget::retry(std::function<void()> onRetry, const
         { GlobalErrorActionItem { t().retry(), std::move(onRetry) } }, options.showIcon, parent);
 }
 
-GlobalDialog *GlobalErrorWidget::asDialog(QWidget *context)
-{
-    GlobalDialogArgs args;
-    args.title = QString();
-    args.content = this;
-    return new GlobalDialog(std::move(args), context);
-}
-
 // ---- empty state -----------------------------------------------------------
 
 GlobalDataEmptyWidget::GlobalDataEmptyWidget(
@@ -187,21 +179,6 @@ QColor globalInfoWidgetColor(GlobalInfoWidgetTypeENUM type)
         return FixedColors::destructiveRed;
     }
     return FixedColors::ultramarine;
-}
-
-QString bannerTypeName(BannerType type)
-{
-    switch (type) {
-    case BannerType::success:
-        return QStringLiteral("BannerType.success");
-    case BannerType::error:
-        return QStringLiteral("BannerType.error");
-    case BannerType::warning:
-        return QStringLiteral("BannerType.warning");
-    case BannerType::info:
-        return QStringLiteral("BannerType.info");
-    }
-    return {};
 }
 
 GlobalInfoWidget::GlobalInfoWidget(GlobalInfoWidgetTypeENUM type, QString text, QWidget *parent)

@@ -40,8 +40,6 @@ public:
     // One "Try again" action.
     static GlobalErrorWidget *retry(std::function<void()> onRetry, const QString &title,
         GlobalErrorRetryOptions options = {}, QWidget *parent = nullptr);
-    // The panel as the content of a regular, closable dialog without a title text.
-    GlobalDialog *asDialog(QWidget *context);
 
     QWidget *icon() const { return m_icon; }
     QList<QWidget *> buttons() const { return m_buttons; }
@@ -75,9 +73,6 @@ enum class GlobalInfoWidgetTypeENUM { success, info, warning, error };
 QString globalInfoWidgetTypeName(GlobalInfoWidgetTypeENUM type);
 KitIcon globalInfoWidgetIcon(GlobalInfoWidgetTypeENUM type);
 QColor globalInfoWidgetColor(GlobalInfoWidgetTypeENUM type);
-
-// "BannerType.success".
-QString bannerTypeName(BannerType type);
 
 class GlobalInfoWidget : public QWidget {
     Q_OBJECT

@@ -135,14 +135,6 @@ void GlobalEditableTableCellWidget::setValue(const QString &value)
     QTimer::singleShot(0, this, [this] { setEditorText(m_effectiveValue, m_editMode); });
 }
 
-void GlobalEditableTableCellWidget::setEditOnFocus(bool editOnFocus)
-{
-    const bool switchedOn = editOnFocus && !m_args.editOnFocus;
-    m_args.editOnFocus = editOnFocus;
-    if (switchedOn && m_display->hasFocus())
-        enableEditMode();
-}
-
 void GlobalEditableTableCellWidget::enableEditMode()
 {
     if (m_editMode)

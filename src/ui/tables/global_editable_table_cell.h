@@ -70,9 +70,6 @@ public:
     QString value() const { return m_args.value; }
     // A new value from the owner: the editor starts from it from now on.
     void setValue(const QString &value);
-    // Switching it on while the cell has the focus starts editing.
-    void setEditOnFocus(bool editOnFocus);
-    void setEditable(bool editable) { m_args.editable = editable; }
 
     QString effectiveValue() const { return m_effectiveValue; }
     std::optional<QString> errorMessage() const { return m_error; }

@@ -161,8 +161,6 @@ public:
     static GlobalTableHeaderCellWidget *text(
         const QString &text, Qt::Alignment alignment = Qt::AlignLeft);
 
-    bool isFilled() const { return m_filled; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

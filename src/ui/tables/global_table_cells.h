@@ -145,7 +145,6 @@ public:
     GlobalPrintButtonCellWidget(std::function<void()> onPrint, bool busy = false,
         bool autofocus = false, QWidget *parent = nullptr);
 
-    bool isBusy() const { return m_busy; }
     void setBusy(bool busy);
 
 protected:

@@ -43,13 +43,6 @@ QWidget *firstFocusableIn(QWidget *root)
 }
 } // namespace
 
-QString globalTabWidgetOrientationName(GlobalTabWidgetOrientation orientation)
-{
-    return orientation == GlobalTabWidgetOrientation::horizontal
-        ? QStringLiteral("GlobalTabWidgetOrientation.horizontal")
-        : QStringLiteral("GlobalTabWidgetOrientation.vertical");
-}
-
 // ---- one tab ---------------------------------------------------------------
 
 GlobalTabWidget::GlobalTabWidget(GlobalTab tab, GlobalTabWidgetOrientation orientation,

@@ -24,7 +24,6 @@ class GlobalCountBubbleWidget;
 class QStackedWidget;
 
 enum class GlobalTabWidgetOrientation { horizontal, vertical };
-QString globalTabWidgetOrientationName(GlobalTabWidgetOrientation orientation);
 
 // One tab, 48 high: white while selected, else its colour; the label and
 // the indicator bar (4 along the top, or the left edge) in the primary

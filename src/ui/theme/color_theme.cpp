@@ -188,10 +188,6 @@ QColor ColorTheme::onSurfaceDark() const
 {
     return themeColor(kInk, onSurface);
 }
-QColor ColorTheme::onSurfaceDark2() const
-{
-    return themeColor(kInk, onBackground);
-}
 QColor ColorTheme::onSurfaceHigh2() const
 {
     return themeColor(kWhite, onSurface);

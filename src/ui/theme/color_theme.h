@@ -100,12 +100,10 @@ struct ColorTheme {
     QColor inputFieldBackground() const { return primaryButtonForeground(); }
     QColor menuItemBackground() const { return primaryButtonForeground(); }
     QColor secondaryButtonBackground() const;
-    QColor customerFormConsentBackground() const { return secondaryButtonBackground(); }
     QColor outlineButtonForeground() const;
     QColor inputFieldBackground2() const;
     QColor dropdownButtonBackground() const { return inputFieldBackground2(); }
     QColor onSurfaceDark() const;
-    QColor onSurfaceDark2() const;
     QColor onSurfaceHigh2() const;
     QColor headerForegroundHigh() const;
     QColor headerForegroundMedium() const;

@@ -133,15 +133,6 @@ void GlobalButtonBody::setLabel(const QString &label)
     restyle();
 }
 
-void GlobalButtonBody::setShortcutLabel(const QString &label)
-{
-    if (label == m_args.shortcutLabel)
-        return;
-    m_args.shortcutLabel = label;
-    setAccessibleDescription(label);
-    restyle();
-}
-
 void GlobalButtonBody::setWorking(bool working)
 {
     if (m_kind == Kind::text || m_kind == Kind::outline || m_kind == Kind::icon

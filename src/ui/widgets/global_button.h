@@ -88,13 +88,11 @@ public:
     bool isTouch() const { return m_args.touch; }
 
     void setLabel(const QString &label);
-    void setShortcutLabel(const QString &label);
     // Keeps the size; the content gives way to a spinner and presses are ignored.
     void setWorking(bool working);
 
     Colors colors() const;
     ButtonContentGeometry contentGeometry() const;
-    KitIconButton *optionsCorner() const { return m_optionsCorner; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -116,7 +114,6 @@ private:
     void placeChildren();
     void updateTicker();
     double ringMargin() const;
-    QSizeF bodySize() const;
 
     Kind m_kind;
     ButtonArgs m_args;

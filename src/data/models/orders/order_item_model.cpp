@@ -185,16 +185,6 @@ bool OrderItem::isPackageComponent() const
     return hasLinkOfType(OrderLinkTypeResponseENUM::package);
 }
 
-std::optional<OrderLinkType> OrderItem::packageProductLink() const
-{
-    return firstLinkOfType(orderLinks, OrderLinkTypeResponseENUM::package);
-}
-
-QList<OrderLinkType> OrderItem::packageProductComponentLinks() const
-{
-    return linksOfType(orderLinks, OrderLinkTypeResponseENUM::packageComponent);
-}
-
 QList<OrderLinkType> OrderItem::creditLinks() const
 {
     return linksOfType(orderLinks, OrderLinkTypeResponseENUM::credit);

@@ -155,8 +155,6 @@ struct OrderItem {
     bool hasFreightService() const;
     bool hasInsurance() const;
     bool isPackageComponent() const;
-    std::optional<OrderLinkType> packageProductLink() const; // to the package line
-    QList<OrderLinkType> packageProductComponentLinks() const;
     QList<OrderLinkType> creditLinks() const;
     bool hasLinkOfType(OrderLinkTypeResponseENUM type) const;
 

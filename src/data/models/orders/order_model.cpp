@@ -336,11 +336,6 @@ std::optional<Settlement> Order::invoiceSettlement() const
         [](const Settlement &s) { return isCompleted(s, SettlementCodeENUM::invoice); });
 }
 
-bool Order::hasInvoiceSettlement() const
-{
-    return invoiceSettlement().has_value();
-}
-
 QList<Settlement> Order::completedInvoiceSettlements() const
 {
     return where(settlements,

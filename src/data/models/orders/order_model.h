@@ -111,16 +111,6 @@ struct Order {
     // Some line is taken from the device's central warehouse.
     bool hasOrderItemsFromCentralWarehouse(const std::optional<QString> &centralWarehouseUid) const;
     bool hasOrderItemsFromCentralWarehouse() const; // the device's, from DeviceManager
-    // The first line that the service product (of the delivery-options
-    // lookup) stands for.
-    template <class ServiceProduct>
-    std::optional<OrderItem> getOrderItemByServiceProduct(
-        const ServiceProduct &serviceProduct) const
-    {
-        return models::firstWhere(items, [&serviceProduct](const OrderItem &item) {
-            return serviceProduct.isEqualToOrderItem(item);
-        });
-    }
 
     // State and allowed actions.
     bool isSoldNotDelivered() const;
@@ -152,7 +142,6 @@ struct Order {
 
     // Settlements.
     std::optional<Settlement> invoiceSettlement() const; // the first completed invoice
-    bool hasInvoiceSettlement() const;
     QList<Settlement> completedInvoiceSettlements() const;
     // The first invoice, in any state, that still owes something.
     std::optional<Settlement> unpaidInvoiceSettlement() const;

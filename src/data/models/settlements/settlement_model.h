@@ -120,7 +120,6 @@ struct Settlement {
     bool isCancelledOrTerminated() const { return isCancelled() || isTerminated(); }
     // May the cashier remove this payment line from the order's ticket.
     bool canDeleteSettlement() const;
-    bool hasPaymentParameter() const { return !parameters.isEmpty(); }
     std::optional<QString> getEmailPaymentParameter() const;
     std::optional<QString> getMobilePaymentParameter() const;
     // An empty value counts as given.

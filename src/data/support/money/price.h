@@ -39,7 +39,6 @@ public:
     Price round() const;
 
     constexpr bool isNegative() const { return m_hundredths < 0; }
-    constexpr bool isZero() const { return m_hundredths == 0; }
     constexpr qint64 asIntApiValue() const { return m_hundredths; }
 
     QString displayableRaw() const; // 1 234,56; 1 200; -0,05

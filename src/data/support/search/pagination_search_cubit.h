@@ -127,7 +127,6 @@ public:
         return fetchWithLatestFilter(1, QString());
     }
 
-    bool pageSizeSet() const { return m_pageSizeSet; }
     const std::optional<Filter> &initialFilter() const { return m_initialFilter; }
 
 protected:

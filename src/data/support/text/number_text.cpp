@@ -47,11 +47,6 @@ std::optional<double> readNumber(QStringView text)
     return value;
 }
 
-bool isDecimalNumberText(QStringView text)
-{
-    return text.contains(u'.') || text.contains(u'e') || text.contains(u'E');
-}
-
 std::optional<qint64> readHundredths(QStringView text)
 {
     const QStringView s = text.trimmed();

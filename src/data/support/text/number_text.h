@@ -12,8 +12,6 @@
 std::optional<qint64> readWholeNumber(QStringView text);
 // A whole or decimal number.
 std::optional<double> readNumber(QStringView text);
-// A number written with a decimal point or an exponent (12.0, 1e3).
-bool isDecimalNumberText(QStringView text);
 // A decimal text as exact hundredths, rounded half away from zero; none when
 // it does not read or is out of range.
 std::optional<qint64> readHundredths(QStringView text);

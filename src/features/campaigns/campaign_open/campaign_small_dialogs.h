@@ -64,7 +64,6 @@ public:
     static QCoro::Task<> open(QWidget *context, CampaignOpenCubit *cubit);
 
     GlobalTextFieldWidget *nameField() const { return m_name; }
-    GlobalTextFieldWidget *displayNameField() const { return m_displayName; }
     void submit();
 
 private:

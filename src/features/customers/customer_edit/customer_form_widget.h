@@ -58,8 +58,6 @@ public:
     QWidget *lastTypeOption() const { return m_lastTypeOption; }
     GlobalButtonBody *lookupButton() const { return m_lookupButton; }
     GlobalButtonBody *parentAddButton() const { return m_parentAdd; }
-    GlobalButtonBody *parentRemoveButton() const { return m_parentRemove; }
-    int rebuildCount() const { return m_rebuilds; }
 
     // Field keys beside the four identities.
     static constexpr const char *kEmail = "email";

@@ -177,7 +177,6 @@ public:
 
     GlobalTextFieldWidget *nameField() const { return m_name; }
     GlobalButtonBody *submitButton() const { return m_submit; }
-    bool nameChanged() const { return m_nameChanged; }
     bool nameInUse() const { return m_nameInUse; }
 
 private:

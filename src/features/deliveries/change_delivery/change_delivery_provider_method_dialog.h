@@ -27,7 +27,6 @@ public:
         std::optional<DeliveryProviderWithMethod> initialValue = std::nullopt);
 
     GlobalButtonBody *confirmButton() const { return m_confirm; }
-    QWidget *methodChoice() const { return m_choice; }
     void choose(const std::optional<DeliveryProviderWithMethod> &chosen);
     void submit();
 

@@ -22,7 +22,6 @@ public:
 
     // "(Deprecated) Not delivered" for the state kept only for old deliveries.
     static QString entryLabel(DeliveryStateENUM state);
-    QWidget *stateChoice() const { return m_choice; }
     GlobalButtonBody *confirmButton() const { return m_confirm; }
     void pick(DeliveryStateENUM state);
     void submit();

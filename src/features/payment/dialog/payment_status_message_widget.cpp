@@ -18,11 +18,6 @@ void PaymentStatusMessageWidget::setAppearDuration(int ms)
     g_statusMessageAppearMs = ms;
 }
 
-int PaymentStatusMessageWidget::appearDuration()
-{
-    return g_statusMessageAppearMs;
-}
-
 PaymentStatusMessageWidget::PaymentStatusMessageWidget(
     const QString &message, bool appears, QWidget *parent)
     : QWidget(parent)

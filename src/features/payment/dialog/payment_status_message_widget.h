@@ -18,7 +18,6 @@ public:
     // How long the lines made from now on take to appear (kAppearMs unless
     // a test slows them down to look at one on its way).
     static void setAppearDuration(int ms);
-    static int appearDuration();
 
     PaymentStatusMessageWidget(const QString &message, bool appears, QWidget *parent = nullptr);
 

@@ -34,8 +34,6 @@ public:
         std::function<void()> onSubmit, QWidget *parent = nullptr);
 
     const CurrencyWithName &currency() const { return m_currency; }
-    QString suggestion() const { return m_suggestion; }
-    QString currentText() const { return m_current; }
     GlobalAmountTextFieldWidget *amountField() const { return m_field; }
     void setChosen(bool chosen);
     bool isChosen() const { return m_chosen; }

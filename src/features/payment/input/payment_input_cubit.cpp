@@ -158,15 +158,6 @@ qint64 PaymentInputState::maxRemainingAmountToSettle() const
     return std::min(balance, remaining);
 }
 
-QString PaymentInputState::getInitialParamValue(const PaymentMethodParameter &parameter) const
-{
-    for (const auto &[each, text] : paramKeyInputs) {
-        if (each == parameter)
-            return text;
-    }
-    return QString();
-}
-
 std::optional<QDateTime> PaymentInputState::getInitialDateParamValue() const
 {
     for (const auto &[parameter, text] : paramKeyInputs) {

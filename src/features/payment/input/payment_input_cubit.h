@@ -59,7 +59,6 @@ struct PaymentInputState {
     qint64 initialAmountToSettleValue() const;
     bool hasMaxAmountToSettle() const;
     qint64 maxRemainingAmountToSettle() const;
-    QString getInitialParamValue(const PaymentMethodParameter &parameter) const;
     std::optional<QDateTime> getInitialDateParamValue() const;
 };
 

@@ -306,12 +306,6 @@ QList<QWidget *> PaymentParamFormWidget::editors() const
     return out;
 }
 
-QWidget *PaymentParamFormWidget::firstEditor() const
-{
-    const QList<QWidget *> all = editors();
-    return all.isEmpty() ? nullptr : all.first();
-}
-
 void PaymentParamFormWidget::focusNextAfter(QWidget *editor)
 {
     if (editor)

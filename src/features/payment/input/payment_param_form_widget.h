@@ -30,7 +30,6 @@ public:
 
     // Every field's check, shown under it; false when one reports.
     bool validate();
-    QWidget *firstEditor() const;
     // Every editor, in the parameters' order.
     QList<QWidget *> editors() const;
 

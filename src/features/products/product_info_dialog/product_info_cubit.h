@@ -74,7 +74,6 @@ struct ProductInfoState {
 
     bool operator==(const ProductInfoState &) const = default;
 
-    bool isTabVisible(ProductInfoTabENUM tab) const { return visibleTabs.contains(tab); }
     ProductInfoTabENUM getTabByIndex(int index) const { return visibleTabs.value(index); }
     QList<ProductProperty> allProductProperties() const;
     ProductInfoTabCount getTabContentQuantity(ProductInfoTabENUM tab) const;

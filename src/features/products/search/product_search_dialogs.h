@@ -33,14 +33,6 @@ void closeProductPickerWith(QWidget *context, const QList<Product> &products);
 
 // The caller's state holders handed to a picker, found from inside it.
 QList<QPointer<CubitBase>> sharedStateHolders(QWidget *context);
-template <class T> T *sharedStateHolder(QWidget *context)
-{
-    for (const auto &holder : sharedStateHolders(context)) {
-        if (auto *found = qobject_cast<T *>(holder.data()))
-            return found;
-    }
-    return nullptr;
-}
 
 struct StoreProductSearchDialogOptions {
     std::function<QList<QWidget *>(StoreProductSearchView *)> actions = {};

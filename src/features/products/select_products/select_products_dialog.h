@@ -43,7 +43,6 @@ public:
 
     GlobalButtonBody *confirmButton() const { return m_confirm; }
     GlobalCheckboxWidget *selectAllBox() const { return m_selectAll; }
-    GlobalCheckboxWidget *rowBox(int index) const { return m_rowBoxes.value(index); }
     GlobalEditableAmountTableCellWidget *quantityCell(int index) const
     {
         return m_quantityCells.value(index);

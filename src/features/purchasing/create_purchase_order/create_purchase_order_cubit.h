@@ -69,7 +69,6 @@ struct CreatePurchaseOrderState {
 
     QList<StoreAddress> deliveryAddresses() const;
     QList<StoreAddress> invoiceAddresses() const;
-    bool hasInvoiceAddresses() const { return !invoiceAddresses().isEmpty(); }
     bool hasAutoOrderProposal() const { return autoOrderProposal.value.has_value(); }
     bool showCurrencyExchangeRateInput() const;
 };

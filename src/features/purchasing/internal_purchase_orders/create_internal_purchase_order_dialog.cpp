@@ -53,11 +53,6 @@ CreateInternalPurchaseOrderDialog::CreateInternalPurchaseOrderDialog(
     listen();
 }
 
-DropdownButtonCore *CreateInternalPurchaseOrderDialog::fromDropdown() const
-{
-    return m_from;
-}
-
 DropdownButtonCore *CreateInternalPurchaseOrderDialog::toDropdown() const
 {
     return m_to;

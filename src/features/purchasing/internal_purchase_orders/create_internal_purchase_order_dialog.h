@@ -28,7 +28,6 @@ public:
         QWidget *context, InternalPurchaseOrderRepositories repositories);
 
     InternalPurchaseOrderCreateCubit *cubit() const { return m_cubit; }
-    DropdownButtonCore *fromDropdown() const;
     DropdownButtonCore *toDropdown() const;
     // Checks both dropdowns, then creates.
     void submit();

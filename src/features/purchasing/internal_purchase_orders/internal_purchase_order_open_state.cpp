@@ -85,22 +85,6 @@ bool InternalPurchaseOrderOpenFormState::canDeleteOrderItem() const
     return status() == InternalPurchaseOrderStatusENUM::new_;
 }
 
-bool InternalPurchaseOrderOpenFormState::canEditItemSendQuantity() const
-{
-    return status() == InternalPurchaseOrderStatusENUM::preparingForShipment;
-}
-
-bool InternalPurchaseOrderOpenFormState::canShowItemSendDetails() const
-{
-    using S = InternalPurchaseOrderStatusENUM;
-    return status() == S::inTransit || status() == S::arrived || status() == S::complete;
-}
-
-bool InternalPurchaseOrderOpenFormState::canShowItemReceiveDetails() const
-{
-    return status() == InternalPurchaseOrderStatusENUM::complete;
-}
-
 QString InternalPurchaseOrderOpenFormState::getItemShipFromWarehouseUid(
     const InternalPurchaseOrderItem &item) const
 {

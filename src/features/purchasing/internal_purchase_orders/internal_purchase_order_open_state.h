@@ -74,9 +74,6 @@ struct InternalPurchaseOrderOpenFormState {
     QList<InternalPurchaseOrderItem> itemsWithSendQuantity() const;
     bool canEditItems() const;
     bool canDeleteOrderItem() const;
-    bool canEditItemSendQuantity() const;
-    bool canShowItemSendDetails() const;
-    bool canShowItemReceiveDetails() const;
 
     // The line's own warehouse, else its store's default one.
     QString getItemShipFromWarehouseUid(const InternalPurchaseOrderItem &item) const;

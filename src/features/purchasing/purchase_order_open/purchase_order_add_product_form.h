@@ -75,9 +75,7 @@ public:
 
     PurchaseOrderAddProductFormCubit *cubit() const { return m_form; }
     GlobalAmountTextFieldWidget *quantityField() const { return m_quantity; }
-    GlobalAmountTextFieldWidget *dpackField() const { return m_dpack; }
     GlobalAmountTextFieldWidget *priceField() const { return m_price; }
-    GlobalTextFieldWidget *supplierSkuField() const { return m_supplierSku; }
     void submit();
 
 private:

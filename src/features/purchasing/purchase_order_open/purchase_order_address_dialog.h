@@ -40,7 +40,6 @@ struct PurchaseOrderAddressDialogState {
     AsyncState<> fetchAddressesState = {};
     AsyncState<PurchaseOrder> updateAddressesState = {};
 
-    bool hasInvoiceAddresses() const { return !invoiceAddresses.isEmpty(); }
     bool hasChanges() const;
     // The country code that goes with typed delivery fields.
     QString manualFallbackCountryCode() const;

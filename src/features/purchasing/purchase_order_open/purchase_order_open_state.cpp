@@ -135,15 +135,6 @@ QList<PurchaseOrderItem> PurchaseOrderOpenState::items() const
     return displayedPurchaseOrderItems(purchaseOrder.data->items, itemSortingSetting);
 }
 
-std::optional<ReceivementItemForm> PurchaseOrderOpenState::getReceivementItemForm(
-    const QString &purchaseOrderItemUid) const
-{
-    for (const auto &[line, form] : receivementItems)
-        if (line.purchaseOrderItemUid == purchaseOrderItemUid)
-            return form;
-    return std::nullopt;
-}
-
 bool PurchaseOrderOpenState::canDeleteItem(const PurchaseOrderItem &item) const
 {
     if (purchaseOrder.data->status == PurchaseOrderStatusENUM::closed)

@@ -159,8 +159,6 @@ struct PurchaseOrderOpenState {
     {
         return itemSortingSetting == PurchaseOrderItemSortingSetting::manual;
     }
-    std::optional<ReceivementItemForm> getReceivementItemForm(
-        const QString &purchaseOrderItemUid) const;
     // No line of a closed order, nor a line with goods receipts.
     bool canDeleteItem(const PurchaseOrderItem &item) const;
     // The order's currency, else the device's.

@@ -46,7 +46,6 @@ public:
     GlobalButtonBody *printLabelsButton() const { return m_print; }
     GlobalButtonBody *emailButton() const { return m_email; }
     GlobalButtonBody *closeButton() const { return m_close; }
-    GlobalButtonBody *backButton() const { return m_back; }
 
     void onCloseDialog(bool result);
     void onPrintLabels();

@@ -31,7 +31,6 @@ public:
         QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItem item);
 
     GlobalTextFieldWidget *priceField() const { return m_price; }
-    GlobalTextFieldWidget *costField() const { return m_cost; }
     GlobalTextFieldWidget *nameField() const { return m_name; }
     PriceReductionSection *reductionSection() const { return m_reduction; }
     bool isPriceReduction() const;

@@ -33,7 +33,6 @@ public:
 
     void render(const SaleState &state);
     QLabel *orderLabel() const { return m_orderLabel; }
-    QLabel *returnChip() const { return m_returnChip; }
     // Before an order is open: the hint that makes the next one VAT free,
     // or (once chosen) the chip with its close; on a VAT-free order the
     // chip alone.

@@ -66,8 +66,6 @@ public:
     };
 
     Awaiter enter() { return Awaiter(m_shared); }
-    // True while an operation holds its turn.
-    bool isBusy() const { return m_shared->busy; }
 
 private:
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();

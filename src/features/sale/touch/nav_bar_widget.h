@@ -56,7 +56,6 @@ public:
     NavBarButtonWidget(Args args, Action onPressed, QWidget *parent = nullptr);
 
     QString label() const { return m_args.label; }
-    bool isDanger() const { return m_args.danger; }
     NavBarButtonNotificationWidget *badge() const { return m_badge; }
     QWidget *indicator() const { return m_args.indicator; }
     QColor foreground() const;

@@ -180,11 +180,6 @@ SaleOrderLineWidget::SaleOrderLineWidget(SaleCubit &sale, const OrderLine &line,
         m_link->raise();
 }
 
-bool SaleOrderLineWidget::isReturnLine() const
-{
-    return returnLine(m_line);
-}
-
 // SaleOrderLineDialog ----------------------------------------------------------------
 
 QList<SaleOrderLineButton> saleOrderLineButtons(const SaleState &state, const OrderLine &line)

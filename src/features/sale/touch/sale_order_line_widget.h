@@ -28,9 +28,6 @@ public:
     const OrderLine &line() const { return m_line; }
     GlobalListItem *item() const { return m_item; }
     QWidget *dragHandle() const { return m_handle; }
-    QList<GlobalListItem *> componentItems() const { return m_components; }
-    bool isReturnLine() const;
-    bool showsInsuranceLink() const { return m_link != nullptr; }
 
 private:
     SaleCubit &m_sale;

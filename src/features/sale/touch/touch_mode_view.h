@@ -55,7 +55,6 @@ public:
 
     NavBarWidget *navBar() const { return m_navBar; }
     ProductsView *products() const { return m_products; }
-    OrderWidget *orderPanel() const { return m_order; }
 
 private:
     void onOrderEnded();

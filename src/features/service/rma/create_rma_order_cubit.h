@@ -64,7 +64,6 @@ public:
 
     // The order made by an earlier submit whose lines did not all arrive.
     const std::optional<RMAOrder> &createdOrder() const { return m_created; }
-    int linesAdded() const { return m_linesAdded; }
 
 private:
     RMAOrderRepository &m_repository;

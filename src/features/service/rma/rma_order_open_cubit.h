@@ -49,9 +49,6 @@ public:
     QCoro::Task<> onUpdateRMAOrderItemNote(QString note, QString rmaOrderItemUid);
     QCoro::Task<> onDeleteRMAOrderItem(QString rmaOrderItemUid);
 
-    // True once this holder sent a finalize that the backend took.
-    bool isFinalized() const { return m_finalized; }
-    bool isFinalizing() const { return m_finalizing; }
     // A finalize may start: not running, not done here, order not complete.
     bool canFinalize() const;
 

@@ -31,7 +31,6 @@ public:
     RMAOrderOpenCubit *cubit() const { return m_cubit; }
     GlobalButtonBody *continueButton() const { return m_continue; }
     RMAOrderItemsTableWidget *itemsTable() const { return m_items; }
-    QWidget *mainAction() const { return m_mainAction; }
 
     // The continue action: nothing unless the order may move on.
     void continueOrder();

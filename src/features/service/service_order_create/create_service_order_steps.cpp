@@ -258,11 +258,6 @@ void CreateServiceDetailsStepWidget::renderCustomer()
     columnOf(m_customerHolder)->addWidget(search);
 }
 
-QString CreateServiceDetailsStepWidget::orderSearchText() const
-{
-    return m_orderSearch ? m_orderSearch->text() : QString();
-}
-
 void CreateServiceDetailsStepWidget::renderOrder()
 {
     const CreateServiceOrderFormState &form = m_cubit->state();

@@ -21,7 +21,6 @@ class QVBoxLayout;
 class CreateServiceOrderStepWidget : public QWidget {
     Q_OBJECT
 public:
-    int stepIndex() const { return m_index; }
     QWidget *submitButton() const { return m_submit; }
     QWidget *previousButton() const { return m_previous; }
 
@@ -47,15 +46,8 @@ public:
     CreateServiceDetailsStepWidget(CreateServiceOrderFormCubit *cubit, ServiceScreens screens,
         std::function<void()> onSubmitted, QWidget *parent = nullptr);
 
-    QWidget *serviceTypeInput() const { return m_type; }
     QLabel *serviceTypeError() const { return m_typeError; }
-    QWidget *customerInput() const { return m_customerHolder; }
     QLabel *customerError() const { return m_customerError; }
-    QWidget *orderInput() const { return m_orderHolder; }
-    QWidget *orderItemInput() const { return m_lineHolder; }
-    QWidget *workshopInput() const { return m_workshopHolder; }
-    // The order search text as typed, also with blanks around it.
-    QString orderSearchText() const;
 
 protected:
     void submit() override;

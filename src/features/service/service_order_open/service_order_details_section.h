@@ -44,13 +44,10 @@ public:
         ServiceScreens screens, bool overlay, std::function<void()> onCollapse = {},
         QWidget *parent = nullptr);
 
-    FormListTileBase *typeTile() const { return m_type; }
     FormListTileBase *storeTile() const { return m_store; }
     FormListTileBase *detailsTile() const { return m_details; }
     QWidget *customerTile() const { return m_customer; }
     GlobalButtonBody *cancelButton() const { return m_cancel; }
-    ServiceOrderRmaButtonWidget *rmaButton() const { return m_rma; }
-    ServiceOrderImagesButtonWidget *imagesButton() const { return m_images; }
 
 private:
     void render();

@@ -121,7 +121,6 @@ public:
 
     ServiceOrderImagesCubit *cubit() const { return m_cubit; }
     ServiceOrderImagesGalleryWidget *gallery() const { return m_gallery; }
-    GlobalButtonBody *uploadButton() const { return m_upload; }
     // The image shown, as the delete button and activator+X take it.
     int shownIndex() const { return m_shownIndex; }
 

@@ -51,7 +51,6 @@ public:
     QWidget *leftSection() const { return m_left; }
     DropdownWithSaveCore *statusControl() const { return m_status; }
     DropdownWithSaveCore *assigneeControl() const { return m_assignee; }
-    GlobalButtonBody *assignToMeButton() const { return m_assignToMe; }
 
     // The exit dialog and what its choice does.
     QCoro::Task<> openServiceOrderExitDialog();

@@ -28,7 +28,6 @@ public:
 
     ServiceOrdersCubit *cubit() const { return m_cubit; }
     ListSearchPageLayoutWidget *list() const { return m_list; }
-    GlobalButtonBody *filterButton() const { return m_filterButton; }
     GlobalCountBubbleWidget *filterCount() const { return m_filterCount; }
 
     // The store of the list with the order's store uid, none when absent.

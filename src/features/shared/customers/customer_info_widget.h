@@ -23,7 +23,6 @@ public:
 
     // The focusable box.
     QWidget *box() const;
-    GlobalInfoBoxWidget *infoBox() const { return m_info; }
 
 private:
     GlobalInfoBoxWidget *m_info = nullptr;

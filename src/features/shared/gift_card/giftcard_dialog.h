@@ -171,7 +171,6 @@ public:
     GlobalTextFieldWidget *cvcField() const { return m_cvc; }
     GlobalButtonBody *getButton() const { return m_get; }
     QList<GiftcardDetailsCardWidget *> cards() const { return m_cards; }
-    QWidget *workingIndicator() const { return m_working; }
 
     void onSubmitted();
 

@@ -66,7 +66,6 @@ public:
     enum class Phase { loading, error, content };
 
     Phase phase() const { return m_phase; }
-    SerialnumberInputHandler *serialnumberHandler() const { return m_handler; }
     // The panel shown now: the busy indicator, the error panel or the content.
     QWidget *panel() const { return m_panel; }
     ItemsActionSlot *topSlot() const { return m_top; }
@@ -358,7 +357,6 @@ public:
         return new GlobalItemsActionDialogActionItemWidget(std::move(extra));
     }
 
-    QList<GlobalItemsActionDialogActionItemWidget *> rowWidgets() const { return m_rowWidgets; }
     QScrollArea *scrollArea() const { return m_scroll; }
     GlobalItemsActionDialogSelectionShortcutHintsWidget *hints() const
     {

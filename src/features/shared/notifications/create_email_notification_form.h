@@ -75,7 +75,6 @@ public:
     CreateEmailNotificationFormCubit *cubit() const { return m_cubit; }
     GlobalTextFieldWidget *recipientField() const { return m_recipient; }
     GlobalTextFieldWidget *subjectField() const { return m_subject; }
-    GlobalTextFieldWidget *contentField() const { return m_content; }
     GlobalFilePickerWidget *filePicker() const { return m_picker; }
 
     // The owner's validation of this form's fields: true when valid.

@@ -46,7 +46,6 @@ public:
     static QString stepped(const QString &input, Step step);
 
     GlobalAmountTextFieldWidget *quantityField() const { return m_field; }
-    GlobalButtonBody *decreaseButton() const { return m_decrease; }
     GlobalButtonBody *increaseButton() const { return m_increase; }
     const OrderItem &item() const { return m_item; }
     void step(Step step);

@@ -90,14 +90,6 @@ SelectWarehouseWithAccessDropdown::SelectWarehouseWithAccessDropdown(
     rebuild();
 }
 
-void SelectWarehouseWithAccessDropdown::setSelectedWarehouseUid(std::optional<QString> uid)
-{
-    if (m_args.selectedWarehouseUid == uid)
-        return;
-    m_args.selectedWarehouseUid = std::move(uid);
-    rebuild();
-}
-
 void SelectWarehouseWithAccessDropdown::rebuild()
 {
     const bool hadFocus = m_dropdown && m_dropdown->isAncestorOf(focusWidget());

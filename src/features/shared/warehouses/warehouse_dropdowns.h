@@ -51,7 +51,6 @@ public:
     SelectWarehouseWithAccessDropdown(
         WarehouseRepositories repositories, Args args, QWidget *parent = nullptr);
 
-    void setSelectedWarehouseUid(std::optional<QString> uid);
     SelectWarehouseWithAccessCubit *cubit() const { return m_cubit; }
     // The dropdown shown now: the placeholder without entries until loaded.
     WarehouseDropdown *dropdown() const { return m_dropdown; }

@@ -47,7 +47,6 @@ public:
     void setValue(std::optional<bool> value);
     // The focusable row (named by the title).
     QCheckBox *tile() const { return m_tile; }
-    QList<GlobalCheckboxListTileWidget *> subTiles() const { return m_args.children; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,14 +49,12 @@ public:
         bool viewMode, QWidget *parent = nullptr);
 
     bool grossProfitRevealed() const { return m_grossProfit; }
-    bool sellerNamesRevealed() const { return m_sellerNames; }
     void setGrossProfitRevealed(bool revealed);
     void setSellerNamesRevealed(bool revealed);
     QWidget *savingsIcon() const { return m_savings; }
     // The lines and the payments, each a view over its rows.
     OrderTicketRowsView *lines() const { return m_lines; }
     OrderTicketRowsView *payments() const { return m_payments; }
-    QWidget *faceIcon() const { return m_face; }
 
     // The customer's title: the address's display name, and " (mobile)"
     // when there is one.

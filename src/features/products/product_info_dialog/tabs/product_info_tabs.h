@@ -115,7 +115,6 @@ public:
     ProductInfoEmbeddedSearchTabView(const ProductLinks::EmbeddedSearch &search,
         const StoreProduct &product, std::function<void()> onRefocusTabBar,
         std::function<void()> onChanged, QWidget *parent = nullptr);
-    bool isEmbedded() const { return m_embedded; }
 
 private:
     bool m_embedded = false;

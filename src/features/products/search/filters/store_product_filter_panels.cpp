@@ -239,12 +239,6 @@ void collectMatching(const ProductGroup &group, const QList<ProductGroup> &all,
 
 } // namespace
 
-Mark markOf(
-    const ProductGroup &group, const QList<ProductGroup> &all, const QList<ProductGroup> &selected)
-{
-    return marksOf(all, selected).value(group.productGroupUid, Mark::none);
-}
-
 QList<ProductGroup> matching(const QList<ProductGroup> &all, const QString &searchText)
 {
     QList<ProductGroup> out;

@@ -86,10 +86,6 @@ private:
 
 namespace ProductGroupTree {
 enum class Mark { none, partly, fully };
-// Fully chosen: chosen, and every direct child fully chosen; partly: the
-// group or a descendant chosen without the group being fully chosen.
-Mark markOf(
-    const ProductGroup &group, const QList<ProductGroup> &all, const QList<ProductGroup> &selected);
 // Every group's mark, by uid, in one walk of the tree.
 QHash<QString, Mark> marksOf(const QList<ProductGroup> &all, const QList<ProductGroup> &selected);
 // The positions of each parent's children in the list, by the parent's uid

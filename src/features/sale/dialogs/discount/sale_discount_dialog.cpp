@@ -245,11 +245,6 @@ void SaleDiscountDialog::onCloseRequested()
     closeWithoutResult();
 }
 
-QLabel *SaleDiscountDialog::rowOriginalPrice(int row) const
-{
-    return row >= 0 && row < m_parts.size() ? m_parts[row].priceOriginal : nullptr;
-}
-
 QLabel *SaleDiscountDialog::rowNewPrice(int row) const
 {
     return row >= 0 && row < m_parts.size() ? m_parts[row].priceNew : nullptr;

@@ -44,22 +44,15 @@ public:
     DiscountCubit &cubit() const { return *m_cubit; }
     QList<GlobalListItem *> rows() const { return m_rows; }
     GlobalListHeaderWidget *header() const { return m_header; }
-    QWidget *markAllHint() const { return m_markAllHint; }
     // The selected-lines area and its controls; none while nothing is selected.
     QWidget *actionsArea() const { return m_actions; }
-    DropdownButtonCore *typeDropdown() const { return m_type; }
     GlobalAmountTextFieldWidget *discountInput() const { return m_input; }
     GlobalTextFieldWidget *referenceField() const { return m_reference; }
     DropdownButtonCore *reasonDropdown() const { return m_reason; }
     GlobalButtonBody *confirmButton() const { return m_confirm; }
     GlobalButtonBody *removeButton() const { return m_remove; }
-    QLabel *packagePriceNotice() const { return m_packageNotice; }
     GlobalTextFieldWidget *campaignCodeField() const { return m_code; }
     GlobalButtonBody *activateButton() const { return m_activate; }
-    QList<GlobalButtonBody *> campaignCodeRemoveButtons() const { return m_codeRemoves; }
-    // The price texts of a row: the price before discount (hidden unless
-    // shown) and the new price.
-    QLabel *rowOriginalPrice(int row) const;
     QLabel *rowNewPrice(int row) const;
     QLabel *rowDiscount(int row) const;
 

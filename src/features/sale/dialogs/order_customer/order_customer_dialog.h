@@ -40,7 +40,6 @@ public:
 
     // The Edit action, or Add while the address is empty.
     GlobalButtonBody *editButton() const { return m_edit; }
-    GlobalButtonBody *fillInButton() const { return m_fillIn; }
 
 private:
     GlobalButtonBody *m_edit = nullptr;
@@ -68,8 +67,6 @@ public:
     GlobalButtonBody *saveButton() const { return m_save; }
     QWidget *customerSection() const { return m_customerSlot; }
     QWidget *contactDropdown() const { return m_contact; }
-    OrderAddressListTileWidget *customerAddressTile() const { return m_customerAddress; }
-    OrderAddressListTileWidget *invoiceAddressTile() const { return m_invoiceAddress; }
 
     void save();
     void onCloseRequested();

@@ -85,11 +85,6 @@ void ProductSearchAddFieldWidget::setOrderHasLines(bool hasLines)
     refreshHint();
 }
 
-bool ProductSearchAddFieldWidget::completeHintShown() const
-{
-    return !m_hint->isHidden();
-}
-
 bool ProductSearchAddFieldWidget::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

@@ -42,8 +42,6 @@ public:
     // the field is empty.
     void setOrderHasLines(bool hasLines);
     GlobalTypeAheadSearchFieldStoreProductWidget *field() const { return m_field; }
-    GlobalShortcutHintTextWidget *completeHint() const { return m_hint; }
-    bool completeHintShown() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
