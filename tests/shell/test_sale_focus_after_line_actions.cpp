@@ -30,8 +30,10 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
+#include "features/sale/keyboard/customer_section/customer_section_widget.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
+#include "features/sale/keyboard/order_summary_sections.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
@@ -41,6 +43,8 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/tables/global_editable_table_cell.h"
+#include "ui/typeahead/typeahead_search_fields.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -185,6 +189,59 @@ private Q_SLOTS:
         clearScreenRegistry();
         setRoutePageFactory(AppRoute::authenticated, {});
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    // The activator with N takes the cashier to the product search from
+    // every place of the sale the focus can be on. In the customer section
+    // it is the guest customer's key, which that section takes first.
+    void activatorNFocusesTheProductSearchFromAnyPlace_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("the product search") << "search";
+        QTest::newRow("the quantity to add") << "quantity";
+        QTest::newRow("an order line") << "line";
+        QTest::newRow("the marked lines' actions") << "marked";
+    }
+    void activatorNFocusesTheProductSearchFromAnyPlace()
+    {
+        QFETCH(QString, place);
+        SaleAtTheTill till;
+        QVERIFY(till.dialog);
+        OpenSaleView *view = till.dialog->view();
+        const auto firstFocusable = [](QWidget *area) -> QWidget * {
+            if (!area)
+                return nullptr;
+            for (QWidget *w : area->findChildren<QWidget *>()) {
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                    && !w->focusProxy())
+                    return w;
+            }
+            return nullptr;
+        };
+        testing::activate(till.dialog);
+        QWidget *start = nullptr;
+        if (place == u"search") {
+            start = view->inputRow()->searchField()->field();
+        } else if (place == u"quantity") {
+            start = firstFocusable(view->inputRow()->quantityCell());
+        } else if (place == u"line") {
+            till.focusLine(1);
+            start = QApplication::focusWidget();
+        } else if (place == u"marked") {
+            till.window->session().sale->onOrderItemSelected(till.state().getOrderLines().first());
+            QTRY_VERIFY(firstFocusable(view->selectedActions()));
+            start = firstFocusable(view->selectedActions());
+        }
+        QVERIFY2(start, qPrintable(place));
+        if (place != u"line")
+            start->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget() == start
+            || start->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QWidget *search = view->inputRow()->searchField()->field();
+        QTRY_VERIFY(QApplication::focusWidget() == search
+            || search->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(till.saleHasTheKeyboard());
     }
 
     void aScanAfterTheActionAddsOneLine_data()

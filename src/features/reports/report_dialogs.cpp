@@ -111,7 +111,7 @@ SellerReportDialog::SellerReportDialog(ReportDialogContext context, QWidget *par
     setObjectName(QStringLiteral("sellerReportDialog"));
     m_pages = new QStackedWidget;
     m_storeList = new ReportsSelectStoreWidget(
-        m_context.stores, m_context.tenantUser, [this](const Store &store) { showReport(store); });
+        m_context.stores, [this](const Store &store) { showReport(store); });
     m_pages->addWidget(m_storeList);
     setContent(m_pages);
     setDialogKeys([this](const QKeyEvent &event) {

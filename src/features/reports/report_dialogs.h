@@ -25,7 +25,6 @@ struct ReportDialogContext {
     ReportsRepository &reports;
     StoreRepository &stores;
     QString tenantUid;
-    std::optional<TenantUser> tenantUser = std::nullopt; // whose store roles the lists follow
     // The order details of an order of the drill-down, read-only.
     std::function<void(QWidget *context, const Order &order)> openOrder = {};
 };

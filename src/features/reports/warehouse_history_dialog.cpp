@@ -650,8 +650,8 @@ WarehouseHistoryDialog::WarehouseHistoryDialog(
 {
     setObjectName(QStringLiteral("warehouseHistoryDialog"));
     m_pages = new GlobalFadeTransitionStack;
-    m_storeList = new ReportsSelectStoreWidget(m_context.stores, m_context.tenantUser,
-        [this](const Store &store) { navigateToSelectWarehouse(store); });
+    m_storeList = new ReportsSelectStoreWidget(
+        m_context.stores, [this](const Store &store) { navigateToSelectWarehouse(store); });
     m_storePage = makePage(false, trail(Page::stores), m_storeList);
     m_pages->addWidget(m_storePage);
     setContent(m_pages);

@@ -40,7 +40,6 @@ struct WarehouseHistoryDialogContext {
     InternalPurchaseRepository &internalPurchases;
     QString tenantUid;
     QString organizationUid = {}; // of the device's store: internal orders are read under it
-    std::optional<TenantUser> tenantUser = std::nullopt; // whose store roles the store list follows
     // Other page sources for the lists (the screens step); the backend's
     // when not given.
     std::function<WarehousePaginationCubit *(const QString &storeUid, QObject *parent)>

@@ -186,8 +186,10 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
     } else if (batch.isComplete()) {
         overlay(false);
         m_batchRunning = false;
-        GlobalBanner::showSuccessBanner(
-            text.saleProductsRegisteredToBeOrderedLaterSuccessBannerText());
+        // A line refused on the way keeps its error banner, shown above.
+        if (!current.orderItemUpdateState.isError())
+            GlobalBanner::showSuccessBanner(
+                text.saleProductsRegisteredToBeOrderedLaterSuccessBannerText());
     } else if (batch.isError()) {
         overlay(false);
         m_batchRunning = false;

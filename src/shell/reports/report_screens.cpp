@@ -43,8 +43,6 @@ std::optional<ReportDialogContext> reportContext(AppSession *session)
     AppRepositories &r = *session->repositories;
     ReportDialogContext context { r.orderRepository(), r.reportsRepository(), r.storeRepository(),
         UserManager::instance().user().tenantUid };
-    if (session->auth)
-        context.tenantUser = session->auth->state().tenantUser;
     context.openOrder = [handle = session->handle](QWidget *over, const Order &order) {
         startFlow(over, openOrderReadOnly(handle.get(), QPointer<QWidget>(over), order));
     };
@@ -125,8 +123,6 @@ QCoro::Task<> openHistory(AppSession *session, QPointer<QWidget> parent)
         r.stockRepository(), r.productRepository(), r.orderRepository(),
         r.internalPurchaseRepository(), UserManager::instance().user().tenantUid,
         shared_device::store().organizationUid };
-    if (session->auth)
-        context.tenantUser = session->auth->state().tenantUser;
     co_await WarehouseHistoryDialog::open(parent, std::move(context));
 }
 

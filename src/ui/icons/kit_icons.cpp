@@ -31,6 +31,7 @@ constexpr std::array kTable {
     KitIconEntry { KitIcon::campaign, "campaign", 0xef49 },
     KitIconEntry { KitIcon::cancel, "cancel", 0xe5c9 },
     KitIconEntry { KitIcon::cardGiftcard, "card_giftcard", 0xe8f6 },
+    KitIconEntry { KitIcon::category, "category", 0xe574 },
     KitIconEntry { KitIcon::changeCircle, "change_circle", 0xe2e7 },
     KitIconEntry { KitIcon::check, "check", 0xe5ca },
     KitIconEntry { KitIcon::checkCircle, "check_circle", 0xe86c },

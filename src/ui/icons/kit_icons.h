@@ -38,6 +38,7 @@ enum class KitIcon {
     campaign,
     cancel,
     cardGiftcard,
+    category,
     changeCircle,
     check,
     checkCircle,

@@ -12,8 +12,10 @@
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/display/state_colors.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
+#include "ui/touch/wrap_layout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -105,6 +107,25 @@ protected:
     }
 };
 
+// The mark of a product sold through its variants: the variants icon and the
+// word, in the primary text colour on the secondary background.
+QWidget *configurableChip()
+{
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    auto *icon = new KitIconWidget(KitIcon::category, 16);
+    icon->setColor(themeColors().onSurface);
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+    row->addWidget(kitText(t().configurable(), TextStyleRole::bodyMedium,
+        SpanStyle { .color = themeColors().onSurface }, 1));
+    auto *chip = new GlobalChipWidget(
+        content, { .fill = [] { return themeColors().secondaryButtonBackground(); } });
+    chip->setAccessibleName(t().configurable());
+    return chip;
+}
+
 // One warehouse's line: name, available / reserved / in stock.
 QWidget *stockChip(const StoreProductWarehouseStockDetailsSchema &line, bool keepLocationLine)
 {
@@ -149,23 +170,28 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
     column->setSpacing(2);
     column->addWidget(kitText(product.name, TextStyleRole::bodyMedium, {}, 2));
     if (product.isConfigurable())
-        column->addWidget(
-            GlobalChipWidget::text(t().configurable(), StatePair::neutral, true), 0, Qt::AlignLeft);
+        column->addWidget(configurableChip(), 0, Qt::AlignLeft);
     column->addWidget(
         kitText(product.sku, TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
     if (product.isPackageProduct())
         column->addWidget(GlobalChipWidget::text(t().packageProduct(),
-                              ColorPair { FixedColors::lavender, FixedColors::infoBlue }, true),
+                              ColorPair { FixedColors::lavender, FixedColors::infoBlue }),
             0, Qt::AlignLeft);
     if (!properties.isEmpty()) {
-        auto *chips = new QHBoxLayout;
-        chips->setSpacing(4);
+        // A variant with many chosen values would otherwise push the row past
+        // its list: the chips go on to the next line.
+        auto *chips = new QWidget;
+        chips->setObjectName(QStringLiteral("productPropertyChips"));
+        auto *wrap = new WrapLayout(chips, 4);
         for (const ProductProperty &property : properties) {
-            chips->addWidget(
-                GlobalChipWidget::text(property.propertyOptionName, StatePair::notice, true));
+            wrap->addWidget(
+                new GlobalChipWidget(kitText(property.propertyOptionName, TextStyleRole::bodyMedium,
+                                         SpanStyle { .weight = 500 }, 1, true),
+                    { .dense = true,
+                        .fill = [] { return stateColors(StatePair::notice).background; },
+                        .textColor = [] { return stateColors(StatePair::notice).text; } }));
         }
-        chips->addStretch();
-        column->addLayout(chips);
+        column->addWidget(chips);
     }
     m_stock = product.hasStockInfo();
     if (m_stock) {

@@ -137,17 +137,19 @@ private Q_SLOTS:
             wire::CampaignStatusENUM::closed);
     }
 
-    void theActivationShortcutFollowsTheActivateButton_data()
+    // The activator with Enter opens the activation dialog in every status,
+    // whether or not the Activate button shows or may be pressed.
+    void theActivationShortcutOpensTheActivationInEveryStatus_data()
     {
         QTest::addColumn<QString>("campaignUid");
         QTest::addColumn<bool>("opens");
         QTest::newRow("new with a selection") << u"demo-campaign-winter"_qs << true;
         QTest::newRow("new price-list campaign") << u"demo-campaign-pricelist"_qs << true;
-        QTest::newRow("new without a selection") << u"demo-campaign-empty"_qs << false;
-        QTest::newRow("active") << u"demo-campaign-coffee"_qs << false;
-        QTest::newRow("closed") << u"demo-campaign-summer"_qs << false;
+        QTest::newRow("new without a selection") << u"demo-campaign-empty"_qs << true;
+        QTest::newRow("active") << u"demo-campaign-coffee"_qs << true;
+        QTest::newRow("closed") << u"demo-campaign-summer"_qs << true;
     }
-    void theActivationShortcutFollowsTheActivateButton()
+    void theActivationShortcutOpensTheActivationInEveryStatus()
     {
         QFETCH(QString, campaignUid);
         QFETCH(bool, opens);

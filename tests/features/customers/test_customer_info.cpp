@@ -107,6 +107,39 @@ private Q_SLOTS:
         QVERIFY(tabs.contains(CustomerInfoTabENUM::customerGroups));
     }
 
+    // The address or contact is gone but the card could not be read again:
+    // the deletion reports the read's own failure, not an empty one.
+    void aReloadFailingAfterADeletionSaysWhy_data()
+    {
+        QTest::addColumn<bool>("address");
+        QTest::newRow("an address") << true;
+        QTest::newRow("a contact") << false;
+    }
+    void aReloadFailingAfterADeletionSaysWhy()
+    {
+        QFETCH(bool, address);
+        auto cubit = make(kInfoCompany);
+        QVERIFY(waitLoaded(*cubit));
+        const Customer before = *cubit->state().loaded();
+        harness->demo.refuse("GET",
+            u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs, 503,
+            u"unavailable"_qs, u"Kunderegisteret svarer ikke"_qs);
+        QString error;
+        if (address) {
+            QVERIFY(!before.addresses.isEmpty());
+            await(cubit->onDeleteAddress(before.addresses.first()));
+            QVERIFY(cubit->state().customerAddressDeleteState.isError());
+            error = cubit->state().customerAddressDeleteState.error.value_or(QString());
+        } else {
+            QVERIFY(!before.contacts.isEmpty());
+            await(cubit->onDeleteContact(before.contacts.first()));
+            QVERIFY(cubit->state().customerContactDeleteState.isError());
+            error = cubit->state().customerContactDeleteState.error.value_or(QString());
+        }
+        QCOMPARE(error, u"Kunderegisteret svarer ikke"_qs);
+        QCOMPARE(*cubit->state().loaded(), before);
+    }
+
     void aDeletedContactStaysReportedAfterAReloadThatFindsNothingNew()
     {
         auto cubit = make(kInfoCompany);

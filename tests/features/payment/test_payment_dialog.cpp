@@ -339,9 +339,10 @@ private Q_SLOTS:
         QVERIFY(!run.answer->done);
     }
 
-    // An invoiced order keeps its receipt actions while invoices are sent
-    // by hand; where another system sends them the view says so and offers
-    // none. The exchange note does not depend on either.
+    // An invoiced order keeps its e-mail action while invoices are sent by
+    // hand; where another system sends them the view says so and offers
+    // none. An invoice is never printed as a receipt: neither the button nor
+    // its key, whoever sends it. The exchange note depends on neither.
     void anInvoicedOrdersCompletedView_data()
     {
         QTest::addColumn<bool>("sentExternally");
@@ -373,7 +374,7 @@ private Q_SLOTS:
             sentExternally ? t().settlementInvoiceSentExternallyText()
                            : t().settlementDoesCustomerWantInvoiceText());
         QCOMPARE(run.page("settlementSendReceipt") != nullptr, !sentExternally);
-        QCOMPARE(run.page("settlementPrintReceipt") != nullptr, !sentExternally);
+        QVERIFY(!run.page("settlementPrintReceipt"));
         QVERIFY(run.page("settlementPrintExchangeNote"));
 
         run.refocus();
@@ -382,16 +383,14 @@ private Q_SLOTS:
         const QString print = QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
             + run.order.orderUid + QStringLiteral("/print");
         QTest::keyClick(done, Qt::Key_P, Qt::ControlModifier);
-        if (!sentExternally)
-            QTRY_COMPARE(run.h.requestsTo("POST", print), 1);
-        else
+        if (sentExternally)
             QTest::keyClick(done, Qt::Key_S, Qt::ControlModifier);
         // Without receipt actions their keys open nothing: the exchange
         // note's, pressed after them, opens the first dialog.
         QTest::keyClick(done, Qt::Key_B, Qt::ControlModifier);
         QPointer<ExchangeNotePrintDialog> note;
         QTRY_VERIFY((note = qobject_cast<ExchangeNotePrintDialog *>(modalAbove(run.dialog))));
-        QCOMPARE(run.h.requestsTo("POST", print), sentExternally ? 0 : 1);
+        QCOMPARE(run.h.requestsTo("POST", print), 0);
         note->close();
         QTRY_VERIFY(!note || !note->isVisible());
         QVERIFY(!run.answer->done);
@@ -457,14 +456,14 @@ private Q_SLOTS:
             QWidget *w = run.page(name);
             return w ? w->accessibleName() : QString();
         };
-        QTRY_COMPARE(shown("paymentTicketRemaining"), QStringLiteral("198,00"));
+        QTRY_COMPARE(shown("paymentTicketRemaining"), QStringLiteral("198"));
         QCOMPARE(shown("paymentTicketPaidLabel"), t().paid());
-        QCOMPARE(shown("paymentTicketChange"), QStringLiteral("0,00"));
+        QCOMPARE(shown("paymentTicketChange"), QStringLiteral("0"));
         QCOMPARE(shown("paymentTicketChangeLabel"), t().back());
         QCOMPARE(
             run.dialog->findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement")).size(),
             1);
-        QCOMPARE(shown("paymentTicketSettlementAmount"), QStringLiteral("100,00"));
+        QCOMPARE(shown("paymentTicketSettlementAmount"), QStringLiteral("100"));
         QVERIFY(run.page("paymentTicketRemoveSettlement"));
     }
 

@@ -107,7 +107,7 @@ private Q_SLOTS:
                 shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaidLabel"))),
                 t().refunded());
             QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaid"))),
-                QStringLiteral("-598,00"));
+                QStringLiteral("-598"));
         }
         // An unlinked payment: paid, but no remaining and no change rows.
         {
@@ -159,6 +159,45 @@ private Q_SLOTS:
         }
     }
 
+    // Amounts are the till's: a whole amount without decimals, any other
+    // with both, thousands apart.
+    void amountsShowDecimalsOnlyWhenThereAreAny_data()
+    {
+        QTest::addColumn<qint64>("paid");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("shownPaid");
+        QTest::addColumn<QString>("shownRemaining");
+        QTest::newRow("whole amounts") << qint64(120000) << qint64(250000)
+                                       << QStringLiteral("1 200") << QStringLiteral("1 300");
+        QTest::newRow("with decimals") << qint64(123456) << qint64(123506)
+                                       << QStringLiteral("1 234,56") << QStringLiteral("0,50");
+        QTest::newRow("nothing left")
+            << qint64(59800) << qint64(59800) << QStringLiteral("598") << QStringLiteral("0");
+    }
+    void amountsShowDecimalsOnlyWhenThereAreAny()
+    {
+        QFETCH(qint64, paid);
+        QFETCH(qint64, total);
+        QFETCH(QString, shownPaid);
+        QFETCH(QString, shownRemaining);
+        PaymentHarness h;
+        ManualPaymentTimers timers;
+        PaymentDialog dialog({ .orders = &h.orders,
+                                 .receipts = &h.receipts,
+                                 .customers = &h.customers,
+                                 .timers = timers.factory() },
+            ticketData({ .total = total,
+                .settlements = { ticketSettlement(
+                    QStringLiteral("Kontant"), paid, SettlementCodeENUM::cash) } }));
+        QCOMPARE(
+            shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaid"))), shownPaid);
+        QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketRemaining"))),
+            shownRemaining);
+        QCOMPARE(
+            shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketSettlementAmount"))),
+            shownPaid);
+    }
+
     // An invoice being paid shows its open balance beside its amount,
     // unless the tenant sends invoices by another system.
     void anInvoicesOpenBalance_data()
@@ -190,7 +229,7 @@ private Q_SLOTS:
             = dialog.findChild<QWidget *>(QStringLiteral("paymentTicketSettlementBalance"));
         QCOMPARE(balance != nullptr, !sentExternally);
         if (balance) {
-            QCOMPARE(shownText(balance), QStringLiteral("398,00"));
+            QCOMPARE(shownText(balance), QStringLiteral("398"));
             QVERIFY(markupOf(balance).contains(kLossRed));
         }
     }

@@ -9,6 +9,7 @@
 #include "layout_faults.h"
 #include "painted_list.h"
 #include "test_registry.h"
+#include "ui/status/max_lines_label.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 
 #include <QImage>
@@ -160,6 +161,36 @@ private Q_SLOTS:
             plainLine < headed, qPrintable(QStringLiteral("%1 >= %2").arg(plainLine).arg(headed)));
         QCOMPARE(plainLine, list->rowWidget(1)->sizeHint().height());
         QCOMPARE(painted::rowRect(list, 2).height(), headed);
+    }
+
+    // In order mode the item code shares the width with the other columns
+    // (two parts to the product's three) at every width of the list.
+    void theItemCodeColumnGrowsWithTheList()
+    {
+        view->onListModeChanged(PurchaseRequestsListMode::order);
+        waitLoaded(view->orderCubit());
+        auto *header = view->findChild<GlobalListHeaderWidget *>();
+        QVERIFY(header);
+        const auto captionAt = [header](const QString &text) {
+            for (MaxLinesLabel *w : header->findChildren<MaxLinesLabel *>())
+                if (w->isVisible() && w->fullText() == text)
+                    return w->mapTo(header, QPoint()).x();
+            return -1;
+        };
+        for (const int width : { 1380, 1100 }) {
+            view->resize(width, 760);
+            QTRY_COMPARE(header->width() > 0 && view->width() == width, true);
+            QCoreApplication::processEvents();
+            const int product = captionAt(t().product());
+            const int sku = captionAt(t().sku());
+            const int suppliers = captionAt(t().suppliers());
+            QVERIFY(product >= 0 && sku > product && suppliers > sku);
+            const int productWidth = sku - product;
+            const int skuWidth = suppliers - sku;
+            // Two thirds of the product's, give or take the gap between cells.
+            QVERIFY2(skuWidth * 10 >= productWidth * 6 && skuWidth * 10 <= productWidth * 75 / 10,
+                qPrintable(QStringLiteral("%1 wide beside %2").arg(skuWidth).arg(productWidth)));
+        }
     }
 
     // At the 1280 the program starts at, and after growing from narrower,

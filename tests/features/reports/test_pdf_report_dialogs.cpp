@@ -339,7 +339,7 @@ private Q_SLOTS:
         Harness h;
         HeldAnswer page(h.demo.backend(), "GET", h.demo.path(u"/tenants/{tenant}/stores"_qs));
         auto *list = new ReportsSelectStoreWidget(
-            h.stores, h.user, [](const Store &) {}, &h.window);
+            h.stores, [](const Store &) {}, &h.window);
         list->show();
         QVERIFY(page.waitUntilHeld());
         delete list;

@@ -57,18 +57,15 @@ struct DialogHarness {
         return dialog;
     }
 
-    // The seller report on its store list, for a user who may read every
-    // store's reports.
+    // The seller report on its store list.
     QPointer<SellerReportDialog> openStoreList()
     {
         window.resize(1280, 800);
         window.show();
-        TenantUser admin;
-        admin.tenantRole = TenantRoleENUM::admin;
         // The store list is the signed-in user's tenant's.
         UserManager::instance().setUser({ .tenantUid = DemoTenant::tenant() });
-        auto *dialog = new SellerReportDialog(
-            { orders, reports, stores, DemoTenant::tenant(), admin }, &window);
+        auto *dialog
+            = new SellerReportDialog({ orders, reports, stores, DemoTenant::tenant() }, &window);
         dialog->QDialog::open();
         QApplication::setActiveWindow(dialog);
         return dialog;
@@ -306,49 +303,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
-    // The stores the user's roles do not reach were dropped from the
-    // backend's pages: a page came out short (or empty) while the pager
-    // still counted the backend's pages.
-    void theStorePagesAreThoseOfTheReadableStores_data()
+    // The store list pages as the backend does, whoever is signed in; a
+    // store the user's roles do not reach is there too, and its report is
+    // refused with the backend's word, nothing of it shown.
+    void theStorePagesAreTheBackendsAndARefusedStoreSaysSo()
     {
-        QTest::addColumn<bool>("admin");
-        QTest::addColumn<int>("pages");
-        QTest::addColumn<QStringList>("firstPage");
-        QTest::newRow("a back-office user of one store")
-            << false << 1 << QStringList { "Demo Store Oslo" };
-        // Every store of the demo tenant, one a page.
-        QTest::newRow("a tenant administrator") << true << 5 << QStringList { "Demo Store Oslo" };
-    }
-    void theStorePagesAreThoseOfTheReadableStores()
-    {
-        QFETCH(bool, admin);
-        QFETCH(int, pages);
-        QFETCH(QStringList, firstPage);
-        DemoTenant demo;
-        StoreRepository stores { demo.api() };
-        UserManager::instance().setUser({ .tenantUid = DemoTenant::tenant() });
-        TenantUser user;
-        if (admin) {
-            user.tenantRole = TenantRoleENUM::admin;
-        } else {
-            user.tenantRole = TenantRoleENUM::access;
-            TenantUserStoreAccess access;
-            access.storeUid = DemoTenant::store();
-            access.storeRole = StoreRoleENUM::backoffice;
-            user.storeAccess = { access };
-        }
-        ReportStorePaginationCubit cubit(stores, user, nullptr);
-        await(cubit.onSetPageSize(1));
-        QCOMPARE(cubit.state().totalPageCount(), pages);
-        QStringList names;
-        for (const Store &store : cubit.state().itemList.data->items)
-            names << store.name;
-        QCOMPARE(names, firstPage);
-        for (int page = 2; page <= pages; ++page) {
-            await(cubit.onFetchNextPage());
-            QCOMPARE(cubit.state().currentPage(), page);
-            QCOMPARE(cubit.state().itemList.data->items.size(), 1);
-        }
+        DialogHarness h;
+        // A back-office user of the demo shop only.
+        await(DeviceManager::instance().saveAccessToken(
+            h.demo.backend().mintAccessToken(QStringLiteral("1002"), 3600)));
+        QPointer<SellerReportDialog> dialog = h.openStoreList();
+        StorePaginationCubit *stores = dialog->storeList()->cubit();
+        ListSearchPageLayoutWidget *list = dialog->storeList()->list();
+        QTRY_VERIFY(!list->rows().isEmpty() && holdsWindowFocus(list->rows().first()));
+        const StoreListResponse page = *stores->state().itemList.data;
+        // One request for the page shown, its rows and count the backend's.
+        const QString storesPath
+            = h.demo.path(u"/tenants/"_qs + DemoTenant::tenant() + u"/stores"_qs);
+        const auto &asked = h.demo.backend().requests();
+        QCOMPARE(std::count_if(asked.cbegin(), asked.cend(),
+                     [&](const auto &request) { return request.path == storesPath; }),
+            1);
+        QCOMPARE(page.paging.totalCount, 5);
+        QCOMPARE(dialog->storeList()->shownStores().size(), 5);
+        const int bergen
+            = int(std::find_if(page.items.cbegin(), page.items.cend(), [](const Store &store) {
+                  return store.name == u"Demo Store Bergen"_qs;
+              }) - page.items.cbegin());
+        QVERIFY(bergen < page.items.size());
+        for (int i = 0; i < bergen; ++i)
+            keyToWindow(dialog, Qt::Key_Down);
+        keyToWindow(dialog, Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit());
+        SellerReportCubit *cubit = dialog->cubit();
+        QCOMPARE(cubit->storeUid(), u"demo-store-bergen"_qs);
+        QTRY_VERIFY(cubit->state().status == AsyncStatus::error);
+        QCOMPARE(
+            cubit->state().errorMessage, u"You do not have access to the reports of this store"_qs);
+        QVERIFY(cubit->state().reports.isEmpty());
+        QVERIFY(!dialog->content()->table());
     }
 
     void f1ClosesTheWholeSellerReport()

@@ -99,11 +99,9 @@ struct HistoryDialogHarness {
 
     QPointer<WarehouseHistoryDialog> open()
     {
-        TenantUser admin;
-        admin.tenantRole = TenantRoleENUM::admin;
         auto *dialog = new WarehouseHistoryDialog(
             { stores, warehouses, stock, products, orders, internal, DemoTenant::tenant(),
-                QStringLiteral("demo-organization"), admin },
+                QStringLiteral("demo-organization") },
             &window);
         dialog->QDialog::open();
         return dialog;

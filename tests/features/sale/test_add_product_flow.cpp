@@ -229,6 +229,32 @@ private Q_SLOTS:
         QCOMPARE(propertyOf(lines.first(), QStringLiteral("ORDERITEM_REFERENCE")), reference);
     }
 
+    // The title states the length the line's rule holds to, as the field's
+    // message does: an exact length is not offered as a minimum.
+    void theReferenceTitleStatesTheRulesLength_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("exactly four")
+            << QStringLiteral("^\\d{4}$") << t().orderItemReferenceCharactersRange(4, 4);
+        QTest::newRow("four or more")
+            << QStringLiteral("^\\d{4,}$") << t().orderItemReferenceCharactersMin(4);
+        QTest::newRow("four to six")
+            << QStringLiteral("^\\d{4,6}$") << t().orderItemReferenceCharactersRange(4, 6);
+    }
+    void theReferenceTitleStatesTheRulesLength()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, length);
+        const ParsedOrderItemReference parsed = OrderItemReferenceUtil::parseReference(rule);
+        QCOMPARE(order_item_reference::displayName(parsed),
+            t().orderItemReferenceNumbers() + QStringLiteral(" (") + length + u')');
+        // A code one digit too long is refused whenever the title says so.
+        const QString tooLong = QString(parsed.maxLength.value_or(300) + 1, u'1');
+        QCOMPARE(order_item_reference::validate(tooLong, parsed).has_value(),
+            parsed.maxLength.has_value());
+    }
+
     // Three digits for a four-digit rule are refused with the length
     // message; the dialog stays until the rule is met.
     void referenceRuleRefusesShortCode()

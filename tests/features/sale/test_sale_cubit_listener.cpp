@@ -8,6 +8,7 @@
 #include "features/sale/sale_cubit_listener.h"
 #include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
@@ -150,6 +151,40 @@ private Q_SLOTS:
             = AsyncState<>::inProgress() });
         QVERIFY(waitForQueuedWork());
         QVERIFY(!listener.isRemainingLinesPromptOpen());
+    }
+
+    // The batch's end says every line was marked only when none was
+    // refused; a refusal left on the line status keeps its own message.
+    void theBatchsEndNamesARefusedLine_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("every line marked") << false;
+        QTest::newRow("one line refused") << true;
+    }
+    void theBatchsEndNamesARefusedLine()
+    {
+        QFETCH(bool, refused);
+        StagedSale sale;
+        QWidget screen;
+        screen.resize(800, 600);
+        screen.show();
+        GlobalBanner::init(&screen);
+        SaleCubitListener listener(sale.cubit, &screen, {});
+        sale.cubit.stage({ .batchUpdateReservationTypeOnItemsToRequestPurchaseState
+            = AsyncState<>::inProgress() });
+        SaleStateChange end { .batchUpdateReservationTypeOnItemsToRequestPurchaseState
+            = AsyncState<>::complete() };
+        if (refused)
+            end.orderItemUpdateState
+                = AsyncState<OrderLineUpdateResultData>::failed(QStringLiteral("Not allowed now"));
+        sale.cubit.stage(std::move(end));
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(
+            GlobalBanner::current()->type(), refused ? BannerType::error : BannerType::success);
+        QCOMPARE(GlobalBanner::current()->message(),
+            refused ? QStringLiteral("Not allowed now")
+                    : t().saleProductsRegisteredToBeOrderedLaterSuccessBannerText());
+        GlobalBanner::clearBanner();
     }
 
     void paymentMethods_data()

@@ -185,8 +185,8 @@ private Q_SLOTS:
     }
 
     // Kopp is refused: the other lines are still marked to be ordered later,
-    // and the batch ends in the refusal's message instead of completing as
-    // though every line had been marked.
+    // the batch completes, and the refusal is what the line status holds at
+    // its end (the line after Kopp had set it again).
     void batchToOrderLaterWithOneLineRefused()
     {
         SaleHarness sale;
@@ -205,8 +205,10 @@ private Q_SLOTS:
         QCOMPARE(items[1].reservationType, order.items[1].reservationType);
         QCOMPARE(items[2].reservationType, R::requestPurchaseorder);
         const auto batch = sale.state().batchUpdateReservationTypeOnItemsToRequestPurchaseState;
-        QVERIFY(batch.isError());
-        QCOMPARE(*batch.error, QStringLiteral("Ikke tillatt nå"));
+        QVERIFY(batch.isComplete());
+        const auto line = sale.state().orderItemUpdateState;
+        QVERIFY(line.isError());
+        QCOMPARE(*line.error, QStringLiteral("Ikke tillatt nå"));
     }
 
     void batchToOrderLaterMarksEveryLine()

@@ -1,16 +1,22 @@
 // The product list body: the warehouses of the stock strip in their order,
-// which price shows, and when stock and margin show at all.
+// which price shows, when stock and margin show at all, and the marks and
+// property chips above them.
 
 #include "data/models/products/store_product_model.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/lists/product_list_body.h"
+#include "ui/theme/app_theme.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 StoreProductWarehouseStockDetailsSchema warehouse(const QString &uid, const QString &name)
@@ -109,6 +115,70 @@ private Q_SLOTS:
         QVERIFY(bar->value() > 0);
         // One line, shown whole: nothing of the chips is cut off below.
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
+    }
+
+    void manyPropertyChipsWrapOntoMoreLinesFourApart()
+    {
+        StoreProduct product = stocked(ProductTypeENUM::stock, false);
+        QList<ProductProperty> properties;
+        QStringList labels;
+        for (const char *name : { "Midnight blue", "Extra large", "Merino wool", "Long sleeve",
+                 "Machine washable", "Slim fit" }) {
+            ProductProperty property;
+            property.propertyOptionName = QString::fromLatin1(name);
+            properties << property;
+            labels << property.propertyOptionName;
+        }
+        GlobalListItemBodyProduct body(product, properties, false);
+        const int width = 360;
+        body.resize(width, body.heightForWidth(width));
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        QList<QRect> chips;
+        for (const QString &label : labels) {
+            const auto found = body.findChildren<GlobalChipWidget *>();
+            const auto chip = std::find_if(found.cbegin(), found.cend(),
+                [&](const GlobalChipWidget *c) { return c->accessibleName() == label; });
+            QVERIFY2(chip != found.cend(), qPrintable(label));
+            chips << QRect((*chip)->mapTo(&body, QPoint()), (*chip)->size());
+        }
+        QSet<int> lines;
+        for (int i = 0; i < chips.size(); ++i) {
+            QVERIFY2(chips[i].right() < width, qPrintable(labels[i])); // none cut off
+            QVERIFY2(chips[i].width() >= chips[i].height(), qPrintable(labels[i])); // not squeezed
+            lines << chips[i].top();
+            if (i == 0)
+                continue;
+            if (chips[i].top() == chips[i - 1].top())
+                QCOMPARE(chips[i].left() - chips[i - 1].right() - 1, 4);
+            else
+                QCOMPARE(chips[i].top() - chips[i - 1].bottom() - 1, 4);
+        }
+        QVERIFY(lines.size() > 1);
+    }
+
+    void aConfigurableProductIsMarkedWithTheVariantsIconBeforeTheWord()
+    {
+        GlobalListItemBodyProduct body(stocked(ProductTypeENUM::configurable, true), {}, false);
+        body.resize(480, body.sizeHint().height());
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        const auto found = body.findChildren<GlobalChipWidget *>();
+        const auto chip = std::find_if(found.cbegin(), found.cend(),
+            [](const GlobalChipWidget *c) { return c->accessibleName() == t().configurable(); });
+        QVERIFY(chip != found.cend());
+        QCOMPARE((*chip)->fillColor(), themeColors().secondaryButtonBackground());
+        auto *icon = (*chip)->findChild<KitIconWidget *>();
+        QVERIFY(icon);
+        QCOMPARE(icon->size(), QSize(16, 16));
+        QCOMPARE(icon->color(), themeColors().onSurface);
+        const QWidget *word = nullptr;
+        for (const QWidget *child : (*chip)->findChildren<QWidget *>())
+            if (child != icon && child->accessibleName() == t().configurable())
+                word = child;
+        QVERIFY(word);
+        QCOMPARE(word->mapTo(*chip, QPoint()).x() - icon->mapTo(*chip, QPoint()).x() - 16, 4);
+        QCOMPARE(icon->mapTo(*chip, QPoint()).y() >= 4, true);
     }
 
     void aPlainProductShowsItsRecommendedPriceAndNoMargin()

@@ -48,7 +48,7 @@ TenantUser administrator()
 ReportDialogContext context()
 {
     auto &r = reportRepositories();
-    return { r.orders, r.reports, r.stores, QStringLiteral("demo-tenant"), administrator() };
+    return { r.orders, r.reports, r.stores, QStringLiteral("demo-tenant") };
 }
 
 PdfReportDialogContext documentContext()

@@ -158,10 +158,6 @@ WarehouseHistoryDialogContext historyContext()
     auto &r = stockRepositories();
     WarehouseHistoryDialogContext c { r.stores, r.warehouses, r.stock, r.products, r.orders,
         r.internal, QStringLiteral("demo-tenant") };
-    // The demo administrator, who may read every store's history.
-    TenantUser admin;
-    admin.tenantRole = TenantRoleENUM::admin;
-    c.tenantUser = admin;
     c.makeWarehouseList = [](const QString &, QObject *) { return new GalleryWarehouseList; };
     c.makeHistory = [](const QString &, const QString &, QObject *parent) {
         return new GalleryHistory(parent);

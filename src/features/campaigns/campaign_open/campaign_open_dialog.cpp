@@ -418,15 +418,13 @@ CampaignOpenDialog::CampaignOpenDialog(CampaignScreens screens, QString campaign
         const auto &keys = ShortcutsHelper::defined();
         if (keys.submit.activator().accepts(event)
             || keys.submitNumpad.activator().accepts(event)) {
-            const auto &s = m_cubit->state();
-            // Only where the Activate button is shown and enabled: an
-            // active or closed campaign must not be sent "ACTIVE" again.
-            if (s.isLoaded() && s.campaign().status == CampaignStatusENUM::new_ && s.canContinue()
-                && s.selectedCampaignSelectionItems.isEmpty()) {
-                activate();
-                return KeyResult::handled;
-            }
-            return KeyResult::ignored;
+            // In every status, whether or not the Activate button shows:
+            // the activation dialog is also where an active campaign gets a
+            // new period, and the backend judges what it is sent.
+            if (!m_cubit->state().isLoaded())
+                return KeyResult::ignored;
+            activate();
+            return KeyResult::handled;
         }
         return KeyResult::ignored;
     });
@@ -679,8 +677,7 @@ QWidget *CampaignOpenDialog::buildSelectionArea()
 
 void CampaignOpenDialog::activate()
 {
-    const auto &s = m_cubit->state();
-    if (!s.isLoaded() || s.campaign().status != CampaignStatusENUM::new_ || !s.canContinue())
+    if (!m_cubit->state().isLoaded())
         return;
     startFlow(this, runActivate());
 }

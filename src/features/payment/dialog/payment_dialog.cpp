@@ -169,11 +169,11 @@ QWidget *settlementRow(const GroupedOrderSettlement &entry, bool removable,
     }
     if (showBalance && showBalance(s)) {
         line->addWidget(
-            ticketText(Price::fromInt(s.balanceAmount()).displayable(),
+            ticketText(Price::fromInt(s.balanceAmount()).displayableRaw(),
                 QStringLiteral("paymentTicketSettlementBalance"), { .color = kFailedRed }),
             0, Qt::AlignVCenter);
     }
-    line->addWidget(ticketText(Price::fromInt(s.amount).displayable(),
+    line->addWidget(ticketText(Price::fromInt(s.amount).displayableRaw(),
                         QStringLiteral("paymentTicketSettlementAmount"), style, Qt::AlignRight),
         0, Qt::AlignVCenter);
     if (removable && s.canDeleteSettlement()) {
@@ -248,7 +248,7 @@ QWidget *paymentTicket(const Order &order, const QList<GroupedOrderSettlement> &
     column->addSpacing(16);
 
     const auto amount = [](qint64 value, const QString &name) {
-        return ticketText(Price::fromInt(value).displayable(), name, {}, Qt::AlignRight);
+        return ticketText(Price::fromInt(value).displayableRaw(), name, {}, Qt::AlignRight);
     };
     const QString paidLabel = totals.totals < 0 ? t().refunded() : t().paid();
     column->addWidget(ticketRow(ticketText(paidLabel, QStringLiteral("paymentTicketPaidLabel")),

@@ -673,7 +673,8 @@ public:
                     if (m_fullySettled)
                         sendReceipt();
                 });
-                if (hasPrinter)
+                // Not for an invoice: its print is the invoice's, not a receipt.
+                if (copies.showPrintReceiptButton())
                     bindings << ShortcutsHelper::defined().print.bind([this] {
                         if (m_fullySettled)
                             printReceipt();
@@ -794,7 +795,8 @@ private:
     QWidget *settledContent(const Order &order, bool itemsPayment)
     {
         const bool invoice = order.invoiceSettlement().has_value();
-        const bool hasPrinter = shared_device::info().hasReceiptPrinter();
+        const bool printsReceipt
+            = OrderReceiptCopyState { .order = order }.showPrintReceiptButton();
         auto *box = new QWidget;
         box->setObjectName(QStringLiteral("settlementSettledContent"));
         auto *rows = new QVBoxLayout(box);
@@ -814,7 +816,7 @@ private:
             send->setObjectName(QStringLiteral("settlementSendReceipt"));
             showsCutCaptionAsToolTip(send);
             rows->addWidget(send, 0, Qt::AlignLeft);
-            if (hasPrinter) {
+            if (printsReceipt) {
                 auto *print = GlobalButtonSecondary::withShortcutHint(
                     t().print() + QStringLiteral(" (") + t().receipt() + u')',
                     [this] { printReceipt(); }, ShortcutsHelper::defined().print,

@@ -35,6 +35,7 @@ constexpr ListColumnConfig kOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOldest = columnWidth(160).centeredLeft();
 constexpr int kLineIndent = 24;
 constexpr ListColumnConfig kNote = columnFlex(3).centered();
+constexpr ListColumnConfig kLineSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kHeaderOrder = columnFlex(6).centeredLeft();
 constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
 
@@ -42,11 +43,6 @@ constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
 ListColumnConfig orderCountColumn()
 {
     return columnWidth(fittedColumnWidth(50, { t().orders() })).centered();
-}
-
-ListColumnConfig lineSkuColumn()
-{
-    return columnWidth(fittedColumnWidth(120, { t().sku() })).centeredLeft();
 }
 
 ListColumnConfig quantityColumn()
@@ -240,7 +236,7 @@ QWidget *orderHeader()
     // Over the lines, which stand indented under their order's heading.
     columns->setContentsMargins(kLineIndent, 0, 0, 0);
     columns->add(caption(t().product()), kProduct);
-    columns->add(caption(t().sku()), lineSkuColumn());
+    columns->add(caption(t().sku()), kLineSku);
     columns->add(caption(t().suppliers()), kSuppliers);
     columns->add(caption(t().qty()), quantityColumn());
     columns->add(caption(t().note()), kNote);
@@ -252,7 +248,7 @@ QWidget *lineBody(const PurchaseRequestOrderLine &line)
 {
     auto *cells = new ListBodyColumns;
     cells->add(plain(line.item.productName, TextStyleRole::bodyMedium, 2), kProduct);
-    cells->add(plain(line.item.sku, TextStyleRole::labelLarge), lineSkuColumn());
+    cells->add(fitted(line.item.sku, TextStyleRole::labelLarge), kLineSku);
     cells->add(supplierChips(line.item.suppliers), kSuppliers);
     cells->add(plain(numberText(line.item.quantityOrdered)), quantityColumn());
     cells->add(plain(line.item.note.isEmpty() ? QStringLiteral("-") : line.item.note,

@@ -43,7 +43,9 @@ QString lengthText(const ParsedOrderItemReference &parsed)
 {
     const auto &min = parsed.minLength;
     const auto &max = parsed.maxLength;
-    if (min && max && *min != *max)
+    // Equal bounds too: "4+" over a field that refuses a fifth digit, and
+    // whose message says 4-4, would contradict both.
+    if (min && max)
         return t().orderItemReferenceCharactersRange(*min, *max);
     if (min)
         return t().orderItemReferenceCharactersMin(*min);

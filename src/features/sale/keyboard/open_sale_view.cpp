@@ -331,6 +331,9 @@ void OpenSaleView::bindOrderShortcuts()
         }),
         common.submit.bind([self] { startFlow(self, openPayment(self)); }),
         common.submitNumpad.bind([self] { startFlow(self, openPayment(self)); }),
+        // From wherever the focus is on the sale, not only from a line or
+        // the customer: the note, the totals, the marked lines' actions.
+        ShortcutsHelper::custom(Qt::Key_N, true).bind([this] { m_inputRow->focusProductSearch(); }),
         ShortcutsHelper::custom(Qt::Key_K, true).bind([this] { m_customer->focusSection(); }),
         ShortcutsHelper::custom(Qt::Key_T, true).bind([self, sale] {
             if (!sale || sale->state().hasOpenOrder())

@@ -185,8 +185,9 @@ QCoro::Task<> SaleCubit::onBatchUpdateReservationTypeOnItemsToRequestPurchase()
 }
 
 // Each line reports through the line status as it goes, and a refused line
-// does not stop the others; the batch itself ends in the first refusal, so
-// its caller learns that not every line was marked.
+// does not stop the others. The batch completes; a refusal is left on the
+// line status as the batch ends (the lines after it had set it again), so
+// that the end of the batch does not read as every line marked.
 QCoro::Task<> SaleCubit::batchToRequestPurchase()
 {
     const auto alive = lifeGuard();
@@ -203,6 +204,12 @@ QCoro::Task<> SaleCubit::batchToRequestPurchase()
         if (!marked && !refusal)
             refusal = state().orderItemUpdateState.error.value_or(QString());
     }
-    emitChange({ .batchUpdateReservationTypeOnItemsToRequestPurchaseState
-        = refusal ? AsyncState<>::failed(*refusal) : AsyncState<>::complete() });
+    if (refusal) {
+        emitChange({ .orderItemUpdateState
+            = AsyncState<OrderLineUpdateResultData>::failed(*refusal),
+            .batchUpdateReservationTypeOnItemsToRequestPurchaseState = AsyncState<>::complete() });
+    } else {
+        emitChange({ .batchUpdateReservationTypeOnItemsToRequestPurchaseState
+            = AsyncState<>::complete() });
+    }
 }
