@@ -85,6 +85,18 @@ QString formatAmount(double amount)
     return text.mid(start);
 }
 
+QString closeConfirmationText(const QString &subject)
+{
+    // Inside a sentence the subject is a common noun: lower case, but in
+    // German, where nouns keep their capital. Where the language puts it
+    // first, the sentence still starts with a capital.
+    const bool nounsCapitalised = Localization::instance().languageCode() == u"de";
+    QString text = t().dialogCloseConfirmationText(nounsCapitalised ? subject : subject.toLower());
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 QString formatCount(qint64 count)
 {
     // Grouped as amounts are shown in every language (1 234 567), so that a

@@ -15,7 +15,10 @@
 #include "products_test_support.h"
 #include "test_registry.h"
 
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/widgets/global_button.h"
+
+#include <QApplication>
 
 #include <QJsonArray>
 
@@ -297,6 +300,50 @@ private Q_SLOTS:
         QFETCH(qint64, hundredths);
         QFETCH(QString, text);
         QCOMPARE(ProductLabelPrintDialog::bulkLabel(hundredths), text);
+    }
+
+    // With the device's printers offered and none chosen, both print keys
+    // (the bulk submit and a row's own button) stop at the printer field,
+    // which says what is missing, and nothing is sent.
+    void printingWithNoPrinterChosenSaysSoAtTheField_data()
+    {
+        QTest::addColumn<bool>("bulk");
+        QTest::newRow("the submit keys") << true;
+        QTest::newRow("a row's print button") << false;
+    }
+    void printingWithNoPrinterChosenSaysSoAtTheField()
+    {
+        QFETCH(bool, bulk);
+        auto *cubit = new ProductLabelPrintCubit(
+            repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });
+        auto *dialog = new ProductLabelPrintDialog(
+            cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
+        auto closed = GlobalDialog::showAndWait(dialog);
+        QTRY_VERIFY(cubit->state().initStatus.isComplete());
+        QVERIFY(cubit->state().isDevicePrinterMode());
+        QVERIFY(!cubit->state().selectedDevicePrinter);
+        DropdownButtonCore *printer = nullptr;
+        QTRY_VERIFY((printer = dialog->findChild<DropdownButtonCore *>(QStringLiteral("labelPrinter"))));
+        QVERIFY(!printer->errorText());
+        if (bulk) {
+            QTRY_VERIFY(dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll")));
+            QWidget *from = QApplication::focusWidget();
+            QVERIFY(from);
+            QTest::keyClick(from, Qt::Key_Return, Qt::ControlModifier);
+        } else {
+            GlobalButtonBody *row = nullptr;
+            QTRY_VERIFY((row = dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelRowPrint"))));
+            row->setFocus();
+            QTest::keyClick(row, Qt::Key_Space);
+        }
+        QTRY_COMPARE(printer->errorText(), std::optional(t().labelPrintDialogPrinterRequired()));
+        QVERIFY(printer->isAncestorOf(QApplication::focusWidget()) || printer->hasFocus());
+        QVERIFY(!cubit->state().isPrintInProgress());
+        QVERIFY(!cubit->state().printLabelsState.isError());
+        QVERIFY(waitForSentRequests(h->backend()));
+        QVERIFY(printRequests().isEmpty());
+        dialog->closeWithoutResult();
+        await(std::move(closed));
     }
 
     void escapeWhilePrintingKeepsTheDialog()

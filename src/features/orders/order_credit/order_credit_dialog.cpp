@@ -346,7 +346,7 @@ QCoro::Task<> closeCreditDialog(QPointer<OrderCreditDialog> dialog)
     if (cubit->state().isAnySelected()) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().returnOrExchange().toLower()) });
+                { .title = closeConfirmationText(t().returnOrExchange()) });
         if (!dialog || !answer.value_or(false)) {
             if (dialog)
                 dialog->setProperty("closing", false);

@@ -209,7 +209,7 @@ QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
     if (dialog->cubit()->state().isAnySelected()) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().extradition().toLower()) });
+                { .title = closeConfirmationText(t().extradition()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

@@ -122,9 +122,13 @@ QWidget *choices(Dialog::Context &context, const ProductLabelPrintState &state)
             { .labelText = t().labelPrintDialogPrinterDropdownLabel(),
                 .searchHintText = t().search(),
                 .isSearchable = state.devicePrinters.size() > 10,
-                .isRequired = true });
+                .isRequired = true,
+                .requiredText = t().labelPrintDialogPrinterRequired() });
         printer->setObjectName(QStringLiteral("labelPrinter"));
         printer->setAccessibleName(t().labelPrintDialogPrinterDropdownLabel());
+        // Without a printer nothing can go out: the print keys stop at the
+        // field and say so, instead of sending and failing.
+        context.form->addCheck(printer, [printer] { return !printer->validate(); });
         column->addWidget(printer);
     }
     auto *row = new QHBoxLayout;
