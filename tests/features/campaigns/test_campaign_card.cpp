@@ -17,6 +17,7 @@
 #include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -176,6 +177,80 @@ private Q_SLOTS:
         QVERIFY(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).isEmpty());
         card->closeWithoutResult();
         // What the close queued (the dialog's awaiters) runs before it goes.
+        QVERIFY(waitForQueuedWork());
+        delete card;
+    }
+
+    // Esc on the card asks before it closes, and the question says what it
+    // is about: the campaign by its name, and for a draft that it stays one.
+    // The deactivation question, from the status menu by its keys, has its
+    // title as well as its text.
+    void theCardsQuestionsHaveTitleAndText_data()
+    {
+        QTest::addColumn<QString>("campaignUid");
+        QTest::addColumn<bool>("draft");
+        QTest::newRow("a draft") << u"demo-campaign-winter"_qs << true;
+        QTest::newRow("an active campaign") << u"demo-campaign-coffee"_qs << false;
+    }
+    void theCardsQuestionsHaveTitleAndText()
+    {
+        QFETCH(QString, campaignUid);
+        QFETCH(bool, draft);
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), campaignUid, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
+        QVERIFY(waitForQueuedWork());
+        QApplication::setActiveWindow(card);
+        card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        const auto question = [card]() -> GlobalConfirmDialog * {
+            for (auto *dialog : card->findChildren<GlobalConfirmDialog *>()) {
+                if (dialog->isVisible())
+                    return dialog;
+            }
+            return nullptr;
+        };
+        const auto titleOf = [](GlobalConfirmDialog *dialog) {
+            auto *header = dialog->findChild<GlobalModalHeaderWidget *>();
+            return header && header->titleLabel() ? header->titleLabel()->text() : QString();
+        };
+        const auto shows = [](GlobalConfirmDialog *dialog, const QString &text) {
+            for (auto *label : dialog->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == text)
+                    return true;
+            }
+            return false;
+        };
+        const QString name = card->cubit()->state().campaign().name;
+        QVERIFY(!name.isEmpty());
+        dialogs::press(Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return question() != nullptr; }));
+        GlobalConfirmDialog *asked = question();
+        QCOMPARE(titleOf(asked), name);
+        QCOMPARE(shows(asked, t().campaignDraftKeptOnCloseText()), draft);
+        dialogs::press(Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return question() == nullptr; }));
+        QVERIFY(card->isVisible());
+        if (!draft) {
+            auto *status = card->findChild<QWidget *>(u"campaignChangeStatus"_qs);
+            QVERIFY(status);
+            status->setFocus();
+            dialogs::press(Qt::Key_Return);
+            QVERIFY(waitUntil([&] {
+                auto *menu = QApplication::activePopupWidget();
+                return menu && menu->isVisible();
+            }));
+            dialogs::press(Qt::Key_Down);
+            dialogs::press(Qt::Key_Return);
+            QVERIFY(waitUntil([&] { return question() != nullptr; }));
+            asked = question();
+            QCOMPARE(titleOf(asked), t().campaignDeactivateButtonLabel());
+            QVERIFY(shows(asked, t().campaignMakeInactiveConfirmDialogText()));
+            asked->closeWithoutResult();
+            QVERIFY(waitUntil([&] { return question() == nullptr; }));
+        }
+        card->closeWithoutResult();
         QVERIFY(waitForQueuedWork());
         delete card;
     }

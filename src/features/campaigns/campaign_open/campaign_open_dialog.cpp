@@ -700,8 +700,15 @@ QCoro::Task<> CampaignOpenDialog::runAskClose()
 {
     m_asking = true;
     const QPointer<CampaignOpenDialog> self(this);
-    const auto answer
-        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
+    // The question names what is being closed, and for a draft that it
+    // stays one: closing here ends nothing on the campaign.
+    const Campaign &campaign = m_cubit->state().campaign();
+    GlobalConfirmDialogOptions question;
+    question.title = campaign.name.isEmpty() ? t().campaign() : campaign.name;
+    if (campaign.status == CampaignStatusENUM::new_)
+        question.bodyText = t().campaignDraftKeptOnCloseText();
+    const auto answer = co_await GlobalConfirmDialog::open(
+        this, GlobalConfirmDialogType::saveAndClose, std::move(question));
     if (!self)
         co_return;
     m_asking = false;
@@ -768,7 +775,8 @@ QCoro::Task<> CampaignOpenDialog::runDeactivate()
 {
     const QPointer<CampaignOpenDialog> self(this);
     const auto answer = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::confirm,
-        { .bodyText = t().campaignMakeInactiveConfirmDialogText() });
+        { .title = t().campaignDeactivateButtonLabel(),
+            .bodyText = t().campaignMakeInactiveConfirmDialogText() });
     if (self && answer.value_or(false))
         co_await m_cubit->onCampaignDeactivated();
 }
