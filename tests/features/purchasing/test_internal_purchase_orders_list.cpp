@@ -11,8 +11,14 @@
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/display/small_displays.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "l10n/formatting.h"
+#include "painted_list.h"
 #include "ui/status/global_status_widgets.h"
 
+#include <QLabel>
 #include <QScopeGuard>
 #include <QUrlQuery>
 
@@ -180,6 +186,51 @@ private Q_SLOTS:
         QTRY_VERIFY(page->listView() && page->listView()->isVisible());
         const QRect list(page->listView()->mapTo(page, QPoint(0, 0)), page->listView()->size());
         QTRY_COMPARE(list, page->rect().adjusted(24, 24, -24, -24));
+    }
+
+    // The header titles what the rows show beneath them: the creation time
+    // at the right of the "Created by" cells has its own title there, and
+    // the total cost stands centred under its title, as an amount.
+    void theHeaderTitlesEveryPartOfTheRows()
+    {
+        auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
+        const auto gone = qScopeGuard([page] { delete page; });
+        page->resize(1280, 800);
+        page->show();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(page)) && painted::rowCount(list) > 0);
+        GlobalListItem *row = list->rowWidget(0);
+        QVERIFY(row);
+        const auto inColumns = [](const QWidget *widget) {
+            const QWidget *columns = widget;
+            while (columns && !qobject_cast<const ListBodyColumns *>(columns))
+                columns = columns->parentWidget();
+            return columns ? QRect(widget->mapTo(columns, QPoint()), widget->size()) : QRect();
+        };
+        const auto titled = [page](const QString &text) -> QWidget * {
+            for (auto *label : page->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == text)
+                    return label;
+            }
+            return nullptr;
+        };
+        QWidget *dateTitle = titled(t().dateCreated());
+        QVERIFY(dateTitle);
+        const QString created = formatDateTime(page->cubit()->state().result.items.first().createdAt);
+        QLabel *date = nullptr;
+        for (auto *label : row->findChildren<QLabel *>()) {
+            if (label->text() == created)
+                date = label;
+        }
+        QVERIFY(date);
+        QVERIFY(qAbs(inColumns(dateTitle).right() - inColumns(date).right()) <= 4);
+        QWidget *costTitle = titled(t().totalCost());
+        auto *amount = row->findChild<GlobalAmountTextWidget *>();
+        QVERIFY(costTitle && amount);
+        QVERIFY2(qAbs(inColumns(costTitle).center().x() - inColumns(amount).center().x()) <= 4,
+            qPrintable(QStringLiteral("title at %1, amount at %2")
+                           .arg(inColumns(costTitle).center().x())
+                           .arg(inColumns(amount).center().x())));
     }
 
     void theStoresExcludeEachOther()
