@@ -16,9 +16,11 @@
 #include "test_registry.h"
 
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <QJsonArray>
 
@@ -342,6 +344,39 @@ private Q_SLOTS:
         QVERIFY(!cubit->state().printLabelsState.isError());
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(printRequests().isEmpty());
+        dialog->closeWithoutResult();
+        await(std::move(closed));
+    }
+
+    // In a row's quantity field the activator with A selects the field's
+    // text, as in any field, and leaves the rows' marks as they were.
+    void markAllInAQuantityFieldSelectsItsText()
+    {
+        linkBarcodePrinter(true);
+        auto *cubit = new ProductLabelPrintCubit(
+            repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });
+        auto *dialog = new ProductLabelPrintDialog(
+            cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
+        auto closed = GlobalDialog::showAndWait(dialog);
+        QTRY_VERIFY(cubit->state().initStatus.isComplete());
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY((field = [dialog]() -> QLineEdit * {
+            for (auto *quantity : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
+                auto *edit = quantity->findChild<QLineEdit *>();
+                if (quantity->isVisible() && edit && !edit->text().isEmpty())
+                    return edit;
+            }
+            return nullptr;
+        }()));
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        const auto before = cubit->state().selectedItems().size();
+        QCOMPARE(before, 2);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), field->text());
+        QVERIFY(waitForQueuedWork());
+        QCOMPARE(cubit->state().selectedItems().size(), before);
+        QCOMPARE(QApplication::focusWidget(), field);
         dialog->closeWithoutResult();
         await(std::move(closed));
     }
