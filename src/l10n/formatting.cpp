@@ -1,4 +1,5 @@
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"

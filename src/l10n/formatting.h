@@ -32,10 +32,6 @@ QString countedText(CountedMessage message, qint64 count);
 // The same as rich text, the count in bold wherever the language puts it.
 QString countedRichText(CountedMessage message, qint64 count);
 
-// The question asked before a dialog with work under way closes, about a
-// subject written as a title ("Wareneingang", "Utlevering").
-QString closeConfirmationText(const QString &subject);
-
 enum class AddressFormatSeparator { space, newline, comma };
 QString toString(AddressFormatSeparator separator); // "AddressFormatSeparator.space"
 

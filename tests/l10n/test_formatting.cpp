@@ -1,6 +1,7 @@
 #include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/formatting.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"

@@ -247,8 +247,6 @@ std::optional<QString> DropdownButtonCore::validate()
     if (m_options.isRequired) {
         const QString text = m_current ? m_labels.at(*m_current) : QString();
         error = FormValidator::validateMultiple(text, { &FormValidator::ensureNotEmpty }, true);
-        if (error && m_options.requiredText)
-            error = m_options.requiredText;
     }
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value());

@@ -35,9 +35,6 @@ struct DropdownOptions {
     bool openOnStart = false; // open the menu once shown, when the dropdown has the focus
     bool isSearchable = false;
     bool isRequired = false; // no blank entry; validation refuses no value
-    // What the refusal says when the field's own words are clearer than
-    // the general "required" (what the choice is needed for).
-    std::optional<QString> requiredText = {};
     bool isDisabled = false; // no focus, no menu, drawn at 80 % opacity
     std::optional<int> width = {}; // of the button and of the menu entries
     std::optional<int> menuWidth = {}; // the menu's least width

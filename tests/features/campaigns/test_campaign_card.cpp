@@ -182,7 +182,7 @@ private Q_SLOTS:
     }
 
     // Esc on the card asks before it closes, and the question says what it
-    // is about: the campaign by its name, and for a draft that it stays one.
+    // is about: the campaign by its name, and the status it keeps.
     // The deactivation question, from the status menu by its keys, has its
     // title as well as its text.
     void theCardsQuestionsHaveTitleAndText_data()
@@ -228,7 +228,9 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return question() != nullptr; }));
         GlobalConfirmDialog *asked = question();
         QCOMPARE(titleOf(asked), name);
-        QCOMPARE(shows(asked, t().campaignDraftKeptOnCloseText()), draft);
+        QVERIFY(shows(asked,
+            t().status() + QStringLiteral(": ")
+                + (draft ? t().campaignStatusNewLabel() : t().campaignStatusActiveLabel())));
         dialogs::press(Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return question() == nullptr; }));
         QVERIFY(card->isVisible());

@@ -338,7 +338,7 @@ private Q_SLOTS:
             row->setFocus();
             QTest::keyClick(row, Qt::Key_Space);
         }
-        QTRY_COMPARE(printer->errorText(), std::optional(t().labelPrintDialogPrinterRequired()));
+        QTRY_VERIFY(printer->errorText() && !printer->errorText()->isEmpty());
         QVERIFY(printer->isAncestorOf(QApplication::focusWidget()) || printer->hasFocus());
         QVERIFY(!cubit->state().isPrintInProgress());
         QVERIFY(!cubit->state().printLabelsState.isError());

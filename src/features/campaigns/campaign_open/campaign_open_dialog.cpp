@@ -700,13 +700,12 @@ QCoro::Task<> CampaignOpenDialog::runAskClose()
 {
     m_asking = true;
     const QPointer<CampaignOpenDialog> self(this);
-    // The question names what is being closed, and for a draft that it
-    // stays one: closing here ends nothing on the campaign.
+    // The question names what is being closed and the status it keeps (a
+    // draft stays one): closing here changes nothing on the campaign.
     const Campaign &campaign = m_cubit->state().campaign();
     GlobalConfirmDialogOptions question;
     question.title = campaign.name.isEmpty() ? t().campaign() : campaign.name;
-    if (campaign.status == CampaignStatusENUM::new_)
-        question.bodyText = t().campaignDraftKeptOnCloseText();
+    question.bodyText = t().status() + QStringLiteral(": ") + label(campaign.status);
     const auto answer = co_await GlobalConfirmDialog::open(
         this, GlobalConfirmDialogType::saveAndClose, std::move(question));
     if (!self)

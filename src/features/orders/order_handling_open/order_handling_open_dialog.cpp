@@ -11,6 +11,7 @@
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "features/shared/notifications/sms_extension_notice.h"
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"

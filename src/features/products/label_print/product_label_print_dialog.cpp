@@ -122,8 +122,7 @@ QWidget *choices(Dialog::Context &context, const ProductLabelPrintState &state)
             { .labelText = t().labelPrintDialogPrinterDropdownLabel(),
                 .searchHintText = t().search(),
                 .isSearchable = state.devicePrinters.size() > 10,
-                .isRequired = true,
-                .requiredText = t().labelPrintDialogPrinterRequired() });
+                .isRequired = true });
         printer->setObjectName(QStringLiteral("labelPrinter"));
         printer->setAccessibleName(t().labelPrintDialogPrinterDropdownLabel());
         // Without a printer nothing can go out: the print keys stop at the

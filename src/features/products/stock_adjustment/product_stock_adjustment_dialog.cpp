@@ -7,6 +7,7 @@
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/shared/serialnumbers/serialnumber_input_handler.h"
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"

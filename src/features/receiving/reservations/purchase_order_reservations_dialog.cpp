@@ -5,6 +5,7 @@
 #include "features/paging/global_list_item.h"
 #include "features/receiving/column_title_width.h"
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
