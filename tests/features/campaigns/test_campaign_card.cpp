@@ -419,6 +419,23 @@ private Q_SLOTS:
         QVERIFY(cubit.state().selectedCampaignSelectionItems.isEmpty());
     }
 
+    // A product taken into a campaign from any product list comes back with
+    // its name and item number, like those already in it, never by its uid.
+    void anIncludedProductShowsItsNameAndNumber()
+    {
+        CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-winter"_qs,
+            harness->productGroups, harness->stores);
+        QVERIFY(waitUntil([&] { return cubit.state().isLoaded(); }));
+        await(cubit.onAddItemsToCampaignSelection(
+            Inclusion::include, ItemType::product, { u"demo-product-hjelm"_qs }));
+        const auto rows = cubit.state().campaignSelectionItems();
+        const auto helmet = std::find_if(rows.cbegin(), rows.cend(),
+            [](const auto &row) { return row.uid == u"demo-product-hjelm"; });
+        QVERIFY(helmet != rows.cend());
+        QCOMPARE(helmet->name, u"Sykkelhjelm Aero"_qs);
+        QCOMPARE(helmet->sku, std::optional(u"20010"_qs));
+    }
+
     // The product picker's Confirm shows activator+Enter: the key confirms
     // the marked products from the search field as the button does.
     void theProductPickerConfirmsOnItsHintsKey()
