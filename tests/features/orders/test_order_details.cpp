@@ -6,6 +6,7 @@
 #include "held_answer.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
+#include "ui/widgets/global_working_indicator_widget.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/global_button.h"
 
@@ -261,6 +262,35 @@ private Q_SLOTS:
         for (auto *w : QApplication::allWidgets())
             after += w->objectName() == u"globalBanner" && w->isVisible();
         QVERIFY(after <= shown + 1); // the note's own success banner, no second stock banner
+        activate(dialog);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+    }
+
+    // A failed stock lookup leaves each line's "delivered from" with where
+    // it is reserved: its working indicator turned for good before.
+    void aFailedStockLookupStopsTheLinesWaiting()
+    {
+        h->demo.refuse("GET", "/tenants/{tenant}/stores/{store}/stock/{product}", 404,
+            "ErrWarehouseProductNotFound", "Product not found in warehouse");
+        auto answer = dialogs::start(OrderDetailsOpenDialog::open(
+            h->window.get(), orderOf("search-confirmed-1"), h->repositories()));
+        auto *dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().stockInfo.isError());
+        QTRY_VERIFY(settled(dialog->cubit()->state()));
+        const auto lines = [dialog] {
+            QList<QWidget *> out;
+            for (auto *w : dialog->findChildren<QWidget *>(QStringLiteral("deliveredFrom"))) {
+                if (w->isVisible())
+                    out << w;
+            }
+            return out;
+        };
+        QTRY_VERIFY(!lines().isEmpty());
+        QTRY_VERIFY(std::none_of(lines().cbegin(), lines().cend(), [](QWidget *w) {
+            return qobject_cast<GlobalWorkingIndicatorWidget *>(w) != nullptr;
+        }));
         activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
