@@ -56,6 +56,21 @@ Q_DECLARE_METATYPE(Op)
 
 class TestCampaignCard : public QObject {
     Q_OBJECT
+
+    // The card of a campaign, loaded and in the active window; null when it
+    // got no further (the card is then left to the test window).
+    CampaignOpenDialog *shownCard(const QString &campaignUid)
+    {
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), campaignUid, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        if (!waitUntil([&] { return card->cubit()->state().isLoaded(); }) || !waitForQueuedWork())
+            return nullptr;
+        QApplication::setActiveWindow(card);
+        card->activateWindow();
+        return QTest::qWaitForWindowActive(card) ? card : nullptr;
+    }
+
 private Q_SLOTS:
     void init() { harness = std::make_unique<CampaignsHarness>(); }
     void cleanup()
@@ -152,14 +167,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, campaignUid);
         QFETCH(bool, opens);
-        auto *card = new CampaignOpenDialog(
-            harness->screens(), campaignUid, std::nullopt, harness->window.get());
-        card->QDialog::open();
-        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        QVERIFY(waitForQueuedWork());
-        QApplication::setActiveWindow(card);
-        card->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(card));
+        CampaignOpenDialog *card = shownCard(campaignUid);
+        QVERIFY(card);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         const auto activationShown = [card] {
             auto *dialog = card->findChild<GlobalConfirmDialog *>(u"campaignActivateDialog"_qs);
@@ -196,14 +205,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, campaignUid);
         QFETCH(bool, draft);
-        auto *card = new CampaignOpenDialog(
-            harness->screens(), campaignUid, std::nullopt, harness->window.get());
-        card->QDialog::open();
-        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        QVERIFY(waitForQueuedWork());
-        QApplication::setActiveWindow(card);
-        card->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(card));
+        CampaignOpenDialog *card = shownCard(campaignUid);
+        QVERIFY(card);
         const auto question = [card]() -> GlobalConfirmDialog * {
             for (auto *dialog : card->findChildren<GlobalConfirmDialog *>()) {
                 if (dialog->isVisible())
@@ -262,14 +265,8 @@ private Q_SLOTS:
     // row, where nothing showed the focus.
     void everyTabStopShowsTheFocus()
     {
-        auto *card = new CampaignOpenDialog(
-            harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
-        card->QDialog::open();
-        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        QVERIFY(waitForQueuedWork());
-        QApplication::setActiveWindow(card);
-        card->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(card));
+        CampaignOpenDialog *card = shownCard(u"demo-campaign-winter"_qs);
+        QVERIFY(card);
         QTRY_VERIFY(QApplication::focusWidget() && card->isAncestorOf(QApplication::focusWidget()));
         QWidget *first = QApplication::focusWidget();
         for (int presses = 0; presses < 40; ++presses) {

@@ -74,6 +74,20 @@ private:
         }();
         return cubit;
     }
+    // The dialog over two rows (2 and 3 labels), shown; closed is its end.
+    struct ShownDialog {
+        ProductLabelPrintCubit *cubit;
+        ProductLabelPrintDialog *dialog;
+        QCoro::Task<> closed;
+    };
+    ShownDialog shownOverTwoRows()
+    {
+        auto *cubit = new ProductLabelPrintCubit(
+            repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });
+        auto *dialog = new ProductLabelPrintDialog(
+            cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
+        return { cubit, dialog, GlobalDialog::showAndWait(dialog) };
+    }
     QStringList printRequests() const
     {
         QStringList out;
@@ -316,11 +330,7 @@ private Q_SLOTS:
     void printingWithNoPrinterChosenSaysSoAtTheField()
     {
         QFETCH(bool, bulk);
-        auto *cubit = new ProductLabelPrintCubit(
-            repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });
-        auto *dialog = new ProductLabelPrintDialog(
-            cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
-        auto closed = GlobalDialog::showAndWait(dialog);
+        auto [cubit, dialog, closed] = shownOverTwoRows();
         QTRY_VERIFY(cubit->state().initStatus.isComplete());
         QVERIFY(cubit->state().isDevicePrinterMode());
         QVERIFY(!cubit->state().selectedDevicePrinter);
@@ -353,11 +363,7 @@ private Q_SLOTS:
     void markAllInAQuantityFieldSelectsItsText()
     {
         linkBarcodePrinter(true);
-        auto *cubit = new ProductLabelPrintCubit(
-            repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });
-        auto *dialog = new ProductLabelPrintDialog(
-            cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
-        auto closed = GlobalDialog::showAndWait(dialog);
+        auto [cubit, dialog, closed] = shownOverTwoRows();
         QTRY_VERIFY(cubit->state().initStatus.isComplete());
         QLineEdit *field = nullptr;
         QTRY_VERIFY((field = [dialog]() -> QLineEdit * {
