@@ -13,6 +13,7 @@
 #include "features/products/search/product_search_view.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/widgets/global_popover.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/widget_lookup.h"
 
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(shows(asked,
             t().status() + QStringLiteral(": ")
                 + (draft ? t().campaignStatusNewLabel() : t().campaignStatusActiveLabel())));
-        dialogs::press(Qt::Key_Escape);
+        asked->closeWithoutResult();
         QVERIFY(waitUntil([&] { return question() == nullptr; }));
         QVERIFY(card->isVisible());
         if (!draft) {
@@ -243,8 +244,8 @@ private Q_SLOTS:
             status->setFocus();
             dialogs::press(Qt::Key_Return);
             QVERIFY(waitUntil([&] {
-                auto *menu = QApplication::activePopupWidget();
-                return menu && menu->isVisible();
+                auto *menu = card->findChild<GlobalPopover *>();
+                return menu && menu->isVisible() && menu->isAncestorOf(QApplication::focusWidget());
             }));
             dialogs::press(Qt::Key_Down);
             dialogs::press(Qt::Key_Return);

@@ -281,16 +281,17 @@ private Q_SLOTS:
         QTRY_VERIFY(settled(dialog->cubit()->state()));
         const auto lines = [dialog] {
             QList<QWidget *> out;
-            for (auto *w : dialog->findChildren<QWidget *>(QStringLiteral("deliveredFrom"))) {
-                if (w->isVisible())
-                    out << w;
-            }
+            for (auto *w : dialog->findChildren<QWidget *>(QStringLiteral("deliveredFrom")))
+                out << w;
             return out;
         };
-        QTRY_VERIFY(!lines().isEmpty());
-        QTRY_VERIFY(std::none_of(lines().cbegin(), lines().cend(), [](QWidget *w) {
-            return qobject_cast<GlobalWorkingIndicatorWidget *>(w) != nullptr;
-        }));
+        const auto waiting = [&lines] {
+            const QList<QWidget *> shown = lines();
+            return shown.isEmpty() || std::any_of(shown.cbegin(), shown.cend(), [](QWidget *w) {
+                return qobject_cast<GlobalWorkingIndicatorWidget *>(w) != nullptr;
+            });
+        };
+        QTRY_VERIFY(!waiting());
         activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);

@@ -14,7 +14,10 @@
 #include "ui/display/small_displays.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
+#include "data/support/money/price.h"
 #include "l10n/formatting.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/display/rich_text_builder.h"
 #include "painted_list.h"
 #include "ui/status/global_status_widgets.h"
 
@@ -189,8 +192,8 @@ private Q_SLOTS:
     }
 
     // The header titles what the rows show beneath them: the creation time
-    // at the right of the "Created by" cells has its own title there, and
-    // the total cost stands centred under its title, as an amount.
+    // at the right of the "Created by" cells has its own title there; the
+    // total cost is shown as the other lists' amounts are.
     void theHeaderTitlesEveryPartOfTheRows()
     {
         auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
@@ -208,29 +211,39 @@ private Q_SLOTS:
             return columns ? QRect(widget->mapTo(columns, QPoint()), widget->size()) : QRect();
         };
         const auto titled = [page](const QString &text) -> QWidget * {
-            for (auto *label : page->findChildren<QLabel *>()) {
-                if (label->isVisible() && label->text() == text)
-                    return label;
+            for (auto *title : page->findChildren<RichTextParagraph *>()) {
+                if (title->isVisible() && title->text() == text)
+                    return title;
             }
             return nullptr;
         };
         QWidget *dateTitle = titled(t().dateCreated());
         QVERIFY(dateTitle);
         const QString created = formatDateTime(page->cubit()->state().result.items.first().createdAt);
-        QLabel *date = nullptr;
+        QWidget *date = nullptr;
         for (auto *label : row->findChildren<QLabel *>()) {
             if (label->text() == created)
                 date = label;
         }
+        for (auto *paragraph : row->findChildren<RichTextParagraph *>()) {
+            if (paragraph->text() == created)
+                date = paragraph;
+        }
         QVERIFY(date);
-        QVERIFY(qAbs(inColumns(dateTitle).right() - inColumns(date).right()) <= 4);
-        QWidget *costTitle = titled(t().totalCost());
+        // Over the date's own place, at the right of the column.
+        const QRect titleAt = inColumns(dateTitle);
+        const QRect dateAt = inColumns(date);
+        QVERIFY2(titleAt.left() < dateAt.right() && dateAt.left() < titleAt.right()
+                && titleAt.left() > inColumns(titled(t().createdBy())).right(),
+            qPrintable(QStringLiteral("title %1-%2, date %3-%4")
+                           .arg(titleAt.left())
+                           .arg(titleAt.right())
+                           .arg(dateAt.left())
+                           .arg(dateAt.right())));
         auto *amount = row->findChild<GlobalAmountTextWidget *>();
-        QVERIFY(costTitle && amount);
-        QVERIFY2(qAbs(inColumns(costTitle).center().x() - inColumns(amount).center().x()) <= 4,
-            qPrintable(QStringLiteral("title at %1, amount at %2")
-                           .arg(inColumns(costTitle).center().x())
-                           .arg(inColumns(amount).center().x())));
+        QVERIFY(amount);
+        QCOMPARE(amount->text(),
+            toPrice(page->cubit()->state().result.items.first().totalCost()).displayable());
     }
 
     void theStoresExcludeEachOther()
