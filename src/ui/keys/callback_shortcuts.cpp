@@ -2,11 +2,6 @@
 
 #include "ui/keys/loading_overlay_notifier.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-
 KeyHandler shortcutsHandler(ShortcutBindings bindings)
 {
     return [bindings = std::move(bindings)](const QKeyEvent &event) {
@@ -43,23 +38,6 @@ ShortcutBindings GlobalFormShortcuts::bindings(const FormShortcutActions &action
     if (actions.onCancel)
         entries.append(common.close.bind(actions.onCancel));
     if (actions.onMarkAll)
-        entries.append(common.markAll.bind([markAll = actions.onMarkAll] {
-            // In a text field the key keeps its meaning everywhere else:
-            // the field's text, not every row of the form.
-            QWidget *focus = QApplication::focusWidget();
-            if (auto *field = qobject_cast<QLineEdit *>(focus)) {
-                field->selectAll();
-                return;
-            }
-            if (auto *text = qobject_cast<QTextEdit *>(focus)) {
-                text->selectAll();
-                return;
-            }
-            if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
-                plain->selectAll();
-                return;
-            }
-            markAll();
-        }));
+        entries.append(common.markAll.bind(actions.onMarkAll));
     return ShortcutsHelper::createBindings(std::move(entries));
 }

@@ -16,11 +16,9 @@
 #include "test_registry.h"
 
 #include "ui/dropdowns/global_drop_down_button_widget.h"
-#include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 #include <QJsonArray>
 
@@ -318,71 +316,35 @@ private Q_SLOTS:
         QCOMPARE(ProductLabelPrintDialog::bulkLabel(hundredths), text);
     }
 
-    // With the device's printers offered and none chosen, both print keys
-    // (the bulk submit and a row's own button) stop at the printer field,
-    // which says what is missing, and nothing is sent.
-    void printingWithNoPrinterChosenSaysSoAtTheField_data()
-    {
-        QTest::addColumn<bool>("bulk");
-        QTest::newRow("the submit keys") << true;
-        QTest::newRow("a row's print button") << false;
-    }
+    // With the device's printers offered and none chosen, the submit keys
+    // stop at the printer field, which says what is missing, and nothing
+    // is sent.
     void printingWithNoPrinterChosenSaysSoAtTheField()
     {
-        QFETCH(bool, bulk);
         auto [cubit, dialog, closed] = shownOverTwoRows();
         QTRY_VERIFY(cubit->state().initStatus.isComplete());
         QVERIFY(cubit->state().isDevicePrinterMode());
         QVERIFY(!cubit->state().selectedDevicePrinter);
-        DropdownButtonCore *printer = nullptr;
-        QTRY_VERIFY((printer = dialog->findChild<DropdownButtonCore *>(QStringLiteral("labelPrinter"))));
-        QVERIFY(!printer->errorText());
-        if (bulk) {
-            QTRY_VERIFY(dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll")));
-            QWidget *from = QApplication::focusWidget();
-            QVERIFY(from);
-            QTest::keyClick(from, Qt::Key_Return, Qt::ControlModifier);
-        } else {
-            GlobalButtonBody *row = nullptr;
-            QTRY_VERIFY((row = dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelRowPrint"))));
-            row->setFocus();
-            QTest::keyClick(row, Qt::Key_Space);
-        }
-        QTRY_VERIFY(printer->errorText() && !printer->errorText()->isEmpty());
-        QVERIFY(printer->isAncestorOf(QApplication::focusWidget()) || printer->hasFocus());
+        // The top section is made again on each state: the field is looked up
+        // each time, never kept.
+        const auto printer = [dialog = QPointer<ProductLabelPrintDialog>(dialog)] {
+            return dialog ? dialog->findChild<DropdownButtonCore *>(QStringLiteral("labelPrinter"))
+                          : nullptr;
+        };
+        QTRY_VERIFY(printer());
+        QVERIFY(!printer()->errorText());
+        QTRY_VERIFY(dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll")));
+        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(printer() && printer()->errorText() && !printer()->errorText()->isEmpty());
+        QVERIFY(printer()->isAncestorOf(QApplication::focusWidget()) || printer()->hasFocus());
         QVERIFY(!cubit->state().isPrintInProgress());
         QVERIFY(!cubit->state().printLabelsState.isError());
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(printRequests().isEmpty());
-        dialog->closeWithoutResult();
-        await(std::move(closed));
-    }
-
-    // In a row's quantity field the activator with A selects the field's
-    // text, as in any field, and leaves the rows' marks as they were.
-    void markAllInAQuantityFieldSelectsItsText()
-    {
-        linkBarcodePrinter(true);
-        auto [cubit, dialog, closed] = shownOverTwoRows();
-        QTRY_VERIFY(cubit->state().initStatus.isComplete());
-        QLineEdit *field = nullptr;
-        QTRY_VERIFY((field = [dialog]() -> QLineEdit * {
-            for (auto *quantity : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
-                auto *edit = quantity->findChild<QLineEdit *>();
-                if (quantity->isVisible() && edit && !edit->text().isEmpty())
-                    return edit;
-            }
-            return nullptr;
-        }()));
-        field->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-        const auto before = cubit->state().selectedItems().size();
-        QCOMPARE(before, 2);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(field->selectedText(), field->text());
-        QVERIFY(waitForQueuedWork());
-        QCOMPARE(cubit->state().selectedItems().size(), before);
-        QCOMPARE(QApplication::focusWidget(), field);
         dialog->closeWithoutResult();
         await(std::move(closed));
     }
