@@ -1,4 +1,5 @@
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"
@@ -83,6 +84,18 @@ QString formatAmount(double amount)
     while (start < text.size() && text.at(start).isSpace())
         ++start;
     return text.mid(start);
+}
+
+QString closeConfirmationText(const QString &subject)
+{
+    // Inside a sentence the subject is a common noun: lower case, but in
+    // German, where nouns keep their capital. Where the language puts it
+    // first, the sentence still starts with a capital.
+    const bool nounsCapitalised = Localization::instance().languageCode() == u"de";
+    QString text = t().dialogCloseConfirmationText(nounsCapitalised ? subject : subject.toLower());
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 QString formatCount(qint64 count)

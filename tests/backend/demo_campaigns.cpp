@@ -36,14 +36,22 @@ struct CatalogueNames {
     static CatalogueNames read()
     {
         CatalogueNames out;
+        // A campaign takes in any product the product search offers: those
+        // of the product card, the sale and purchasing as well.
+        for (const char *fixture :
+            { "demo_catalogue", "demo_product_card", "demo_sale_products", "demo_purchase_products" }) {
+            const QJsonObject products
+                = QJsonDocument::fromJson(Backend::fixture(QString::fromLatin1(fixture))).object();
+            for (const auto &v : products.value(u"products").toArray()) {
+                const QJsonObject o = v.toObject();
+                const QString uid = o.value(u"productUid").toString();
+                if (!uid.isEmpty() && !out.products.contains(uid))
+                    out.products.insert(uid,
+                        { uid, o.value(u"name").toString(), o.value(u"sku").toVariant().toString() });
+            }
+        }
         const QJsonObject root
             = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue"))).object();
-        for (const auto &v : root.value(u"products").toArray()) {
-            const QJsonObject o = v.toObject();
-            const QString uid = o.value(u"productUid").toString();
-            out.products.insert(
-                uid, { uid, o.value(u"name").toString(), o.value(u"sku").toVariant().toString() });
-        }
         for (const auto &v : root.value(u"brands").toArray()) {
             const QJsonObject o = v.toObject();
             const QString uid = o.value(u"brandUid").toString();

@@ -1,6 +1,7 @@
 #include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/formatting.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
@@ -100,6 +101,27 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         Localization::instance().setLanguageCode(language);
         const QString text = formatAmount(amount);
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        QCOMPARE(text, expected);
+    }
+
+    // The subject is a title-cased noun; in the question it is running
+    // text, where only German keeps the noun's capital, and the question
+    // starts with a capital wherever the language puts the subject.
+    void closeQuestions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("de: the subject first, a noun") << "de" << QStringLiteral("Wareneingang schließen?");
+        QTest::newRow("nb: the subject inside") << "nb" << QStringLiteral("Lukk varemottak?");
+        QTest::newRow("fi") << "fi" << QStringLiteral("Suljetaanko vastaanotto?");
+    }
+    void closeQuestions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        Localization::instance().setLanguageCode(language);
+        const QString text = closeConfirmationText(t().receivement());
         Localization::instance().setLanguageCode(QStringLiteral("en"));
         QCOMPARE(text, expected);
     }

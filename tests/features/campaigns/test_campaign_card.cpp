@@ -13,10 +13,12 @@
 #include "features/products/search/product_search_view.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/widgets/global_popover.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -55,6 +57,21 @@ Q_DECLARE_METATYPE(Op)
 
 class TestCampaignCard : public QObject {
     Q_OBJECT
+
+    // The card of a campaign, loaded and in the active window; null when it
+    // got no further (the card is then left to the test window).
+    CampaignOpenDialog *shownCard(const QString &campaignUid)
+    {
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), campaignUid, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        if (!waitUntil([&] { return card->cubit()->state().isLoaded(); }) || !waitForQueuedWork())
+            return nullptr;
+        QApplication::setActiveWindow(card);
+        card->activateWindow();
+        return QTest::qWaitForWindowActive(card) ? card : nullptr;
+    }
+
 private Q_SLOTS:
     void init() { harness = std::make_unique<CampaignsHarness>(); }
     void cleanup()
@@ -153,14 +170,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, campaignUid);
         QFETCH(bool, opens);
-        auto *card = new CampaignOpenDialog(
-            harness->screens(), campaignUid, std::nullopt, harness->window.get());
-        card->QDialog::open();
-        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        QVERIFY(waitForQueuedWork());
-        QApplication::setActiveWindow(card);
-        card->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(card));
+        CampaignOpenDialog *card = shownCard(campaignUid);
+        QVERIFY(card);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         const auto activationShown = [card] {
             auto *dialog = card->findChild<GlobalConfirmDialog *>(u"campaignActivateDialog"_qs);
@@ -182,19 +193,83 @@ private Q_SLOTS:
         delete card;
     }
 
+    // Esc on the card asks before it closes, and the question says what it
+    // is about: the campaign by its name, and the status it keeps.
+    // The deactivation question, from the status menu by its keys, has its
+    // title as well as its text.
+    void theCardsQuestionsHaveTitleAndText_data()
+    {
+        QTest::addColumn<QString>("campaignUid");
+        QTest::addColumn<bool>("draft");
+        QTest::newRow("a draft") << u"demo-campaign-winter"_qs << true;
+        QTest::newRow("an active campaign") << u"demo-campaign-coffee"_qs << false;
+    }
+    void theCardsQuestionsHaveTitleAndText()
+    {
+        QFETCH(QString, campaignUid);
+        QFETCH(bool, draft);
+        CampaignOpenDialog *card = shownCard(campaignUid);
+        QVERIFY(card);
+        const auto question = [card]() -> GlobalConfirmDialog * {
+            for (auto *dialog : card->findChildren<GlobalConfirmDialog *>()) {
+                if (dialog->isVisible())
+                    return dialog;
+            }
+            return nullptr;
+        };
+        const auto titleOf = [](GlobalConfirmDialog *dialog) {
+            auto *header = dialog->findChild<GlobalModalHeaderWidget *>();
+            return header && header->titleLabel() ? header->titleLabel()->text() : QString();
+        };
+        const auto shows = [](GlobalConfirmDialog *dialog, const QString &text) {
+            for (auto *label : dialog->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == text)
+                    return true;
+            }
+            return false;
+        };
+        const QString name = card->cubit()->state().campaign().name;
+        QVERIFY(!name.isEmpty());
+        dialogs::press(Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return question() != nullptr; }));
+        GlobalConfirmDialog *asked = question();
+        QCOMPARE(titleOf(asked), name);
+        QVERIFY(shows(asked,
+            t().status() + QStringLiteral(": ")
+                + (draft ? t().campaignStatusNewLabel() : t().campaignStatusActiveLabel())));
+        asked->closeWithoutResult();
+        QVERIFY(waitUntil([&] { return question() == nullptr; }));
+        QVERIFY(card->isVisible());
+        if (!draft) {
+            auto *status = card->findChild<QWidget *>(u"campaignChangeStatus"_qs);
+            QVERIFY(status);
+            status->setFocus();
+            dialogs::press(Qt::Key_Return);
+            QVERIFY(waitUntil([&] {
+                auto *menu = card->findChild<GlobalPopover *>();
+                return menu && menu->isVisible() && menu->isAncestorOf(QApplication::focusWidget());
+            }));
+            dialogs::press(Qt::Key_Down);
+            dialogs::press(Qt::Key_Return);
+            QVERIFY(waitUntil([&] { return question() != nullptr; }));
+            asked = question();
+            QCOMPARE(titleOf(asked), t().campaignDeactivateButtonLabel());
+            QVERIFY(shows(asked, t().campaignMakeInactiveConfirmDialogText()));
+            asked->closeWithoutResult();
+            QVERIFY(waitUntil([&] { return question() == nullptr; }));
+        }
+        card->closeWithoutResult();
+        QVERIFY(waitForQueuedWork());
+        delete card;
+    }
+
     // Every Tab stop of the card shows where the keyboard is: the list's
     // scroll area took one of its own between the actions and the first
     // row, where nothing showed the focus.
     void everyTabStopShowsTheFocus()
     {
-        auto *card = new CampaignOpenDialog(
-            harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
-        card->QDialog::open();
-        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        QVERIFY(waitForQueuedWork());
-        QApplication::setActiveWindow(card);
-        card->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(card));
+        CampaignOpenDialog *card = shownCard(u"demo-campaign-winter"_qs);
+        QVERIFY(card);
         QTRY_VERIFY(QApplication::focusWidget() && card->isAncestorOf(QApplication::focusWidget()));
         QWidget *first = QApplication::focusWidget();
         for (int presses = 0; presses < 40; ++presses) {
@@ -342,6 +417,23 @@ private Q_SLOTS:
         QVERIFY(cubit.state().campaign()
             == Campaign::fromZaduCore(*harness->data->find(u"demo-campaign-winter"_qs)));
         QVERIFY(cubit.state().selectedCampaignSelectionItems.isEmpty());
+    }
+
+    // A product taken into a campaign from any product list comes back with
+    // its name and item number, like those already in it, never by its uid.
+    void anIncludedProductShowsItsNameAndNumber()
+    {
+        CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-winter"_qs,
+            harness->productGroups, harness->stores);
+        QVERIFY(waitUntil([&] { return cubit.state().isLoaded(); }));
+        await(cubit.onAddItemsToCampaignSelection(
+            Inclusion::include, ItemType::product, { u"demo-product-hjelm"_qs }));
+        const auto rows = cubit.state().campaignSelectionItems();
+        const auto helmet = std::find_if(rows.cbegin(), rows.cend(),
+            [](const auto &row) { return row.uid == u"demo-product-hjelm"; });
+        QVERIFY(helmet != rows.cend());
+        QCOMPARE(helmet->name, u"Sykkelhjelm Aero"_qs);
+        QCOMPARE(helmet->sku, std::optional(u"20010"_qs));
     }
 
     // The product picker's Confirm shows activator+Enter: the key confirms

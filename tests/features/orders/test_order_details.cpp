@@ -6,6 +6,7 @@
 #include "held_answer.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
+#include "ui/widgets/global_working_indicator_widget.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/global_button.h"
 
@@ -261,6 +262,36 @@ private Q_SLOTS:
         for (auto *w : QApplication::allWidgets())
             after += w->objectName() == u"globalBanner" && w->isVisible();
         QVERIFY(after <= shown + 1); // the note's own success banner, no second stock banner
+        activate(dialog);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+    }
+
+    // A failed stock lookup leaves each line's "delivered from" with where
+    // it is reserved: its working indicator turned for good before.
+    void aFailedStockLookupStopsTheLinesWaiting()
+    {
+        h->demo.refuse("GET", "/tenants/{tenant}/stores/{store}/stock/{product}", 404,
+            "ErrWarehouseProductNotFound", "Product not found in warehouse");
+        auto answer = dialogs::start(OrderDetailsOpenDialog::open(
+            h->window.get(), orderOf("search-confirmed-1"), h->repositories()));
+        auto *dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().stockInfo.isError());
+        QTRY_VERIFY(settled(dialog->cubit()->state()));
+        const auto lines = [dialog] {
+            QList<QWidget *> out;
+            for (auto *w : dialog->findChildren<QWidget *>(QStringLiteral("deliveredFrom")))
+                out << w;
+            return out;
+        };
+        const auto waiting = [&lines] {
+            const QList<QWidget *> shown = lines();
+            return shown.isEmpty() || std::any_of(shown.cbegin(), shown.cend(), [](QWidget *w) {
+                return qobject_cast<GlobalWorkingIndicatorWidget *>(w) != nullptr;
+            });
+        };
+        QTRY_VERIFY(!waiting());
         activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);

@@ -15,7 +15,10 @@
 #include "products_test_support.h"
 #include "test_registry.h"
 
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/widgets/global_button.h"
+
+#include <QApplication>
 
 #include <QJsonArray>
 
@@ -68,6 +71,20 @@ private:
                 !cubit->state().initStatus.isInProgress() && !cubit->state().initStatus.isIdle());
         }();
         return cubit;
+    }
+    // The dialog over two rows (2 and 3 labels), shown; closed is its end.
+    struct ShownDialog {
+        ProductLabelPrintCubit *cubit;
+        ProductLabelPrintDialog *dialog;
+        QCoro::Task<> closed;
+    };
+    ShownDialog shownOverTwoRows()
+    {
+        auto *cubit = new ProductLabelPrintCubit(
+            repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });
+        auto *dialog = new ProductLabelPrintDialog(
+            cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
+        return { cubit, dialog, GlobalDialog::showAndWait(dialog) };
     }
     QStringList printRequests() const
     {
@@ -297,6 +314,39 @@ private Q_SLOTS:
         QFETCH(qint64, hundredths);
         QFETCH(QString, text);
         QCOMPARE(ProductLabelPrintDialog::bulkLabel(hundredths), text);
+    }
+
+    // With the device's printers offered and none chosen, the submit keys
+    // stop at the printer field, which says what is missing, and nothing
+    // is sent.
+    void printingWithNoPrinterChosenSaysSoAtTheField()
+    {
+        auto [cubit, dialog, closed] = shownOverTwoRows();
+        QTRY_VERIFY(cubit->state().initStatus.isComplete());
+        QVERIFY(cubit->state().isDevicePrinterMode());
+        QVERIFY(!cubit->state().selectedDevicePrinter);
+        // The top section is made again on each state: the field is looked up
+        // each time, never kept.
+        const auto printer = [dialog = QPointer<ProductLabelPrintDialog>(dialog)] {
+            return dialog ? dialog->findChild<DropdownButtonCore *>(QStringLiteral("labelPrinter"))
+                          : nullptr;
+        };
+        QTRY_VERIFY(printer());
+        QVERIFY(!printer()->errorText());
+        QTRY_VERIFY(dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll")));
+        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(printer() && printer()->errorText() && !printer()->errorText()->isEmpty());
+        QVERIFY(printer()->isAncestorOf(QApplication::focusWidget()) || printer()->hasFocus());
+        QVERIFY(!cubit->state().isPrintInProgress());
+        QVERIFY(!cubit->state().printLabelsState.isError());
+        QVERIFY(waitForSentRequests(h->backend()));
+        QVERIFY(printRequests().isEmpty());
+        dialog->closeWithoutResult();
+        await(std::move(closed));
     }
 
     void escapeWhilePrintingKeepsTheDialog()

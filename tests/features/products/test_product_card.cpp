@@ -263,6 +263,24 @@ private Q_SLOTS:
         QCOMPARE(ProductInfoTabs::wholeUnits(-1250), QStringLiteral("-12"));
     }
 
+    // A subsidy's amount reads like every other amount of the card: the
+    // decimal mark and grouping of the language, both decimals when it has
+    // any ("50.5" was shown), none when it is whole.
+    void subsidyAmountsAreWrittenAsAmounts_data()
+    {
+        QTest::addColumn<qint64>("hundredths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half a unit more") << qint64(5050) << QStringLiteral("50,50");
+        QTest::newRow("whole, grouped") << qint64(399900) << QStringLiteral("3 999");
+        QTest::newRow("below one") << qint64(5) << QStringLiteral("0,05");
+    }
+    void subsidyAmountsAreWrittenAsAmounts()
+    {
+        QFETCH(qint64, hundredths);
+        QFETCH(QString, text);
+        QCOMPARE(ProductInfoTabs::subsidyAmountText(hundredths).replace(QChar(0xa0), u' '), text);
+    }
+
     void aFailedCountShowsAMarkNotZero()
     {
         auto cubit = loaded(kHelmet);

@@ -11,8 +11,17 @@
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/display/small_displays.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "data/support/money/price.h"
+#include "l10n/formatting.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/display/rich_text_builder.h"
+#include "painted_list.h"
 #include "ui/status/global_status_widgets.h"
 
+#include <QLabel>
 #include <QScopeGuard>
 #include <QUrlQuery>
 
@@ -180,6 +189,61 @@ private Q_SLOTS:
         QTRY_VERIFY(page->listView() && page->listView()->isVisible());
         const QRect list(page->listView()->mapTo(page, QPoint(0, 0)), page->listView()->size());
         QTRY_COMPARE(list, page->rect().adjusted(24, 24, -24, -24));
+    }
+
+    // The header titles what the rows show beneath them: the creation time
+    // at the right of the "Created by" cells has its own title there; the
+    // total cost is shown as the other lists' amounts are.
+    void theHeaderTitlesEveryPartOfTheRows()
+    {
+        auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
+        const auto gone = qScopeGuard([page] { delete page; });
+        page->resize(1280, 800);
+        page->show();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(page)) && painted::rowCount(list) > 0);
+        GlobalListItem *row = list->rowWidget(0);
+        QVERIFY(row);
+        const auto inColumns = [](const QWidget *widget) {
+            const QWidget *columns = widget;
+            while (columns && !qobject_cast<const ListBodyColumns *>(columns))
+                columns = columns->parentWidget();
+            return columns ? QRect(widget->mapTo(columns, QPoint()), widget->size()) : QRect();
+        };
+        const auto titled = [page](const QString &text) -> QWidget * {
+            for (auto *title : page->findChildren<RichTextParagraph *>()) {
+                if (title->isVisible() && title->text() == text)
+                    return title;
+            }
+            return nullptr;
+        };
+        QWidget *dateTitle = titled(t().dateCreated());
+        QVERIFY(dateTitle);
+        const QString created = formatDateTime(page->cubit()->state().result.items.first().createdAt);
+        QWidget *date = nullptr;
+        for (auto *label : row->findChildren<QLabel *>()) {
+            if (label->text() == created)
+                date = label;
+        }
+        for (auto *paragraph : row->findChildren<RichTextParagraph *>()) {
+            if (paragraph->text() == created)
+                date = paragraph;
+        }
+        QVERIFY(date);
+        // Over the date's own place, at the right of the column.
+        const QRect titleAt = inColumns(dateTitle);
+        const QRect dateAt = inColumns(date);
+        QVERIFY2(titleAt.left() < dateAt.right() && dateAt.left() < titleAt.right()
+                && titleAt.left() > inColumns(titled(t().createdBy())).right(),
+            qPrintable(QStringLiteral("title %1-%2, date %3-%4")
+                           .arg(titleAt.left())
+                           .arg(titleAt.right())
+                           .arg(dateAt.left())
+                           .arg(dateAt.right())));
+        auto *amount = row->findChild<GlobalAmountTextWidget *>();
+        QVERIFY(amount);
+        QCOMPARE(amount->text(),
+            toPrice(page->cubit()->state().result.items.first().totalCost()).displayable());
     }
 
     void theStoresExcludeEachOther()

@@ -697,8 +697,14 @@ QCoro::Task<> CampaignOpenDialog::runAskClose()
 {
     m_asking = true;
     const QPointer<CampaignOpenDialog> self(this);
-    const auto answer
-        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
+    // The question names what is being closed and the status it keeps (a
+    // draft stays one): closing here changes nothing on the campaign.
+    const Campaign &campaign = m_cubit->state().campaign();
+    GlobalConfirmDialogOptions question;
+    question.title = campaign.name.isEmpty() ? t().campaign() : campaign.name;
+    question.bodyText = t().status() + QStringLiteral(": ") + label(campaign.status);
+    const auto answer = co_await GlobalConfirmDialog::open(
+        this, GlobalConfirmDialogType::saveAndClose, std::move(question));
     if (!self)
         co_return;
     m_asking = false;
@@ -765,7 +771,8 @@ QCoro::Task<> CampaignOpenDialog::runDeactivate()
 {
     const QPointer<CampaignOpenDialog> self(this);
     const auto answer = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::confirm,
-        { .bodyText = t().campaignMakeInactiveConfirmDialogText() });
+        { .title = t().campaignDeactivateButtonLabel(),
+            .bodyText = t().campaignMakeInactiveConfirmDialogText() });
     if (self && answer.value_or(false))
         co_await m_cubit->onCampaignDeactivated();
 }

@@ -9,6 +9,7 @@
 #include "features/shared/items_action/sale_order_items_action.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -346,7 +347,7 @@ QCoro::Task<> closeCreditDialog(QPointer<OrderCreditDialog> dialog)
     if (cubit->state().isAnySelected()) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().returnOrExchange().toLower()) });
+                { .title = closeConfirmationText(t().returnOrExchange()) });
         if (!dialog || !answer.value_or(false)) {
             if (dialog)
                 dialog->setProperty("closing", false);

@@ -6,6 +6,7 @@
 #include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
 #include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -209,7 +210,7 @@ QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
     if (dialog->cubit()->state().isAnySelected()) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().extradition().toLower()) });
+                { .title = closeConfirmationText(t().extradition()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

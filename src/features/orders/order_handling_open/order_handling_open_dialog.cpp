@@ -10,6 +10,8 @@
 #include "features/shared/items_action/sale_order_items_action.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "features/shared/notifications/sms_extension_notice.h"
+#include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -189,7 +191,7 @@ QCoro::Task<> closeHandlingDialog(QPointer<OrderHandlingOpenDialog> dialog)
     if (dialog->cubit()->state().isAnySelected()) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().orderHandling().toLower()) });
+                { .title = closeConfirmationText(t().orderHandling()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

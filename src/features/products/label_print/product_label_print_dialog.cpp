@@ -125,6 +125,9 @@ QWidget *choices(Dialog::Context &context, const ProductLabelPrintState &state)
                 .isRequired = true });
         printer->setObjectName(QStringLiteral("labelPrinter"));
         printer->setAccessibleName(t().labelPrintDialogPrinterDropdownLabel());
+        // Without a printer nothing can go out: the print keys stop at the
+        // field and say so, instead of sending and failing.
+        context.form->addCheck(printer, [printer] { return !printer->validate(); });
         column->addWidget(printer);
     }
     auto *row = new QHBoxLayout;

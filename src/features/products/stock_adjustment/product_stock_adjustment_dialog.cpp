@@ -6,6 +6,8 @@
 #include "data/support/session/user_manager.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/shared/serialnumbers/serialnumber_input_handler.h"
+#include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -443,7 +445,7 @@ QCoro::Task<> ProductStockAdjustmentDialog::confirmClose()
     QPointer<ProductStockAdjustmentDialog> self(this);
     const std::optional<bool> answer
         = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::close,
-            { .bodyText = t().dialogCloseConfirmationText(t().stockAdjustment().toLower()) });
+            { .bodyText = closeConfirmationText(t().stockAdjustment()) });
     if (!self)
         co_return;
     m_closing = false;

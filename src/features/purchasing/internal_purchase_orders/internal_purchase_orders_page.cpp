@@ -12,6 +12,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/small_displays.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/state_colors.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -64,6 +65,18 @@ QWidget *createdCell(const InternalPurchaseOrder &order)
     row->setSpacing(8);
     row->addWidget(cellText(order.createdBy, 1), 1);
     row->addWidget(cellText(formatDateTime(order.createdAt), 1), 0, Qt::AlignRight);
+    return cell;
+}
+
+// Titled over both parts of its cells: who at the left, when at the right.
+QWidget *createdHeading()
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(heading(t().createdBy()), 1);
+    row->addWidget(heading(t().dateCreated()), 0, Qt::AlignRight);
     return cell;
 }
 
@@ -208,7 +221,7 @@ void InternalPurchaseOrdersPage::buildList()
             chipRow->addStretch(1);
             cells->add(chipCell, C::status);
             cells->add(createdCell(order), C::createdBy);
-            cells->add(cellText(toPrice(order.totalCost()).displayable(), 1), C::totalCost);
+            cells->add(new GlobalAmountTextWidget(order.totalCost()), C::totalCost);
             GlobalListItem::Args item;
             item.body = cells;
             item.onTap = [self, order] {
@@ -229,7 +242,7 @@ void InternalPurchaseOrdersPage::buildList()
             cells->add(heading(t().fromStore()), C::fromStore);
             cells->add(heading(t().toStore()), C::toStore);
             cells->add(heading(t().status()), C::status);
-            cells->add(heading(t().createdBy()), C::createdBy);
+            cells->add(createdHeading(), C::createdBy);
             cells->add(heading(t().totalCost()), C::totalCost);
             return new GlobalListHeaderWidget({ .columns = cells });
         },

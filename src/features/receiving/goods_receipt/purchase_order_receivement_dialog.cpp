@@ -6,6 +6,8 @@
 #include "features/receiving/column_title_width.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
+#include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -921,7 +923,7 @@ QCoro::Task<> closeReceiptDialog(QPointer<PurchaseOrderReceivementDialog> dialog
     if (ask) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .bodyText = t().dialogCloseConfirmationText(t().receivement().toLower()) });
+                { .bodyText = closeConfirmationText(t().receivement()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

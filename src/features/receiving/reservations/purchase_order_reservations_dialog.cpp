@@ -4,6 +4,8 @@
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/column_title_width.h"
+#include "l10n/formatting.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -344,7 +346,7 @@ QCoro::Task<> closeReservationsDialog(QPointer<PurchaseOrderReservationsDialog> 
     if (dialog->cubit()->state().isAnySelected()) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().reservations().toLower()) });
+                { .title = closeConfirmationText(t().reservations()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

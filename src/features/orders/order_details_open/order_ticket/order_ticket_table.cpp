@@ -95,8 +95,8 @@ RichTextBuilder lineNoteOf(const OrderItem &item)
 RichTextBuilder reservationOf(const OrderItem &item, const AsyncData<Wrapped<ItemStockInfo>> &stock)
 {
     ReservationInfoOptions options;
-    if (const auto &entry = stock.data->value)
-        options.stockQuantity = entry->quantityStock;
+    if (stock.data && stock.data->value)
+        options.stockQuantity = stock.data->value->quantityStock;
     return { .parts = reservationInfoSpans(item, options) };
 }
 
@@ -763,7 +763,9 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     // Delivered from: the reservation and the stock there.
     QWidget *from = nullptr;
     const auto stock = m_state.getStockInfoForOrderItem(item);
-    if (stock.isComplete()) {
+    // A stock lookup that failed leaves the line where it was reserved,
+    // without the stock count; only one under way is waited for.
+    if (stock.isComplete() || stock.isError()) {
         from = reservationOf(item, stock).build();
     } else {
         from = new GlobalWorkingIndicatorWidget(16);
@@ -1121,7 +1123,7 @@ const OrderTicketTableWidget::LineFacts &OrderTicketTableWidget::lineFacts(int p
     const auto stock = m_state.getStockInfoForOrderItem(item);
     // Where the goods come from and how many went out count by their
     // lines at the width (lineShape), not their texts.
-    if (stock.isComplete())
+    if (stock.isComplete() || stock.isError())
         facts.from = reservationOf(item, stock).plainText();
     else
         key << QStringLiteral("stock loading");

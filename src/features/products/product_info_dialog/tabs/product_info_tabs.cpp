@@ -109,13 +109,6 @@ QString dateTime(const QDateTime &t)
     return toUserFacedTime(t, { .includeDate = true });
 }
 
-QString amountText(qint64 hundredths)
-{
-    const auto value = parseNumberFromApi(hundredths);
-    return std::holds_alternative<qint64>(value)
-        ? QString::number(std::get<qint64>(value))
-        : QString::number(std::get<double>(value), 'g', 12);
-}
 
 } // namespace
 
@@ -134,6 +127,14 @@ QString gtinText(const QList<ProductGtin> &gtins)
             codes << *g.gtin;
     }
     return codes.join(QStringLiteral(", "));
+}
+
+QString subsidyAmountText(qint64 hundredths)
+{
+    // A whole amount without decimals, any other with both: grouped and
+    // with the decimal mark of the amounts beside it ("3 999", "50,50").
+    const Price price = toPrice(hundredths);
+    return hundredths % 100 == 0 ? price.displayableRaw() : price.displayable();
 }
 
 QString wholeUnits(qint64 hundredths)
@@ -264,7 +265,7 @@ QWidget *subsidies(ProductInfoCubit *cubit)
         column->addWidget(new GlobalTableRowWidget(
             { .cells = {
                   { .flex = 3, .child = tableText(soa.soaName) },
-                  { .flex = 1, .child = tableText(amountText(soa.amount), Qt::AlignCenter) },
+                  { .flex = 1, .child = tableText(subsidyAmountText(soa.amount), Qt::AlignCenter) },
                   { .flex = 1,
                       .child = tableText(soa.fromDateTime ? dateTime(*soa.fromDateTime) : QString(),
                           Qt::AlignCenter) },

@@ -23,6 +23,8 @@ namespace ProductInfoTabs {
 QString gtinText(const QList<ProductGtin> &gtins);
 // Hundredths to whole units, toward zero.
 QString wholeUnits(qint64 hundredths);
+// A subsidy's amount of hundredths, written as the amounts beside it are.
+QString subsidyAmountText(qint64 hundredths);
 
 QWidget *overview(ProductInfoCubit *cubit, ProductInfoDialog *card);
 QWidget *description(ProductInfoCubit *cubit);
