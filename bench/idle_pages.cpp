@@ -5,7 +5,7 @@
 // blinks, as the pages' fields do) over the same spell. A till waits
 // on these pages for hours; the goal is at most 0.5 % of one core on each.
 //
-//   bench_idle_pages [seconds] [--wakers] [--only=linking|sign-in|menu]
+//   bench_idle_pages [seconds] [--wakers] [--only=linking|sign-in|menu|sale|open-sale]
 //                                the quiet spell of each page (default 10);
 //                                --wakers also lists, per page, what woke the
 //                                event loop: timer, paint and update events
@@ -25,12 +25,17 @@
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
 #include "device_test_support.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/frame/authenticated_app.h"
 #include "shell/menu/app_main_menu.h"
+#include "shell/menu/app_menu_items.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -194,6 +199,82 @@ struct Root {
     }
 };
 
+// The title of the menu's entry for that page, anywhere in the tree.
+QString menuTitleOfPage(const QList<AppMenuItemPtr> &items, AppPageENUM page)
+{
+    for (const AppMenuItemPtr &item : items) {
+        if (item->type == AppMenuItemType::page && item->page == page)
+            return item->title;
+        if (item->type == AppMenuItemType::folder) {
+            const QString found = menuTitleOfPage(item->children, page);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return {};
+}
+
+void press(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : QApplication::activeWindow(), key);
+}
+
+// From the main menu to the sale's home page as a cashier goes: its title
+// typed in the menu's search, Down to its entry, Return. Ends with the sale
+// tab focused, its bar showing.
+SaleAppNavBarWidget *goToTheSalePage(Root &root)
+{
+    auto *menuPage = root.window->findChild<AppMainMenuPage *>();
+    if (!menuPage)
+        return nullptr;
+    QApplication::setActiveWindow(root.window.get());
+    QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
+    if (!QTest::qWaitFor([search] { return search->hasFocus(); }, 10000))
+        return nullptr;
+    const QString title = menuTitleOfPage(AppMenuItems::definitions(), AppPageENUM::sale);
+    QTest::keyClicks(search, title);
+    if (!QTest::qWaitFor([menuPage] { return !menuPage->menu()->rows().isEmpty(); }, 10000))
+        return nullptr;
+    press(Qt::Key_Down);
+    for (int i = 0; i < menuPage->menu()->rows().size(); ++i) {
+        auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+        if (row && row->label() == title)
+            break;
+        press(Qt::Key_Down);
+    }
+    press(Qt::Key_Return);
+    SaleAppNavBarWidget *bar = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&root, &bar] {
+            bar = root.window->findChild<SaleAppNavBarWidget *>();
+            return bar && bar->isVisible();
+        },
+        10000);
+    QApplication::setActiveWindow(root.window.get());
+    return shown
+            && QTest::qWaitFor(
+                [bar] { return bar->tab(SaleNavBarTabENUM::sale)->hasFocus(); }, 10000)
+        ? bar
+        : nullptr;
+}
+
+// Return on the focused sale tab: a new sale in the sale dialog.
+OpenSaleDialog *openASale()
+{
+    press(Qt::Key_Return);
+    OpenSaleDialog *dialog = nullptr;
+    if (!QTest::qWaitFor(
+            [&dialog] {
+                return (dialog = qobject_cast<OpenSaleDialog *>(QApplication::activeModalWidget()))
+                    != nullptr;
+            },
+            10000))
+        return nullptr;
+    QApplication::setActiveWindow(dialog);
+    return dialog;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -236,12 +317,14 @@ int main(int argc, char **argv)
     double linking = -1;
     double signIn = -1;
     double menu = -1;
+    double salePage = -1;
+    double openSale = -1;
     if (measures("linking")) {
         Root root(nullptr);
         if (root.waitFor(AppRoute::onboarding))
             linking = idleShare(seconds);
     }
-    if (measures("sign-in") || measures("menu")) {
+    if (measures("sign-in") || measures("menu") || measures("sale") || measures("open-sale")) {
         Root root(&backend);
         if (root.waitFor(AppRoute::login)) {
             if (measures("sign-in"))
@@ -259,6 +342,20 @@ int main(int argc, char **argv)
                 10000);
             if (shown && measures("menu"))
                 menu = idleShare(seconds);
+            if (shown && (measures("sale") || measures("open-sale"))) {
+                if (!goToTheSalePage(root)) {
+                    std::fprintf(stderr, "the sale page did not show\n");
+                } else {
+                    if (measures("sale"))
+                        salePage = idleShare(seconds);
+                    if (measures("open-sale")) {
+                        if (openASale())
+                            openSale = idleShare(seconds);
+                        else
+                            std::fprintf(stderr, "the sale dialog did not open\n");
+                    }
+                }
+            }
         }
     }
 
@@ -271,7 +368,8 @@ int main(int argc, char **argv)
         double share;
     };
     const Measured pages[] = { { "linking", "linking page", linking },
-        { "sign-in", "sign-in page", signIn }, { "menu", "main menu", menu } };
+        { "sign-in", "sign-in page", signIn }, { "menu", "main menu", menu },
+        { "sale", "sale home page", salePage }, { "open-sale", "open sale", openSale } };
     bool allShown = true;
     for (const Measured &measured : pages) {
         if (!measures(measured.page))

@@ -90,9 +90,11 @@ BareFigures bareTable(const QList<QStringList> &rows, int moveBy)
     view.setFocus();
     view.setCurrentIndex(model.index(0, 0));
     timer.restart();
-    for (int i = 0; i < moveBy; ++i)
+    for (int i = 0; i < moveBy; ++i) {
         QTest::keyClick(&view, Qt::Key_Down);
-    QApplication::processEvents();
+        // The rows the press repainted, before the next one.
+        QApplication::processEvents();
+    }
     out.moved = timer.elapsed();
     return out;
 }
@@ -193,9 +195,11 @@ Figures internalOrder(int lines, int rounds, int moveBy, BareFigures &bare)
             waitFor([] { return false; }, 10);
         }
         timer.restart();
-        for (int i = 0; i < moveBy; ++i)
+        for (int i = 0; i < moveBy; ++i) {
             pressOn(d, Qt::Key_Down);
-        QApplication::processEvents();
+            // The rows the press repainted, before the next one.
+            QApplication::processEvents();
+        }
         f.walked << timer.elapsed();
         f.right = f.right && d->table()->focusedRow() == moveBy;
         d->closeWithoutResult();
@@ -261,9 +265,11 @@ Figures rmaOrder(int lines, int rounds, int moveBy, BareFigures &bare)
         QApplication::setActiveWindow(d);
         d->itemsTable()->focusQuantityCell(0);
         timer.restart();
-        for (int i = 0; i < moveBy; ++i)
+        for (int i = 0; i < moveBy; ++i) {
             pressOn(d, Qt::Key_Down);
-        QApplication::processEvents();
+            // The rows the press repainted, before the next one.
+            QApplication::processEvents();
+        }
         f.walked << timer.elapsed();
         f.right = f.right && d->itemsTable()->focusedRow() == moveBy;
         d->closeWithoutResult();

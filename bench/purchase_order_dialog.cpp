@@ -162,9 +162,11 @@ BareFigures bareTable(const wire::PurchaseOrderResponseSchema &order, int moveBy
     view.setFocus();
     view.setCurrentIndex(model.index(0, 0));
     timer.restart();
-    for (int i = 0; i < moveBy; ++i)
+    for (int i = 0; i < moveBy; ++i) {
         QTest::keyClick(&view, Qt::Key_Down);
-    QApplication::processEvents();
+        // The rows the press repainted, before the next one.
+        QApplication::processEvents();
+    }
     out.moved = timer.elapsed();
     timer.restart();
     view.sortByColumn(0, Qt::AscendingOrder);
@@ -242,17 +244,21 @@ int main(int argc, char **argv)
         const auto items = d->cubit()->state().items();
         d->table()->focusFirstRow();
         timer.restart();
-        for (int i = 0; i < moveBy; ++i)
+        for (int i = 0; i < moveBy; ++i) {
             press(d, Qt::Key_Down);
-        QApplication::processEvents();
+            // The rows the press repainted, before the next one.
+            QApplication::processEvents();
+        }
         walked << timer.elapsed();
         right = right && d->table()->focusedLineUid() == items.value(moveBy).purchaseOrderItemUid;
         d->table()->focusFirstRow();
         timer.restart();
         press(d, Qt::Key_M, Qt::ControlModifier);
-        for (int i = 0; i < moveBy; ++i)
+        for (int i = 0; i < moveBy; ++i) {
             press(d, Qt::Key_Down);
-        QApplication::processEvents();
+            // The rows the press repainted, before the next one.
+            QApplication::processEvents();
+        }
         moved << timer.elapsed();
         right = right && d->table()->isMoving()
             && d->table()->targetIndex() == std::optional<int>(moveBy);

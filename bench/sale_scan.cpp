@@ -112,6 +112,22 @@ Spread spreadOf(QList<double> values)
     return { values.first(), values.at(values.size() / 2), values.last() };
 }
 
+// The ratio over the bare median, and what it would be over the bare side's
+// fastest and slowest round: the bare figure moves with the machine's load
+// as much as the page's does, and a ratio read alone hides that.
+std::string ratioOverSpread(double figure, const Spread &bare)
+{
+    if (bare.median <= 0 || bare.min <= 0)
+        return "-";
+    char text[160];
+    std::snprintf(text, sizeof text,
+        "%.1fx (median; %.1fx to %.1fx over the bare rounds, whose spread is %.0f %% of their "
+        "median)",
+        figure / bare.median, figure / bare.max, figure / bare.min,
+        100.0 * (bare.max - bare.min) / bare.median);
+    return text;
+}
+
 // The lines go straight into the stand-in's book: only the scan itself
 // travels the real way.
 void seedBook(
@@ -519,14 +535,14 @@ int main(int argc, char **argv)
         const Spread bareCpu = bareFigures.cpu;
         std::printf("%4d lines before: scan to line painted %.1f / %.1f / %.1f ms"
                     " (min/median/max of %d); bare QTableView setData + repaint %.1f / %.1f / "
-                    "%.1f ms; ratio %.1fx (median)\n",
+                    "%.1f ms; ratio %s\n",
             f.lines, f.scan.min, f.scan.median, f.scan.max, rounds, bare.min, bare.median, bare.max,
-            bare.median > 0 ? f.scan.median / bare.median : 0.0);
+            ratioOverSpread(f.scan.median, bare).c_str());
         if (!oneProcess) {
             std::printf("%4d lines before: the client's own CPU over the scan %.1f / %.1f / %.1f "
-                        "ms; the bare table's CPU %.1f / %.1f / %.1f ms; ratio %.1fx (median)\n",
+                        "ms; the bare table's CPU %.1f / %.1f / %.1f ms; ratio %s\n",
                 f.lines, f.cpu.min, f.cpu.median, f.cpu.max, bareCpu.min, bareCpu.median,
-                bareCpu.max, bareCpu.median > 0 ? f.cpu.median / bareCpu.median : 0.0);
+                bareCpu.max, ratioOverSpread(f.cpu.median, bareCpu).c_str());
         }
         std::printf("%4d lines before: of the scan, the page's render of the state changes %.1f / "
                     "%.1f / %.1f ms (%.1fx the bare median)\n",

@@ -19,10 +19,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kInset = 24;
@@ -383,8 +385,24 @@ void GlobalDialog::refreshBackdrop(const QRect &area)
     painter.drawPixmap(inside.topLeft(), part);
     painter.fillRect(inside, veilColor());
     painter.end();
-    update(inside);
-    m_corners->update();
+    // The panel covers the veil but at its rounded corners: only the veil
+    // around it and the corners' cut-outs under the part show the change,
+    // so a clock's tick under a full dialog repaints a few pixels, not
+    // every widget of the panel.
+    const QRect panel = m_corners->geometry();
+    QRegion shown = QRegion(inside).subtracted(panel);
+    const int radius = int(std::ceil(borderRadius()));
+    if (radius > 0) {
+        const QSize corner(radius, radius);
+        QRegion cutOuts;
+        cutOuts += QRect(panel.topLeft(), corner);
+        cutOuts += QRect(QPoint(panel.right() - radius + 1, panel.top()), corner);
+        cutOuts += QRect(QPoint(panel.left(), panel.bottom() - radius + 1), corner);
+        cutOuts += QRect(QPoint(panel.right() - radius + 1, panel.bottom() - radius + 1), corner);
+        shown += cutOuts.intersected(inside);
+    }
+    if (!shown.isEmpty())
+        update(shown);
     // The same part of this dialog's window, under the dialogs over it.
     refreshBackdropsOver(this, inside);
 }

@@ -29,6 +29,9 @@ FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     setObjectName(QStringLiteral("focusedTabIndicator"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedHeight(kIndicatorHeight);
+    // It paints the tab's face under its bar itself: a frame of the pulse
+    // then repaints its own strip, not the tab and the bar behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_animation->setDuration(kPulseMs);
     m_animation->setStartValue(1.0);
     m_animation->setEndValue(0.0);
@@ -78,6 +81,7 @@ void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
 void FocusedAnimatedTabBarIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    BottomNavBarTabWidget::paintFace(painter, rect(), palette(), true);
     QColor fill = color();
     fill.setAlphaF(fill.alphaF() * m_opacity);
     painter.fillRect(rect(), fill);
@@ -187,16 +191,22 @@ void BottomNavBarTabWidget::onFocusChange(bool focused)
     update();
 }
 
+void BottomNavBarTabWidget::paintFace(
+    QPainter &painter, const QRect &area, const QPalette &palette, bool focused)
+{
+    painter.fillRect(area, themeColors().primaryDarker);
+    if (focused) {
+        QColor highlight = palette.color(QPalette::Highlight);
+        highlight.setAlphaF(0.5);
+        painter.fillRect(area, highlight);
+    }
+}
+
 void BottomNavBarTabWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const ColorTheme &colors = themeColors();
-    painter.fillRect(rect(), colors.primaryDarker);
-    if (m_hasFocus) {
-        QColor highlight = palette().color(QPalette::Highlight);
-        highlight.setAlphaF(0.5);
-        painter.fillRect(rect(), highlight);
-    }
+    paintFace(painter, rect(), palette(), m_hasFocus);
     painter.setPen(colors.onPrimary);
     painter.setFont(m_label->font());
     painter.drawText(m_label->geometry(), Qt::AlignCenter, m_args.label);

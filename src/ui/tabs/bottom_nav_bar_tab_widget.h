@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 class QVariantAnimation;
 
 // A full-width bar whose opacity runs from 1 to 0 and back in 600 ms,
@@ -50,6 +51,9 @@ public:
     FocusedAnimatedTabBarIndicator *indicator() const { return m_indicator; }
     // A rebuild with a new autofocus flag: true takes the focus.
     void setAutofocus(bool autofocus);
+    // The tile's face without its label, as the tab and its bar draw it.
+    static void paintFace(
+        QPainter &painter, const QRect &area, const QPalette &palette, bool focused);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

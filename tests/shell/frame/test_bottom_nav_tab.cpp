@@ -1,11 +1,17 @@
 #include "test_registry.h"
 #include "ui/display/animations.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
+#include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
+
+#include <cstdlib>
 
 // The tabs of the keyboard sale screen's bottom bar: arrows move between
 // them, the focused one shows its pulsing bar, and a rebuild with the
@@ -91,7 +97,92 @@ private Q_SLOTS:
         KitAnimations::setEnabled(animations);
     }
 
+    // A frame of the pulse repaints the bar's own strip: the tab and the
+    // window behind it stay as they are, though the bar pulses on.
+    void aFrameOfThePulseRepaintsTheBarAlone()
+    {
+        const bool animations = KitAnimations::enabled();
+        KitAnimations::setEnabled(true);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        bar->hide();
+        bar->show();
+        QVERIFY(bar->isRunning());
+        PaintCount paints(window.get());
+        // The focus's own repaint of the tab comes before the first frame.
+        QTRY_VERIFY(paints.of(bar) >= 1);
+        paints.clear();
+        const qreal from = bar->opacity();
+        QTRY_VERIFY(paints.of(bar) >= 3);
+        QVERIFY(bar->opacity() != from);
+        QCOMPARE(paints.others(bar), QStringList());
+        KitAnimations::setEnabled(animations);
+    }
+
+    // The bar paints the tab's face under it itself, as the tab behind a
+    // see-through bar showed it.
+    void theBarLooksAsOverItsTab()
+    {
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        QTRY_VERIFY(bar->isVisible());
+        QImage expected(1, 1, QImage::Format_ARGB32);
+        {
+            QPainter painter(&expected);
+            painter.fillRect(expected.rect(), themeColors().primaryDarker);
+            QColor highlight = tabs[0]->palette().color(QPalette::Highlight);
+            highlight.setAlphaF(0.5);
+            painter.fillRect(expected.rect(), highlight);
+            QColor fill = FocusedAnimatedTabBarIndicator::color();
+            fill.setAlphaF(fill.alphaF() * bar->opacity());
+            painter.fillRect(expected.rect(), fill);
+        }
+        const QImage shown = tabs[0]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint inBar = bar->geometry().center();
+        const QRgb want = expected.pixel(0, 0);
+        const QRgb got = shown.pixel(inBar);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+        QVERIFY2(near(qRed(got), qRed(want)) && near(qGreen(got), qGreen(want))
+                && near(qBlue(got), qBlue(want)),
+            qPrintable(QStringLiteral("%1 for %2").arg(got, 0, 16).arg(want, 0, 16)));
+    }
+
 private:
+    // The paint events the widgets of one window receive, by widget.
+    class PaintCount : public QObject {
+    public:
+        explicit PaintCount(QWidget *window)
+            : m_window(window)
+        {
+            qApp->installEventFilter(this);
+        }
+        ~PaintCount() override { qApp->removeEventFilter(this); }
+        int of(const QObject *widget) const { return m_counts.value(widget); }
+        void clear() { m_counts.clear(); }
+        QStringList others(const QObject *than) const
+        {
+            QStringList names;
+            for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it) {
+                if (it.key() != than)
+                    names << QLatin1String(it.key()->metaObject()->className());
+            }
+            return names;
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->window() == m_window)
+                ++m_counts[watched];
+            return false;
+        }
+
+    private:
+        QWidget *m_window;
+        QHash<const QObject *, int> m_counts;
+    };
+
     std::unique_ptr<QWidget> window;
     QLineEdit *before = nullptr;
     BottomNavBarTabWidget *tabs[3] = {};

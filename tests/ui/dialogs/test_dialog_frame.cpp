@@ -14,9 +14,13 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -56,6 +60,48 @@ void attempt(CloseAttempt how, GlobalDialog *dialog)
         break;
     }
 }
+
+// What the widgets of a dialog's window repaint, in the window's
+// coordinates, until the marker widget paints (left out of the area).
+class RepaintedArea : public QObject {
+public:
+    RepaintedArea(QWidget *window, QWidget *marker)
+        : m_window(window)
+        , m_marker(marker)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RepaintedArea() override { qApp->removeEventFilter(this); }
+
+    QRegion area;
+    QStringList painters;
+    bool markerPainted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Paint || !widget || widget->window() != m_window
+            || markerPainted)
+            return false;
+        if (widget == m_marker) {
+            markerPainted = true;
+            return false;
+        }
+        const QRegion region = static_cast<QPaintEvent *>(event)->region().translated(
+            widget->mapTo(m_window, QPoint(0, 0)));
+        const QRegion outside = region.subtracted(m_marker->geometry());
+        if (!outside.isEmpty()) {
+            area += outside;
+            painters << QLatin1String(widget->metaObject()->className());
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QWidget *m_marker;
+};
 
 // A plain frame whose open() answers an int when its content says so.
 QCoro::Task<std::optional<int>> openFrame(QWidget *context, GlobalDialogArgs args)
@@ -301,6 +347,73 @@ private Q_SLOTS:
             QRect(m_window->geometry().topLeft() + QPoint(30, 20), QSize(1200, 700)));
         QTRY_COMPARE(dialog->geometry(), m_window->geometry());
         QVERIFY(std::abs(dialog->panelGeometry().center().x() - 600) <= 1);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // A part of the window behind that changes (the app bar's clock each
+    // second) repaints its own rectangle of the veil where the veil shows,
+    // the corner it lies under, and nothing of the panel's widgets.
+    void aChangedPartRepaintsOnlyWhereTheVeilShowsIt_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("beside the panel") << u"beside"_qs;
+        QTest::newRow("under the panel") << u"under"_qs;
+        QTest::newRow("under the panel's corner") << u"corner"_qs;
+    }
+    void aChangedPartRepaintsOnlyWhereTheVeilShowsIt()
+    {
+        QFETCH(QString, where);
+        auto *part = new QLabel(QStringLiteral("09:05:03"), m_window.get());
+        part->setGeometry(20, 20, 80, 24);
+        part->show();
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        auto *body = new QWidget;
+        auto *column = new QVBoxLayout(body);
+        for (int i = 0; i < 8; ++i)
+            column->addWidget(text(QStringLiteral("Line %1").arg(i)));
+        args.content = body;
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        const QRect panel = dialog->panelGeometry();
+        const int radius = int(std::ceil(dialog->borderRadius()));
+        QVERIFY(radius > 0);
+        QRegion allowed;
+        if (where == u"beside"_qs) {
+            allowed = part->geometry();
+        } else if (where == u"under"_qs) {
+            part->move(panel.center());
+        } else {
+            part->move(panel.topLeft() - QPoint(10, 10));
+            allowed = QRegion(part->geometry()).subtracted(panel)
+                + QRegion(QRect(panel.topLeft(), QSize(radius, radius)))
+                      .intersected(part->geometry());
+        }
+        // A one-pixel widget on the veil marks the repaint that follows the
+        // change: once it has painted, so has everything the change made dirty.
+        auto *marker = new QWidget(dialog);
+        marker->setGeometry(0, 0, 1, 1);
+        marker->show();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        {
+            // What the dialog's opening still had to paint comes first.
+            RepaintedArea settled(dialog, marker);
+            marker->update();
+            QTRY_VERIFY(settled.markerPainted);
+        }
+
+        RepaintedArea painted(dialog, marker);
+        part->setText(QStringLiteral("09:05:04"));
+        GlobalDialog::backdropPartChanged(part);
+        marker->update();
+        QTRY_VERIFY(painted.markerPainted);
+        QVERIFY2(painted.area.subtracted(allowed).isEmpty(),
+            qPrintable(QStringLiteral("painted %1 outside, by %2")
+                           .arg(painted.area.subtracted(allowed).boundingRect().width())
+                           .arg(painted.painters.join(u", "))));
+        QCOMPARE(painted.area.isEmpty(), allowed.isEmpty());
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

@@ -3,6 +3,7 @@
 #include "data/support/timing/delayed_action.h"
 #include "ui/focus/focus_watch.h"
 
+#include <QSet>
 #include <QTimer>
 
 ItemsActionFocusNode::ItemsActionFocusNode(const QString &label, QObject *parent)
@@ -75,39 +76,42 @@ void GlobalItemsActionDialogFocusManagerBase::initNodes(const QStringList &uids)
     for (auto &[uid, node] : m_rows)
         delete node;
     m_rows.clear();
+    m_nodes.clear();
     updateNodes(uids);
 }
 
 void GlobalItemsActionDialogFocusManagerBase::updateNodes(const QStringList &uids)
 {
-    for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
-        if (!uids.contains(m_rows[i].first)) {
-            delete m_rows[i].second;
-            m_rows.removeAt(i);
-        }
-    }
+    // By uid in both directions: a receipt of thousands of lines updates
+    // its nodes on every change, so no row may search the others.
+    const QSet<QString> wanted(uids.cbegin(), uids.cend());
+    m_rows.removeIf([this, &wanted](const std::pair<QString, ItemsActionFocusNode *> &row) {
+        if (wanted.contains(row.first))
+            return false;
+        m_nodes.remove(row.first);
+        delete row.second;
+        return true;
+    });
     for (const QString &uid : uids) {
-        if (!hasItemFocusNode(uid))
-            m_rows.push_back(
-                { uid, new ItemsActionFocusNode(uid + QStringLiteral(" item focus"), this) });
+        if (m_nodes.contains(uid))
+            continue;
+        auto *node = new ItemsActionFocusNode(uid + QStringLiteral(" item focus"), this);
+        m_rows.push_back({ uid, node });
+        m_nodes.insert(uid, node);
     }
 }
 
 ItemsActionFocusNode *GlobalItemsActionDialogFocusManagerBase::getItemFocusNode(
     const QString &itemUid) const
 {
-    for (const auto &[uid, node] : m_rows) {
-        if (uid == itemUid)
-            return node;
-    }
-    Q_ASSERT_X(false, "getItemFocusNode", "a row without a focus node");
-    return nullptr;
+    ItemsActionFocusNode *node = m_nodes.value(itemUid);
+    Q_ASSERT_X(node, "getItemFocusNode", "a row without a focus node");
+    return node;
 }
 
 bool GlobalItemsActionDialogFocusManagerBase::hasItemFocusNode(const QString &itemUid) const
 {
-    return std::any_of(
-        m_rows.begin(), m_rows.end(), [&itemUid](const auto &row) { return row.first == itemUid; });
+    return m_nodes.contains(itemUid);
 }
 
 QStringList GlobalItemsActionDialogFocusManagerBase::itemUids() const

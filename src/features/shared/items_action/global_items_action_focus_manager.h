@@ -11,6 +11,7 @@
 
 #include "ui/items_action/global_items_action_dialog_cubit.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -96,7 +97,8 @@ private:
     ItemsActionFocusNode *m_hideFinished = nullptr;
     ItemsActionFocusNode *m_selectedAction = nullptr;
     ItemsActionFocusNode *m_rightSide = nullptr;
-    QList<std::pair<QString, ItemsActionFocusNode *>> m_rows;
+    QList<std::pair<QString, ItemsActionFocusNode *>> m_rows; // in the rows' order
+    QHash<QString, ItemsActionFocusNode *> m_nodes; // the same, by uid
 };
 
 // A dialog subclasses it when it needs more (a quantity field per row, say);
