@@ -1261,6 +1261,7 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
             order.settledAt = now();
         if (order.voucherNumber.isEmpty())
             order.voucherNumber = QString::number(++m_nextVoucher);
+        receiptTheSettledLines(order);
     } else {
         order.settleState = hasSettlements ? wire::OrderSettleStateENUM::inProgress
                                            : wire::OrderSettleStateENUM::notStarted;
@@ -1282,6 +1283,37 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         order.allowedActions << wire::AllowedOrderActionENUM::loyaltyPoints;
     order.lastModifiedAt = now();
     order.lastModifiedBy = kTenantUserUid;
+}
+
+void OrderBook::receiptTheSettledLines(wire::OrderResponseSchema &order)
+{
+    const bool anyOpen = std::any_of(order.items.cbegin(), order.items.cend(),
+        [](const auto &item) { return item.orderReceiptUid.isEmpty(); });
+    if (!anyOpen)
+        return;
+    wire::ReceiptResponseSchema receipt;
+    receipt.orderReceiptUid = nextUid(QStringLiteral("receipt"));
+    receipt.orderUid = order.orderUid;
+    receipt.storeUid = order.storeUid;
+    receipt.settleState = wire::ReceiptStateENUM::complete;
+    receipt.voucherNumber = order.voucherNumber;
+    receipt.sellerDisplayName = order.tenantUserDisplayName;
+    receipt.settledAt = order.settledAt.value_or(wire::DateTime {});
+    receipt.customerUid = order.customerUid;
+    for (auto &item : order.items) {
+        if (!item.orderReceiptUid.isEmpty())
+            continue;
+        item.orderReceiptUid = receipt.orderReceiptUid;
+        receipt.items << item;
+        receipt.grandTotal += item.totalPrice;
+    }
+    for (auto &each : order.settlements) {
+        if (!each.orderReceiptUid.isEmpty())
+            continue;
+        each.orderReceiptUid = receipt.orderReceiptUid;
+        receipt.settlements << each;
+    }
+    m_receipts.insert(receipt.orderReceiptUid, receipt);
 }
 
 qint64 OrderBook::cashKeptBy(const wire::OrderResponseSchema &order) const
