@@ -4,7 +4,10 @@
 // first added line until every line is on the order and shown in the
 // dialog's table, and the peak memory. Each added line is one request whose
 // answer is the whole order, so a client that decodes or draws the growing
-// order per line shows here.
+// order per line shows here: the time of the first quarter of the lines is
+// printed beside that of the last quarter, which would be several times
+// longer if each step cost more as the order grew. (The stand-in itself
+// still writes the whole order per answer, as the backend does.)
 //
 //   bench_purchase_order_paste [rows]   default 2000; run inside a D-Bus
 //                                       session with an unlocked keychain
@@ -129,9 +132,16 @@ int main(int argc, char **argv)
         ? int(dialog->cubit()->state().purchaseOrder.data->items.size())
         : 0;
     timer.restart();
+    const int quarter = std::max(1, int(accepted.size()) / 4);
+    qint64 firstQuarterDone = -1;
+    qint64 lastQuarterStart = -1;
     startFlow(dialog->cubit(), dialog->cubit()->onNewAddPastedTableItems(accepted));
     waitFor([&] {
         const auto &s = dialog->cubit()->state();
+        if (firstQuarterDone < 0 && s.pastedRowsRun.added >= quarter)
+            firstQuarterDone = timer.elapsed();
+        if (lastQuarterStart < 0 && s.pastedRowsRun.added >= int(accepted.size()) - quarter)
+            lastQuarterStart = timer.elapsed();
         return !s.addPastedTableItemsState.isInProgress() && s.purchaseOrder.data
             && s.purchaseOrder.data->items.size() >= linesBefore + accepted.size();
     });
@@ -148,6 +158,8 @@ int main(int argc, char **argv)
     std::printf("text read into rows:    %lld ms\n", qlonglong(readOnly));
     std::printf("paste run (read, look up): %lld ms\n", qlonglong(parsed));
     std::printf("every line on the order:   %lld ms (%d lines sent)\n", qlonglong(added), posted);
+    std::printf("first quarter of the lines: %lld ms, last quarter: %lld ms (%d lines each)\n",
+        qlonglong(firstQuarterDone), qlonglong(added - lastQuarterStart), quarter);
     std::printf("peak memory:            %ld MiB (%ld MiB before the paste)\n", peakKiB() / 1024,
         before / 1024);
     std::printf("every row added once:   %s\n", right ? "yes" : "NO");

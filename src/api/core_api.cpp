@@ -7,6 +7,7 @@
 #include "api/http/http_client_with_middleware.h"
 #include "device/api_config.h"
 #include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/purchase_order_schemas.h"
 #include "wire/parties/notification_schemas.h"
 #include "wire/parties/report_schemas.h"
 #include "wire/sales/payex_callback_schemas.h"
@@ -221,6 +222,14 @@ QCoro::Task<void> CoreApiBase::printCustomerMembershipCard(QString tenantUid, QS
     // Its one key, "printerUid", is always null and so always stripped.
     co_await execute(Op::printCustomerMembershipCard, idList(tenantUid, customerUid), noQuery(),
         QStringLiteral("{}"));
+}
+
+QCoro::Task<void> CoreApiBase::addPurchaseOrderItemUnread(
+    wire::PurchaseOrderItemCreateSchema request, QString tenantUid, QString storeUid,
+    QString purchaseOrderUid)
+{
+    co_await execute(Op::addPurchaseOrderItem, idList(tenantUid, storeUid, purchaseOrderUid),
+        noQuery(), coreapi::jsonBody(request));
 }
 
 QCoro::Task<wire::AssetResponseSchema> CoreApiBase::uploadAsset(

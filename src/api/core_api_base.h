@@ -29,6 +29,7 @@ struct AssetResponseSchema;
 struct Base64EncodedFileContentSchema;
 struct PayexCallbackResponse;
 struct PayexCallbackSchema;
+struct PurchaseOrderItemCreateSchema;
 struct ProductGroupListResponse;
 struct ProductGroupResponseSchema;
 struct StoreTurnoverResponse;
@@ -82,6 +83,11 @@ public:
         QByteArray bytes, QString tenantUid, QString assetUid);
     QCoro::Task<QByteArray> downloadAsset(QString tenantUid, QString assetUid);
     QCoro::Task<QByteArray> finalizeRMAOrder(QString tenantUid, QString rmaOrderUid);
+    // addPurchaseOrderItem with its answer, the whole order, left unread: a
+    // run of many lines reads the order once at its end instead of once per
+    // line, so each line costs the same however long the order has grown.
+    QCoro::Task<void> addPurchaseOrderItemUnread(wire::PurchaseOrderItemCreateSchema request,
+        QString tenantUid, QString storeUid, QString purchaseOrderUid);
     // Every page of listProductGroups, read to the end.
     QCoro::Task<QList<wire::ProductGroupResponseSchema>> listAllProductGroups(QString tenantUid);
 

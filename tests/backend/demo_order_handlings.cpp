@@ -64,9 +64,14 @@ OrderResponseSchema soldOrder(const QString &prefix, QList<OrderItemResponseSche
     o.createdAt = DateTime::fromQDateTime(created);
     o.lastModifiedAt = o.createdAt;
     o.settledAt = o.createdAt;
+    // Settled: every line is on the order's one receipt, as a paid sale's
+    // lines are, so that they can be delivered out and the receipt copied.
+    const QString receipt = o.orderUid + QStringLiteral("-receipt");
     qint64 total = 0;
-    for (const auto &item : items)
+    for (auto &item : items) {
+        item.orderReceiptUid = receipt;
         total += item.totalPrice;
+    }
     o.items = std::move(items);
     o.orderTotals.grandTotal = total;
     o.orderTotals.subtotal = total;
@@ -378,6 +383,8 @@ CustomerOrdersDemo seedCustomerOrdersDemo(Backend &backend)
         = soldOrder(QStringLiteral("demo-customer-order"), { onlyEmpty, neverReceived });
     emptyOnly.orderState = OrderOrderStateENUM::confirmed;
     emptyOnly.settleState = OrderSettleStateENUM::notStarted;
+    for (auto &item : emptyOnly.items)
+        item.orderReceiptUid.clear();
     customer(emptyOnly, QStringLiteral("Nina"), QStringLiteral("Lie"),
         QStringLiteral("+4799887766"), QString());
 

@@ -17,6 +17,19 @@ namespace standin {
 
 namespace {
 
+// A receipt of the order's, before its lines and payments.
+wire::ReceiptResponseSchema receiptOf(
+    const wire::OrderResponseSchema &order, const QString &uid, wire::ReceiptStateENUM state)
+{
+    wire::ReceiptResponseSchema receipt;
+    receipt.orderReceiptUid = uid;
+    receipt.orderUid = order.orderUid;
+    receipt.storeUid = order.storeUid;
+    receipt.settleState = state;
+    receipt.customerUid = order.customerUid;
+    return receipt;
+}
+
 const QString kTenantUserUid = QStringLiteral("demo-user-1001");
 const QString kTenantUserName = QStringLiteral("Demo Manager");
 const QString kTillUid = QStringLiteral("demo-till-1");
@@ -1261,6 +1274,7 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
             order.settledAt = now();
         if (order.voucherNumber.isEmpty())
             order.voucherNumber = QString::number(++m_nextVoucher);
+        receiptTheSettledLines(order);
     } else {
         order.settleState = hasSettlements ? wire::OrderSettleStateENUM::inProgress
                                            : wire::OrderSettleStateENUM::notStarted;
@@ -1282,6 +1296,33 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         order.allowedActions << wire::AllowedOrderActionENUM::loyaltyPoints;
     order.lastModifiedAt = now();
     order.lastModifiedBy = kTenantUserUid;
+}
+
+void OrderBook::receiptTheSettledLines(wire::OrderResponseSchema &order)
+{
+    const bool anyOpen = std::any_of(order.items.cbegin(), order.items.cend(),
+        [](const auto &item) { return item.orderReceiptUid.isEmpty(); });
+    if (!anyOpen)
+        return;
+    wire::ReceiptResponseSchema receipt
+        = receiptOf(order, nextUid(QStringLiteral("receipt")), wire::ReceiptStateENUM::complete);
+    receipt.voucherNumber = order.voucherNumber;
+    receipt.sellerDisplayName = order.tenantUserDisplayName;
+    receipt.settledAt = order.settledAt.value_or(wire::DateTime {});
+    for (auto &item : order.items) {
+        if (!item.orderReceiptUid.isEmpty())
+            continue;
+        item.orderReceiptUid = receipt.orderReceiptUid;
+        receipt.items << item;
+        receipt.grandTotal += item.totalPrice;
+    }
+    for (auto &each : order.settlements) {
+        if (!each.orderReceiptUid.isEmpty())
+            continue;
+        each.orderReceiptUid = receipt.orderReceiptUid;
+        receipt.settlements << each;
+    }
+    m_receipts.insert(receipt.orderReceiptUid, receipt);
 }
 
 qint64 OrderBook::cashKeptBy(const wire::OrderResponseSchema &order) const
@@ -1448,17 +1489,13 @@ void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
                 continue;
             auto found = m_receipts.find(item.orderReceiptUid);
             if (found == m_receipts.end()) {
-                wire::ReceiptResponseSchema receipt;
-                receipt.orderReceiptUid = item.orderReceiptUid;
-                receipt.orderUid = order.orderUid;
-                receipt.storeUid = order.storeUid;
-                receipt.settleState = wire::ReceiptStateENUM::complete;
+                wire::ReceiptResponseSchema receipt
+                    = receiptOf(order, item.orderReceiptUid, wire::ReceiptStateENUM::complete);
                 receipt.voucherNumber = order.voucherNumber.isEmpty()
                     ? order.orderNumber + u'-' + QString::number(m_receipts.size() + 1)
                     : order.voucherNumber;
                 receipt.sellerDisplayName = order.tenantUserDisplayName;
                 receipt.settledAt = order.settledAt.value_or(wire::DateTime {});
-                receipt.customerUid = order.customerUid;
                 const bool first = std::none_of(m_receipts.cbegin(), m_receipts.cend(),
                     [&order](const auto &r) { return r.orderUid == order.orderUid; });
                 if (first)
@@ -1595,12 +1632,8 @@ wire::ReceiptResponseSchema OrderBook::createReceipt(
             [&lines](const auto &item) { return item.orderItemUid == lines.first(); });
         if (!owns)
             continue;
-        wire::ReceiptResponseSchema receipt;
-        receipt.orderReceiptUid = nextUid(QStringLiteral("receipt"));
-        receipt.orderUid = order.orderUid;
-        receipt.storeUid = order.storeUid;
-        receipt.settleState = wire::ReceiptStateENUM::notStarted;
-        receipt.customerUid = order.customerUid;
+        wire::ReceiptResponseSchema receipt = receiptOf(
+            order, nextUid(QStringLiteral("receipt")), wire::ReceiptStateENUM::notStarted);
         for (auto &item : order.items) {
             if (!lines.contains(item.orderItemUid))
                 continue;

@@ -205,6 +205,10 @@ private:
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
     const PaymentMethod *paymentMethodOrNull(const QString &storePaymentMethodUid) const;
     qint64 cashKeptBy(const wire::OrderResponseSchema &order) const;
+    // A settled order's lines that are on no receipt yet go on one, with
+    // the payments that are on none, as the backend issues a paid sale's
+    // receipt: its lines count as paid and its receipt can be copied.
+    void receiptTheSettledLines(wire::OrderResponseSchema &order);
     // Made now at the demo till by the demo user; state, status and the
     // parameters are the caller's.
     // The receipt as it stands: its totals and settle state from the

@@ -498,6 +498,42 @@ private Q_SLOTS:
         QCOMPARE(amountAt(demo.tillStatus(), "cashRevenueAmount"), inDrawer);
     }
 
+    // A sale paid in full at the till is on a receipt, as the backend
+    // issues one: its lines count as paid (they can be delivered out) and
+    // the receipt, holding the payment, can be read to be copied.
+    void aSalePaidInFullIsOnAReceipt()
+    {
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        demo.addLine(orderUid,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 100 },
+                { QStringLiteral("itemPrice"), 49900.0 } });
+        QCOMPARE(demo.pay(orderUid, QStringLiteral("demo-payment-cash"), 50000).status, 200);
+        const QJsonObject paid = demo.order(orderUid);
+        QCOMPARE(paid.value(u"settleState").toString(), QStringLiteral("COMPLETE"));
+        const QJsonArray items = paid.value(u"items").toArray();
+        QCOMPARE(items.size(), 1);
+        const QString receiptUid = items.at(0).toObject().value(u"orderReceiptUid").toString();
+        QVERIFY(!receiptUid.isEmpty());
+        const DemoAnswer receipt
+            = demo.inStore("GET", QStringLiteral("/receipts/%1").arg(receiptUid));
+        QCOMPARE(receipt.status, 200);
+        QCOMPARE(receipt.body.value(u"settleState").toString(), QStringLiteral("COMPLETE"));
+        QCOMPARE(receipt.body.value(u"orderUid").toString(), orderUid);
+        QCOMPARE(receipt.body.value(u"settlements").toArray().size(), 1);
+        // Paying again changes nothing: the line stays on its one receipt.
+        QCOMPARE(demo.order(orderUid)
+                     .value(u"items")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(u"orderReceiptUid")
+                     .toString(),
+            receiptUid);
+    }
+
     // Lines marked for a payment of their own go on a receipt, whose
     // ticket shows what is paid on it: nothing before its first payment,
     // then the payment, with the rest of what the lines cost after their

@@ -74,6 +74,14 @@ QCoro::Task<PurchaseOrder> PurchaseRepository::addPurchaseOrderItem(
     co_return PurchaseOrder::fromZaduCore(answer);
 }
 
+QCoro::Task<void> PurchaseRepository::addPurchaseOrderItemUnread(
+    PurchaseOrderItemCreate create, QString purchaseOrderUid, QString storeUid, QString tenantUid)
+{
+    wire::PurchaseOrderItemCreateSchema body = create.toZaduCore();
+    co_await mapFailures(
+        m_api.addPurchaseOrderItemUnread(std::move(body), tenantUid, storeUid, purchaseOrderUid));
+}
+
 QCoro::Task<PurchaseOrder> PurchaseRepository::updatePurchaseOrderItem(QString purchaseOrderItemUid,
     PurchaseOrderItemUpdate update, QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {

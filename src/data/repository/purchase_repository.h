@@ -43,6 +43,9 @@ public:
 
     QCoro::Task<PurchaseOrder> addPurchaseOrderItem(PurchaseOrderItemCreate create,
         QString purchaseOrderUid, QString storeUid, QString tenantUid);
+    // The same line added without reading the order it answers with.
+    QCoro::Task<void> addPurchaseOrderItemUnread(PurchaseOrderItemCreate create,
+        QString purchaseOrderUid, QString storeUid, QString tenantUid);
     QCoro::Task<PurchaseOrder> updatePurchaseOrderItem(QString purchaseOrderItemUid,
         PurchaseOrderItemUpdate update, QString purchaseOrderUid, QString storeUid,
         QString tenantUid);

@@ -129,6 +129,7 @@ ListSearchPageLayoutWidget::ListSearchPageLayoutWidget(
     column->setContentsMargins(m_args.insets);
     column->setSpacing(0);
     m_focusFirstRow = m_args.autofocusFirstRow;
+    m_shownQuery = m_hooks.query();
 
     if (m_args.search.enabled || m_args.create) {
         auto *top = new QHBoxLayout;
@@ -267,9 +268,15 @@ void ListSearchPageLayoutWidget::render()
         const QWidget *focus = window()->focusWidget();
         m_focusInsideAtLoad = !focus || focus == this || isAncestorOf(focus);
     }
-    if (m_search && m_hooks.query().isEmpty() && !m_search->text().isEmpty()
-        && status != AsyncStatus::inProgress)
-        m_search->setText(QString());
+    // A search reset empties the field once its load is done; text typed
+    // before any search was made (the query still empty) is the user's own
+    // and stays.
+    if (status != AsyncStatus::inProgress) {
+        const QString query = m_hooks.query();
+        if (m_search && query.isEmpty() && !m_shownQuery.isEmpty() && !m_search->text().isEmpty())
+            m_search->setText(QString());
+        m_shownQuery = query;
+    }
     switch (status) {
     case AsyncStatus::idle:
     case AsyncStatus::inProgress:
@@ -331,7 +338,10 @@ void ListSearchPageLayoutWidget::render()
     m_stack->setCurrentWidget(m_page);
     // After the first load every later one puts the focus on its first row.
     if (previous == AsyncStatus::inProgress) {
-        if (m_focusFirstRow && (m_focusInsideAtLoad || !m_args.reloadsKeepOutsideFocus))
+        // Text typed into the search while the list loaded keeps the focus
+        // there: the first row takes it only from a user who has not typed.
+        const bool typing = m_search && m_search->text() != m_hooks.query();
+        if (m_focusFirstRow && !typing && (m_focusInsideAtLoad || !m_args.reloadsKeepOutsideFocus))
             requestFocusDelayed(m_rows.first());
         m_focusFirstRow = true;
     }

@@ -127,6 +127,8 @@ private:
     GlobalSearchResultsPagerWidget *m_pager = nullptr;
     bool m_pageSizeSent = false;
     bool m_focusFirstRow = false;
+    // The query the list last showed the results of.
+    QString m_shownQuery;
     bool m_focusInsideAtLoad = true;
     AsyncStatus m_lastStatus = AsyncStatus::idle;
 };

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <phonenumbers/phonenumberutil.h>
@@ -386,6 +388,13 @@ GlobalPhoneNumberInputWidget::GlobalPhoneNumberInputWidget(Args args, QWidget *p
     });
     row->addWidget(m_field, 1);
     setFocusProxy(m_field);
+    // Only what a dialled number holds: digits, the international "+", and
+    // the spaces, dashes, dots, slashes and brackets people write between.
+    // Letters (and digits of other scripts) are refused as typed or pasted.
+    if (auto *line = qobject_cast<QLineEdit *>(m_field->editor())) {
+        static const QRegularExpression dialable(QStringLiteral("[0-9+()./ -]*"));
+        line->setValidator(new QRegularExpressionValidator(dialable, line));
+    }
     // Asked after the field's own handler: with no number the arrows leave.
     addKeyHandler(m_field->editor(), [this](const QKeyEvent &event) {
         if (keyEventKind(event) != KeyEventKind::down || !number().national.isEmpty())

@@ -88,6 +88,51 @@ private Q_SLOTS:
         QVERIFY(!answer->value);
     }
 
+    // Tab reads the form as text from the first name: the last name, the
+    // phone, the e-mail, each taking what is typed into it; the phone keeps
+    // only what a phone number may hold.
+    void tabReadsTheNamesThenThePhoneThenTheEmail()
+    {
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *dialog = dialogs::shownDialog();
+        auto *form = formOf(dialog);
+        QVERIFY(form);
+        auto *first = form->field(QString::fromLatin1(CustomerFormKeys::firstName));
+        auto *last = form->field(QString::fromLatin1(CustomerFormKeys::lastName));
+        auto *email = form->field(QString::fromLatin1(CustomerFormWidget::kEmail));
+        auto *phone = form->findChild<GlobalPhoneNumberInputWidget *>(u"customerMobile"_qs);
+        QVERIFY(first && last && email && phone);
+        QTRY_VERIFY(QApplication::focusWidget() == first->editor());
+        const auto typeThenTab = [](const QString &text) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        };
+        typeThenTab(u"Kari"_qs);
+        QCOMPARE(QApplication::focusWidget(), last->editor());
+        typeThenTab(u"Nordmann"_qs);
+        QCOMPARE(QApplication::focusWidget(), phone->field()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), u"912 34abc"_qs);
+        // Hebrew has no key of its own here: the letter comes as text.
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+            QString(QChar(0x05d0)), Qt::NoModifier);
+        typeThenTab(u"567"_qs);
+        QCOMPARE(QApplication::focusWidget(), email->editor());
+        typeThenTab(u"kari@example.no"_qs);
+        QCOMPARE(first->text(), u"Kari"_qs);
+        QCOMPARE(last->text(), u"Nordmann"_qs);
+        QCOMPARE(phone->field()->text(), u"912 34567"_qs);
+        QCOMPARE(email->text(), u"kari@example.no"_qs);
+        // Back again with Shift+Tab.
+        email->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), phone->field()->editor());
+        auto *frame = qobject_cast<GlobalDialog *>(dialog);
+        QVERIFY(frame);
+        frame->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
     // In German the three type options ("Unternehmen" the longest) need more
     // than the choice's usual width: the choice widens, so that no segment is
     // cut or pushed out of it.

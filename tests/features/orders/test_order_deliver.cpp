@@ -5,6 +5,7 @@
 
 #include "data/repository/warehouse_repository.h"
 #include "demo_order_deliver_out.h"
+#include "demo_order_handlings.h"
 #include "features/orders/order_deliver/order_deliver_cubit.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "orders_test_support.h"
@@ -74,6 +75,26 @@ private Q_SLOTS:
         QCOMPARE(cubit->state().getItem(demo.second)->inputDetails.quantity, qint64(150));
         await(cubit->onItemSelectionToggled(demo.unpaid));
         QVERIFY(!cubit->state().getItem(demo.unpaid)->isSelected());
+    }
+
+    // The demo's settled orders are paid: their lines are on a receipt and
+    // can be delivered out (they showed "paid: No" on every line, and
+    // nothing could be marked).
+    void theDemosSettledOrderCanBeDeliveredOut()
+    {
+        const auto seeded = standin::seedHandlingDemoOrder(h->backend());
+        auto cubit = std::make_unique<OrderDeliverCubit>(
+            seeded.orderUid, DemoTenant::store(), std::nullopt, h->orders, h->stock);
+        QTRY_VERIFY(!cubit->state().initStatus.isInProgress());
+        const auto &s = cubit->state();
+        QVERIFY(s.initStatus.isComplete());
+        for (const QString &line : { seeded.plain, seeded.serialKept }) {
+            QVERIFY2(s.getItem(line), qPrintable(line));
+            QVERIFY(!s.getItem(line)->item.orderReceiptUid.isEmpty());
+            QVERIFY2(s.getItem(line)->isAllowed(), qPrintable(line));
+        }
+        await(cubit->onItemSelectionToggled(seeded.plain));
+        QVERIFY(cubit->state().getItem(seeded.plain)->isSelected());
     }
 
     // The info button of a line that cannot be delivered did nothing, so

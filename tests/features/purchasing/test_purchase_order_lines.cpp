@@ -6,6 +6,7 @@
 // code for typed fields.
 
 #include "data/support/flows/start_flow.h"
+#include "features/purchasing/purchase_order_open/purchase_order_add_product_button.h"
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_form.h"
 #include "features/purchasing/purchase_order_open/purchase_order_address_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace testing;
@@ -277,6 +279,89 @@ private Q_SLOTS:
         // The backend's minimum date is no date, read through the order.
         QVERIFY(!added->expectedDeliveryDate);
         QVERIFY(!s.lastSetExpectedDeliveryDate);
+    }
+
+    // A long run counts its lines in a window of its own and stops on Esc
+    // after the line on its way: the lines sent stay, the order is read
+    // once to show them with the total the backend gives, nothing is
+    // offered again and the banner says how far it came. Only the last
+    // line's answer (the whole order) would be read, so no line before it
+    // costs more as the order grows.
+    void aRunOfPastedRowsCountsItsLinesAndStopsOnEsc()
+    {
+        GlobalBanner::init(h->window.get());
+        auto *dialog = open(QStringLiteral("demo-po-1"));
+        const PurchaseOrder before = *dialog->cubit()->state().purchaseOrder.data;
+        QList<ParsedPurchaseOrderItemTableData> rows;
+        for (int i = 0; i < 5; ++i)
+            rows << ParsedPurchaseOrderItemTableData { QStringLiteral("demo-paste-b"),
+                QStringLiteral("S%1").arg(i), 2, 1000, std::nullopt, 5 - i };
+        const QString items = QStringLiteral(
+            "/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-1/purchase-order-items");
+        h->backend().clearRequests();
+        h->backend().setOverride("POST", items, { .held = true, .times = 1, .after = 1 });
+        startFlow(dialog,
+            addPastedRowsToPurchaseOrder(QPointer<QWidget>(dialog),
+                QPointer<PurchaseOrderOpenCubit>(dialog->cubit()), rows));
+        QTRY_COMPARE(h->backend().heldCount(), 1);
+        QWidget *progress = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("pastedRowsProgressDialog") && w->isVisible())
+                progress = w;
+        QVERIFY(progress);
+        auto *count = progress->findChild<QLabel *>(QStringLiteral("pastedRowsProgress"));
+        QVERIFY(count);
+        QCOMPARE(count->text(), QStringLiteral("Adding lines to the order: 1 of 5"));
+        // The order's own window takes no part while the run goes on.
+        QVERIFY(dialog->cubit()->state().addPastedTableItemsState.isInProgress());
+        QApplication::setActiveWindow(progress);
+        QTRY_VERIFY(
+            QApplication::focusWidget() && progress->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(dialog->cubit()->state().pastedRowsRun.stopRequested);
+        h->backend().releaseHeld();
+        QTRY_VERIFY(!dialog->cubit()->state().addPastedTableItemsState.isInProgress());
+        QTRY_VERIFY(!progress->isVisible());
+        const auto &s = dialog->cubit()->state();
+        QVERIFY(s.addPastedTableItemsState.isComplete());
+        QVERIFY(s.pastedRowsNotAdded.isEmpty());
+        QCOMPARE(s.pastedRowsRun.added, 2);
+        QCOMPARE(s.pastedRowsRun.total, 5);
+        QCOMPARE(int(lineBodies(QStringLiteral("demo-po-1")).size()), 2);
+        QCOMPARE(int(h->sent("GET", QStringLiteral("/purchase-orders/demo-po-1")).size()), 1);
+        const PurchaseOrder &after = *s.purchaseOrder.data;
+        QCOMPARE(int(after.items.size()), int(before.items.size()) + 2);
+        // Two lines of 2 x 10,00 on an order without discount or freight.
+        QCOMPARE(before.discountRate, qint64(0));
+        QCOMPARE(before.freight, qint64(0));
+        QCOMPARE(after.totalCost(), before.totalCost() + 4000);
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(),
+            QStringLiteral(
+                "Stopped: 2 of 5 lines were added to the order. The others were not added."));
+        GlobalBanner::clearBanner();
+    }
+
+    // A new order has no line to focus: "Add products" has the focus, so
+    // Enter works at once (it did nothing until Tab).
+    void aNewOrderOpensWithAddProductsFocused()
+    {
+        PurchaseOrderCreate create;
+        create.supplierUid = QStringLiteral("demo-supplier-nordic");
+        auto make
+            = h->purchases.createPurchaseOrder(create, DemoTenant::store(), DemoTenant::tenant());
+        const PurchaseOrder made = await(std::move(make));
+        QVERIFY(made.items.isEmpty());
+        auto *dialog = open(made.purchaseOrderUid);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QWidget *add = nullptr;
+        for (QWidget *w :
+            dialog->findChildren<QWidget *>(QStringLiteral("purchaseOrderAddProducts")))
+            if (w->isVisible())
+                add = w;
+        QVERIFY(add);
+        QTRY_VERIFY(
+            QApplication::focusWidget() == add || add->isAncestorOf(QApplication::focusWidget()));
     }
 
     void theOrderNamesWhoMadeItAndWhoChangedItLast()

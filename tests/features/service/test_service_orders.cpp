@@ -16,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace testing;
 
@@ -215,6 +216,58 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->searches().size(), 2);
         QVERIFY(cubit.filter().isPriorityFilterActive(PriorityENUM::highest));
+    }
+
+    // Text typed as the page opens, before its stores were read and its
+    // first search answered, lands in the search and keeps the focus there;
+    // only a user who typed nothing finds the focus on the first row.
+    void typedTextReachesTheSearchAndTheFirstRowWaits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed at once") << u"ab"_qs;
+        QTest::newRow("nothing typed") << QString();
+    }
+    void typedTextReachesTheSearchAndTheFirstRowWaits()
+    {
+        QFETCH(QString, typed);
+        standin::Override hold;
+        hold.held = true;
+        hold.passThrough = true;
+        hold.times = 1;
+        hold.heldAs = "stores";
+        h->backend().setOverride("GET", QStringLiteral("/v2/tenants/{t}/stores"), hold);
+        hold.heldAs = "search";
+        h->backend().setOverride("POST", h->servicePath(QStringLiteral("/search")), hold);
+        auto *page = new ServiceOrdersPage(h->screens(), h->window.get());
+        page->resize(h->window->size());
+        page->show();
+        QApplication::setActiveWindow(h->window.get());
+        QTRY_COMPARE(h->backend().heldCount("stores"), 1);
+        QTRY_VERIFY(page->hasFocus());
+        if (!typed.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        h->backend().releaseHeld("stores");
+        QTRY_VERIFY(page->list());
+        QTRY_COMPARE(h->backend().heldCount("search"), 1);
+        auto *search = page->list()->searchField();
+        QVERIFY(search);
+        QCOMPARE(search->text(), typed);
+        QApplication::setActiveWindow(h->window.get());
+        QCOMPARE(QApplication::focusWidget(), search->lineEdit());
+        h->backend().releaseHeld("search");
+        QTRY_VERIFY(!page->list()->rows().isEmpty());
+        if (typed.isEmpty()) {
+            QTRY_COMPARE(QApplication::focusWidget(), page->list()->rows().first());
+        } else {
+            // The first row's focus would come 20 ms after the rows: a
+            // later timer sees whether it came.
+            bool later = false;
+            QTimer::singleShot(60, page, [&later] { later = true; });
+            QTRY_VERIFY(later);
+            QCOMPARE(QApplication::focusWidget(), search->lineEdit());
+            QCOMPARE(search->text(), typed);
+        }
+        delete page;
     }
 
     void theFilterTextListsEveryField()

@@ -18,6 +18,7 @@
 #include "ui/focus/focus_moves.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
+#include "ui/keys/keyboard_handler.h"
 #include "ui/keys/keyboard_traversal.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
@@ -50,15 +51,42 @@ QWidget *row(QList<std::pair<QWidget *, int>> parts)
     return box;
 }
 
+// The next field by Tab. The phone's country button is passed over: it is
+// no field to type into, and the left arrow at the number's start reaches it.
+void tabTo(bool forward)
+{
+    QWidget *from = QApplication::focusWidget();
+    QWidget *next = nextInFocusOrder(from, forward);
+    while (next && next != from
+        && qobject_cast<GlobalPhoneNumberInputWidget *>(next->parentWidget())
+        && next->parentWidget()->focusProxy() != next)
+        next = nextInFocusOrder(next, forward);
+    if (next)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 // Up and down move between rows; left and right follow each field's own
-// rule at the ends of its text.
+// rule at the ends of its text. Tab reads the form as text (first name,
+// last name, phone, e-mail, ...): the traversal's own Tab goes down and
+// would pass the field beside.
 QWidget *traversed(QWidget *content)
 {
     KeyboardTraversalOptions options;
     options.arrowLeft = false;
     options.arrowRight = false;
-    options.tab = true;
-    return new GlobalKeyboardTraversalWidget(content, options);
+    options.tab = false;
+    auto *traversal = new GlobalKeyboardTraversalWidget(content, options);
+    KeyboardHandlerCallbacks keys;
+    keys.onTab = [] {
+        tabTo(true);
+        return KeyResult::handled;
+    };
+    addKeyHandler(traversal, std::move(keys));
+    addKeyHandler(traversal,
+        shortcutsHandler(ShortcutsHelper::createBindings({
+            ShortcutsHelper::custom(Qt::Key_Tab, false, true).bind([] { tabTo(false); }),
+        })));
+    return traversal;
 }
 
 QLabel *caption(const QString &text)

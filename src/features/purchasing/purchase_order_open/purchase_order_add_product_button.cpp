@@ -20,9 +20,11 @@
 #include "ui/display/rich_text_builder.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_touch_switch_widget.h"
+#include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -207,6 +209,75 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
         context, cubit, std::move(product), std::move(edited));
 }
 
+namespace {
+
+QString pastedRowsProgressText(const PurchaseOrderOpenState::PastedRowsRun &run)
+{
+    return t().purchaseOrderPasteProgressText(run.added, run.total);
+}
+
+} // namespace
+
+GlobalDialog *pastedRowsProgressDialog(PurchaseOrderOpenCubit *cubit, QWidget *parent)
+{
+    QPointer<PurchaseOrderOpenCubit> held(cubit);
+    const auto stop = [held] {
+        if (held)
+            held->onStopAddingPastedTableItems();
+    };
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    auto *text = new QLabel(pastedRowsProgressText(cubit->state().pastedRowsRun));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setProperty("role", QStringLiteral("bodyLarge"));
+    text->setObjectName(QStringLiteral("pastedRowsProgress"));
+    column->addWidget(text);
+    auto *button = GlobalButtonSecondary::closeOrDismiss(
+        t().purchaseOrderPasteStopButtonLabel(), stop, { .autofocus = true, .expandWidth = true });
+    button->setObjectName(QStringLiteral("pastedRowsStop"));
+    button->setAccessibleName(t().purchaseOrderPasteStopButtonLabel());
+    column->addWidget(button);
+    // Esc and the close button stop the run as the button does; the dialog
+    // itself goes only when the run has ended.
+    auto *dialog
+        = new GlobalDialog({ .title = t().purchaseOrderAddProductOptionPasteFromSpreadheet(),
+                               .barrierDismissible = false,
+                               .onClose = stop,
+                               .content = body },
+            parent);
+    dialog->setObjectName(QStringLiteral("pastedRowsProgressDialog"));
+    dialog->setAccessibleName(t().purchaseOrderAddProductOptionPasteFromSpreadheet());
+    QPointer<GlobalDialog> self(dialog);
+    QObject::connect(cubit, &CubitBase::stateChanged, dialog, [held, self, text, button] {
+        if (!held || !self)
+            return;
+        const PurchaseOrderOpenState &now = held->state();
+        if (!now.addPastedTableItemsState.isInProgress()) {
+            self->closeWithoutResult();
+            return;
+        }
+        text->setText(pastedRowsProgressText(now.pastedRowsRun));
+        button->setWorking(now.pastedRowsRun.stopRequested);
+    });
+    return dialog;
+}
+
+QCoro::Task<> addPastedRowsToPurchaseOrder(QPointer<QWidget> context,
+    QPointer<PurchaseOrderOpenCubit> cubit, QList<ParsedPurchaseOrderItemTableData> rows)
+{
+    if (!context || !cubit)
+        co_return;
+    // The run goes on in its own flow; the progress window over the order
+    // shows it and offers the stop, and closes when it ends.
+    startFlow(cubit.data(), cubit->onNewAddPastedTableItems(std::move(rows)));
+    if (!context || !cubit || !cubit->state().addPastedTableItemsState.isInProgress())
+        co_return;
+    co_await GlobalDialog::showAndWait(pastedRowsProgressDialog(cubit, context));
+}
+
 QCoro::Task<> pasteIntoPurchaseOrder(
     QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit)
 {
@@ -218,7 +289,7 @@ QCoro::Task<> pasteIntoPurchaseOrder(
     const auto rows = co_await std::move(paste);
     if (!context || !cubit || !rows || rows->isEmpty())
         co_return;
-    co_await cubit->onNewAddPastedTableItems(*rows);
+    co_await addPastedRowsToPurchaseOrder(context, cubit, *rows);
     if (context && cubit && !cubit->state().pastedRowsNotAdded.isEmpty())
         co_await offerPastedRowsNotAdded(context, cubit);
 }
@@ -234,7 +305,7 @@ QCoro::Task<> offerPastedRowsNotAdded(
         const auto again = co_await std::move(ask);
         if (!context || !cubit || !again.value_or(false))
             co_return;
-        co_await cubit->onNewAddPastedTableItems(rest);
+        co_await addPastedRowsToPurchaseOrder(context, cubit, rest);
     }
 }
 

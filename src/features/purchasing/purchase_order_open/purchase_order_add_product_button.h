@@ -10,7 +10,9 @@
 
 #include <QList>
 
+class GlobalDialog;
 class PurchaseOrderOpenCubit;
+struct ParsedPurchaseOrderItemTableData;
 struct PurchaseOrder;
 struct StoreProduct;
 
@@ -31,5 +33,13 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
 // the rows not added are offered again, alone.
 QCoro::Task<> pasteIntoPurchaseOrder(
     QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit);
+// The window of a run of pasted rows: "Adding lines: n of N" and the stop
+// button (object names "pastedRowsProgressDialog", "pastedRowsProgress",
+// "pastedRowsStop"); it closes itself when the cubit's run has ended.
+GlobalDialog *pastedRowsProgressDialog(PurchaseOrderOpenCubit *cubit, QWidget *parent);
+// The rows onto the order behind a window that counts them ("n of N") and
+// stops the run on its button or Esc; it closes when the run has ended.
+QCoro::Task<> addPastedRowsToPurchaseOrder(QPointer<QWidget> context,
+    QPointer<PurchaseOrderOpenCubit> cubit, QList<ParsedPurchaseOrderItemTableData> rows);
 QCoro::Task<> offerPastedRowsNotAdded(
     QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit);

@@ -345,16 +345,15 @@ void PurchaseOrderDialog::onStateChanged(
     };
     const QString number
         = now.purchaseOrder.data ? now.purchaseOrder.data->purchaseNumber : QString();
-    // The overlay follows the operations that block the dialog while they run.
+    // The overlay follows the operations that block the dialog while they
+    // run; pasted rows have their own progress window, with a stop.
     const bool blocking = now.updateGeneralDataState.isInProgress()
-        || now.addPastedTableItemsState.isInProgress() || now.updateStatusState.isInProgress()
-        || now.downloadOrderAsPdfState.isInProgress() || now.printOrderAsPdfState.isInProgress()
-        || now.deleteOrderState.isInProgress() || now.archiveOrderState.isInProgress()
-        || now.recalculateFreightCostState.isInProgress()
+        || now.updateStatusState.isInProgress() || now.downloadOrderAsPdfState.isInProgress()
+        || now.printOrderAsPdfState.isInProgress() || now.deleteOrderState.isInProgress()
+        || now.archiveOrderState.isInProgress() || now.recalculateFreightCostState.isInProgress()
         || now.updateSupplierProductPurchasePriceState.isInProgress();
     const bool wasBlocking = before.updateGeneralDataState.isInProgress()
-        || before.addPastedTableItemsState.isInProgress() || before.updateStatusState.isInProgress()
-        || before.downloadOrderAsPdfState.isInProgress()
+        || before.updateStatusState.isInProgress() || before.downloadOrderAsPdfState.isInProgress()
         || before.printOrderAsPdfState.isInProgress() || before.deleteOrderState.isInProgress()
         || before.archiveOrderState.isInProgress()
         || before.recalculateFreightCostState.isInProgress()
@@ -377,6 +376,10 @@ void PurchaseOrderDialog::onStateChanged(
             break;
         }
     }
+    if (now.addPastedTableItemsState.isComplete() && !before.addPastedTableItemsState.isComplete()
+        && now.pastedRowsRun.stopRequested)
+        GlobalBanner::showWarningBanner(
+            t().purchaseOrderPasteStoppedMessage(now.pastedRowsRun.added, now.pastedRowsRun.total));
     if (now.updateItemState.isComplete() && now.updateItemState.data)
         GlobalBanner::showSuccessBanner(
             t().purchaseOrderProductEditedBannerText(now.updateItemState.data->productName));
@@ -514,23 +517,23 @@ void PurchaseOrderDialog::renderBody()
                 details->setFocus(Qt::OtherFocusReason);
         });
         QPointer<QWidget> actions(m_actions);
-        m_table->setOnEmptied([actions, details] {
-            // The actions row is built again on the same change: the button
-            // to focus is the one it shows next, known once that is done.
-            const auto focusAdd = [actions, details] {
-                QWidget *add = nullptr;
-                for (QWidget *w : actions ? actions->findChildren<QWidget *>(
-                                      QStringLiteral("purchaseOrderAddProducts"))
-                                          : QList<QWidget *> {})
-                    if (!w->isHidden())
-                        add = w;
-                QWidget *to = add ? add : details.data();
-                if (!to)
-                    return;
-                if (!to->isVisible() && to->parentWidget() && to->parentWidget()->isVisible())
-                    to->show();
-                to->setFocus(Qt::OtherFocusReason);
-            };
+        // The actions row is built again on the same change: the button to
+        // focus is the one it shows next, known once that is done.
+        const auto focusAdd = [actions, details] {
+            QWidget *add = nullptr;
+            for (QWidget *w : actions
+                    ? actions->findChildren<QWidget *>(QStringLiteral("purchaseOrderAddProducts"))
+                    : QList<QWidget *> {})
+                if (!w->isHidden())
+                    add = w;
+            QWidget *to = add ? add : details.data();
+            if (!to)
+                return;
+            if (!to->isVisible() && to->parentWidget() && to->parentWidget()->isVisible())
+                to->show();
+            to->setFocus(Qt::OtherFocusReason);
+        };
+        m_table->setOnEmptied([actions, focusAdd] {
             if (actions)
                 QMetaObject::invokeMethod(actions, focusAdd, Qt::QueuedConnection);
         });
@@ -543,7 +546,12 @@ void PurchaseOrderDialog::renderBody()
             }
             return KeyResult::ignored;
         });
-        m_table->focusFirstRow();
+        // An order without lines (a new one) has no first row: its main
+        // action, adding products, takes the focus so that Enter opens it.
+        if (order.items.isEmpty())
+            QMetaObject::invokeMethod(m_actions, focusAdd, Qt::QueuedConnection);
+        else
+            m_table->focusFirstRow();
         return;
     }
     // The information row follows the order (totals, note, dates).

@@ -71,6 +71,9 @@ public:
     // The pasted rows one after the other, each once; after a failure the
     // order is read again and the rows not added are kept for another try.
     QCoro::Task<> onNewAddPastedTableItems(QList<ParsedPurchaseOrderItemTableData> rows);
+    // The run of pasted rows ends after the line on its way; the lines
+    // added stay on the order, the others are not sent.
+    void onStopAddingPastedTableItems();
     // The freight as the supplier's percentage of the goods value.
     QCoro::Task<> onRecalculateFreightCost();
     QCoro::Task<> onUpdateSupplierProductPurchasePrice(

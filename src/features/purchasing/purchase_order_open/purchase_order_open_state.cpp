@@ -63,6 +63,7 @@ PurchaseOrderOpenState PurchaseOrderOpenState::copyWith(Changes c) const
     next.confirmedReceivements = c.confirmedReceivements.value_or(confirmedReceivements);
     next.itemSortingSetting = c.itemSortingSetting.value_or(itemSortingSetting);
     next.pastedRowsNotAdded = c.pastedRowsNotAdded.value_or(pastedRowsNotAdded);
+    next.pastedRowsRun = c.pastedRowsRun.value_or(pastedRowsRun);
     next.goodsValueFreightSettledFor = c.goodsValueFreightSettledFor ? c.goodsValueFreightSettledFor
                                                                      : goodsValueFreightSettledFor;
     return next;

@@ -117,6 +117,15 @@ struct PurchaseOrderOpenState {
     // The pasted rows a failed run did not add: offered again, alone, so no
     // row is added twice.
     QList<ParsedPurchaseOrderItemTableData> pastedRowsNotAdded = {};
+    // How far the run of pasted rows has come, and whether the user stopped
+    // it; kept after the run so the screen can say where it stopped.
+    struct PastedRowsRun {
+        int added = 0;
+        int total = 0;
+        bool stopRequested = false;
+        bool operator==(const PastedRowsRun &) const = default;
+    };
+    PastedRowsRun pastedRowsRun = {};
     // The goods value the freight was last settled against here (the order
     // as read, or its freight saved): the freight question is only asked
     // once the lines or the discount moved it.
@@ -149,6 +158,7 @@ struct PurchaseOrderOpenState {
         std::optional<QList<Receivement>> confirmedReceivements = {};
         std::optional<PurchaseOrderItemSortingSetting> itemSortingSetting = {};
         std::optional<QList<ParsedPurchaseOrderItemTableData>> pastedRowsNotAdded = {};
+        std::optional<PastedRowsRun> pastedRowsRun = {};
         std::optional<qint64> goodsValueFreightSettledFor = {};
     };
     PurchaseOrderOpenState copyWith(Changes changes) const;

@@ -13,6 +13,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/widgets/global_button.h"
@@ -20,7 +21,9 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +80,10 @@ ServiceOrdersPage::ServiceOrdersPage(ServiceScreens screens, QWidget *parent)
     m_column->setContentsMargins(0, 0, 0, 0);
     m_working = new GlobalWorkingIndicatorWidget(50);
     m_column->addWidget(m_working, 1, Qt::AlignCenter);
+    // Until the stores are read there is no search field: the page holds
+    // the keyboard and keeps what is typed for the field.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
     addKeyHandler(this,
         shortcutsHandler(ShortcutsHelper::createBindings(
             { ShortcutsHelper::defined().filter.bind([this] { openFilter(); }) })));
@@ -164,6 +171,28 @@ void ServiceOrdersPage::build()
                 startFlow(this, openOrder(data->items.at(row)));
         });
     m_column->addWidget(m_list, 1);
+    const bool heldTheKeyboard = hasFocus();
+    setFocusPolicy(Qt::NoFocus);
+    // The search takes over the keyboard, with what was typed so far.
+    if (auto *search = m_list->searchField()) {
+        if (!m_typedAhead.isEmpty())
+            search->setText(std::exchange(m_typedAhead, QString()));
+        if (heldTheKeyboard || !search->text().isEmpty())
+            search->lineEdit()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ServiceOrdersPage::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!m_list && printable) {
+        m_typedAhead += text;
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QCoro::Task<> ServiceOrdersPage::openOrder(ServiceOrder order)

@@ -35,6 +35,9 @@ public:
 
     void openFilter();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QCoro::Task<> loadStores();
     void build();
@@ -46,6 +49,8 @@ private:
     QList<Store> m_stores;
     ServiceOrdersCubit *m_cubit = nullptr;
     ListSearchPageLayoutWidget *m_list = nullptr;
+    // Typed while the page was still reading its stores.
+    QString m_typedAhead;
     GlobalButtonBody *m_filterButton = nullptr;
     GlobalCountBubbleWidget *m_filterCount = nullptr;
 };
