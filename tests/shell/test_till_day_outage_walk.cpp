@@ -9,6 +9,7 @@
 #include "demo_tills_state.h"
 #include "device_test_support.h"
 #include "held_answer.h"
+#include "manual_exchange_clock.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
 #include "till_day_keys.h"
@@ -40,7 +41,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 using namespace testing;
 using namespace testing::tillday;
@@ -99,18 +99,24 @@ private Q_SLOTS:
     // the stored line and takes the scan as done.
     void aScanTheBackendNeverAnswersShowsTheStoredLine()
     {
+        // No exchange's limit passes but the one the walk passes itself.
+        ManualExchangeClock clock;
         startASaleWithAHelmet();
         if (QTest::currentTestFailed())
             return;
-        const auto limit = HttpClientWithMiddleware::silenceLimit();
-        // Long enough for the stand-in's other answers on a loaded machine.
-        HttpClientWithMiddleware::setSilenceLimit(std::chrono::seconds(2));
-        const auto restore
-            = qScopeGuard([limit] { HttpClientWithMiddleware::setSilenceLimit(limit); });
         standin::Override once;
         once.times = 1;
         HeldAnswer add(*root->backend, "POST", kItemsPath, once);
-        scanUntilAnswered(kCupEanOfOutages);
+        bool started = false;
+        const auto watch = connect(&sale(), &SaleCubit::stateChanged, this,
+            [this, &started] { started |= sale().state().productAddState.isInProgress(); });
+        scan(kCupEanOfOutages);
+        QVERIFY2(add.waitUntilHeld(), qPrintable(keyboardHolder()));
+        QVERIFY(started);
+        disconnect(watch);
+        QCOMPARE(clock.underWay("POST", kItemsPath), 1);
+        clock.advance(HttpClientWithMiddleware::kSilenceLimit, "POST", kItemsPath);
+        QTRY_VERIFY2(!sale().state().productAddState.isInProgress(), qPrintable(keyboardHolder()));
         QCOMPARE(backendLines(), 2);
         QTRY_COMPARE(lines(), 2);
         QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));

@@ -46,6 +46,40 @@ QCoro::Task<> runAwaited(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> sta
 
 } // namespace await_detail
 
+// A task left running while the test acts on what it waits for; result()
+// then awaits its end as await() does.
+template <class T> class Running {
+public:
+    explicit Running(QCoro::Task<T> task)
+        : m_state(std::make_shared<await_detail::AwaitState<T>>())
+        , m_runner(await_detail::runAwaited<T>(std::move(task), m_state))
+    {
+    }
+    bool done() const { return m_state->done; }
+    T result(std::chrono::milliseconds limit = std::chrono::seconds(60))
+    {
+        if (!m_state->done) {
+            QEventLoop loop;
+            m_state->loop = &loop;
+            QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+            loop.exec();
+            m_state->loop = nullptr;
+        }
+        if (!m_state->done) {
+            qWarning("await: the task did not finish within %lld ms", qint64(limit.count()));
+            throw std::runtime_error("the awaited task did not finish in time");
+        }
+        if (m_state->error)
+            std::rethrow_exception(m_state->error);
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*m_state->result);
+    }
+
+private:
+    std::shared_ptr<await_detail::AwaitState<T>> m_state;
+    QCoro::Task<> m_runner;
+};
+
 // Runs the task to its end in a nested event loop and hands back its value
 // or rethrows its error. (QCoro's own waitFor never returns when the task
 // throws.) A task that has not finished after the time limit throws here, so
@@ -54,23 +88,7 @@ QCoro::Task<> runAwaited(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> sta
 template <class T>
 T await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(60))
 {
-    auto state = std::make_shared<await_detail::AwaitState<T>>();
-    auto runner = await_detail::runAwaited<T>(std::move(task), state);
-    if (!state->done) {
-        QEventLoop loop;
-        state->loop = &loop;
-        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-        loop.exec();
-        state->loop = nullptr;
-    }
-    if (!state->done) {
-        qWarning("await: the task did not finish within %lld ms", qint64(limit.count()));
-        throw std::runtime_error("the awaited task did not finish in time");
-    }
-    if (state->error)
-        std::rethrow_exception(state->error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*state->result);
+    return Running<T>(std::move(task)).result(limit);
 }
 
 } // namespace testing

@@ -1,6 +1,7 @@
 #include "api/http/http_client_with_middleware.h"
 
 #include "api/http/client_exception.h"
+#include "api/http/exchange_clock.h"
 #include "device/network_manager.h"
 #include "foundation/request_exceptions.h"
 
@@ -26,12 +27,6 @@ QPointer<QNetworkAccessManager> &sharedNetwork()
 {
     static QPointer<QNetworkAccessManager> network;
     return network;
-}
-
-std::chrono::milliseconds &sharedSilenceLimit()
-{
-    static std::chrono::milliseconds limit = HttpClientWithMiddleware::kDefaultSilenceLimit;
-    return limit;
 }
 
 // A request body Qt may read only once. Qt's HTTP layer sends a request
@@ -74,6 +69,69 @@ protected:
 
 private:
     QByteArray m_bytes;
+};
+
+// The exchange's silence limit and deadline, from its send to the end of its
+// answer. Past either it is aborted, which ends it as a transport failure.
+class ExchangeLimits {
+public:
+    ExchangeLimits(QNetworkReply *reply, const QString &verb, const QUrl &url,
+        std::chrono::milliseconds deadline)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->reply = reply;
+        m_state->deadline = deadline;
+        const std::weak_ptr<State> weak = m_state;
+        m_state->watch = ExchangeClock::instance().start(verb, url, [weak] {
+            if (const auto state = weak.lock())
+                state->check();
+        });
+        const auto heard = [weak] {
+            if (const auto state = weak.lock())
+                state->lastHeard = state->watch->elapsed();
+        };
+        // Every piece of the answer comes with readyRead; Qt's progress
+        // signals come at most every so often.
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, heard);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, heard);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, heard);
+        m_state->arm();
+    }
+    ExchangeLimits(const ExchangeLimits &) = delete;
+    ExchangeLimits &operator=(const ExchangeLimits &) = delete;
+
+private:
+    struct State {
+        QPointer<QNetworkReply> reply;
+        std::unique_ptr<ExchangeClock::Watch> watch;
+        std::chrono::milliseconds deadline {};
+        std::chrono::milliseconds lastHeard {};
+
+        void arm()
+        {
+            watch->wakeAt(std::min(lastHeard + HttpClientWithMiddleware::kSilenceLimit, deadline));
+        }
+        void check()
+        {
+            const auto now = watch->elapsed();
+            if (now < deadline && now - lastHeard < HttpClientWithMiddleware::kSilenceLimit) {
+                arm();
+                return;
+            }
+            // Aborted from the event loop: the abort finishes the exchange at
+            // once, and what awaits it must not end this watch's wake-up
+            // from inside it.
+            if (reply)
+                QMetaObject::invokeMethod(
+                    reply.data(),
+                    [r = reply] {
+                        if (r)
+                            r->abort();
+                    },
+                    Qt::QueuedConnection);
+        }
+    };
+    std::shared_ptr<State> m_state;
 };
 
 bool isIdempotent(const QString &verb)
@@ -206,23 +264,22 @@ std::shared_ptr<HttpClientWithMiddleware> HttpClientWithMiddleware::build(
 QNetworkAccessManager &HttpClientWithMiddleware::network()
 {
     auto &network = sharedNetwork();
-    if (!network) {
+    // No transfer timeout of Qt's: the silence limit is this client's own,
+    // on the exchange clock, beside the deadline.
+    if (!network)
         network = new QNetworkAccessManager(QCoreApplication::instance());
-        network->setTransferTimeout(int(sharedSilenceLimit().count()));
-    }
     return *network;
 }
 
-std::chrono::milliseconds HttpClientWithMiddleware::silenceLimit()
+std::chrono::milliseconds HttpClientWithMiddleware::deadline(
+    const HttpHeaders &requestHeaders, const HttpBody &body)
 {
-    return sharedSilenceLimit();
-}
-
-void HttpClientWithMiddleware::setSilenceLimit(std::chrono::milliseconds limit)
-{
-    sharedSilenceLimit() = limit;
-    if (auto &network = sharedNetwork())
-        network->setTransferTimeout(int(limit.count()));
+    if (std::holds_alternative<QByteArray>(body))
+        return kUploadDeadline;
+    if (requestHeaders.value(QStringLiteral("Accept"))
+            .contains(QLatin1StringView("application/pdf"), Qt::CaseInsensitive))
+        return kPdfDeadline;
+    return kJsonDeadline;
 }
 
 void HttpClientWithMiddleware::resetNetwork()
@@ -343,6 +400,12 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     };
     const auto intake = std::make_shared<AnswerIntake>();
     reply->setReadBufferSize(kAnswerReadAheadBytes);
+    // A request sent with a body (an empty one too) starts on the next turn
+    // of the event loop, and Qt's reading under it does not learn of a read
+    // buffer set before then: it would read the whole answer into memory
+    // however fast it comes. Set again once started, it holds.
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(kAnswerReadAheadBytes); }, Qt::QueuedConnection);
     const auto take = [reply, outgoing, intake] {
         // Aborted (cut off, or silent past the limit): nothing more to read.
         if (intake->refusedAt > 0 || !reply->isOpen())
@@ -361,7 +424,10 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    co_await reply;
+    {
+        const ExchangeLimits limits(reply, verb, url, deadline(outgoing, body));
+        co_await reply;
+    }
     take(); // what came with the end
     if (intake->refusedAt > 0)
         throw ResponseTooLargeException(intake->refusedAt);

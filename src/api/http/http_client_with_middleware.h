@@ -6,10 +6,12 @@
 // wrong while the answer is read into ClientException. All instances share
 // one QNetworkAccessManager, created on the first send, with TLS
 // verification as Qt does it (on). An exchange that stays silent (not a
-// byte either way) for the silence limit ends as a transport failure: a
-// backend or a road to it that accepts the connection and never answers
-// would otherwise keep the screen waiting for good, and the checks for a
-// lost answer would never start.
+// byte either way) for the silence limit, or that is still under way at the
+// deadline of its kind, ends as a transport failure: a backend or a road to
+// it that accepts the connection and never answers, or answers a byte now
+// and then, would otherwise keep the screen waiting for good, and the checks
+// for a lost answer would never start. Both limits are measured on the
+// ExchangeClock.
 
 #include "api/http/middleware_contract.h"
 #include "api/http/request_data.h"
@@ -44,10 +46,17 @@ public:
 
     // A working day's backend answers well within it; a report the backend
     // computes for long still sends its headers first.
-    static constexpr std::chrono::milliseconds kDefaultSilenceLimit { 30'000 };
-    static std::chrono::milliseconds silenceLimit();
-    // For requests sent from now on; tests shorten it around one exchange.
-    static void setSilenceLimit(std::chrono::milliseconds limit);
+    static constexpr std::chrono::milliseconds kSilenceLimit { 30'000 };
+    // The longest an exchange may take from its send to its answer's last
+    // byte, however steadily the bytes come: a JSON answer at its bound on
+    // a slow store line, a PDF or an upload (a request with a raw body) of
+    // tens of megabytes.
+    static constexpr std::chrono::milliseconds kJsonDeadline { 120'000 };
+    static constexpr std::chrono::milliseconds kPdfDeadline { 600'000 };
+    static constexpr std::chrono::milliseconds kUploadDeadline { 600'000 };
+    // The deadline of an exchange with these request headers and body.
+    static std::chrono::milliseconds deadline(
+        const HttpHeaders &requestHeaders, const HttpBody &body);
 
     // How many times one call may repair and resend a request after a
     // device-token refresh answer.

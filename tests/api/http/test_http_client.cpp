@@ -8,9 +8,9 @@
 #include "foundation/request_exceptions.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "manual_exchange_clock.h"
 #include "test_registry.h"
 
-#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -271,7 +271,8 @@ private Q_SLOTS:
     }
 
     // A backend (or a proxy on the way) that takes the request and never
-    // answers: the exchange ends at the silence limit as a lost connection,
+    // answers: the exchange is under way until the silence limit and ends
+    // there as a lost connection,
     // and the process learns that the backend does not answer, whatever the
     // verb. The backend may have acted on it (the answer is held, not
     // refused), which is why it must end as no answer rather than wait.
@@ -285,16 +286,19 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, verb);
         LinkedDevice d;
-        const auto limit = HttpClientWithMiddleware::silenceLimit();
-        HttpClientWithMiddleware::setSilenceLimit(std::chrono::milliseconds(300));
-        const auto restore
-            = qScopeGuard([limit] { HttpClientWithMiddleware::setSilenceLimit(limit); });
+        testing::ManualExchangeClock clock;
         d.backend.setOverride(verb, QStringLiteral("/v2/health"), testing::heldUntilReleased());
         NetworkManager::instance().notifyBackendAnswered(true);
         auto client = HttpClientWithMiddleware::build({});
         const QUrl url = d.url(QStringLiteral("/health"));
-        auto call = verb == "GET" ? client->get(url) : client->post(url, {}, QStringLiteral("{}"));
-        QVERIFY_THROWS_EXCEPTION(NoInternetConnectionException, testing::await(std::move(call)));
+        testing::Running<HttpResponse> call(
+            verb == "GET" ? client->get(url) : client->post(url, {}, QStringLiteral("{}")));
+        QTRY_COMPARE(d.backend.heldCount(), 1);
+        clock.advance(HttpClientWithMiddleware::kSilenceLimit - std::chrono::milliseconds(1));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!call.done());
+        clock.advance(std::chrono::milliseconds(1));
+        QVERIFY_THROWS_EXCEPTION(NoInternetConnectionException, call.result());
         QVERIFY(!NetworkManager::instance().isBackendAnswering());
         QCOMPARE(d.backend.heldCount(), 1);
         // Sent only once: the transport does not try the write again.
