@@ -313,12 +313,12 @@ private Q_SLOTS:
     // backslashes once made the matcher give up, and every line after them
     // was shown as it came. Each row's text comes first in a 500 answer's
     // plain-text body, then a password line and an authorization line; the
-    // request log's entry and the text rule show neither secret, and keep
-    // the lines themselves.
+    // request log's entry (a text body kept as a JSON string, under its cut
+    // of 32 KiB) and the text rule show neither secret, and keep the lines.
     void noTextBeforeTheSecretsUnmasksThem_data()
     {
         QTest::addColumn<QString>("before");
-        for (const int run : { 2, 30, 31, 32, 40, 100, 1000, 20000 })
+        for (const int run : { 2, 30, 31, 32, 40, 100, 1000, 15000 })
             QTest::addRow("a quote and %d backslashes", run) << u"\""_qs + QString(run, u'\\');
         for (const int run : { 31, 40 }) {
             QTest::addRow("a quote, %d backslashes and a quote", run)
@@ -356,9 +356,9 @@ private Q_SLOTS:
             const QString tail = shown.right(160);
             QVERIFY2(!shown.contains(u"LeakedPw123"), qPrintable(consumer + u": "_qs + tail));
             QVERIFY2(!shown.contains(u"eyJhbGci"), qPrintable(consumer + u": "_qs + tail));
-            QVERIFY2(shown.contains(u"\npassword: "_qs + secretMask.toString()),
+            QVERIFY2(shown.contains(u"password: "_qs + secretMask.toString()),
                 qPrintable(consumer + u": "_qs + tail));
-            QVERIFY2(shown.contains(u"\nAuthorization: Bearer "_qs + secretMask.toString()),
+            QVERIFY2(shown.contains(u"Authorization: Bearer "_qs + secretMask.toString()),
                 qPrintable(consumer + u": "_qs + tail));
         }
     }
