@@ -87,26 +87,48 @@ QStringList wordsOf(QStringView name)
     return words;
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
 // A JSON escape undone at every level of nesting ("pass\\u0077ord" and
-// "pass\u0077ord" both give "password"); other backslashes dropped.
+// "pass\u0077ord" both give "password"); other backslashes dropped, an
+// escaped backslash as well. One pass: a pattern restarted at every
+// backslash of a long run cost the square of its length.
 QString unescapedName(QStringView name)
 {
     if (!name.contains(u'\\'))
         return name.toString();
-    static const QRegularExpression unicode(QStringLiteral(R"re(\\+u([0-9A-Fa-f]{4}))re"));
     QString out;
-    qsizetype last = 0;
-    const QString text = name.toString();
-    auto it = unicode.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += QChar(char16_t(m.capturedView(1).toUInt(nullptr, 16)));
-        last = m.capturedEnd();
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size();) {
+        if (name.at(i) != u'\\') {
+            out += name.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < name.size() && name.at(j) == u'\\')
+            ++j;
+        i = j;
+        if (j + 4 < name.size() && name.at(j) == u'u' && isHexDigit(name.at(j + 1))
+            && isHexDigit(name.at(j + 2)) && isHexDigit(name.at(j + 3))
+            && isHexDigit(name.at(j + 4))) {
+            const QChar decoded(char16_t(name.mid(j + 1, 4).toUInt(nullptr, 16)));
+            if (decoded != u'\\')
+                out += decoded;
+            i = j + 5;
+        }
     }
-    out += QStringView(text).mid(last);
-    out.remove(u'\\');
     return out;
+}
+
+// The first line break in [from, to), or -1: searched no further than the
+// value, so that many values on one long line cost their own length.
+qsizetype firstLineBreak(const QString &text, qsizetype from, qsizetype to)
+{
+    const qsizetype at = QStringView(text).mid(from, to - from).indexOf(u'\n');
+    return at < 0 ? -1 : from + at;
 }
 
 qsizetype backslashesBefore(const QString &text, qsizetype at)
@@ -191,23 +213,18 @@ qsizetype afterLineBreakEscapes(const QString &text, qsizetype from)
     return i;
 }
 
-// `name: value`, `name=value` and `"name": value` pairs whose name is
-// secret, at any level of JSON-in-a-string escaping.
-constexpr qsizetype kPairSearchSpan = 8192;
-constexpr qsizetype kPairSearchOverlap = 2048;
-
 // The next match of a pattern from `from`, searched a span ahead at a time,
 // the spans overlapping by more than a match is long: a run of thousands of
 // escapes seen whole ran the matcher out of stack, the match failed, and
 // the masking ended there. A span it fails in costs that span's matches
-// only.
+// only. The text's UTF-16 must be valid (see withValidUtf16).
 QRegularExpressionMatch nextMatchBySpans(const QRegularExpression &pattern, const QString &text,
     qsizetype from, qsizetype span, qsizetype overlap)
 {
     for (qsizetype searchFrom = from;;) {
         const qsizetype spanEnd = std::min(text.size(), searchFrom + span);
         // Checking the whole text's UTF-16 on every call would make the
-        // scan quadratic; the text is a QString, valid by construction.
+        // scan quadratic; it was made valid once before.
         auto m = pattern.match(QStringView(text).left(spanEnd), searchFrom,
             QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
         if (m.hasMatch() || spanEnd == text.size())
@@ -216,15 +233,191 @@ QRegularExpressionMatch nextMatchBySpans(const QRegularExpression &pattern, cons
     }
 }
 
+bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiWordChar(QChar c)
+{
+    return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+// A name of a pair and what follows it: blanks, ":" or "=", blanks.
+struct PairName {
+    qsizetype nameStart = -1;
+    qsizetype nameLength = 0;
+    // The level of escaping of a double-quoted name (the backslashes
+    // before its quotes), 0 for the other forms.
+    int depth = 0;
+    qsizetype separatorStart = -1;
+    qsizetype end = -1;
+
+    bool found() const { return end >= 0; }
+};
+
+// The end of `blanks [:=] blanks` at `at`, or -1.
+qsizetype separatorEnd(const QString &text, qsizetype at)
+{
+    qsizetype i = at;
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    if (i >= text.size() || (text.at(i) != u':' && text.at(i) != u'='))
+        return -1;
+    ++i;
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    return i;
+}
+
+// A double-quoted name whose opening quote follows the backslashes from
+// `at`: up to 8 of them, the same number before its closing quote, which
+// is the first quote after the opening one. Its backslashes stand before
+// another character, a run of one not before a "u" unless that starts a
+// \uXXXX escape; those left before the closing quote beyond its level are
+// an escaped backslash or more (two and over, never one).
+PairName quotedPairName(const QString &text, qsizetype at)
+{
+    qsizetype quote = at;
+    while (quote < text.size() && text.at(quote) == u'\\')
+        ++quote;
+    const qsizetype depth = quote - at;
+    if (depth > 8 || quote >= text.size() || text.at(quote) != u'"')
+        return {};
+    qsizetype i = quote + 1;
+    qsizetype before = 0;
+    while (true) {
+        if (i >= text.size())
+            return {};
+        const QChar c = text.at(i);
+        if (c == u'"')
+            break;
+        if (c != u'\\') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && text.at(j) == u'\\')
+            ++j;
+        if (j >= text.size())
+            return {};
+        if (text.at(j) == u'"') {
+            before = j - i;
+            i = j;
+            break;
+        }
+        if (j - i == 1 && text.at(j) == u'u'
+            && !(j + 4 < text.size() && isHexDigit(text.at(j + 1)) && isHexDigit(text.at(j + 2))
+                && isHexDigit(text.at(j + 3)) && isHexDigit(text.at(j + 4))))
+            return {};
+        i = j;
+    }
+    if (before < depth || before - depth == 1)
+        return {};
+    const qsizetype end = separatorEnd(text, i + 1);
+    if (end < 0)
+        return {};
+    return { quote + 1, i - depth - quote - 1, int(depth), i + 1, end };
+}
+
+// A single-quoted name without backslashes.
+PairName singleQuotedPairName(const QString &text, qsizetype at)
+{
+    qsizetype i = at + 1;
+    while (i < text.size() && text.at(i) != u'\'' && text.at(i) != u'\\')
+        ++i;
+    if (i >= text.size() || text.at(i) != u'\'')
+        return {};
+    const qsizetype end = separatorEnd(text, i + 1);
+    if (end < 0)
+        return {};
+    return { at + 1, i - at - 1, 0, i + 1, end };
+}
+
+bool isBareNameChar(QChar c)
+{
+    return isAsciiWordChar(c) || c == u'.' || c == u'-';
+}
+
+// Up to three bare words ("security code: 123") from the start of a word
+// at `at`, the first of which runs to `firstEnd`, its dots and dashes
+// included; the others are letters, digits, "_" and "-", one blank apart.
+PairName barePairName(const QString &text, qsizetype at, qsizetype firstEnd)
+{
+    qsizetype i = firstEnd;
+    for (int word = 0; word < 2; ++word) {
+        if (i + 1 >= text.size() || text.at(i) != u' ' || !isAsciiLetter(text.at(i + 1)))
+            break;
+        i += 2;
+        while (i < text.size() && (isAsciiWordChar(text.at(i)) || text.at(i) == u'-'))
+            ++i;
+    }
+    const qsizetype end = separatorEnd(text, i);
+    if (end < 0)
+        return {};
+    return { at, i - at, 0, i, end };
+}
+
+// The first pair name at or after `from`: a double-quoted name (its quote
+// preceded by as many backslashes as its level of escaping, the same before
+// the closing one), a single-quoted one, or up to three bare words; then
+// ":" or "=". One pass over the text, trying each place a name can start
+// once and reading ahead of it no further than its next quote, or past its
+// three words and the blanks after them: a pattern that backtracked over a
+// run of backslashes ran out of its step limit on a few dozen, and
+// everything after them was shown unmasked.
+PairName nextPairName(const QString &text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size();) {
+        const QChar c = text.at(at);
+        if (c == u'\\') {
+            // Only the last 8 backslashes before a quote can open a name.
+            qsizetype runEnd = at;
+            while (runEnd < text.size() && text.at(runEnd) == u'\\')
+                ++runEnd;
+            if (runEnd >= text.size() || text.at(runEnd) != u'"') {
+                at = runEnd;
+                continue;
+            }
+            for (at = std::max(at, runEnd - 8); at < runEnd; ++at) {
+                if (const PairName name = quotedPairName(text, at); name.found())
+                    return name;
+            }
+        } else if (c == u'"') {
+            if (const PairName name = quotedPairName(text, at); name.found())
+                return name;
+            ++at;
+        } else if (c == u'\'') {
+            if (const PairName name = singleQuotedPairName(text, at); name.found())
+                return name;
+            ++at;
+        } else if ((isAsciiLetter(c) || c == u'_')
+            && (at == 0 || !isAsciiWordChar(text.at(at - 1)))) {
+            qsizetype firstEnd = at + 1;
+            while (firstEnd < text.size() && isBareNameChar(text.at(firstEnd)))
+                ++firstEnd;
+            if (const PairName name = barePairName(text, at, firstEnd); name.found())
+                return name;
+            // A later start inside the same first word ends where this one
+            // does, and fails as it did.
+            at = firstEnd;
+        } else {
+            ++at;
+        }
+    }
+    return {};
+}
+
+// `name: value`, `name=value` and `"name": value` pairs whose name is
+// secret, at any level of JSON-in-a-string escaping.
 QString maskPairs(const QString &text)
 {
-    // A name: double-quoted (its quote preceded by as many backslashes as
-    // its level of escaping, the same before the closing one), single-quoted,
-    // or up to three bare words ("security code: 123"); then ":" or "=".
-    // A quoted run is taken whole ("++"): matched a character at a time, a
-    // value of some 20,000 characters ran the matcher out of stack.
-    static const QRegularExpression pair(QStringLiteral(
-        R"re((?:(\\{0,8})"((?:[^"\\]++|\\+u[0-9A-Fa-f]{4}|\\+[^"u])*)\1"|'([^'\\]*)'|\b([A-Za-z_][A-Za-z0-9_.\-]*(?: [A-Za-z][A-Za-z0-9_\-]*){0,2}))(\s*[:=]\s*))re"));
     if (!text.contains(u':') && !text.contains(u'='))
         return text;
 
@@ -232,20 +425,17 @@ QString maskPairs(const QString &text)
     qsizetype last = 0;
     qsizetype from = 0;
     while (from < text.size()) {
-        // A name is short: spans overlapping by more than one is long.
-        const auto m = nextMatchBySpans(pair, text, from, kPairSearchSpan, kPairSearchOverlap);
-        if (!m.hasMatch())
+        const PairName pair = nextPairName(text, from);
+        if (!pair.found())
             break;
-        from = m.capturedEnd();
-        const QStringView name = m.capturedStart(2) >= 0 ? m.capturedView(2)
-            : m.capturedStart(3) >= 0                    ? m.capturedView(3)
-                                                         : m.capturedView(4);
+        from = pair.end;
+        const QStringView name = QStringView(text).mid(pair.nameStart, pair.nameLength);
         if (!isSecretNameKept(unescapedName(name)))
             continue;
-        const int depth = m.capturedStart(2) >= 0 ? int(m.capturedLength(1)) : 0;
+        const int depth = pair.depth;
         // A value may stand on the next line, and in JSON held in a string
         // that line break is written as an escape ("password:\\nhunter2").
-        const qsizetype start = afterLineBreakEscapes(text, m.capturedEnd());
+        const qsizetype start = afterLineBreakEscapes(text, pair.end);
         if (start >= text.size())
             break;
         const QString escapedQuote = QString(depth, u'\\') + u'"';
@@ -257,7 +447,7 @@ QString maskPairs(const QString &text)
             // A quoted value holds no raw line break: one left open (a cut
             // text) is masked to its line's end, not to a quote of the next
             // line, which would take that line's own pairs out of view.
-            if (const qsizetype lineEnd = text.indexOf(u'\n', start);
+            if (const qsizetype lineEnd = firstLineBreak(text, start, end);
                 lineEnd >= 0 && lineEnd < end) {
                 end = lineEnd;
                 replacement = escapedQuote + secretMask.toString();
@@ -265,7 +455,7 @@ QString maskPairs(const QString &text)
         } else if (text.at(start) == u'\'') {
             end = quotedEnd(text, start, 0, u'\'');
             replacement = u'\'' + secretMask.toString() + u'\'';
-            if (const qsizetype lineEnd = text.indexOf(u'\n', start);
+            if (const qsizetype lineEnd = firstLineBreak(text, start, end);
                 lineEnd >= 0 && lineEnd < end) {
                 end = lineEnd;
                 replacement = u'\'' + secretMask.toString();
@@ -278,7 +468,7 @@ QString maskPairs(const QString &text)
             // ("password:" then the line with the value) is that whole line:
             // whatever it holds, a pair of its own among it, is the value.
             const bool onItsOwnLine = QStringView(text)
-                                          .mid(m.capturedStart(5), start - m.capturedStart(5))
+                                          .mid(pair.separatorStart, start - pair.separatorStart)
                                           .contains(u'\n');
             while (end < text.size()
                 && (onItsOwnLine ? text.at(end) != u'\n' && text.at(end) != u'\r'
@@ -320,10 +510,12 @@ QString maskParameterPairs(const QString &text)
     if (!text.contains(u"value") || !text.contains(u"key"))
         return text;
     // Group 1: the level's backslashes; 2: the key; then the value at 3.
+    // Every repetition is possessive, or followed by what it cannot hold:
+    // whatever the text, each place is tried once and never backtracked into.
     static const QRegularExpression keyFirst(
         QStringLiteral(R"re((\\{0,8})"key\1"\s*:\s*\1"([^"\\]*)\1"\s*,\s*\1"value\1"\s*:\s*)re"));
     static const QRegularExpression valueFirst(QStringLiteral(
-        R"re((\\{0,8})"value\1"\s*:\s*(\1"(?:[^"\\]++|\\+[^"\\])*\1"|[^\s,}\]"\\]+)\s*,\s*\1"key\1"\s*:\s*\1"([^"\\]*)\1")re"));
+        R"re((\\{0,8})"value\1"\s*:\s*(\1"(?:[^"\\]++|\\++[^"\\])*+\1"|[^\s,}\]"\\]++)\s*,\s*\1"key\1"\s*:\s*\1"([^"\\]*+)\1")re"));
     QString out = text;
     // Key first: the value is the one after it, quoted at the same level or bare.
     {
@@ -331,7 +523,8 @@ QString maskParameterPairs(const QString &text)
         qsizetype last = 0;
         qsizetype from = 0;
         while (true) {
-            const auto m = keyFirst.match(out, from);
+            const auto m = keyFirst.match(out, from, QRegularExpression::NormalMatch,
+                QRegularExpression::DontCheckSubjectStringMatchOption);
             if (!m.hasMatch())
                 break;
             from = m.capturedEnd();
@@ -345,7 +538,7 @@ QString maskParameterPairs(const QString &text)
             if (QStringView(out).mid(start).startsWith(quote)) {
                 end = quotedEnd(out, start, depth, u'"');
                 replacement = quote + secretMask.toString() + quote;
-                if (const qsizetype lineEnd = out.indexOf(u'\n', start);
+                if (const qsizetype lineEnd = firstLineBreak(out, start, end);
                     lineEnd >= 0 && lineEnd < end) {
                     end = lineEnd;
                     replacement = quote + secretMask.toString();
@@ -539,6 +732,24 @@ QString maskedPairs(const QString &encoded)
     return out;
 }
 
+// A lone surrogate (a JSON "\ud800" decodes to one) as U+FFFD. A pattern
+// that checks its subject finds no match in such a text, which would show
+// every secret that pattern masks; one that does not check may misread it.
+QString withValidUtf16(const QString &text)
+{
+    if (QStringView(text).isValidUtf16())
+        return text;
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
 bool isSecretNameUncached(QStringView name)
 {
     const QStringList words = wordsOf(name);
@@ -575,7 +786,8 @@ QString maskSecretsInText(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    return maskCardData(maskSchemes(maskUrlsInText(maskParameterPairs(maskPairs(text)))));
+    const QString valid = withValidUtf16(text);
+    return maskCardData(maskSchemes(maskUrlsInText(maskParameterPairs(maskPairs(valid)))));
 }
 
 QString maskHeaderValue(QStringView name, const QString &value)
@@ -600,6 +812,9 @@ QString maskUrlCredentials(const QString &text)
         QStringLiteral(R"re(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s/?#@:"'<>]*:)re"));
     if (!text.contains(u"://"))
         return text;
+    const QString valid = withValidUtf16(text);
+    if (valid != text)
+        return maskUrlCredentials(valid);
     QString out;
     qsizetype last = 0;
     qsizetype from = 0;

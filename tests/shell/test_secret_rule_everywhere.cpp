@@ -309,6 +309,60 @@ private Q_SLOTS:
         }
     }
 
+    // Text an answer can carry before its secrets: a quote and a long run of
+    // backslashes once made the matcher give up, and every line after them
+    // was shown as it came. Each row's text comes first in a 500 answer's
+    // plain-text body, then a password line and an authorization line; the
+    // request log's entry (a text body kept as a JSON string, under its cut
+    // of 32 KiB) and the text rule show neither secret, and keep the lines.
+    void noTextBeforeTheSecretsUnmasksThem_data()
+    {
+        QTest::addColumn<QString>("before");
+        for (const int run : { 2, 30, 31, 32, 40, 100, 1000, 15000 })
+            QTest::addRow("a quote and %d backslashes", run) << u"\""_qs + QString(run, u'\\');
+        for (const int run : { 31, 40 }) {
+            QTest::addRow("a quote, %d backslashes and a quote", run)
+                << u"\""_qs + QString(run, u'\\') + u"\" x"_qs;
+            QTest::addRow("an escaped quote and %d backslashes", run)
+                << u"\\\""_qs + QString(run, u'\\');
+            QTest::addRow("8 backslashes, a quote and %d backslashes", run)
+                << QString(8, u'\\') + u'"' + QString(run, u'\\');
+            QTest::addRow("a quote, %d backslashes and a u", run)
+                << u"\""_qs + QString(run, u'\\') + u"u00"_qs;
+            QTest::addRow("a single quote and %d backslashes", run)
+                << u"'"_qs + QString(run, u'\\');
+        }
+        QTest::newRow("a quote and backslashes between letters")
+            << u"\""_qs + u"\\a\\\\b"_qs.repeated(3000);
+        QTest::newRow("quotes and backslashes in turn") << u"\"\\\\\\"_qs.repeated(3000);
+        QTest::newRow("a long dotted word") << u"a."_qs.repeated(15000);
+        QTest::newRow("a lone surrogate") << QString(QChar(0xd800)) + u"\""_qs;
+    }
+    void noTextBeforeTheSecretsUnmasksThem()
+    {
+        QFETCH(QString, before);
+        const QString body = before
+            + u"\npassword: LeakedPw123\nAuthorization: Bearer eyJhbGciOiJIUzI1NiJ9.eyJzdWIi.c2ln\n"_qs;
+        ResponseData response;
+        response.url = QStringLiteral("https://api.example.com/v2/x");
+        response.statusCode = 500;
+        response.headers.set(QStringLiteral("Content-Type"), QStringLiteral("text/plain"));
+        response.body = body;
+        const auto entry = HTTPResponseLogEntry::fromResponseData(
+            response, std::nullopt, std::nullopt, QDateTime::currentDateTime());
+        for (const auto &[consumer, shown] :
+            { std::pair { u"request log answer"_qs, QString::fromUtf8(entry.bodyText) },
+                std::pair { u"text rule"_qs, maskSecretsInText(body) } }) {
+            const QString tail = shown.right(160);
+            QVERIFY2(!shown.contains(u"LeakedPw123"), qPrintable(consumer + u": "_qs + tail));
+            QVERIFY2(!shown.contains(u"eyJhbGci"), qPrintable(consumer + u": "_qs + tail));
+            QVERIFY2(shown.contains(u"password: "_qs + secretMask.toString()),
+                qPrintable(consumer + u": "_qs + tail));
+            QVERIFY2(shown.contains(u"Authorization: Bearer "_qs + secretMask.toString()),
+                qPrintable(consumer + u": "_qs + tail));
+        }
+    }
+
     // The names of the rule stay narrow enough to leave ordinary words.
     void ordinaryNamesAreNotSecret_data()
     {

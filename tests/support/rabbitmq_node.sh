@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # A private RabbitMQ node on loopback for the card-terminal bridge tests, on
 # free ports of its own (AMQP, Erlang distribution and its own epmd), so it
-# neither meets a system broker nor another test run's node.
+# neither meets a system broker nor another test run's node. Every listener
+# of the node is on 127.0.0.1: the node's guest user and Erlang cookie are
+# a test's, and its distribution port would let anyone who guesses the
+# cookie run code as the calling user. A node with any listener elsewhere
+# is stopped and not reported ready.
 #
 #   rabbitmq_node.sh start <dir>   starts it; <dir>/node.env then holds
 #                                  ZADU_BROKER_PORT (plain AMQP),
@@ -73,7 +77,25 @@ node_env() {
     RABBITMQ_MNESIA_BASE="$dir/mnesia" RABBITMQ_LOG_BASE="$dir/log" \
     RABBITMQ_CONFIG_FILE="$dir/rabbitmq" RABBITMQ_ADVANCED_CONFIG_FILE="$dir/advanced.config" \
     RABBITMQ_ENABLED_PLUGINS_FILE="$dir/enabled_plugins" RABBITMQ_PID_FILE="$dir/node.pid" \
-    RABBITMQ_CONF_ENV_FILE="$dir/rabbitmq-env.conf"
+    RABBITMQ_CONF_ENV_FILE="$dir/rabbitmq-env.conf" \
+    RABBITMQ_SERVER_ADDITIONAL_ERL_ARGS="-kernel inet_dist_use_interface {127,0,0,1}"
+}
+
+# The local addresses of the listening sockets of the node (the processes of
+# the server's session) and of its epmd that are not on loopback.
+non_loopback_listeners() {
+  local pids
+  pids="$(ps -o pid= -s "$1" | tr -d ' ' | paste -sd'|')"
+  ss -ltnpH | awk -v pids="^(${pids:-none})\$" -v epmd=":$ZADU_BROKER_EPMD_PORT\$" '
+    {
+      own = $4 ~ epmd
+      n = split($0, parts, "pid=")
+      for (i = 2; i <= n; i++) {
+        split(parts[i], pid, ",")
+        if (pid[1] ~ pids) own = 1
+      }
+      if (own && $4 !~ /^(127\.[0-9.]+|\[::1\]|\[::ffff:127\.[0-9.]+\]):[0-9]+$/) print $4
+    }'
 }
 
 case "$command" in
@@ -122,7 +144,14 @@ ENV
     server=$!
     for _ in $(seq 1 600); do
       if ! port_is_free "$ZADU_BROKER_PORT" && ! port_is_free "$ZADU_BROKER_TLS_PORT"; then
-        echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT (TLS $ZADU_BROKER_TLS_PORT)"
+        exposed="$(non_loopback_listeners "$server")"
+        if [ -n "$exposed" ]; then
+          echo "RabbitMQ node $ZADU_BROKER_NODE listens beyond loopback on:" $exposed >&2
+          "$0" stop "$dir" > /dev/null 2>&1 || true
+          exit 1
+        fi
+        echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT (TLS $ZADU_BROKER_TLS_PORT)," \
+          "every listener on loopback"
         exit 0
       fi
       alive "$server" || break

@@ -752,9 +752,11 @@ RichTextParagraph *kitText(const QString &text, TextStyleRole role, SpanStyle ov
 
 QString sanitizedBackendRichText(const QString &text)
 {
-    static const QRegularExpression token(QStringLiteral(
-        "<\\s*(/?)\\s*([a-zA-Z][a-zA-Z0-9]*)((?:\\s[^<>]*)?)(/?)\\s*>|&(?:[a-zA-Z][a-zA-Z0-9]{1,31}"
-        "|#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6});"));
+    // Every run possessive: the backend's text is not ours, and a run of
+    // blanks after "<" was otherwise split in every way before failing.
+    static const QRegularExpression token(
+        QStringLiteral("<\\s*+(/?)\\s*+([a-zA-Z][a-zA-Z0-9]*+)((?:\\s[^<>]*+)?)(/?)\\s*>"
+                       "|&(?:[a-zA-Z][a-zA-Z0-9]{1,31}|#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6});"));
     static const QStringList kept { QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"),
         QStringLiteral("br"), QStringLiteral("p") };
     QString out;

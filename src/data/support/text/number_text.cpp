@@ -9,8 +9,10 @@ namespace {
 
 const QRegularExpression &decimalForm()
 {
+    // Each run of digits taken whole: "\d+\.?\d*" split a long run in
+    // every way before failing on what followed it.
     static const QRegularExpression form(
-        QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?$"));
+        QStringLiteral("^[+-]?(?:\\d++(?:\\.\\d*+)?|\\.\\d++)(?:[eE][+-]?\\d++)?$"));
     return form;
 }
 

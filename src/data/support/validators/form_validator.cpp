@@ -43,7 +43,9 @@ constexpr HundredthsRange typedQuantityRange { -999'999'999'999'999, 999'999'999
 // no exponent.
 bool plainNumberText(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9.,]*[0-9][0-9.,]*$"));
+    // A digit somewhere, looked for once: "[0-9.,]*[0-9][0-9.,]*" tried
+    // every split of a long run before failing on a letter after it.
+    static const QRegularExpression form(QStringLiteral("^[+-]?(?=[.,]*+[0-9])[0-9.,]*+$"));
     return form.match(text).hasMatch();
 }
 
