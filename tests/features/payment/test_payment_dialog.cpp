@@ -300,6 +300,50 @@ private Q_SLOTS:
         QCOMPARE(run.settlementsCreated(), 0);
     }
 
+    // A refused amount's message goes with the next valid amount typed over
+    // it, before Enter; the valid amount then pays.
+    void aRefusedAmountsMessageGoesWithTheNextValidAmount_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a percentage above 100") << "120%" << t().invalidAmount();
+        QTest::newRow("cash above the ceiling") << "40 000" << t().cashPaymentExceedsNorwegianLimit();
+    }
+    void aRefusedAmountsMessageGoesWithTheNextValidAmount()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        DialogRun run;
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
+        run.refocus();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        QCOMPARE(line->accessibleName(), QStringLiteral("Kontant"));
+        GlobalAmountTextFieldWidget *field = nullptr;
+        for (auto *each : run.dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
+            if (each->editor() == line)
+                field = each;
+        }
+        QVERIFY(field);
+        // The whole remainder, as the tile offers it.
+        const QString whole = line->text();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, refused);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(field->field()->shownError(), std::optional<QString>(message));
+
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, whole);
+        QCOMPARE(field->field()->shownError(), std::nullopt);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QCOMPARE(run.settlementsCreated(), 1);
+    }
+
     void completedViewKeys_data()
     {
         QTest::addColumn<int>("key");
