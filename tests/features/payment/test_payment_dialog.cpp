@@ -101,6 +101,24 @@ struct DialogRun {
         QApplication::setActiveWindow(dialog);
         QT_WARNING_POP
     }
+    // Opened, the cash tile's field with the keyboard on it; none when the
+    // keyboard is elsewhere.
+    GlobalAmountTextFieldWidget *openAtTheCashField()
+    {
+        if (!open() || !QTest::qWaitFor([this] { return shows("paymentMethodsView"); }))
+            return nullptr;
+        refocus();
+        if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }))
+            return nullptr;
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!line || line->accessibleName() != QStringLiteral("Kontant"))
+            return nullptr;
+        for (auto *each : dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
+            if (each->editor() == line)
+                return each;
+        }
+        return nullptr;
+    }
     // Pays on the cash tile what is typed (all of it when nothing is).
     void payCashOnTile(const QString &typed = {})
     {
@@ -118,6 +136,14 @@ struct DialogRun {
         QTest::keyClick(field, Qt::Key_Return);
     }
 };
+
+// What was in the field goes; the text comes key by key.
+void retype(QLineEdit *line, const QString &text)
+{
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text);
+}
 
 QWidget *modalAbove(QWidget *dialog)
 {
@@ -239,9 +265,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget() == field->editor());
         auto *line = qobject_cast<QLineEdit *>(field->editor());
         QVERIFY(line);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, typed);
+        retype(line, typed);
         QTest::keyClick(line, Qt::Key_Return);
         if (message.isEmpty()) {
             QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
@@ -268,22 +292,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         DialogRun run;
-        QVERIFY(run.open());
-        QTRY_VERIFY(run.shows("paymentMethodsView"));
-        run.refocus();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(line);
-        QCOMPARE(line->accessibleName(), QStringLiteral("Kontant"));
-        GlobalAmountTextFieldWidget *field = nullptr;
-        for (auto *each : run.dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
-            if (each->editor() == line)
-                field = each;
-        }
+        GlobalAmountTextFieldWidget *field = run.openAtTheCashField();
         QVERIFY(field);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, typed);
+        auto *line = qobject_cast<QLineEdit *>(field->editor());
+        QVERIFY(line);
+        retype(line, typed);
         const QString shown = line->text();
         QTest::keyClick(line, Qt::Key_Return);
         // Refused at once: the text stays, with the field's message.
@@ -291,9 +304,7 @@ private Q_SLOTS:
         QVERIFY(field->check(shown).has_value());
         QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowSelectPaymentMethodState>());
         // A percentage within the bound still works on the same tile.
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, QStringLiteral("100%"));
+        retype(line, QStringLiteral("100%"));
         QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(!line->text().endsWith(u'%'));
         QVERIFY(!field->check(line->text()).has_value());
@@ -314,30 +325,17 @@ private Q_SLOTS:
         QFETCH(QString, refused);
         QFETCH(QString, message);
         DialogRun run;
-        QVERIFY(run.open());
-        QTRY_VERIFY(run.shows("paymentMethodsView"));
-        run.refocus();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(line);
-        QCOMPARE(line->accessibleName(), QStringLiteral("Kontant"));
-        GlobalAmountTextFieldWidget *field = nullptr;
-        for (auto *each : run.dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
-            if (each->editor() == line)
-                field = each;
-        }
+        GlobalAmountTextFieldWidget *field = run.openAtTheCashField();
         QVERIFY(field);
+        auto *line = qobject_cast<QLineEdit *>(field->editor());
+        QVERIFY(line);
         // The whole remainder, as the tile offers it.
         const QString whole = line->text();
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, refused);
+        retype(line, refused);
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(field->field()->shownError(), std::optional<QString>(message));
 
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, whole);
+        retype(line, whole);
         QCOMPARE(field->field()->shownError(), std::nullopt);
         QTest::keyClick(line, Qt::Key_Return);
         QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
