@@ -316,15 +316,19 @@ private Q_SLOTS:
     void aRefusedAmountsMessageGoesWithTheNextValidAmount_data()
     {
         QTest::addColumn<QString>("refused");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("a percentage above 100") << "120%" << t().invalidAmount();
-        QTest::newRow("cash above the ceiling") << "40 000" << t().cashPaymentExceedsNorwegianLimit();
+        // Which message: invalid or ceiling, read in the run's language.
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a percentage above 100") << "120%" << "invalid";
+        QTest::newRow("cash above the ceiling") << "40 000" << "ceiling";
     }
     void aRefusedAmountsMessageGoesWithTheNextValidAmount()
     {
         QFETCH(QString, refused);
-        QFETCH(QString, message);
+        QFETCH(QString, said);
         DialogRun run;
+        // The texts in the language the run set.
+        const QString message
+            = said == u"ceiling" ? t().cashPaymentExceedsNorwegianLimit() : t().invalidAmount();
         GlobalAmountTextFieldWidget *field = run.openAtTheCashField();
         QVERIFY(field);
         auto *line = qobject_cast<QLineEdit *>(field->editor());
@@ -333,10 +337,10 @@ private Q_SLOTS:
         const QString whole = line->text();
         retype(line, refused);
         QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(field->field()->shownError(), std::optional<QString>(message));
+        QCOMPARE(field->field()->shownError().value_or(QString()), message);
 
         retype(line, whole);
-        QCOMPARE(field->field()->shownError(), std::nullopt);
+        QCOMPARE(field->field()->shownError().value_or(QString()), QString());
         QTest::keyClick(line, Qt::Key_Return);
         QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
         QCOMPARE(run.settlementsCreated(), 1);
