@@ -46,6 +46,16 @@ NoInternetConnectionException::NoInternetConnectionException()
 {
 }
 
+NoInternetConnectionException::NoInternetConnectionException(QString message)
+    : AppException(std::move(message))
+{
+}
+
+BackendNoAnswerException::BackendNoAnswerException()
+    : NoInternetConnectionException(QStringLiteral("No answer from the backend"))
+{
+}
+
 VadiVoruDovAviviruvi::VadiVoruDovAviviruvi(ApiException apiException)
     : AppException(apiException.message())
     , m_apiException(std::move(apiException))

@@ -51,6 +51,17 @@ private:
 class NoInternetConnectionException : public AppException {
 public:
     NoInternetConnectionException();
+
+protected:
+    explicit NoInternetConnectionException(QString message);
+};
+
+// The device is online but the backend did not answer (refused, reset or
+// timed out): a network failure all the same, though not the device's own
+// connection, so the user is told that the service is out of reach.
+class BackendNoAnswerException : public NoInternetConnectionException {
+public:
+    BackendNoAnswerException();
 };
 
 // Every failed backend call, as the repositories report it. Its text form:

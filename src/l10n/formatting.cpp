@@ -197,6 +197,8 @@ QString exceptionMessage(const std::exception &error)
             return apiError->message;
         return e->apiException().message();
     }
+    if (dynamic_cast<const BackendNoAnswerException *>(&error))
+        return t().authenticationInitializationError();
     if (isNetworkFailureError(error))
         return t().deviceNotConnectedToInternetExceptionMessage();
     if (dynamic_cast<const InvalidPathIdException *>(&error))

@@ -251,6 +251,14 @@ private Q_SLOTS:
         QCOMPARE(
             exceptionMessage(std::runtime_error("SocketException: Connection refused (errno 111)")),
             QStringLiteral("The device is not connected to the internet"));
+        // Online, but the backend did not answer: the service is out of
+        // reach, not the device's connection.
+        QCOMPARE(exceptionMessage(BackendNoAnswerException()),
+            QStringLiteral("No contact with the Zadu Dizeva service. Verify that you have a "
+                           "working internet connection."));
+        QCOMPARE(exceptionMessage(std::make_exception_ptr(BackendNoAnswerException())),
+            t().authenticationInitializationError());
+        QVERIFY(isNetworkFailureError(BackendNoAnswerException()));
         QCOMPARE(reporter->reports.size(), 0);
         RecordingErrorReporter::uninstall();
     }

@@ -26,6 +26,7 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_links.h"
 #include "features/sale/touch/nav_bar_widget.h"
+#include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
@@ -50,6 +51,7 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/touch/global_wrap_item.h"
+#include "ui/widgets/kit_pressable.h"
 #include "ui/widgets/global_button.h"
 #include "wait_until.h"
 
@@ -117,6 +119,14 @@ QWidget *visibleWindowNamed(const QString &name)
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && widget->objectName() == name)
             return widget;
+    return nullptr;
+}
+
+KitPressable *buttonNamed(QWidget *within, const QString &name)
+{
+    for (auto *button : within->findChildren<KitPressable *>())
+        if (button->accessibleName() == name && button->isVisible())
+            return button;
     return nullptr;
 }
 
@@ -320,6 +330,59 @@ private Q_SLOTS:
         QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
         QCOMPARE(sale->state().openOrder()->items.first().name, QStringLiteral("Sykkelhjelm Aero"));
         QVERIFY(!visibleDialog());
+        await(DeviceManager::instance().toggleTouchMode());
+    }
+
+    // An action of the touch sale that takes its control away (the order
+    // deleted with its button and the question answered by taps, the sale
+    // chosen again in the menu) leaves the scanner and Esc working: the
+    // next scan goes on a new order, Esc opens the menu.
+    void aScanReachesTheTouchSaleAfterItsActions()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        await(DeviceManager::instance().toggleTouchMode());
+        chooseInMenu(menuPage->menu(), t().sale());
+        TouchModeView *touch = nullptr;
+        QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
+        activate(window.get());
+        SaleCubit *sale = window->session().sale;
+        const auto scanned = [&](const QString &code, qsizetype lines) {
+            for (const QChar digit : code)
+                press(Qt::Key(digit.toLatin1()));
+            press(Qt::Key_Return);
+            QTRY_VERIFY2(sale->state().hasOpenOrder()
+                    && sale->state().openOrder()->items.size() == lines,
+                qPrintable(code));
+        };
+        scanned(QStringLiteral("7080000020010"), 1);
+
+        KitPressable *remove = nullptr;
+        QTRY_VERIFY((remove = buttonNamed(touch->orderPanel(), t().delete_())) && remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QWidget *question = nullptr;
+        QTRY_VERIFY((question = QApplication::activeModalWidget()) && question->isVisible());
+        activate(question);
+        KitPressable *sure = nullptr;
+        QTRY_VERIFY((sure = buttonNamed(question, t().delete_())) && sure->isVisible());
+        QTest::mouseClick(sure, Qt::LeftButton);
+        QTRY_VERIFY(!sale->state().hasOpenOrder());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        activate(window.get());
+        scanned(QStringLiteral("7080000300602"), 1);
+        QCOMPARE(sale->state().openOrder()->items.first().name, QStringLiteral("Termokopp"));
+
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        chooseInMenu(AppMainMenuDialog::current()->menu(), t().sale());
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+        QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
+        activate(window.get());
+        scanned(QStringLiteral("7080000020010"), 2);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        AppMainMenuDialog::current()->reject();
+        QTRY_VERIFY(!AppMainMenuDialog::current());
         await(DeviceManager::instance().toggleTouchMode());
     }
 

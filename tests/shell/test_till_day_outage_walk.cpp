@@ -140,9 +140,10 @@ private Q_SLOTS:
             return;
         root->backend->goAway();
         scan(kCupEanOfOutages);
-        // The product's look-up finds no backend.
+        // The product's look-up finds no backend: the device is online, the
+        // service is what cannot be reached.
         QTRY_VERIFY(noContactShown());
-        QTRY_COMPARE(bannerText(), t().deviceNotConnectedToInternetExceptionMessage());
+        QTRY_COMPARE(bannerText(), t().authenticationInitializationError());
         QCOMPARE(lines(), 1);
         QCOMPARE(backendLines(), 1);
         QCOMPARE(productSearch()->text(), kCupEanOfOutages);
@@ -165,7 +166,7 @@ private Q_SLOTS:
             return;
         root->backend->goAway();
         scan(kCupEanOfOutages);
-        QTRY_COMPARE(bannerText(), t().deviceNotConnectedToInternetExceptionMessage());
+        QTRY_COMPARE(bannerText(), t().authenticationInitializationError());
         QTRY_COMPARE(productSearch()->selectedText(), kCupEanOfOutages);
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         typeWhereTheFocusIs(kCupEanOfOutages);

@@ -322,8 +322,22 @@ private:
             qPrintable(keyboardHolder()));
         activateWindow(payment);
         QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        const qsizetype statsAsked = statsFetches();
         press(Qt::Key_Return);
         QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
+        // The cashier's own figures are asked for again, the period and the
+        // one before it, so that they count the sale just paid.
+        QTRY_VERIFY(statsFetches() >= statsAsked + 2);
+    }
+
+    qsizetype statsFetches() const
+    {
+        qsizetype n = 0;
+        for (const auto &request : root->backend->requests())
+            if (request.method == "POST"
+                && request.path.endsWith(QStringLiteral("/reports/turnover/stores")))
+                ++n;
+        return n;
     }
 
     // A sale parked with its key, found among the parked orders and opened

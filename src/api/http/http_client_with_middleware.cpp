@@ -168,6 +168,15 @@ bool isAscii(const QString &charset)
 
 // Errors of the transport itself: the backend could not be reached or the
 // connection broke. Errors derived from an HTTP status are not among them.
+// A request that got no answer: the backend's silence while the device is
+// online, its own lost connection otherwise.
+[[noreturn]] void throwUnanswered()
+{
+    if (NetworkManager::instance().currentState().hasInternetConnection)
+        throw BackendNoAnswerException();
+    throw NoInternetConnectionException();
+}
+
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
     switch (error) {
@@ -446,7 +455,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     }
     if ((isTransportFailure(reply->error()) && !answeredRedirect) || !status.isValid()) {
         if (isTransportFailure(reply->error()))
-            throw NoInternetConnectionException();
+            throwUnanswered();
         throw ClientException(withoutExceptionMarker(reply->errorString()), url);
     }
 

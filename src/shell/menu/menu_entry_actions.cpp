@@ -4,8 +4,10 @@
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/notifications/notification_search.h"
+#include "features/stats/stats_cubit.h"
 #include "features/stats/stats_page.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -105,8 +107,18 @@ QWidget *keyboardSaleHome(AppSession &session)
         std::optional<QString> tenantUserUid;
         if (auth.tenantUser)
             tenantUserUid = auth.tenantUser->tenantUserUid;
-        return new StatsPage(
+        auto *page = new StatsPage(
             signedIn->repositories->reportsRepository(), auth.user.tenantUid, tenantUserUid);
+        // The cashier's own figures count the sale just paid.
+        if (signedIn->sale) {
+            signedIn->sale->listen(page,
+                [cubit = QPointer<StatsCubit>(page->cubit()), page](
+                    const SaleState &previous, const SaleState &current) {
+                    if (cubit && current.orderWasSettled && !previous.orderWasSettled)
+                        startFlow(page, cubit->onFetchUserStats());
+                });
+        }
+        return page;
     };
     return new SaleKeyboardModeView(*session.sale, std::move(openers));
 }

@@ -101,6 +101,24 @@ struct DialogRun {
         QApplication::setActiveWindow(dialog);
         QT_WARNING_POP
     }
+    // Opened, the cash tile's field with the keyboard on it; none when the
+    // keyboard is elsewhere.
+    GlobalAmountTextFieldWidget *openAtTheCashField()
+    {
+        if (!open() || !QTest::qWaitFor([this] { return shows("paymentMethodsView"); }))
+            return nullptr;
+        refocus();
+        if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }))
+            return nullptr;
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!line || line->accessibleName() != QStringLiteral("Kontant"))
+            return nullptr;
+        for (auto *each : dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
+            if (each->editor() == line)
+                return each;
+        }
+        return nullptr;
+    }
     // Pays on the cash tile what is typed (all of it when nothing is).
     void payCashOnTile(const QString &typed = {})
     {
@@ -118,6 +136,14 @@ struct DialogRun {
         QTest::keyClick(field, Qt::Key_Return);
     }
 };
+
+// What was in the field goes; the text comes key by key.
+void retype(QLineEdit *line, const QString &text)
+{
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text);
+}
 
 QWidget *modalAbove(QWidget *dialog)
 {
@@ -239,9 +265,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget() == field->editor());
         auto *line = qobject_cast<QLineEdit *>(field->editor());
         QVERIFY(line);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, typed);
+        retype(line, typed);
         QTest::keyClick(line, Qt::Key_Return);
         if (message.isEmpty()) {
             QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
@@ -268,22 +292,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         DialogRun run;
-        QVERIFY(run.open());
-        QTRY_VERIFY(run.shows("paymentMethodsView"));
-        run.refocus();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(line);
-        QCOMPARE(line->accessibleName(), QStringLiteral("Kontant"));
-        GlobalAmountTextFieldWidget *field = nullptr;
-        for (auto *each : run.dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
-            if (each->editor() == line)
-                field = each;
-        }
+        GlobalAmountTextFieldWidget *field = run.openAtTheCashField();
         QVERIFY(field);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, typed);
+        auto *line = qobject_cast<QLineEdit *>(field->editor());
+        QVERIFY(line);
+        retype(line, typed);
         const QString shown = line->text();
         QTest::keyClick(line, Qt::Key_Return);
         // Refused at once: the text stays, with the field's message.
@@ -291,13 +304,46 @@ private Q_SLOTS:
         QVERIFY(field->check(shown).has_value());
         QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowSelectPaymentMethodState>());
         // A percentage within the bound still works on the same tile.
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, QStringLiteral("100%"));
+        retype(line, QStringLiteral("100%"));
         QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(!line->text().endsWith(u'%'));
         QVERIFY(!field->check(line->text()).has_value());
         QCOMPARE(run.settlementsCreated(), 0);
+    }
+
+    // A refused amount's message goes with the next valid amount typed over
+    // it, before Enter; the valid amount then pays.
+    void aRefusedAmountsMessageGoesWithTheNextValidAmount_data()
+    {
+        QTest::addColumn<QString>("refused");
+        // Which message: invalid or ceiling, read in the run's language.
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a percentage above 100") << "120%" << "invalid";
+        QTest::newRow("cash above the ceiling") << "40 000" << "ceiling";
+    }
+    void aRefusedAmountsMessageGoesWithTheNextValidAmount()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, said);
+        DialogRun run;
+        // The texts in the language the run set.
+        const QString message
+            = said == u"ceiling" ? t().cashPaymentExceedsNorwegianLimit() : t().invalidAmount();
+        GlobalAmountTextFieldWidget *field = run.openAtTheCashField();
+        QVERIFY(field);
+        auto *line = qobject_cast<QLineEdit *>(field->editor());
+        QVERIFY(line);
+        // The whole remainder, as the tile offers it.
+        const QString whole = line->text();
+        retype(line, refused);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(field->field()->shownError().value_or(QString()), message);
+
+        retype(line, whole);
+        QCOMPARE(field->field()->shownError().value_or(QString()), QString());
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QCOMPARE(run.settlementsCreated(), 1);
     }
 
     void completedViewKeys_data()

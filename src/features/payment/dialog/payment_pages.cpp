@@ -316,6 +316,12 @@ public:
             m_hint = hint;
         }
         addKeyHandler(m_amount->editor(), [this](const QKeyEvent &event) { return onKey(event); });
+        // A refused amount's message answers the text it was given for: the
+        // next edit checks again, so a valid amount typed over it clears it.
+        connect(m_amount->field(), &GlobalTextFieldWidget::textEdited, this, [this] {
+            if (m_amount->field()->shownError())
+                m_amount->validate();
+        });
     }
 
     GlobalAmountTextFieldWidget *amount() const { return m_amount; }

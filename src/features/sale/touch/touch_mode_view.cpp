@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,24 +120,106 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     // the field does; the first key moves the focus there. It is a code of
     // its own: it replaces what the field still holds of a search a line
     // was added from, instead of running on at its end.
-    addKeyHandler(this, [this](const QKeyEvent &event) {
-        if (event.type() != QEvent::KeyPress || !typesText(event)
-            || takesTypedText(QApplication::focusWidget()))
-            return KeyResult::ignored;
-        QLineEdit *search = m_products->searchField()->lineEdit();
-        if (!search->isVisible() || !search->isEnabled())
-            return KeyResult::ignored;
-        search->setFocus(Qt::OtherFocusReason);
-        search->selectAll();
-        QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
-        QCoreApplication::sendEvent(search, &typed);
-        return KeyResult::handled;
-    });
+    addKeyHandler(this, [this](const QKeyEvent &event) { return typeIntoSearch(event); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new BackendContactBanner(this));
     layout->addWidget(shortcuts, 1);
+    // A key reaches this page's handlers only from a widget inside it. An
+    // action that takes its focused control away (the order deleted under
+    // its button, the page built again from the menu) leaves the window
+    // with no focus, where a scan and Esc went nowhere: the focus comes
+    // back to the product search, where the next scan goes.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now)
+            reclaimFocusLater();
+    });
+}
+
+namespace {
+
+// The touch sale on screen; one at a time, the page is built at each visit.
+QPointer<TouchModeView> &shownTouchSale()
+{
+    static QPointer<TouchModeView> shown;
+    return shown;
+}
+
+} // namespace
+
+void TouchModeView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    shownTouchSale() = this;
+    // Keys whose control is outside this page (the frame's bar, or none)
+    // end their walk at the window: there the page still takes a scan and
+    // Esc. One handler per window, for every visit of the page.
+    QWidget *top = window();
+    static const char *const kRouted = "touchSaleKeysRouted";
+    if (top != this && !top->property(kRouted).toBool()) {
+        top->setProperty(kRouted, true);
+        addKeyHandler(top, [top](const QKeyEvent &event) {
+            TouchModeView *view = shownTouchSale();
+            if (!view || !view->isVisible() || view->window() != top
+                || view->isAncestorOf(QApplication::focusWidget()))
+                return KeyResult::ignored;
+            return view->takeStrayKey(event);
+        });
+    }
+    reclaimFocusLater();
+}
+
+KeyResult TouchModeView::takeStrayKey(const QKeyEvent &event)
+{
+    if (event.type() == QEvent::KeyPress && !event.isAutoRepeat() && event.key() == Qt::Key_Escape
+        && event.modifiers() == Qt::NoModifier) {
+        if (!m_context.mainMenu)
+            return KeyResult::ignored;
+        m_context.mainMenu(this);
+        return KeyResult::handled;
+    }
+    return typeIntoSearch(event);
+}
+
+KeyResult TouchModeView::typeIntoSearch(const QKeyEvent &event)
+{
+    if (event.type() != QEvent::KeyPress || !typesText(event)
+        || takesTypedText(QApplication::focusWidget()))
+        return KeyResult::ignored;
+    QLineEdit *search = m_products->searchField()->lineEdit();
+    if (!search->isVisible() || !search->isEnabled())
+        return KeyResult::ignored;
+    search->setFocus(Qt::OtherFocusReason);
+    search->selectAll();
+    QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
+    QCoreApplication::sendEvent(search, &typed);
+    return KeyResult::handled;
+}
+
+void TouchModeView::reclaimFocusLater()
+{
+    // After the turn that moved the focus: a dialog closing hands the
+    // window its focus back only then.
+    QTimer::singleShot(0, this, [self = QPointer<TouchModeView>(this)] {
+        if (self)
+            self->reclaimFocus();
+    });
+}
+
+void TouchModeView::reclaimFocus()
+{
+    QWidget *top = window();
+    if (!isVisible() || QApplication::activeWindow() != top || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return;
+    if (QWidget *focus = top->focusWidget(); focus && focus->isVisible() && isAncestorOf(focus))
+        return;
+    if (QWidget *focus = QApplication::focusWidget(); focus && focus->isVisible())
+        return;
+    QLineEdit *search = m_products->searchField()->lineEdit();
+    if (search->isVisible() && search->isEnabled())
+        search->setFocus(Qt::OtherFocusReason);
 }
 
 TouchModeView::~TouchModeView()

@@ -7,6 +7,7 @@
 // page includes nothing of the frame or of the order screens.
 
 #include "features/sale/touch/nav_bar_cubit.h"
+#include "ui/keys/key_router.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -56,8 +57,18 @@ public:
     NavBarWidget *navBar() const { return m_navBar; }
     ProductsView *products() const { return m_products; }
 
+    // A key that came to the window from outside this page: Esc opens the
+    // menu, a scan goes to the product search.
+    KeyResult takeStrayKey(const QKeyEvent &event);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void onOrderEnded();
+    KeyResult typeIntoSearch(const QKeyEvent &event);
+    void reclaimFocusLater();
+    void reclaimFocus();
 
     SaleCubit &m_sale;
     TouchSaleContext m_context;
