@@ -432,7 +432,7 @@ private Q_SLOTS:
             .isPayout = payout,
             .remaining = payout ? -15000 : 15000 });
         field.setTextAndNotify(typed);
-        QCOMPARE(field.validate().has_value(), refused);
+        QCOMPARE(field.error().has_value(), refused);
     }
 };
 

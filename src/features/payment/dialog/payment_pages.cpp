@@ -51,6 +51,13 @@
 
 namespace {
 
+// The settled view's keys: each is bound and shown as its button's hint
+// from the one entry here, so the two cannot drift apart.
+constexpr ShortcutConfig sendReceiptKey = ShortcutsHelper::custom(Qt::Key_S, true);
+constexpr ShortcutConfig sendGiftcardsKey = ShortcutsHelper::custom(Qt::Key_G, true);
+constexpr ShortcutConfig printGiftcardsKey = ShortcutsHelper::custom(Qt::Key_D, true);
+constexpr ShortcutConfig exchangeNoteKey = ShortcutsHelper::custom(Qt::Key_B, true);
+
 QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
 {
     auto *label = new QLabel(text);
@@ -675,7 +682,7 @@ public:
             // The keys are fixed as the page starts; each acts while the
             // settled content that offers it is shown.
             if (m_receiptActions) {
-                bindings << ShortcutsHelper::custom(Qt::Key_S, true).bind([this] {
+                bindings << sendReceiptKey.bind([this] {
                     if (m_fullySettled)
                         sendReceipt();
                 });
@@ -687,18 +694,18 @@ public:
                     });
             }
             if (copies.showSendGiftcardButton()) {
-                bindings << ShortcutsHelper::custom(Qt::Key_G, true).bind([this] {
+                bindings << sendGiftcardsKey.bind([this] {
                     if (m_fullySettled)
                         sendGiftcards();
                 });
                 if (copies.showPrintGiftcardButton())
-                    bindings << ShortcutsHelper::custom(Qt::Key_D, true).bind([this] {
+                    bindings << printGiftcardsKey.bind([this] {
                         if (m_fullySettled)
                             printGiftcards();
                     });
             }
             if (m_canPrintExchangeNote)
-                bindings << ShortcutsHelper::custom(Qt::Key_B, true).bind([this] {
+                bindings << exchangeNoteKey.bind([this] {
                     if (m_fullySettled)
                         printExchangeNote();
                 });
@@ -817,7 +824,7 @@ private:
         rows->addWidget(asked);
         if (m_receiptActions) {
             auto *send = GlobalButtonSecondary::withShortcutHint(t().sendToEmail(),
-                [this] { sendReceipt(); }, ShortcutsHelper::custom(Qt::Key_S, true),
+                [this] { sendReceipt(); }, sendReceiptKey,
                 { .fixedWidth = 260, .disabled = itemsPayment });
             send->setObjectName(QStringLiteral("settlementSendReceipt"));
             showsCutCaptionAsToolTip(send);
@@ -843,15 +850,13 @@ private:
             remember->setTextInteractionFlags(Qt::TextSelectableByMouse);
             rows->addWidget(remember);
             auto *sendCards = GlobalButtonSecondary::withShortcutHint(t().sendGiftcard(),
-                [this] { sendGiftcards(); }, ShortcutsHelper::custom(Qt::Key_G, true),
-                { .fixedWidth = 260 });
+                [this] { sendGiftcards(); }, sendGiftcardsKey, { .fixedWidth = 260 });
             sendCards->setObjectName(QStringLiteral("settlementSendGiftcards"));
             showsCutCaptionAsToolTip(sendCards);
             rows->addWidget(sendCards, 0, Qt::AlignLeft);
             if (copies.showPrintGiftcardButton()) {
                 auto *printCards = GlobalButtonSecondary::withShortcutHint(t().printGiftcard(),
-                    [this] { printGiftcards(); }, ShortcutsHelper::custom(Qt::Key_D, true),
-                    { .fixedWidth = 260 });
+                    [this] { printGiftcards(); }, printGiftcardsKey, { .fixedWidth = 260 });
                 printCards->setObjectName(QStringLiteral("settlementPrintGiftcards"));
                 showsCutCaptionAsToolTip(printCards);
                 rows->addWidget(printCards, 0, Qt::AlignLeft);
@@ -859,8 +864,7 @@ private:
         }
         if (m_canPrintExchangeNote) {
             auto *note = GlobalButtonSecondary::withShortcutHint(t().exchangeNote(),
-                [this] { printExchangeNote(); }, ShortcutsHelper::custom(Qt::Key_B, true),
-                { .fixedWidth = 260 });
+                [this] { printExchangeNote(); }, exchangeNoteKey, { .fixedWidth = 260 });
             note->setObjectName(QStringLiteral("settlementPrintExchangeNote"));
             showsCutCaptionAsToolTip(note);
             rows->addWidget(note, 0, Qt::AlignLeft);

@@ -133,7 +133,7 @@ QWidget *PaymentAmountInputWidget::editor() const
     return m_field->editor();
 }
 
-ValidationResult PaymentAmountInputWidget::validate()
+ValidationResult PaymentAmountInputWidget::error()
 {
     return m_field->validate();
 }

@@ -39,7 +39,10 @@ public:
     // Replaces the text and tells the owner, as typing would.
     void setTextAndNotify(const QString &text);
     QWidget *editor() const;
-    ValidationResult validate();
+    // Checks the amount and shows the outcome under the field: the error
+    // shown, none when the amount is valid (the opposite sense of the other
+    // tiles' bool checks, hence the name).
+    ValidationResult error();
     bool isReadOnly() const { return !m_args.canEditAmount || m_args.grandTotalIsZero; }
     // The rules the field checks now.
     AmountRules rules() const;

@@ -441,10 +441,11 @@ void PaymentMethodInputView::submit()
         return;
     if (state.paymentMethod.isForeignCash() && !canSubmitForeignCash(state))
         return;
+    // Every field checks and shows its outcome, so all errors show at once.
     bool valid = true;
     if (m_params && !m_params->validate())
         valid = false;
-    if (m_amount && m_amount->validate())
+    if (m_amount && m_amount->error())
         valid = false;
     if (m_foreign && !m_foreign->validate())
         valid = false;

@@ -114,6 +114,10 @@ QCoro::Task<> printLabel(QWidget *context, ProductsPageContext c, StoreProduct p
                 LabelPrintProduct::fromProduct(Product::fromStoreProduct(product)) });
 }
 
+// The stock adjustment's key: the row's action binds it and the list's
+// hints show it, from this one entry.
+constexpr ShortcutConfig stockAdjustmentKey = ShortcutsHelper::custom(Qt::Key_U, true);
+
 } // namespace
 
 StoreProductSearchView::ItemActionsBuilder buildProductActions(ProductsPageContext c)
@@ -125,7 +129,7 @@ StoreProductSearchView::ItemActionsBuilder buildProductActions(ProductsPageConte
         actions << GlobalListItemAction::show([context, repositories, uid] {
             startFlow(context, showCard(context, repositories, uid));
         });
-        const ShortcutConfig u = ShortcutsHelper::custom(Qt::Key_U, true);
+        const ShortcutConfig u = stockAdjustmentKey;
         if (!product.isConfigurable()) {
             GlobalListItemAction stock;
             stock.label = t().stockButtonLabelProductList();
@@ -168,7 +172,7 @@ ProductsPage::ProductsPage(ProductsPageContext context, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     QList<QPair<ShortcutConfig, QString>> hints {
         { ShortcutsHelper::defined().showDetails, t().showMore() },
-        { ShortcutsHelper::custom(Qt::Key_U, true), t().stockAdjustment() },
+        { stockAdjustmentKey, t().stockAdjustment() },
     };
     if (context.hasLabelPrinter && context.hasLabelPrinter())
         hints << qMakePair(ShortcutsHelper::defined().print, t().printLabel());
