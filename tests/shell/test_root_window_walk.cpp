@@ -51,8 +51,8 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/touch/global_wrap_item.h"
-#include "ui/widgets/kit_pressable.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/kit_pressable.h"
 #include "wait_until.h"
 
 #include <QAbstractButton>
@@ -351,14 +351,15 @@ private Q_SLOTS:
             for (const QChar digit : code)
                 press(Qt::Key(digit.toLatin1()));
             press(Qt::Key_Return);
-            QTRY_VERIFY2(sale->state().hasOpenOrder()
-                    && sale->state().openOrder()->items.size() == lines,
+            QTRY_VERIFY2(
+                sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == lines,
                 qPrintable(code));
         };
         scanned(QStringLiteral("7080000020010"), 1);
 
         KitPressable *remove = nullptr;
-        QTRY_VERIFY((remove = buttonNamed(touch->orderPanel(), t().delete_())) && remove->isEnabled());
+        QTRY_VERIFY(
+            (remove = buttonNamed(touch->orderPanel(), t().delete_())) && remove->isEnabled());
         QTest::mouseClick(remove, Qt::LeftButton);
         QWidget *question = nullptr;
         QTRY_VERIFY((question = QApplication::activeModalWidget()) && question->isVisible());

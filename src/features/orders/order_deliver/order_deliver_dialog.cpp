@@ -5,8 +5,8 @@
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
-#include "l10n/formatting.h"
 #include "l10n/close_confirmation.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -208,9 +208,8 @@ QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
     if (!dialog)
         co_return;
     if (dialog->cubit()->state().isAnySelected()) {
-        const std::optional<bool> answer
-            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = closeConfirmationText(t().extradition()) });
+        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
+            GlobalConfirmDialogType::close, { .title = closeConfirmationText(t().extradition()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);
