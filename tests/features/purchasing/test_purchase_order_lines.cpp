@@ -94,10 +94,6 @@ private:
             DemoTenant::store(), QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
         m_pasted = co_await std::move(ask);
     }
-    QList<standin::Request> storeSearches() const
-    {
-        return h->sent("POST", QStringLiteral("/stores/demo-store/products/search"));
-    }
 
 private Q_SLOTS:
     // The data rows read their texts before a harness exists: in the
@@ -212,13 +208,13 @@ private Q_SLOTS:
             { .held = true, .times = 1 });
         const QString text = QStringLiteral("NOPE\t\t1\t\nPASTEA\t\t1\t");
         startFlow(&cubit, cubit.onDataSubmitted(text));
-        QTRY_COMPARE(storeSearches().size(), 1);
+        QTRY_COMPARE(h->storeSearches().size(), 1);
         QVERIFY(cubit.state().running);
         startFlow(&cubit, cubit.onDataSubmitted(text));
         h->backend().releaseHeld();
         QTRY_VERIFY(!cubit.state().running);
         QVERIFY(waitForSentRequests(h->backend()));
-        QCOMPARE(storeSearches().size(), 2); // one per row, one run
+        QCOMPARE(h->storeSearches().size(), 2); // one per row, one run
         QCOMPARE(cubit.state().result.data->size(), 1);
         QCOMPARE(cubit.state().warnings.size(), 1);
     }
