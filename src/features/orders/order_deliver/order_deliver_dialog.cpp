@@ -238,6 +238,10 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto *header = new ListBodyColumns;
+    // Its titles take the rows' text colour, as a list header's do: the
+    // label style alone is white, drawn for a coloured header, and vanishes
+    // on the dialog's light ground.
+    header->setProperty("listHeader", true);
     header->add(caption(t().sku()), kSku);
     header->add(caption(t().description()), kDescription);
     header->add(caption(t().paid()), kPaid);
