@@ -300,7 +300,8 @@ private Q_SLOTS:
             addPastedRowsToPurchaseOrder(QPointer<QWidget>(dialog),
                 QPointer<PurchaseOrderOpenCubit>(dialog->cubit()), rows));
         QTRY_COMPARE(h->backend().heldCount(), 1);
-        QWidget *progress = nullptr;
+        // The window is freed once the run ends: held so, its end reads as gone.
+        QPointer<QWidget> progress;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("pastedRowsProgressDialog") && w->isVisible())
                 progress = w;
@@ -317,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(dialog->cubit()->state().pastedRowsRun.stopRequested);
         h->backend().releaseHeld();
         QTRY_VERIFY(!dialog->cubit()->state().addPastedTableItemsState.isInProgress());
-        QTRY_VERIFY(!progress->isVisible());
+        QTRY_VERIFY(!progress || !progress->isVisible());
         const auto &s = dialog->cubit()->state();
         QVERIFY(s.addPastedTableItemsState.isComplete());
         QVERIFY(s.pastedRowsNotAdded.isEmpty());
