@@ -14,7 +14,13 @@ void requestFocusDelayed(QWidget *widget, int msDelay)
 {
     if (!widget)
         return;
-    QTimer::singleShot(msDelay, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
+    // A page hidden in the meantime (a list whose rows arrived after the user
+    // moved on) must not take the keyboard from the page now shown: Qt gives
+    // a hidden widget the focus all the same, and the keys go nowhere.
+    QTimer::singleShot(msDelay, widget, [widget] {
+        if (widget->isVisibleTo(widget->window()))
+            widget->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QWidget *nextFocusableWidget(QWidget *widget)

@@ -8,7 +8,8 @@
 class QAbstractScrollArea;
 class QWidget;
 
-// After msDelay milliseconds the widget asks for the focus (if it still exists).
+// After msDelay milliseconds the widget asks for the focus, if it still exists
+// and has not been hidden in its window since.
 void requestFocusDelayed(QWidget *widget, int msDelay = 20);
 // After 20 milliseconds the focus moves to the next widget in tab order.
 void nextFocusDelayed(QWidget *widget);
