@@ -8,7 +8,8 @@
 //                     prints min / median / max and the ratio of the
 //                     medians; --breakdown lists, for the client's last
 //                     run, the resident memory by mapping (heap, anonymous,
-//                     each shared library), largest first
+//                     each shared library, the executable's code and data
+//                     apart), largest first
 //   bench_menu_memory --client <api root> <device token> <access token>
 //   bench_menu_memory --bare
 //                     one run; prints "<resident KiB> <after malloc_trim>", with

@@ -17,8 +17,8 @@
 //       unlocked keychain
 //
 // The child also prints its resident memory at each size (and after
-// malloc hands back what was freed), after the order is parked, and after
-// a second order of the same lines is paid.
+// malloc hands back what was freed), a second after the order is parked,
+// and a second after a second order of the same lines is paid.
 
 #include "api/api_clients.h"
 #include "api/devtools/http_log_repository.h"
