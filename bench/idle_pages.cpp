@@ -34,6 +34,7 @@
 #include "shell/startup/app_startup.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
+#include "ui/banner/global_banner.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 
@@ -92,9 +93,12 @@ protected:
             const QString name = receiver->objectName();
             // A bare timer says little; its owner tells whose tick it is.
             const QObject *owner = receiver->parent();
-            const QString ownedBy = type == QEvent::Timer && name.isEmpty() && owner
+            QString ownedBy = type == QEvent::Timer && name.isEmpty() && owner
                 ? QStringLiteral(" of ") + QLatin1String(owner->metaObject()->className())
                 : QString();
+            // A timer's period tells an animation's frame from a clock.
+            if (const auto *timer = qobject_cast<const QTimer *>(receiver))
+                ownedBy += QStringLiteral(" every %1 ms").arg(timer->interval());
             const QString key
                 = QStringLiteral("%1 %2%3%4")
                       .arg(QLatin1String(kind), QLatin1String(receiver->metaObject()->className()),
@@ -122,6 +126,11 @@ bool g_listWakers = false;
 double idleShare(int seconds)
 {
     QTest::qWait(1000);
+    // A banner counts down over whatever is under it: a spell measured
+    // under one measures the banner, not the page.
+    if (const GlobalBannerWidget *banner = GlobalBanner::current())
+        std::fprintf(stderr, "a banner is showing over the page: %s\n",
+            qPrintable(banner->accessibleName()));
     WakerCount wakers;
     if (g_listWakers)
         qApp->installEventFilter(&wakers);
@@ -329,8 +338,13 @@ int main(int argc, char **argv)
         if (root.waitFor(AppRoute::login)) {
             if (measures("sign-in"))
                 signIn = idleShare(seconds);
+            // The demo's cashier in its store, as a real sign-in gives: a
+            // user without a store has the till's read fail, and the error
+            // banner that says so counts down over the page for ten seconds.
             VivoDudu user;
             user.username = QStringLiteral("1001");
+            user.tenantUid = QString::fromLatin1(standin::kDemoTenant);
+            user.storeUid = QString::fromLatin1(standin::kDemoStore);
             testing::await(root.window->session().auth->onSignedIn(
                 backend.mintAccessToken(user.username, 3600),
                 DeviceManager::instance().deviceInfo(), user, TenantUser {}));

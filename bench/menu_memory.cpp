@@ -8,7 +8,8 @@
 //                     prints min / median / max and the ratio of the
 //                     medians; --breakdown lists, for the client's last
 //                     run, the resident memory by mapping (heap, anonymous,
-//                     each shared library), largest first
+//                     each shared library, the executable's code and data
+//                     apart), largest first
 //   bench_menu_memory --client <api root> <device token> <access token>
 //   bench_menu_memory --bare
 //                     one run; prints "<resident KiB> <after malloc_trim>", with
@@ -34,6 +35,7 @@
 #include "shell/zadu_sales_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QProcess>
@@ -59,6 +61,10 @@ void printMappings()
     std::string line;
     QHash<QString, long> byMapping;
     QString current;
+    // The executable's own pages by kind (code, read-only data and
+    // resources, writable data): which of them grows tells static tables
+    // from code run at start.
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     while (std::getline(smaps, line)) {
         const QString text = QString::fromStdString(line);
         const QStringList fields = text.split(u' ', Qt::SkipEmptyParts);
@@ -69,6 +75,8 @@ void printMappings()
         if (!fields.first().endsWith(u':')) {
             const QString path = fields.mid(5).join(u' ');
             current = path.isEmpty() ? QStringLiteral("anonymous") : path.section(u'/', -1);
+            if (!path.isEmpty() && path == self)
+                current += u' ' + fields.at(1);
             continue;
         }
         if (fields.first() == QLatin1String("Rss:") && fields.size() > 1)

@@ -17,8 +17,8 @@
 //       unlocked keychain
 //
 // The child also prints its resident memory at each size (and after
-// malloc hands back what was freed), after the order is parked, and after
-// a second order of the same lines is paid.
+// malloc hands back what was freed), a second after the order is parked,
+// and a second after a second order of the same lines is paid.
 
 #include "api/api_clients.h"
 #include "api/devtools/http_log_repository.h"
@@ -385,6 +385,9 @@ int clientProcess(int argc, char **argv)
         if (result == 0 && !figures.isEmpty()) {
             const int largest = figures.last().lines;
             await(cubit->onOrderParked());
+            // As the till stands a moment after the sale, when it hands
+            // back what the order held.
+            QTest::qWait(1000);
             const auto [parked, parkedTrimmed] = residentNow();
             std::printf("memory parked %ld %ld\n", parked, parkedTrimmed);
             await(cubit->onCreateNewOrder(false, false));
@@ -394,6 +397,7 @@ int clientProcess(int argc, char **argv)
             const auto [open, openTrimmed] = residentNow();
             std::printf("memory second %d %ld %ld\n", largest, open, openTrimmed);
             cubit->onOrderSettled();
+            QTest::qWait(1000);
             const auto [paid, paidTrimmed] = residentNow();
             std::printf("memory paid %ld %ld\n", paid, paidTrimmed);
         }

@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
+#include "foundation/freed_memory.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
 #include "shell/frame/app_page_cubit.h"
@@ -31,10 +32,6 @@
 
 #include <QCoroSignal>
 #include <QCoroTimer>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -660,10 +657,8 @@ AppMainMenuPage::AppMainMenuPage(AppSession &session, QWidget *parent)
     layout->addStretch();
     layout->addWidget(card, 0, Qt::AlignHCenter);
     layout->addStretch();
-#if defined(__GLIBC__)
     // What start-up, sign-in or the page before freed stays with malloc
     // (some MiB of parsed answers and pages); the menu is where a till
     // rests, so once it has settled that memory goes back to the system.
-    QTimer::singleShot(500, this, [] { malloc_trim(0); });
-#endif
+    handFreedMemoryBackSoon(this);
 }

@@ -11,20 +11,19 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QVariantAnimation>
 
 namespace {
 constexpr int kTabWidth = 136;
 constexpr int kTabHeight = 50;
 constexpr int kIndicatorHeight = 6;
 constexpr int kPulseMs = 600;
+constexpr int kPulseFrameMs = 33;
 } // namespace
 
 // ---- FocusedAnimatedTabBarIndicator -------------------------------------------
 
 FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     : QWidget(parent)
-    , m_animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("focusedTabIndicator"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -32,28 +31,27 @@ FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     // It paints the tab's face under its bar itself: a frame of the pulse
     // then repaints its own strip, not the tab and the bar behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_animation->setDuration(kPulseMs);
-    m_animation->setStartValue(1.0);
-    m_animation->setEndValue(0.0);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_opacity = value.toReal();
-        update();
-    });
-    // Forward to the end, back to the start, and forward again.
-    connect(m_animation, &QVariantAnimation::finished, this, [this] {
-        m_animation->setDirection(m_animation->direction() == QAbstractAnimation::Forward
-                ? QAbstractAnimation::Backward
-                : QAbstractAnimation::Forward);
-        if (isVisible())
-            m_animation->start();
-    });
+    m_frames.setInterval(kPulseFrameMs);
+    connect(&m_frames, &QTimer::timeout, this, &FocusedAnimatedTabBarIndicator::frame);
 }
 
 FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator() = default;
 
 bool FocusedAnimatedTabBarIndicator::isRunning() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return m_frames.isActive();
+}
+
+void FocusedAnimatedTabBarIndicator::frame()
+{
+    // From 1 down to 0 in one pulse, back up to 1 in the next, and so on.
+    const qint64 phase = m_since.elapsed() % (2 * kPulseMs);
+    const qreal opacity
+        = phase < kPulseMs ? 1.0 - qreal(phase) / kPulseMs : qreal(phase - kPulseMs) / kPulseMs;
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    update();
 }
 
 QColor FocusedAnimatedTabBarIndicator::color()
@@ -67,14 +65,14 @@ void FocusedAnimatedTabBarIndicator::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_opacity = 1.0;
     if (KitAnimations::enabled()) {
-        m_animation->setDirection(QAbstractAnimation::Forward);
-        m_animation->start();
+        m_since.start();
+        m_frames.start();
     }
 }
 
 void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
 {
-    m_animation->stop();
+    m_frames.stop();
     QWidget::hideEvent(event);
 }
 

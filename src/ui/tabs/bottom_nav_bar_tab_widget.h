@@ -5,12 +5,13 @@
 
 #include "ui/widgets/kit_pressable.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
 class QPainter;
-class QVariantAnimation;
 
 // A full-width bar whose opacity runs from 1 to 0 and back in 600 ms,
 // without end while it is shown (it stands at full opacity while the kit's
@@ -32,7 +33,14 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QVariantAnimation *m_animation;
+    void frame();
+
+    // Frames at 30 a second, the opacity read from the time since the
+    // pulse began: a bar of six pixels fading over 600 ms looks the same
+    // as at the animation driver's 60, for half the wake-ups and paints of
+    // a page that otherwise rests.
+    QTimer m_frames;
+    QElapsedTimer m_since;
     qreal m_opacity = 1.0;
 };
 

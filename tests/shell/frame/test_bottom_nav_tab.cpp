@@ -119,6 +119,38 @@ private Q_SLOTS:
         KitAnimations::setEnabled(animations);
     }
 
+    // The pulse fades out and back in without a jump: each painted frame is
+    // a small step from the one before, down to nearly nothing and up
+    // again to nearly full, and it goes on after the first round.
+    void thePulseFadesOutAndBackInSmoothly()
+    {
+        const bool animations = KitAnimations::enabled();
+        KitAnimations::setEnabled(true);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        bar->hide();
+        bar->show();
+        OpacityTrace trace(bar);
+        const auto roundTrips = [&trace] {
+            // Falls below 0.1, rises above 0.9, falls below 0.1 again.
+            int stage = 0;
+            for (const qreal value : trace.values) {
+                if ((stage % 2 == 0 && value < 0.1) || (stage % 2 == 1 && value > 0.9))
+                    ++stage;
+            }
+            return stage >= 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(roundTrips(), 10000);
+        for (qsizetype i = 1; i < trace.values.size(); ++i) {
+            const qreal step = std::abs(trace.values.at(i) - trace.values.at(i - 1));
+            QVERIFY2(step < 0.35,
+                qPrintable(QStringLiteral("from %1 to %2")
+                               .arg(trace.values.at(i - 1))
+                               .arg(trace.values.at(i))));
+        }
+        KitAnimations::setEnabled(animations);
+    }
+
     // The bar paints the tab's face under it itself, as the tab behind a
     // see-through bar showed it.
     void theBarLooksAsOverItsTab()
@@ -181,6 +213,28 @@ private:
     private:
         QWidget *m_window;
         QHash<const QObject *, int> m_counts;
+    };
+
+    // The bar's opacity at each of its paints.
+    class OpacityTrace : public QObject {
+    public:
+        explicit OpacityTrace(FocusedAnimatedTabBarIndicator *bar)
+            : m_bar(bar)
+        {
+            bar->installEventFilter(this);
+        }
+        QList<qreal> values;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_bar && event->type() == QEvent::Paint)
+                values << m_bar->opacity();
+            return false;
+        }
+
+    private:
+        FocusedAnimatedTabBarIndicator *m_bar;
     };
 
     std::unique_ptr<QWidget> window;

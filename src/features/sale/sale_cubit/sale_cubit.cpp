@@ -7,6 +7,7 @@
 #include "data/repository/order_repository.h"
 #include "device/device_manager.h"
 #include "features/sale/sale_cubit/sale_errors.h"
+#include "foundation/freed_memory.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
@@ -58,6 +59,10 @@ void SaleCubit::emitOrderLeft(SaleStateChange change)
 {
     emitChange(std::move(change));
     DeviceManager::instance().keepOpenOrderUid({});
+    // A long order's lines, their rows and the answers that carried them
+    // went with it: the till gives that memory back rather than keep it
+    // for the next sale, which may be short.
+    handFreedMemoryBackSoon(this);
 }
 
 Order SaleCubit::requireOpenOrder() const
