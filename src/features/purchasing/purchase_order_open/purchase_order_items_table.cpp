@@ -659,7 +659,7 @@ void keepReadable(const QList<GlobalTableCell> &cells)
 {
     for (const GlobalTableCell &cell : cells)
         if (cell.flex && cell.child)
-            cell.child->setMinimumWidth(int(scaled(*cell.flex >= 7 ? 180 : 100)));
+            cell.child->setMinimumWidth(int(scaled(*cell.flex >= 7 ? 180 : 120)));
 }
 
 bool isChild(const PurchaseOrderItem &item)
