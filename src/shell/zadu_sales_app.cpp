@@ -211,7 +211,15 @@ void ZaduSalesApp::start(AppStartup &startup)
 
     m_autoLogout = new AutoLogoutListener(*m_session.autoLogout, this,
         { .isAppVisible = [app = m_session.app] { return app->state().isAppVisible; },
-            .onFinished = [auth = m_session.auth] { startFlow(auth, signOutFlow(auth)); } });
+            .onFinished =
+                [auth = m_session.auth, settings = QPointer<AppSettingsCubit>(m_session.settings)] {
+                    // The partner look ends with the session, whoever ends it:
+                    // left on, the sign-in page's version box read white on
+                    // white.
+                    if (settings)
+                        settings->changeThemeToZaduDefault();
+                    startFlow(auth, signOutFlow(auth));
+                } });
 
     // The opener is process-wide and may outlive this window's state holders.
     setRequestLogOpener([app = QPointer<AppCubit>(m_session.app),

@@ -7,6 +7,7 @@
 // the runner and a hang fails the step that waits.
 
 #include "api/http/http_client_with_middleware.h"
+#include "contrast.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
@@ -40,6 +41,7 @@
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/onboarding/onboarding_page.h"
+#include "shell/settings/app_settings_cubit.h"
 #include "shell/settings/app_settings_open_dialog.h"
 #include "shell/settings/language_dropdown_widget.h"
 #include "shell/startup/app_startup.h"
@@ -53,6 +55,7 @@
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
+#include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
@@ -853,18 +856,9 @@ private Q_SLOTS:
             painted::pressKeyOnRow(rows, 0, Qt::Key_Return);
             QTRY_VERIFY(visibleDialog());
         }
-        AutoLogoutCubit *count = window->session().autoLogout;
-        QVERIFY(count);
-        const QDateTime start = QDateTime::currentDateTimeUtc();
-        ScopedFixedClock clock(start);
-        count->setDurationSource([] { return qint64(15); });
-        count->onResetTimer();
-        clock.set(start.addSecs(15 - AutoLogoutCubit::kWarningLead));
-        count->tick();
-        QCOMPARE(count->state().kind, AutoLogoutState::Kind::warning);
-        clock.set(start.addSecs(15));
-        count->tick();
-        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        signOutByInactivity();
+        if (QTest::currentTestFailed())
+            return;
         auto *page = qobject_cast<LoginPage *>(window->currentPage());
         QVERIFY(page);
         QTRY_VERIFY(page->form()->userForm());
@@ -873,6 +867,35 @@ private Q_SLOTS:
         for (const QChar c : QStringLiteral("1001"))
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QCOMPARE(field->text(), QStringLiteral("1001"));
+    }
+
+    // The partner look lasts until the session ends, whether the user signs
+    // out or the inactivity sign-out does: left on, the sign-in page's
+    // version box read white on its white plate.
+    void theInactivitySignOutEndsThePartnerLook()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        window->session().settings->onChangeThemeToVeravoz();
+        QCOMPARE(ThemeController::instance().setting(), DizevaThemeSetting::vorozorAzovavi);
+        signOutByInactivity();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ThemeController::instance().setting(), DizevaThemeSetting::zaduDefault);
+        QWidget *box = nullptr;
+        QTRY_VERIFY((box = window->currentPage()->findChild<QWidget *>(
+                         QStringLiteral("appInformationAndOnboarding"))));
+        const QList<QLabel *> lines = box->findChildren<QLabel *>();
+        QVERIFY(!lines.isEmpty());
+        for (QLabel *line : lines) {
+            line->ensurePolished();
+            // The plate is white, partly see-through: read against white.
+            QVERIFY2(testing::contrastRatio(line->palette().color(QPalette::WindowText), Qt::white)
+                    >= 4.5,
+                qPrintable(line->text()));
+        }
     }
 
     // An entry's dialog opens over the main window with the menu dialog left
@@ -1077,6 +1100,24 @@ private:
         await(pages->onInit());
         QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
         activate(window.get());
+    }
+
+    // The inactivity sign-out: its warning, then its end, both counted on
+    // the application clock, until the sign-in page is shown.
+    void signOutByInactivity()
+    {
+        AutoLogoutCubit *count = window->session().autoLogout;
+        QVERIFY(count);
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        ScopedFixedClock clock(start);
+        count->setDurationSource([] { return qint64(15); });
+        count->onResetTimer();
+        clock.set(start.addSecs(15 - AutoLogoutCubit::kWarningLead));
+        count->tick();
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::warning);
+        clock.set(start.addSecs(15));
+        count->tick();
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
     }
 
     // Types the title into the menu's search and opens the hit of that name.

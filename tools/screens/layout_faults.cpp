@@ -2,6 +2,8 @@
 
 #include "accessible_names.h"
 
+#include "ui/display/rich_text_builder.h"
+#include "ui/status/max_lines_label.h"
 #include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
@@ -10,9 +12,16 @@
 #include <QAbstractScrollArea>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QTextDocumentFragment>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 // Widgets that lie over their siblings, or reach out of their parent, on
@@ -50,6 +59,92 @@ constexpr int kTextSlack = 1;
 bool readableWhole(const QWidget *widget)
 {
     return !widget->toolTip().trimmed().isEmpty();
+}
+
+// A column title: a header's text. Narrower than the window a title may
+// end in an ellipsis and read whole as its tooltip; at the window's width
+// every title shows whole, as no list there is narrower than it is meant
+// to be.
+bool isTitle(const QWidget *widget)
+{
+    if (qobject_cast<const GlobalTableHeaderTextWidget *>(widget))
+        return true;
+    // A text in a list's columns, in its header row.
+    bool inColumns = false;
+    bool inHeader = false;
+    int depth = 0;
+    for (const QWidget *up = widget->parentWidget(); up && depth < 4;
+         up = up->parentWidget(), ++depth) {
+        inColumns = inColumns || up->inherits("ListBodyColumns");
+        inHeader = inHeader
+            || up->objectName().contains(QLatin1String("Header"), Qt::CaseInsensitive)
+            || QLatin1String(up->metaObject()->className())
+                   .contains(QLatin1String("Header"), Qt::CaseInsensitive);
+    }
+    return inColumns && inHeader;
+}
+
+// Whether the text widget shows less than its whole text.
+bool shownCut(const QWidget *widget)
+{
+    if (const auto *title = qobject_cast<const GlobalTableHeaderTextWidget *>(widget))
+        return title->isCut();
+    if (const auto *label = qobject_cast<const MaxLinesLabel *>(widget))
+        return label->isElided();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text().endsWith(QChar(0x2026));
+    if (const auto *paragraph = qobject_cast<const RichTextParagraph *>(widget))
+        return paragraph->isCut();
+    if (const auto *body = qobject_cast<const GlobalButtonBody *>(widget))
+        return !body->label().isEmpty() && body->kind() != GlobalButtonBody::Kind::icon
+            && !body->isWorking() && body->contentGeometry().shownCaption != body->label();
+    return false;
+}
+
+QString titleFault(const QWidget *widget, const QWidget *root)
+{
+    if (root->width() < kWindowWidth || !isTitle(widget) || !shownCut(widget))
+        return {};
+    return QStringLiteral("title cut at the window's width");
+}
+
+// The first word of a text wider than the width: a wrapping label moves
+// the words to the lines they fit on, and one longer than a line runs out
+// of the label, where it is cut.
+QString wordWiderThan(const QString &text, const QFont &font, int width)
+{
+    if (width <= 0)
+        return {};
+    const QFontMetrics metrics(font);
+    for (const QString &word :
+        text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > width + kTextSlack)
+            return word;
+    }
+    return {};
+}
+
+QString wordFault(const QWidget *widget)
+{
+    if (qobject_cast<const RichTextParagraph *>(widget)) {
+        // What its last paint broke; the render is taken before the check.
+        const QString word = widget->property("splitWord").toString();
+        if (!word.isEmpty())
+            return QStringLiteral("word split across lines \"%1\"").arg(word);
+        return {};
+    }
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label || !label->wordWrap() || qobject_cast<const MaxLinesLabel *>(widget))
+        return {};
+    const QString text = Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText
+        ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+        : label->text();
+    const int room
+        = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    const QString word = wordWiderThan(text, label->font(), room);
+    if (word.isEmpty())
+        return {};
+    return QStringLiteral("word wider than its line \"%1\"").arg(word);
 }
 
 QString labelFault(const QLabel *label)
@@ -102,8 +197,33 @@ QString buttonFault(const QAbstractButton *button)
     return {};
 }
 
-QString textFault(const QWidget *widget)
+// An empty field's placeholder, which the field cuts at its edge with no
+// ellipsis: its hint is the only place the user reads what to type.
+QString placeholderFault(const QLineEdit *field)
 {
+    if (!field->text().isEmpty() || field->placeholderText().trimmed().isEmpty())
+        return {};
+    const QMargins margins = field->textMargins();
+    // Qt keeps 2 px inside the frame either side of the text.
+    const int frame
+        = field->hasFrame() ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int room = field->contentsRect().width() - margins.left() - margins.right() - 4 - frame;
+    const int needed = field->fontMetrics().horizontalAdvance(field->placeholderText());
+    if (needed <= room + kTextSlack)
+        return {};
+    return QStringLiteral("placeholder cut (needs %1 px, has %2)").arg(needed).arg(room);
+}
+
+QString textFault(const QWidget *widget, const QWidget *root)
+{
+    // A field narrower than the window may cut its hint, as a narrow list
+    // may its titles; at the window's width every hint shows whole.
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget))
+        return root->width() >= kWindowWidth ? placeholderFault(field) : QString();
+    if (const QString fault = titleFault(widget, root); !fault.isEmpty())
+        return fault;
+    if (const QString fault = wordFault(widget); !fault.isEmpty())
+        return fault;
     if (readableWhole(widget))
         return {};
     if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -135,6 +255,54 @@ bool scrollsItsChildren(const QWidget *parent)
     return area && area->viewport() == parent;
 }
 
+bool showsText(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const RichTextParagraph *>(widget)
+        || qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const GlobalTableHeaderTextWidget *>(widget);
+}
+
+bool laysOut(const QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || laysOut(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// The room a parent leaves for its content inside its frame and its
+// layout's margins; a text placed beyond it is drawn over the frame (a
+// card's border, a field's outline), which only happens when the parent is
+// given less room than its layout needs.
+QString frameFault(const QWidget *parent, const QWidget *child)
+{
+    // A stacked layout gives each page the whole widget, margins or not.
+    if (!showsText(child) || qobject_cast<const QStackedLayout *>(parent->layout())
+        || !laysOut(parent->layout(), child))
+        return {};
+    const QRect inner = parent->contentsRect().marginsRemoved(parent->layout()->contentsMargins());
+    const QRect geometry = child->geometry();
+    const QRect slack = inner.adjusted(-kTextSlack, -kTextSlack, kTextSlack, kTextSlack);
+    // Placed where the layout starts it and running on over the margin:
+    // what a layout squeezed below its minimum does. A text placed by hand
+    // over the whole widget is no layout's doing.
+    if (inner == parent->rect() || slack.contains(geometry) || geometry.x() < slack.x()
+        || geometry.y() < slack.y())
+        return {};
+    return QStringLiteral("text over its parent's frame (%1,%2 %3x%4 in %5x%6): %7")
+        .arg(geometry.x())
+        .arg(geometry.y())
+        .arg(geometry.width())
+        .arg(geometry.height())
+        .arg(parent->width())
+        .arg(parent->height())
+        .arg(describeWidget(child));
+}
+
 // A widget wholly outside its parent is parked there, out of sight (the
 // rows a paged list keeps and paints from), not cut; what it holds is
 // still judged, as it is what the list paints.
@@ -158,6 +326,8 @@ void siblingFaults(const QWidget *parent, const QWidget *root, QStringList &faul
     const bool scrolled = scrollsItsChildren(parent);
     for (qsizetype i = 0; i < children.size(); ++i) {
         const QRect geometry = children[i]->geometry();
+        if (const QString fault = frameFault(parent, children[i]); !fault.isEmpty())
+            faults << fault;
         if (!scrolled
             && !parent->rect()
                     .adjusted(-kTextSlack, -kTextSlack, kTextSlack, kTextSlack)
@@ -183,15 +353,60 @@ void siblingFaults(const QWidget *parent, const QWidget *root, QStringList &faul
 }
 } // namespace
 
+namespace {
+bool insideAScrolledViewport(const QWidget *widget, const QWidget *root)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+        // Content scrolled, or parked out of sight to be painted from.
+        if (scrollsItsChildren(up) || (up->parentWidget() && parked(up)))
+            return true;
+    }
+    return false;
+}
+
+// A control (a Tab stop) that a screen wider than
+// the window puts beyond the window's right edge: the window cannot be
+// narrower than the screen asks, so on a screen of the window's width it
+// is out of reach.
+// The width the screen cannot be laid out narrower than: a screen shown
+// wider than the window on purpose (a touch screen of 1366) is judged by
+// what its layout needs.
+int neededWidth(const QWidget *root)
+{
+    return root->layout() ? root->layout()->totalMinimumSize().width()
+                          : root->minimumSizeHint().width();
+}
+
+QString pastTheEdgeFault(const QWidget *widget, const QWidget *root, int needed)
+{
+    if (needed <= kWindowWidth || widget == root || !(widget->focusPolicy() & Qt::TabFocus))
+        return {};
+    const QRect onRoot(widget->mapTo(root, QPoint()), widget->size());
+    if (onRoot.right() < kWindowWidth + kTextSlack || insideAScrolledViewport(widget, root))
+        return {};
+    return QStringLiteral("past the window's edge (%1,%2 %3x%4 in %5x%6): %7")
+        .arg(onRoot.x())
+        .arg(onRoot.y())
+        .arg(onRoot.width())
+        .arg(onRoot.height())
+        .arg(kWindowWidth)
+        .arg(root->height())
+        .arg(describeWidget(widget));
+}
+} // namespace
+
 QStringList layoutFaults(const QWidget *root)
 {
     QStringList faults;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(const_cast<QWidget *>(root));
+    const int needed = root->width() > kWindowWidth ? neededWidth(root) : 0;
     for (const QWidget *widget : std::as_const(widgets)) {
         if (!shows(widget, root))
             continue;
-        if (const QString fault = textFault(widget); !fault.isEmpty())
+        if (const QString fault = pastTheEdgeFault(widget, root, needed); !fault.isEmpty())
+            faults << fault;
+        if (const QString fault = textFault(widget, root); !fault.isEmpty())
             faults << fault + QStringLiteral(": ") + describeWidget(widget);
         // A frameless scroll area draws nothing when it holds the focus: a
         // Tab stop there looks like keys going nowhere.
@@ -206,7 +421,7 @@ QStringList layoutFaults(const QWidget *root)
 QString LayoutFault::key() const
 {
     static const QRegularExpression varying(QStringLiteral(
-        R"( \(needs [0-9]+ px, has [0-9]+\)| by [0-9]+x[0-9]+| \(-?[0-9]+,-?[0-9]+ [0-9]+x[0-9]+ in [0-9]+x[0-9]+\)| to "[^"]*")"));
+        R"( \(needs [0-9]+ px, has [0-9]+\)| by [0-9]+x[0-9]+| \(-?[0-9]+,-?[0-9]+ [0-9]+x[0-9]+ in [0-9]+x[0-9]+\)| to "[^"]*"| "[^"]*")"));
     return section + QStringLiteral(" | ") + QString(fault).remove(varying);
 }
 

@@ -2,8 +2,12 @@
 // The faults of a rendered screen's layout that a look at its picture
 // finds: a text that does not fit (a label, button or table header title
 // whose text is elided, or wider or taller than the room it was given) with
-// no tooltip to read it whole; two visible siblings laid over each other; and a visible child
-// reaching out of its parent, where the parent cuts it. Widgets that lie
+// no tooltip to read it whole; a column title or a field's hint cut in a
+// screen as wide as the window, tooltip or not; a word broken across two lines; a text laid
+// over the frame or padding its parent keeps around its content; two
+// visible siblings laid over each other; a visible child reaching out of
+// its parent, where the parent cuts it; and a control past the window's
+// edge, in a screen that needs more than the window's width. Widgets that lie
 // over their siblings on purpose (a badge on a card, an overlay) are named
 // in one table in layout_faults.cpp, each with its reason.
 
@@ -12,6 +16,11 @@
 #include <QStringList>
 
 class QWidget;
+
+// The narrowest window the program opens in: a screen as wide or wider is
+// judged as it stands in the window, and what reaches past this width runs
+// off the window's edge.
+inline constexpr int kWindowWidth = 1280;
 
 // One line per fault: what is wrong and the widget(s), as
 // widgetsWithoutAccessibleName describes them.

@@ -246,11 +246,18 @@ AppBarWidget::AppBarWidget(AppSession &session, QWidget *parent)
         right);
     rightRow->addWidget(m_feedback);
     auto *online = new KitIconWidget(KitIcon::cloud, 24);
-    online->setColor(themeColors().primary);
     online->setObjectName(QStringLiteral("appBarOnline"));
     auto *offline = new KitIconWidget(KitIcon::cloudOff, 24);
-    offline->setColor(FixedColors::destructiveRed);
     offline->setObjectName(QStringLiteral("appBarOffline"));
+    const auto colorIcons = [online, offline] {
+        const ColorTheme &colors = themeColors();
+        online->setColor(colors.primary);
+        // The destructive red reads at under 3:1 on the partner look's deep
+        // blue; its lighter vermilion reads at 5:1 there.
+        offline->setColor(colors.themeColor(FixedColors::vermilion, FixedColors::destructiveRed));
+    };
+    colorIcons();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, offline, colorIcons);
     rightRow->addWidget(new NetworkConnectionBuilder(online, offline, nullptr, right));
     m_clock = new AppBarClockWidget({}, right);
     rightRow->addWidget(m_clock);

@@ -373,6 +373,31 @@ void paintLaidParagraph(QPainter &painter, const LaidParagraphText &laid, QSize 
 namespace {
 // Marks a tip the paragraph set itself, for a text cut to its box.
 constexpr char kCutTextTip[] = "cutTextTip";
+// The word the drawn text broke over two lines, "" when every break falls
+// between words: a word longer than the line is broken anywhere, which the
+// screens' layout check reads here as a fault of the layout.
+constexpr char kSplitWord[] = "splitWord";
+
+QString splitWordOf(const LaidParagraphText &laid)
+{
+    for (const LaidParagraphText::Line &entry : laid.lines) {
+        if (entry.index == 0)
+            continue;
+        const QString text = entry.layout->text();
+        const qsizetype at = entry.layout->lineAt(entry.index).textStart();
+        if (at <= 0 || at >= text.size() || !text[at - 1].isLetterOrNumber()
+            || !text[at].isLetterOrNumber())
+            continue;
+        qsizetype start = at;
+        while (start > 0 && text[start - 1].isLetterOrNumber())
+            --start;
+        qsizetype end = at;
+        while (end < text.size() && text[end].isLetterOrNumber())
+            ++end;
+        return text.mid(start, end - start);
+    }
+    return {};
+}
 } // namespace
 
 RichTextParagraph::RichTextParagraph(BaseTextStyle base, QList<RichTextRun> runs,
@@ -511,6 +536,8 @@ void RichTextParagraph::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     const auto held = layOut(width());
+    if (const QString split = splitWordOf(*held); property(kSplitWord).toString() != split)
+        setProperty(kSplitWord, split);
     paintLaidParagraph(
         painter, *held, size(), m_base, m_baseColor, m_runs, m_ellipsis, m_alignment);
 }

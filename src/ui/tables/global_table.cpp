@@ -286,7 +286,9 @@ GlobalTableHeaderCellWidget *GlobalTableHeaderCellWidget::text(
 {
     auto *label = new GlobalTableHeaderTextWidget(text, alignment);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return new GlobalTableHeaderCellWidget(label, Qt::AlignVCenter);
+    // The title takes the cell's height, which holds a second line for a
+    // title its column is too narrow for; it centres its lines itself.
+    return new GlobalTableHeaderCellWidget(label, {});
 }
 
 GlobalTableHeaderTextWidget::GlobalTableHeaderTextWidget(
@@ -303,10 +305,45 @@ GlobalTableHeaderTextWidget::GlobalTableHeaderTextWidget(
     });
 }
 
+namespace {
+// A header title's lines at its width: the whole title on one line where
+// it fits; else broken between its words onto as many lines as its height
+// holds ("Forv." over "leveringsdato" in a column of 120), the last line
+// shown ending in an ellipsis where the rest does not fit, and a word
+// longer than the width likewise, never broken inside.
+QStringList headerTitleLines(const QString &text, const QFont &font, QSize box)
+{
+    const QFontMetrics metrics(font);
+    const int width = box.width();
+    const int room = std::max(1, box.height() / std::max(1, metrics.lineSpacing()));
+    if (room == 1 || metrics.horizontalAdvance(text) <= width)
+        return { metrics.elidedText(text, Qt::ElideRight, width) };
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // The last line the height holds takes the rest of the title.
+        const bool last = lines.size() == room - 1;
+        const QString part
+            = (last ? text.mid(line.textStart()) : text.mid(line.textStart(), line.textLength()))
+                  .trimmed();
+        lines << metrics.elidedText(part, Qt::ElideRight, width);
+        if (last)
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+} // namespace
+
 bool GlobalTableHeaderTextWidget::isCut() const
 {
-    const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
-    return metrics.elidedText(m_text, Qt::ElideRight, width()) != m_text;
+    const QFont font = themeText().tableHeader(themeColors()).font();
+    return headerTitleLines(m_text, font, size()).join(u' ') != m_text.simplified();
 }
 
 void GlobalTableHeaderTextWidget::showWholeWhenCut()
@@ -337,8 +374,17 @@ void GlobalTableHeaderTextWidget::paintEvent(QPaintEvent *)
     const TextStyle style = themeText().tableHeader(themeColors());
     painter.setFont(style.font());
     painter.setPen(style.color);
-    painter.drawText(rect(), int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-        painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+    const QStringList lines = headerTitleLines(m_text, style.font(), size());
+    const int lineHeight = painter.fontMetrics().lineSpacing();
+    const int block = lines.size() == 1 ? height() : int(lines.size()) * lineHeight;
+    int top = (height() - block) / 2;
+    for (const QString &line : lines) {
+        const QRect box(0, top, width(), lines.size() == 1 ? height() : lineHeight);
+        painter.drawText(box,
+            int((m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | Qt::TextSingleLine,
+            line);
+        top += lineHeight;
+    }
 }
 
 void GlobalTableHeaderCellWidget::paintEvent(QPaintEvent *)

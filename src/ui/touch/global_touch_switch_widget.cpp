@@ -40,11 +40,14 @@ protected:
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 13, 13);
         }
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_on ? c.primaryBright() : c.border);
+        // On lights the track in the primary colour; off leaves it the
+        // border's, which on the partner look's deep blue is as bright as a
+        // lit track: there an off track is the darker primary.
+        painter.setBrush(m_on ? c.primary : c.themeColor(c.primaryDark, c.border));
         painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
         const qreal d = 20;
         const qreal x = m_on ? track.right() - d + 2 : track.left() - 2;
-        painter.setBrush(m_on ? c.primary : c.onBackgroundMedium);
+        painter.setBrush(m_on ? c.primaryButtonForeground() : c.onBackgroundMedium);
         painter.drawEllipse(QRectF(x, (height() - d) / 2, d, d));
     }
 

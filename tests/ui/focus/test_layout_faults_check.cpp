@@ -3,19 +3,29 @@
 // bottom, a button caption elided, a tab label cut, two siblings over each
 // other, a child reaching out of its parent) is listed, naming the widget;
 // a tooltip that reads the text whole excuses a cut text, and hidden
-// widgets are not asked.
+// widgets are not asked. At the window's width a column title cut is a
+// fault tooltip or not; a word broken across lines, a text over its
+// parent's frame and a control past the window's edge are faults too.
 
 #include "layout_faults.h"
 #include "test_registry.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/status/max_lines_label.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -116,6 +126,182 @@ private Q_SLOTS:
     {
         const auto screen = laidOutScreen();
         screen->show();
+        QCOMPARE(layoutFaults(screen.get()), QStringList());
+    }
+
+    // The faults of a screen as wide as the window: its column titles must
+    // show whole, no word may be broken over two lines, no text may lie on
+    // the frame a card draws round its content, and nothing may run past
+    // the window's right edge. Each is planted alone in a screen that is
+    // otherwise sound, and named.
+    void aFaultAtTheWindowsWidthIsListed_data()
+    {
+        QTest::addColumn<int>("plant");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a column title cut, with its tooltip")
+            << 0 << QStringLiteral("title cut at the window's width");
+        QTest::newRow("a word split across lines")
+            << 1 << QStringLiteral("word split across lines \"Luovutettu\"");
+        QTest::newRow("a word wider than its wrapping label")
+            << 4 << QStringLiteral("word wider than its line \"Luovutettu\"");
+        QTest::newRow("a text over its card's frame")
+            << 2 << QStringLiteral("text over its parent's frame");
+        QTest::newRow("a button past the window's edge")
+            << 3 << QStringLiteral("past the window's edge");
+        QTest::newRow("a field's hint cut") << 5 << QStringLiteral("placeholder cut");
+    }
+    void aFaultAtTheWindowsWidthIsListed()
+    {
+        QFETCH(int, plant);
+        QFETCH(QString, what);
+        const auto screen = laidOutScreen();
+        screen->resize(kWindowWidth, 300);
+        screen->show();
+        std::unique_ptr<QWidget> wide;
+        std::function<void()> afterLayout;
+        QWidget *judged = screen.get();
+        QWidget *planted = nullptr;
+        switch (plant) {
+        case 0: {
+            auto *header = new QWidget(screen.get());
+            header->setObjectName(QStringLiteral("listHeader"));
+            header->setGeometry(0, kFreeY, 300, 30);
+            auto *row = new QHBoxLayout(header);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto *columns = new ListBodyColumns;
+            auto *title = new MaxLinesLabel(QStringLiteral("Forventet leveringsdato"), 1);
+            title->setToolTip(title->fullText());
+            columns->add(title, columnWidth(60));
+            columns->add(new QWidget, columnFlex(1));
+            row->addWidget(columns);
+            header->show();
+            planted = title;
+            break;
+        }
+        case 1: {
+            // A paragraph wraps anywhere where a word is longer than its line.
+            RichTextParagraph *title = kitText(QStringLiteral("Luovutettu"));
+            title->setParent(screen.get());
+            const int word = title->sizeHint().width();
+            title->setGeometry(0, kFreeY, word * 2 / 3, title->heightForWidth(word * 2 / 3));
+            planted = title;
+            break;
+        }
+        case 5: {
+            auto *field = new QLineEdit(screen.get());
+            field->setPlaceholderText(QStringLiteral("Search by product code, name or EAN"));
+            field->setGeometry(0, kFreeY, 90, 30);
+            planted = field;
+            break;
+        }
+        case 4: {
+            // A label moves its words to new lines and lets one too long run
+            // out of it.
+            auto *label = new QLabel(QStringLiteral("Luovutettu"), screen.get());
+            label->setWordWrap(true);
+            const int word = label->fontMetrics().horizontalAdvance(label->text());
+            label->setGeometry(0, kFreeY, word * 2 / 3, label->heightForWidth(word * 2 / 3));
+            planted = label;
+            break;
+        }
+        case 2: {
+            auto *card = new QFrame(screen.get());
+            card->setObjectName(QStringLiteral("card"));
+            card->setFrameShape(QFrame::Box);
+            auto *row = new QHBoxLayout(card);
+            row->setContentsMargins(12, 12, 12, 12);
+            auto *label = new QLabel(QStringLiteral("Received 4 of 6"));
+            row->addWidget(label);
+            card->setGeometry(0, kFreeY, 300, 50);
+            card->show();
+            // Where the layout starts it, then running down over the
+            // card's bottom margin and border, as a text placed taller than
+            // its room is drawn.
+            afterLayout = [label] { label->setGeometry(13, 13, 200, 36); };
+            planted = label;
+            break;
+        }
+        case 3: {
+            // A row that needs more than the window: its last control ends
+            // beyond the edge.
+            wide = std::make_unique<QWidget>();
+            wide->setObjectName(QStringLiteral("screen"));
+            auto *line = new QHBoxLayout(wide.get());
+            auto *title = new QLabel(QStringLiteral("Messages"));
+            title->setMinimumWidth(kWindowWidth);
+            line->addWidget(title);
+            line->addStretch();
+            planted = new GlobalButtonSecondary({ .label = QStringLiteral("Search") }, [] {});
+            line->addWidget(planted);
+            wide->resize(kWindowWidth + 120, 60);
+            wide->show();
+            judged = wide.get();
+            break;
+        }
+        }
+        planted->setObjectName(QStringLiteral("planted"));
+        planted->show();
+        QApplication::processEvents();
+        // Judged as the screens step judges a render: once it is drawn.
+        judged->grab();
+        if (afterLayout)
+            afterLayout();
+        const QStringList faults = layoutFaults(judged);
+        const QStringList named = faults.filter(QStringLiteral("#planted in "));
+        QVERIFY2(std::any_of(named.cbegin(), named.cend(),
+                     [&what](const QString &fault) { return fault.startsWith(what); }),
+            qPrintable(faults.join(u'\n')));
+        // Nothing else in the screen is taken for a fault: the planted widget
+        // is all there is to name.
+        for (const QString &fault : std::as_const(faults))
+            QVERIFY2(fault.contains(QStringLiteral("planted")), qPrintable(fault));
+    }
+
+    // The same title and word with the room they need, and a title cut in
+    // a screen narrower than the window, where the ellipsis and its tooltip
+    // are the way a narrow list shows a long title.
+    void aTitleAndAWordWithTheirRoomPass_data()
+    {
+        QTest::addColumn<int>("titleWidth");
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("room for the title, at the window's width") << 380 << kWindowWidth;
+        QTest::newRow("the title cut, narrower than the window") << 60 << kWindowWidth - 200;
+    }
+    void aTitleAndAWordWithTheirRoomPass()
+    {
+        QFETCH(int, titleWidth);
+        QFETCH(int, screenWidth);
+        const auto screen = laidOutScreen();
+        screen->resize(screenWidth, 300);
+        screen->show();
+        auto *header = new QWidget(screen.get());
+        header->setObjectName(QStringLiteral("listHeader"));
+        header->setGeometry(0, kFreeY, 400, 30);
+        auto *row = new QHBoxLayout(header);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *columns = new ListBodyColumns;
+        auto *title = new MaxLinesLabel(QStringLiteral("Forventet leveringsdato"), 1);
+        title->setToolTip(title->fullText());
+        columns->add(title, columnWidth(titleWidth));
+        columns->add(new QWidget, columnFlex(1));
+        row->addWidget(columns);
+        auto *word = new QLabel(QStringLiteral("Luovutettu"), screen.get());
+        word->setWordWrap(true);
+        word->setGeometry(500, kFreeY, 200, word->heightForWidth(200));
+        RichTextParagraph *paragraph = kitText(QStringLiteral("Luovutettu tuote"));
+        paragraph->setParent(screen.get());
+        const std::unique_ptr<RichTextParagraph> measured(kitText(QStringLiteral("Luovutettu")));
+        const int wordWidth = measured->sizeHint().width();
+        // Room for the longer word, not for both: the line breaks between.
+        paragraph->setGeometry(
+            800, kFreeY, wordWidth + 4, paragraph->heightForWidth(wordWidth + 4));
+        header->show();
+        word->show();
+        paragraph->show();
+        QApplication::processEvents();
+        screen->grab();
+        QCOMPARE(paragraph->lineCount(), 2);
+        QCOMPARE(title->isElided(), titleWidth < 100);
         QCOMPARE(layoutFaults(screen.get()), QStringList());
     }
 

@@ -74,17 +74,21 @@ private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
 
     // A German title in a column narrower than it ("Unsere Artikelnummer"):
-    // drawn elided, it reads whole as its tooltip, so the screens' layout
-    // check finds nothing; given its room again, it drops the tooltip.
+    // it goes on two lines, broken between its words, where the header's
+    // height holds them; narrower than its longest word it is drawn elided
+    // and reads whole as its tooltip, so the screens' layout check finds
+    // nothing in a narrow list; given its room again, it drops the tooltip.
     void aCutHeaderTitleReadsWholeAsItsTooltip_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("compound in a narrow column")
-            << QString::fromUtf8("Unsere Artikelnummer") << 90 << true;
-        QTest::newRow("abbreviation in a narrow column")
-            << QString::fromUtf8("Vorauss. Liefertermin") << 80 << true;
+        QTest::newRow("compound narrower than its longest word")
+            << QString::fromUtf8("Unsere Artikelnummer") << 60 << true;
+        QTest::newRow("abbreviation narrower than its longest word")
+            << QString::fromUtf8("Vorauss. Liefertermin") << 50 << true;
+        QTest::newRow("abbreviation on two lines")
+            << QString::fromUtf8("Vorauss. Liefertermin") << 100 << false;
         QTest::newRow("compound with its room")
             << QString::fromUtf8("Unsere Artikelnummer") << 400 << false;
     }

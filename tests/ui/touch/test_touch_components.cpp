@@ -2,6 +2,7 @@
 // chips' labels and colour pairs, the number pad typing a PIN with real
 // clicks, and the switch flipped by a tap on its label.
 
+#include "contrast.h"
 #include "data/models/device/device_link_model.h"
 #include "data/models/sales/shared_client_enums.h"
 #include "l10n/localizations.h"
@@ -17,8 +18,10 @@
 #include "ui/widgets/widget_lookup.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -274,6 +277,36 @@ private Q_SLOTS:
         QCOMPARE(reported, QList<bool>({ !value, !value }));
         // It keeps no value of its own until the caller sets one.
         QCOMPARE(row.value(), value);
+    }
+
+    // A switch that is on is the lit one in both looks: its track stands out
+    // from the page more than an off switch's, whose track on the partner
+    // look's deep blue read as the lit one before.
+    void anOnSwitchStandsOutMoreThanAnOffOne_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("default look") << int(DizevaThemeSetting::zaduDefault);
+        QTest::newRow("partner look") << int(DizevaThemeSetting::vorozorAzovavi);
+    }
+    void anOnSwitchStandsOutMoreThanAnOffOne()
+    {
+        QFETCH(int, look);
+        ThemeController::instance().setSetting(DizevaThemeSetting(look));
+        const auto restore = qScopeGuard(
+            [] { ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault); });
+        // The track's far end from the thumb: x 8 when on, 36 when off.
+        const auto track = [](bool on) {
+            GlobalTouchSwitchWidget row({}, on, true, kitText(QStringLiteral("Touch")));
+            row.resize(200, 40);
+            row.show();
+            const QImage picture = row.toggle()->grab().toImage();
+            return QColor(picture.pixel(on ? 8 : 36, picture.height() / 2));
+        };
+        const QColor on = track(true);
+        const QColor off = track(false);
+        const QColor page = themeColors().background;
+        QVERIFY2(testing::contrastRatio(on, page) > 1.5 * testing::contrastRatio(off, page),
+            qPrintable(on.name() + u' ' + off.name()));
     }
 };
 

@@ -950,6 +950,16 @@ QWidget *PurchaseOrderItemsTableWidget::header()
     const auto head = [](const QString &text, Qt::Alignment a = Qt::AlignLeft) {
         return GlobalTableHeaderCellWidget::text(text, a);
     };
+    // A fixed column is at least as wide as its title's longest word, which
+    // its header breaks no further ("Vastaanotettu" in a column of 70).
+    const auto fit = [](qreal width, const QString &title) {
+        const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
+        int word = 0;
+        for (const QString &part : title.split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, metrics.horizontalAdvance(part));
+        // The header cell's margins, 8 either side.
+        return std::max(width, qreal(word + 17));
+    };
     if (m_active) {
         auto *sort = new PurchaseOrderItemSortButtonWidget(m_cubit);
         add(LineColumn::handle, { .width = scaled(56), .child = sort });
@@ -957,7 +967,7 @@ QWidget *PurchaseOrderItemsTableWidget::header()
             { .width = scaled(70), .child = GlobalTableHeaderCellWidget::empty() });
     }
     add(LineColumn::ordered,
-        { .width = scaled(70), .child = head(t().ordered(), Qt::AlignCenter) });
+        { .width = fit(scaled(70), t().ordered()), .child = head(t().ordered(), Qt::AlignCenter) });
     add(LineColumn::name, { .flex = 7, .child = head(t().name()) });
     add(LineColumn::ourSku, { .flex = 2, .child = head(t().ourSku()) });
     add(LineColumn::supplierSku, { .flex = 2, .child = head(t().suppliersSku()) });
@@ -968,17 +978,23 @@ QWidget *PurchaseOrderItemsTableWidget::header()
     if (details) {
         add(LineColumn::totalBeforeFreight,
             { .flex = 2, .child = head(t().total(), Qt::AlignRight) });
-        add(LineColumn::discount, { .width = 70, .child = head(t().discount(), Qt::AlignRight) });
+        add(LineColumn::discount,
+            { .width = fit(70, t().discount()), .child = head(t().discount(), Qt::AlignRight) });
         add(LineColumn::freight, { .flex = 2, .child = head(t().freightCost(), Qt::AlignRight) });
     }
     add(LineColumn::total, { .flex = 2, .child = head(t().total(), Qt::AlignRight) });
-    add(LineColumn::note, { .width = scaled(70), .child = head(t().note(), Qt::AlignCenter) });
-    add(LineColumn::deliveryDate, { .width = 120, .child = head(t().estimatedDeliveryDate()) });
+    add(LineColumn::note,
+        { .width = fit(scaled(70), t().note()), .child = head(t().note(), Qt::AlignCenter) });
+    add(LineColumn::deliveryDate,
+        { .width = fit(120, t().estimatedDeliveryDate()),
+            .child = head(t().estimatedDeliveryDate()) });
     if (notNew || !m_active) {
         add(LineColumn::received,
-            { .width = scaled(70), .child = head(t().received(), Qt::AlignCenter) });
+            { .width = fit(scaled(70), t().received()),
+                .child = head(t().received(), Qt::AlignCenter) });
         add(LineColumn::history,
-            { .width = scaled(70), .child = head(t().history(), Qt::AlignCenter) });
+            { .width = fit(scaled(70), t().history()),
+                .child = head(t().history(), Qt::AlignCenter) });
     }
     keepReadable(cells);
     auto *h = new GlobalTableHeaderWidget(cells);

@@ -32,6 +32,28 @@ QFont tileFont()
     return textStyle(themeText(), TextStyleRole::labelMedium).withWeight(500).font();
 }
 
+// A tile's label on at most two lines, broken between words, the second
+// cut with an ellipsis.
+QStringList labelLines(const QString &label, const QFontMetrics &metrics, int textWidth)
+{
+    QStringList lines;
+    QString rest = label;
+    while (!rest.isEmpty() && lines.size() < 2) {
+        if (lines.size() == 1) {
+            lines << metrics.elidedText(rest, Qt::ElideRight, textWidth);
+            break;
+        }
+        int fit = rest.size();
+        while (fit > 0 && metrics.horizontalAdvance(rest.left(fit)) > textWidth) {
+            const int blank = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
+            fit = blank > 0 ? blank : fit - 1;
+        }
+        lines << rest.left(std::max(fit, 1));
+        rest = rest.mid(std::max(fit, 1)).trimmed();
+    }
+    return lines;
+}
+
 } // namespace
 
 // NavBarButtonNotificationWidget -----------------------------------------------------
@@ -55,6 +77,11 @@ void NavBarButtonNotificationWidget::setText(qint64 count, const QString &text)
     updateGeometry();
     adjustSize();
     update();
+    // The tile draws its icon clear of the badge: it moves with the badge.
+    if (auto *tile = qobject_cast<NavBarButtonWidget *>(parentWidget())) {
+        tile->resizeBadge();
+        tile->update();
+    }
 }
 
 QColor NavBarButtonNotificationWidget::background() const
@@ -126,14 +153,20 @@ QSize NavBarButtonWidget::sizeHint() const
     return { NavBarWidget::kWidth, heightForWidth(NavBarWidget::kWidth) };
 }
 
+void NavBarButtonWidget::resizeBadge()
+{
+    if (!m_badge)
+        return;
+    const QRect tile = rect().adjusted(kMargin, kMargin, -kMargin, 0);
+    m_badge->adjustSize();
+    m_badge->move(tile.right() - 4 - m_badge->width() + 1, tile.top() + 4);
+}
+
 void NavBarButtonWidget::resizeEvent(QResizeEvent *event)
 {
     KitPressable::resizeEvent(event);
     const QRect tile = rect().adjusted(kMargin, kMargin, -kMargin, 0);
-    if (m_badge) {
-        m_badge->adjustSize();
-        m_badge->move(tile.right() - 4 - m_badge->width() + 1, tile.top() + 4);
-    }
+    resizeBadge();
     if (m_args.indicator)
         m_args.indicator->move(tile.right() - 14 - m_args.indicator->width() + 1, tile.top() + 14);
 }
@@ -153,39 +186,35 @@ void NavBarButtonWidget::paintEvent(QPaintEvent *)
         painter.drawRect(QRectF(tile).adjusted(1, 1, -1, -1));
     }
     const QColor ink = foreground();
-    const double scale = ThemeController::instance().touchFactor();
-    const int icon = int(kIconSize * scale);
+    const QRect icon = iconRect();
     const QFont font = tileFont();
     const QFontMetrics metrics(font);
     const int textWidth = tile.width() - 8;
-    // At most two lines, the second cut with an ellipsis.
-    QStringList lines;
-    QString rest = m_args.label;
-    while (!rest.isEmpty() && lines.size() < 2) {
-        if (lines.size() == 1) {
-            lines << metrics.elidedText(rest, Qt::ElideRight, textWidth);
-            break;
-        }
-        int fit = rest.size();
-        while (fit > 0 && metrics.horizontalAdvance(rest.left(fit)) > textWidth) {
-            const int blank = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
-            fit = blank > 0 ? blank : fit - 1;
-        }
-        lines << rest.left(std::max(fit, 1));
-        rest = rest.mid(std::max(fit, 1)).trimmed();
-    }
-    const int textHeight = metrics.height() * int(lines.size());
-    const int top = tile.top() + (tile.height() - icon - 4 - textHeight) / 2;
-    paintKitIcon(
-        painter, QRectF(tile.center().x() - icon / 2.0, top, icon, icon), m_args.icon, ink);
+    const QStringList lines = labelLines(m_args.label, metrics, textWidth);
+    paintKitIcon(painter, icon, m_args.icon, ink);
     painter.setPen(ink);
     painter.setFont(font);
-    int y = top + icon + 4;
+    int y = icon.bottom() + 1 + 4;
     for (const QString &line : lines) {
         painter.drawText(
             QRect(tile.left() + 4, y, textWidth, metrics.height()), Qt::AlignCenter, line);
         y += metrics.height();
     }
+}
+
+QRect NavBarButtonWidget::iconRect() const
+{
+    const QRect tile = rect().adjusted(kMargin, kMargin, -kMargin, 0);
+    const double scale = ThemeController::instance().touchFactor();
+    const int icon = int(kIconSize * scale);
+    const QFontMetrics metrics(tileFont());
+    const int textHeight
+        = metrics.height() * int(labelLines(m_args.label, metrics, tile.width() - 8).size());
+    const int top = tile.top() + (tile.height() - icon - 4 - textHeight) / 2;
+    int left = tile.center().x() - icon / 2;
+    if (m_badge && m_badge->isVisibleTo(this) && m_badge->geometry().bottom() >= top)
+        left = std::max(tile.left() + 4, std::min(left, m_badge->x() - 4 - icon));
+    return { left, top, icon, icon };
 }
 
 // NavBarWidget -----------------------------------------------------------------------

@@ -59,6 +59,12 @@ public:
     NavBarButtonNotificationWidget *badge() const { return m_badge; }
     QWidget *indicator() const { return m_args.indicator; }
     QColor foreground() const;
+    // Where the tile draws its icon: centred above its label, moved left of
+    // a shown badge that would cover it ("3 nye" is wider than the room
+    // beside a centred icon).
+    QRect iconRect() const;
+    // Puts the badge in the tile's top-right corner at the width its text needs.
+    void resizeBadge();
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -9,6 +9,7 @@
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
 #include "demo_touch_sale.h"
+#include "device/app_sizes_scaler.h"
 #include "features/sale/touch/nav_bar_cubit.h"
 #include "features/sale/touch/nav_bar_widget.h"
 #include "l10n/localizations.h"
@@ -16,6 +17,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -188,6 +190,36 @@ private Q_SLOTS:
         QCOMPARE(NavBarCubit::countText(count,
                      newForm ? NavBarCubit::CountPrefix::new_ : NavBarCubit::CountPrefix::none),
             text);
+    }
+
+    // A badge sits in its tile's top-right corner and the tile's icon stays
+    // clear of it, in touch mode where the icon is largest: a handling's
+    // one-digit "new" count and the parked count at its widest.
+    void aBadgeLeavesItsTilesIconClear_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a handling, 5 new") << true << QStringLiteral("5 new");
+        QTest::newRow("parked, 99+") << false << QStringLiteral("99+");
+    }
+    void aBadgeLeavesItsTilesIconClear()
+    {
+        QFETCH(bool, wide);
+        QFETCH(QString, text);
+        AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        NavBarButtonWidget tile({ .label = QStringLiteral("Pickup in store"),
+                                    .icon = KitIcon::assignmentTurnedIn,
+                                    .wide = wide,
+                                    .badge = NavBarButtonNotificationType::warning },
+            [] {});
+        tile.resize(NavBarWidget::kWidth, tile.heightForWidth(NavBarWidget::kWidth));
+        tile.show();
+        tile.badge()->setText(5, text);
+        const QRect badge = tile.badge()->geometry();
+        QVERIFY(tile.rect().contains(badge));
+        QVERIFY2(!badge.intersects(tile.iconRect()), qPrintable(text));
+        QVERIFY(tile.rect().contains(tile.iconRect()));
     }
 
     // A count of 0 shows no badge.
