@@ -7,7 +7,11 @@
 // order per line shows here: the time of the first quarter of the lines is
 // printed beside that of the last quarter, which would be several times
 // longer if each step cost more as the order grew. (The stand-in itself
-// still writes the whole order per answer, as the backend does.)
+// still writes the whole order per answer, as the backend does.) The bare
+// side sends the same requests from a plain QNetworkAccessManager, one
+// after another, each answer read whole: the look-ups again, and the line
+// posts onto a second new order, so its answers grow as the client's did.
+// The ratios are the client's time over the bare side's.
 //
 //   bench_purchase_order_paste [rows]   default 2000; run inside a D-Bus
 //                                       session with an unlocked keychain
@@ -28,6 +32,9 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +89,39 @@ standin::Reply productOf(const standin::Request &r)
     return standin::recordReply(standin::pageOf<wire::StoreProductSearchListResponse>(found, r, 1));
 }
 
+// The requests sent, one after another and each answer read whole, with
+// the client's own headers; the path of each may be moved to another order.
+qint64 bareReplay(const QUrl &base, const QList<standin::Request> &sent,
+    const QString &fromPath = {}, const QString &toPath = {})
+{
+    QNetworkAccessManager network;
+    QElapsedTimer timer;
+    timer.start();
+    for (const standin::Request &r : sent) {
+        QUrl url = base;
+        QString path = r.path;
+        if (!fromPath.isEmpty())
+            path.replace(fromPath, toPath);
+        url.setPath(path);
+        url.setQuery(r.query);
+        QNetworkRequest request(url);
+        for (const auto &[name, value] : r.headers)
+            if (name.compare("content-length", Qt::CaseInsensitive) != 0
+                && name.compare("host", Qt::CaseInsensitive) != 0)
+                request.setRawHeader(name, value);
+        QNetworkReply *reply = network.sendCustomRequest(request, r.method, r.body);
+        waitFor([reply] { return reply->isFinished(); });
+        reply->readAll();
+        delete reply;
+    }
+    return timer.elapsed();
+}
+
+double ratio(qint64 ours, qint64 bare)
+{
+    return bare > 0 ? double(ours) / double(bare) : 0.0;
+}
+
 // Shown as the lists show it: over the window, until it closes.
 QCoro::Task<> shown(PurchaseOrderDialog *dialog)
 {
@@ -104,6 +144,7 @@ int main(int argc, char **argv)
         [](const standin::Request &r, const standin::PathParams &) { return productOf(r); });
     const QString text = pastedTable(rows);
     const long before = peakKiB();
+    h.backend().clearRequests();
 
     // The text alone read into rows, then the paste run with its lookups.
     QElapsedTimer timer;
@@ -154,6 +195,20 @@ int main(int argc, char **argv)
     const int posted = int(h.sent("POST", QStringLiteral("/purchase-order-items")).size());
     right = right && posted == accepted.size();
 
+    // The bare side: the same look-ups, and the same line posts onto a new
+    // order of the same supplier.
+    const QList<standin::Request> searches = h.sent("POST", QStringLiteral("/products/search"));
+    const QList<standin::Request> lines = h.sent("POST", QStringLiteral("/purchase-order-items"));
+    dialog->closeWithoutResult();
+    const qint64 bareLookups = bareReplay(h.backend().baseUrl(), searches);
+    PurchaseOrderCreate create;
+    create.supplierUid = QStringLiteral("demo-supplier-nordic");
+    auto make = h.purchases.createPurchaseOrder(create, DemoTenant::store(), DemoTenant::tenant());
+    const PurchaseOrder second = await(std::move(make));
+    const qint64 bareLines = bareReplay(h.backend().baseUrl(), lines,
+        QStringLiteral("/purchase-orders/") + QString::fromLatin1(kOrderUid) + u'/',
+        QStringLiteral("/purchase-orders/") + second.purchaseOrderUid + u'/');
+
     std::printf("rows pasted:            %d (%lld accepted)\n", rows, qlonglong(accepted.size()));
     std::printf("text read into rows:    %lld ms\n", qlonglong(readOnly));
     std::printf("paste run (read, look up): %lld ms\n", qlonglong(parsed));
@@ -162,7 +217,10 @@ int main(int argc, char **argv)
         qlonglong(firstQuarterDone), qlonglong(added - lastQuarterStart), quarter);
     std::printf("peak memory:            %ld MiB (%ld MiB before the paste)\n", peakKiB() / 1024,
         before / 1024);
+    std::printf("bare look-ups:          %lld ms (%lld requests), paste run %.2fx\n",
+        qlonglong(bareLookups), qlonglong(searches.size()), ratio(parsed, bareLookups));
+    std::printf("bare line posts:        %lld ms (%lld requests), every line %.2fx\n",
+        qlonglong(bareLines), qlonglong(lines.size()), ratio(added, bareLines));
     std::printf("every row added once:   %s\n", right ? "yes" : "NO");
-    dialog->closeWithoutResult();
     return right ? 0 : 1;
 }

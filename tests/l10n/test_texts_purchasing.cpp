@@ -203,9 +203,9 @@ const TextDomain &purchasingTexts()
 {
     static const TextDomain domain {
         "purchasing",
-        101,
+        102,
         79,
-        22,
+        23,
         {},
         {},
         purchasingQuotedTexts,

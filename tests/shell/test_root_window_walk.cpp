@@ -12,11 +12,17 @@
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
+#include "demo_order_handlings.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
 #include "features/customers/search/customer_search_view.h"
+#include "features/orders/order_deliver/order_deliver_dialog.h"
+#include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "features/reports/report_dialogs.h"
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
@@ -64,8 +70,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -829,6 +838,168 @@ private Q_SLOTS:
         }
     }
 
+    // A back-office round on the root window with keys only: a purchase
+    // order found by its number, a spreadsheet pasted onto it with its
+    // look-up counted and stopped by Esc, pasted again and added line by
+    // line behind its count; then a paid customer order shown from its
+    // row, a line of it delivered out and its receipt opened for a copy.
+    // After each window closes the keys land in the one beneath.
+    void aBackOfficeRoundPastesDeliversAndCopiesAReceipt()
+    {
+        const standin::HandlingDemoOrder paid = standin::seedHandlingDemoOrder(*backend);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        chooseInMenu(menuPage->menu(), t().purchase());
+        QTRY_COMPARE(window->session().pages->activePageEnum(),
+            std::optional<AppPageENUM>(AppPageENUM::purchaseAndReceivementPurchases));
+        activate(window.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        // The number typed lands in the page's search; Enter opens its order.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7001"));
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        press(Qt::Key_Return);
+        PurchaseOrderDialog *order = nullptr;
+        QTRY_VERIFY((order = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<PurchaseOrderDialog *>(w); d && d->isVisible())
+                    return d;
+            return static_cast<PurchaseOrderDialog *>(nullptr);
+        }()));
+        QTRY_VERIFY(order->cubit()->state().purchaseOrder.data);
+        const qsizetype linesBefore = order->cubit()->state().purchaseOrder.data->items.size();
+        QTRY_COMPARE(QApplication::activeWindow(), order);
+        QTRY_VERIFY(order->isAncestorOf(QApplication::focusWidget()));
+
+        // The look-up of five rows, counted, then stopped on the second.
+        openPasteFrom(order);
+        MagicPasteDialog *paste = shownPaste();
+        QVERIFY(paste);
+        QString five;
+        for (int i = 0; i < 5; ++i)
+            five += QStringLiteral("PASTEA\t\t1\t10,00\n");
+        QGuiApplication::clipboard()->setText(five);
+        const QString search = QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search");
+        backend->setOverride("POST", search, { .held = true, .times = 1, .after = 1 });
+        press(Qt::Key_Return);
+        QTRY_COMPARE(backend->heldCount(), 1);
+        QWidget *lookup = nullptr;
+        QTRY_VERIFY((lookup = paste->findChild<QWidget *>(QStringLiteral("pastedRowsLookupDialog")))
+            && lookup->isVisible());
+        QCOMPARE(lookup->findChild<QLabel *>(QStringLiteral("pastedRowsProgress"))->text(),
+            t().purchaseOrderPasteLookupProgressText(2, 5));
+        QTRY_COMPARE(QApplication::activeWindow(), lookup);
+        press(Qt::Key_Escape);
+        backend->releaseHeld();
+        QTRY_VERIFY(!shownPaste());
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), t().purchaseOrderPasteStoppedMessage(0, 5));
+        GlobalBanner::clearBanner();
+        QTRY_COMPARE(QApplication::activeWindow(), order);
+        QTRY_VERIFY(order->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(order->cubit()->state().purchaseOrder.data->items.size(), linesBefore);
+
+        // Three rows added one by one behind their count, all of them.
+        openPasteFrom(order);
+        paste = shownPaste();
+        QVERIFY(paste);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("PASTEA\t\t1\t10,00\nPASTEA\t\t2\t10,00\nPASTEB\t\t3\t10,00\n"));
+        const QString lines = QStringLiteral(
+            "/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-1/purchase-order-items");
+        backend->setOverride("POST", lines, { .held = true, .times = 1, .after = 1 });
+        press(Qt::Key_Return);
+        QTRY_COMPARE(backend->heldCount(), 1);
+        QWidget *adding = nullptr;
+        QTRY_VERIFY((adding = visibleWindowNamed(QStringLiteral("pastedRowsProgressDialog"))));
+        QCOMPARE(adding->findChild<QLabel *>(QStringLiteral("pastedRowsProgress"))->text(),
+            t().purchaseOrderPasteProgressText(1, 3));
+        backend->releaseHeld();
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("pastedRowsProgressDialog")));
+        QTRY_COMPARE(order->cubit()->state().purchaseOrder.data->items.size(), linesBefore + 3);
+        QTRY_COMPARE(QApplication::activeWindow(), order);
+        QTRY_VERIFY(order->isAncestorOf(QApplication::focusWidget()));
+        GlobalBanner::clearBanner();
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!order->isVisible());
+
+        // The paid order from the customer orders, by its number.
+        activate(window.get());
+        openMenuDialog();
+        chooseInMenu(AppMainMenuDialog::current()->menu(), t().customerOrders());
+        QWidget *orders = nullptr;
+        QTRY_VERIFY((orders = visibleWindowNamed(QStringLiteral("customerOrdersDialog"))));
+        QTRY_COMPARE(QApplication::activeWindow(), orders);
+        QTest::keyClicks(QApplication::focusWidget(), paid.orderNumber);
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(orders)) && painted::rowCount(list) == 1);
+        press(Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(shownPopover(orders));
+        for (int i = 0; i < 4 && QApplication::focusWidget()
+             && QApplication::focusWidget()->accessibleName() != t().showOrderButton();
+             ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), t().showOrderButton());
+        press(Qt::Key_Return);
+        QWidget *details = nullptr;
+        QTRY_VERIFY((details = visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog"))));
+        QTRY_COMPARE(QApplication::activeWindow(), details);
+
+        tabTo(details, t().extradition());
+        press(Qt::Key_Return);
+        OrderDeliverDialog *deliver = nullptr;
+        QTRY_VERIFY((deliver = dynamic_cast<OrderDeliverDialog *>(visibleDialogAbove(details))));
+        QTRY_VERIFY(deliver->phase() == GlobalItemsActionDialogFrame::Phase::content);
+        QTRY_COMPARE(QApplication::activeWindow(), deliver);
+        // The first row has the keys when the dialog opens.
+        QTRY_VERIFY(deliver->isAncestorOf(QApplication::focusWidget()));
+        const auto plain = deliver->cubit()->state().getItem(paid.plain);
+        QVERIFY(plain && plain->isAllowed());
+        // Down to the plain line, Space marks it, the activator with Enter
+        // delivers it out.
+        for (int i = 0; i < 6
+             && !(deliver->focusManager()->focusedItem().item
+                 && deliver->focusManager()->focusedItem().item->itemUid() == paid.plain);
+             ++i)
+            press(Qt::Key_Down);
+        QVERIFY2(deliver->focusManager()->focusedItem().item,
+            qPrintable(QApplication::focusWidget()
+                    ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                        + u'/' + QApplication::focusWidget()->accessibleName()
+                    : QStringLiteral("no focus")));
+        QCOMPARE(deliver->focusManager()->focusedItem().item->itemUid(), paid.plain);
+        QVERIFY(!deliver->cubit()->state().getItem(paid.plain)->isSelected());
+        press(Qt::Key_Space);
+        QTRY_VERIFY(deliver->cubit()->state().getItem(paid.plain)->isSelected());
+        backend->clearRequests();
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!deliver->isVisible());
+        bool delivered = false;
+        for (const auto &r : backend->requests())
+            delivered = delivered || (r.method != "GET" && r.path.contains(paid.plain));
+        QVERIFY(delivered);
+        QTRY_COMPARE(QApplication::activeWindow(), details);
+        QTRY_VERIFY(details->isAncestorOf(QApplication::focusWidget()));
+
+        // Its receipt, for a copy.
+        tabTo(details, t().printOrDownload());
+        press(Qt::Key_Return);
+        OrderReceiptCopyDialog *copy = nullptr;
+        QTRY_VERIFY((copy = qobject_cast<OrderReceiptCopyDialog *>(visibleDialogAbove(details))));
+        QVERIFY(copy->cubit()->state().order.hasReceipts());
+        QTRY_COMPARE(QApplication::activeWindow(), copy);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!copy->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), details);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog")));
+        QTRY_COMPARE(QApplication::activeWindow(), orders);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+    }
+
     // The inactivity sign-out over the campaigns page, or over a campaign
     // opened from it: its warning, then its end, both counted on the
     // application clock. The sign-in page's user field takes the keys typed
@@ -1179,6 +1350,73 @@ private:
             }))
             return nullptr;
         return touch;
+    }
+
+    // Tab round the window until the control of that name has the keys.
+    void tabTo(QWidget *within, const QString &name)
+    {
+        // Shown once what it acts on has loaded.
+        QTRY_VERIFY2(buttonNamed(within, name), qPrintable(name));
+        const auto there = [within, name] {
+            QWidget *at = QApplication::focusWidget();
+            for (; at && at != within; at = at->parentWidget())
+                if (at->accessibleName() == name)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 80 && !there(); ++i)
+            press(Qt::Key_Tab);
+        QVERIFY2(there(), qPrintable(name));
+    }
+
+    // The purchase order's Add products, then its spreadsheet entry, by keys.
+    void openPasteFrom(PurchaseOrderDialog *order)
+    {
+        QWidget *add = nullptr;
+        QTRY_VERIFY((add = [order]() -> QWidget * {
+            for (QWidget *w :
+                order->findChildren<QWidget *>(QStringLiteral("purchaseOrderAddProducts")))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        }()));
+        const auto onAdd = [add] {
+            QWidget *at = QApplication::focusWidget();
+            return at && (at == add || add->isAncestorOf(at));
+        };
+        for (int i = 0; i < 80 && !onAdd(); ++i)
+            press(Qt::Key_Tab);
+        QVERIFY(onAdd());
+        press(Qt::Key_Return);
+        const QString entry = t().purchaseOrderAddProductOptionPasteFromSpreadheet();
+        QTRY_VERIFY(shownPopover(order));
+        for (int i = 0; i < 4 && QApplication::focusWidget()
+             && QApplication::focusWidget()->accessibleName() != entry;
+             ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), entry);
+        press(Qt::Key_Return);
+        MagicPasteDialog *paste = nullptr;
+        QTRY_VERIFY((paste = shownPaste()));
+        QTRY_COMPARE(QApplication::focusWidget(), paste->field()->lineEdit());
+    }
+
+    static MagicPasteDialog *shownPaste()
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *d = qobject_cast<MagicPasteDialog *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+    // The dialog shown over that one, if any.
+    static QWidget *visibleDialogAbove(QWidget *below)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible() && w != below && w->parentWidget()
+                && (w->parentWidget()->window() == below))
+                return w;
+        return nullptr;
     }
 
     void openMenuDialog()

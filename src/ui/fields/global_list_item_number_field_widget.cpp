@@ -1,11 +1,15 @@
 #include "ui/fields/global_list_item_number_field_widget.h"
 
 #include "api/api_helper.h"
+#include "data/support/money/price.h"
 #include "ui/keys/keyboard_handler.h"
+#include "ui/keys/shortcuts.h"
 #include "ui/overlay/global_floating_box.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 GlobalListItemNumberFieldWidget::GlobalListItemNumberFieldWidget(Args args, QWidget *parent)
@@ -54,6 +58,15 @@ GlobalListItemNumberFieldWidget::GlobalListItemNumberFieldWidget(Args args, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(handler);
     setFocusProxy(m_amount);
+    if (m_args.selectAllSelectsText) {
+        QLineEdit *line = m_amount->field()->lineEdit();
+        addKeyHandler(line, [line](const QKeyEvent &event) {
+            if (!ShortcutsHelper::defined().selectAll.activator().accepts(event))
+                return KeyResult::ignored;
+            line->selectAll();
+            return KeyResult::handled;
+        });
+    }
 }
 
 GlobalListItemNumberFieldWidget::~GlobalListItemNumberFieldWidget()
@@ -64,7 +77,11 @@ GlobalListItemNumberFieldWidget::~GlobalListItemNumberFieldWidget()
 
 QString GlobalListItemNumberFieldWidget::startText(qint64 hundredths)
 {
-    return intFromApiDecimalValueToString(hundredths);
+    // The whole part grouped as typing groups it, so a price of 3999 starts
+    // as the "3 999" an edit would leave; the fraction keeps its short form.
+    const QString text = intFromApiDecimalValueToString(hundredths);
+    const qsizetype comma = text.indexOf(u',');
+    return comma < 0 ? groupThousands(text) : groupThousands(text.left(comma)) + text.mid(comma);
 }
 
 void GlobalListItemNumberFieldWidget::setValue(qint64 hundredths)

@@ -31,6 +31,9 @@ public:
         std::optional<double> maxAmount = std::nullopt;
         std::optional<QColor> fillColor = std::nullopt;
         QString accessibleName = {};
+        // The activator with A selects the field's text instead of going on
+        // to the rows' mark-all, for rows whose focus sits in the field.
+        bool selectAllSelectsText = false;
     };
 
     explicit GlobalListItemNumberFieldWidget(Args args, QWidget *parent = nullptr);
@@ -53,7 +56,7 @@ public:
     // The kit's field-error box on the cell, while one shows.
     GlobalOverlayEntry *errorOverlay() const;
 
-    // 150 gives "1,5", 100 gives "1", -250 gives "-2,5".
+    // 150 gives "1,5", 100 gives "1", -250 gives "-2,5", 399900 "3 999".
     static QString startText(qint64 hundredths);
 
 private:

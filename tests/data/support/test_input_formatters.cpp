@@ -112,6 +112,28 @@ private Q_SLOTS:
                                             << "123 456"
                                             << "123 4567"
                                             << "1 234 567";
+        // Past the amounts' range the digits stopped being regrouped, so a
+        // 30-digit input read grouped at its start and plain at its end.
+        QTest::newRow("30 digits regrouped") << "number"
+                                             << "12 345 678 901 234 567 890 123 456 789"
+                                             << "12 345 678 901 234 567 890 123 456 7890"
+                                             << "123 456 789 012 345 678 901 234 567 890";
+        QTest::newRow("19 digits regrouped") << "number"
+                                             << "123 456 789 012 345 678"
+                                             << "123 456 789 012 345 6789"
+                                             << "1 234 567 890 123 456 789";
+        QTest::newRow("long negative regrouped") << "number"
+                                                 << "-12 345 678 901 234 567 890"
+                                                 << "-12 345 678 901 234 567 8901"
+                                                 << "-123 456 789 012 345 678 901";
+        QTest::newRow("long with leading zeros") << "number"
+                                                 << ""
+                                                 << "000012345678901234567890123"
+                                                 << "12 345 678 901 234 567 890 123";
+        QTest::newRow("long over the limit") << "number, up to 100"
+                                             << "1"
+                                             << "1000000000000000000000"
+                                             << "1";
         QTest::newRow("decimal left as typed") << "number"
                                                << "1234,"
                                                << "1234,5"
@@ -132,10 +154,10 @@ private Q_SLOTS:
                                 << "12"
                                 << "12x"
                                 << "12";
-        QTest::newRow("huge number left as typed") << "number"
-                                                   << ""
-                                                   << "123456789012345678901"
-                                                   << "123456789012345678901";
+        QTest::newRow("huge number regrouped") << "number"
+                                               << ""
+                                               << "123456789012345678901"
+                                               << "123 456 789 012 345 678 901";
         QTest::newRow("101 over the limit") << "number, up to 100"
                                             << "10"
                                             << "101"

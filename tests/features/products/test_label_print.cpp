@@ -16,6 +16,7 @@
 #include "test_registry.h"
 
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -319,8 +320,15 @@ private Q_SLOTS:
     // With the device's printers offered and none chosen, the submit keys
     // stop at the printer field, which says what is missing, and nothing
     // is sent.
+    void printingWithNoPrinterChosenSaysSoAtTheField_data()
+    {
+        QTest::addColumn<bool>("fromTheRow");
+        QTest::newRow("the submit keys") << false;
+        QTest::newRow("a row's own Print by keys") << true;
+    }
     void printingWithNoPrinterChosenSaysSoAtTheField()
     {
+        QFETCH(bool, fromTheRow);
         auto [cubit, dialog, closed] = shownOverTwoRows();
         QTRY_VERIFY(cubit->state().initStatus.isComplete());
         QVERIFY(cubit->state().isDevicePrinterMode());
@@ -339,9 +347,34 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_VERIFY(
             QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        if (fromTheRow) {
+            // The first row's Print, reached from its quantity by Tab.
+            QWidget *quantity = nullptr;
+            QTRY_VERIFY((quantity = [dialog]() -> QWidget * {
+                for (auto *field : dialog->findChildren<GlobalListItemNumberFieldWidget *>())
+                    if (field->isVisible())
+                        return field->editor();
+                return nullptr;
+            }()));
+            quantity->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), quantity);
+            const auto onPrint = [](const QWidget *w) {
+                const QString name = QStringLiteral("labelRowPrint");
+                return w
+                    && (w->objectName() == name
+                        || (w->parentWidget() && w->parentWidget()->objectName() == name));
+            };
+            for (int i = 0; i < 4 && !onPrint(QApplication::focusWidget()); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *at = QApplication::focusWidget();
+            QVERIFY2(onPrint(at), qPrintable(at ? at->objectName() : QString()));
+            QTest::keyClick(at, Qt::Key_Return);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        }
         QTRY_VERIFY(printer() && printer()->errorText() && !printer()->errorText()->isEmpty());
-        QVERIFY(printer()->isAncestorOf(QApplication::focusWidget()) || printer()->hasFocus());
+        if (!fromTheRow)
+            QVERIFY(printer()->isAncestorOf(QApplication::focusWidget()) || printer()->hasFocus());
         QVERIFY(!cubit->state().isPrintInProgress());
         QVERIFY(!cubit->state().printLabelsState.isError());
         QVERIFY(waitForSentRequests(h->backend()));

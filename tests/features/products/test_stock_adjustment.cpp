@@ -1,9 +1,10 @@
 // Stock adjustments against the demo tenant: the body each action sends,
 // the defaults from the loaded stock, the not-registered stock read, the
 // cost-price right in the state holder, the dialog and the stand-in, one
-// request per confirm, the cost field's two decimal marks and the close
+// request per confirm, the cost field written as amounts are and the close
 // confirmation with real keys.
 
+#include "api/api_helper.h"
 #include "data/repository/store_repository.h"
 #include "data/support/serialnumbers/serialnumber_input_service.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
@@ -334,34 +335,42 @@ private Q_SLOTS:
         d->closeWithoutResult();
     }
 
-    void theCostPrefillIsWrittenWithTheLocalesMark_data()
+    // The prefill and the agreed price read like every amount field: "520,0"
+    // and an English "12.5" stood beside "1 234,56" elsewhere.
+    void theCostPrefillIsWrittenAsAmountsAre_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<qint64>("hundredths");
         QTest::addColumn<QString>("text");
-        QTest::newRow("en 12.5") << QStringLiteral("en") << qint64(1250) << QStringLiteral("12.5");
-        QTest::newRow("en 12.0") << QStringLiteral("en") << qint64(1200) << QStringLiteral("12.0");
-        QTest::newRow("nb 12,55") << QStringLiteral("nb") << qint64(1255)
-                                  << QStringLiteral("12,55");
-        QTest::newRow("fi 0,05") << QStringLiteral("fi") << qint64(5) << QStringLiteral("0,05");
+        QTest::newRow("nb whole") << QStringLiteral("nb") << qint64(52000) << QStringLiteral("520");
+        QTest::newRow("nb tenths")
+            << QStringLiteral("nb") << qint64(1250) << QStringLiteral("12,50");
+        QTest::newRow("en tenths")
+            << QStringLiteral("en") << qint64(1250) << QStringLiteral("12,50");
+        QTest::newRow("fi grouped")
+            << QStringLiteral("fi") << qint64(123456) << QStringLiteral("1 234,56");
+        QTest::newRow("de below one")
+            << QStringLiteral("de") << qint64(5) << QStringLiteral("0,05");
     }
-    void theCostPrefillIsWrittenWithTheLocalesMark()
+    void theCostPrefillIsWrittenAsAmountsAre()
     {
         QFETCH(QString, language);
         QFETCH(qint64, hundredths);
         QFETCH(QString, text);
         Localization::instance().setLanguageCode(language);
-        QCOMPARE(ProductStockAdjustmentDialog::costText(hundredths), text);
+        const QString written = ProductStockAdjustmentDialog::costText(hundredths);
         Localization::instance().setLanguageCode(QStringLiteral("en"));
+        QCOMPARE(written, text);
+        QCOMPARE(parseStringToApiDecimalValueOrNull(written), std::optional<qint64>(hundredths));
     }
 
-    // The field starts at 12.5 (English writes a point); an edit to 12.55
-    // and a typed 12,55 are both 1255 hundredths.
+    // The field starts at 12,50; an edit to 12,55 and a typed 12,55 are
+    // both 1255 hundredths.
     void anEditedOrTypedCostSavesItsHundredths_data()
     {
         QTest::addColumn<bool>("retype");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("prefill edited to 12.55") << false << QStringLiteral("5");
+        QTest::newRow("prefill edited to 12,55") << false << QStringLiteral("5");
         QTest::newRow("typed with a comma") << true << QStringLiteral("12,55");
     }
     void anEditedOrTypedCostSavesItsHundredths()
@@ -382,14 +391,16 @@ private Q_SLOTS:
         GlobalAmountTextFieldWidget *field = nullptr;
         QTRY_VERIFY((field
             = d->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("stockAdjustmentCost"))));
-        QCOMPARE(field->text(), QStringLiteral("12.5"));
+        QCOMPARE(field->text(), QStringLiteral("12,50"));
         QLineEdit *line = field->field()->lineEdit();
         focusIn(line);
         QTRY_VERIFY(line->hasFocus());
         if (retype)
             line->selectAll();
-        else
+        else {
             QTest::keyClick(line, Qt::Key_End);
+            QTest::keyClick(line, Qt::Key_Backspace);
+        }
         QTest::keyClicks(line, typed);
         auto *reason
             = d->findChild<GlobalTextFieldWidget *>(QStringLiteral("stockAdjustmentReason"));

@@ -256,6 +256,55 @@ private Q_SLOTS:
         GlobalBanner::clearBanner();
     }
 
+    // Thousands of rows take minutes to look up: a window counts them while
+    // the searches run and stops on Esc after the row in flight, with
+    // nothing added and a banner that says so.
+    void theLookUpOfPastedRowsCountsThemAndStopsOnEsc()
+    {
+        GlobalBanner::init(h->window.get());
+        m_pasted.reset();
+        startFlow(h->window.get(), openPaste());
+        MagicPasteDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
+        QApplication::setActiveWindow(dialog);
+        QLineEdit *field = dialog->field()->lineEdit();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QString table;
+        for (int i = 0; i < 5; ++i)
+            table += QStringLiteral("PASTEA\t\t1\t\n");
+        QGuiApplication::clipboard()->setText(table);
+        h->backend().clearRequests();
+        h->backend().setOverride("POST",
+            QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
+            { .held = true, .times = 1, .after = 1 });
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(h->backend().heldCount(), 1);
+        QPointer<QWidget> progress
+            = dialog->findChild<QWidget *>(QStringLiteral("pastedRowsLookupDialog"));
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->isVisible());
+        auto *count = progress->findChild<QLabel *>(QStringLiteral("pastedRowsProgress"));
+        QVERIFY(count);
+        QCOMPARE(count->text(), QStringLiteral("Looking up the products: 2 of 5"));
+        QApplication::setActiveWindow(progress);
+        QTRY_VERIFY(
+            QApplication::focusWidget() && progress->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(dialog->cubit()->state().stopRequested);
+        h->backend().releaseHeld();
+        QTRY_VERIFY(m_pasted.has_value());
+        QVERIFY(m_pasted->has_value());
+        QVERIFY((*m_pasted)->isEmpty());
+        QVERIFY(!progress || !progress->isVisible());
+        QCOMPARE(h->storeSearches().size(), 2);
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(),
+            QStringLiteral(
+                "Stopped: 0 of 5 lines were added to the order. The others were not added."));
+        GlobalBanner::clearBanner();
+    }
+
     void pastedLinesReadAsTheProductWithNoDateWhenNoneWasGiven()
     {
         auto *dialog = open(QStringLiteral("demo-po-1"));

@@ -231,6 +231,53 @@ private Q_SLOTS:
         closeAndWait(dialog, answer);
     }
 
+    // The activator with A in a line's quantity field selects what the field
+    // holds, as in any field; it marked every line and asked for the phone's
+    // serial numbers. From the line itself it still marks every line.
+    void markAllSelectsAQuantityFieldsTextAndMarksFromTheLine_data()
+    {
+        QTest::addColumn<bool>("inTheField");
+        QTest::newRow("in the quantity field") << true;
+        QTest::newRow("on the line") << false;
+    }
+    void markAllSelectsAQuantityFieldsTextAndMarksFromTheLine()
+    {
+        QFETCH(bool, inTheField);
+        QList<QString> serials;
+        for (int i = 0; i < 15; ++i)
+            serials << QStringLiteral("SN%1").arg(i);
+        SerialnumberAnswerer answerer(serials);
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        const QString cableName
+            = dialog->cubit()->state().getItem(demo.cableLine)->item.productName;
+        GlobalListItemNumberFieldWidget *cable = nullptr;
+        QTRY_VERIFY((cable = quantityField(dialog, cableName)));
+        auto *lines = dialog->linesView();
+        QWidget *target = inTheField ? cable->editor() : lines->liveRow()->listItem();
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        if (inTheField) {
+            QTest::keyClicks(target, QStringLiteral("1"));
+            QTRY_COMPARE(cable->text(), QStringLiteral("1"));
+        }
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (inTheField) {
+            auto *edit = qobject_cast<QLineEdit *>(cable->editor());
+            QVERIFY(edit);
+            QCOMPARE(edit->selectedText(), QStringLiteral("1"));
+            QVERIFY(waitForQueuedWork());
+            QVERIFY(!dialog->cubit()->state().isAllSelected());
+            QVERIFY(SerialnumberAnswerer::asked().isEmpty());
+            QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        } else {
+            QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
+        }
+        closeAndWait(dialog, answer);
+    }
+
     // Tab goes over the focused line's cells and on to the next line's row;
     // Shift+Tab from there comes back to the line's last cell.
     void tabWalksTheCellsOfALineAndOnToTheNext()

@@ -324,6 +324,11 @@ private Q_SLOTS:
         QTest::newRow("100") << qint64(100) << QStringLiteral("1");
         QTest::newRow("-250") << qint64(-250) << QStringLiteral("-2,5");
         QTest::newRow("0") << qint64(0) << QStringLiteral("0");
+        // A price list's "3999" stood beside the "3 999" typing gives.
+        QTest::newRow("thousands") << qint64(399900) << QStringLiteral("3 999");
+        QTest::newRow("thousands and a fraction")
+            << qint64(12345650) << QStringLiteral("123 456,5");
+        QTest::newRow("negative millions") << qint64(-123456700) << QStringLiteral("-1 234 567");
     }
     void startTextFromHundredths()
     {

@@ -316,6 +316,22 @@ QList<GallerySection> purchaseOrderLinesGallerySections()
                     QStringLiteral("demo-store"), QStringLiteral("demo-supplier-nordic"),
                     QStringLiteral("demo-tenant")));
             } },
+        { QStringLiteral("po-lines-paste-lookup"),
+            QStringLiteral("From spreadsheet, looking up the products"),
+            [] {
+                auto *cubit = new MagicPasteCubit(all().products, all().suppliers,
+                    QStringLiteral("demo-store"), QStringLiteral("demo-supplier-nordic"),
+                    QStringLiteral("demo-tenant"));
+                auto *dialog = runProgressDialog(cubit,
+                    { .objectName = QStringLiteral("pastedRowsLookupDialog"),
+                        .text = [] { return t().purchaseOrderPasteLookupProgressText(1250, 5000); },
+                        .running = [] { return true; },
+                        .stopping = [] { return false; },
+                        .stop = [] {} },
+                    nullptr);
+                cubit->setParent(dialog);
+                return dialog;
+            } },
         { QStringLiteral("po-lines-product-search"), QStringLiteral("Add products, search"),
             [] { return productSearch(); } },
         { QStringLiteral("po-lines-addresses"), QStringLiteral("Addresses, manual entry"),

@@ -19,6 +19,22 @@ int leadingNumber(QStringView text)
     return int(readWholeNumber(text).value_or(0));
 }
 
+const QRegularExpression &wholeDigits()
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?\\d+$"));
+    return pattern;
+}
+
+// A sign and digits, leading zeros dropped, grouped as amounts are.
+QString groupedDigits(QStringView signedDigits)
+{
+    const bool negative = signedDigits.startsWith(u'-');
+    QStringView digits = signedDigits.mid(negative ? 1 : 0);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.mid(1);
+    return groupThousands((negative ? QStringLiteral("-") : QString()) + digits.toString());
+}
+
 // Beyond this a whole number has no money display form.
 constexpr qint64 kLargestDisplayable = std::numeric_limits<qint64>::max() / 100;
 
@@ -88,6 +104,14 @@ TextEditingValue getAmountTextEditingValue(const TextEditingValue &oldValue,
             return oldValue;
         if (*whole <= kLargestDisplayable && *whole >= -kLargestDisplayable)
             text = Price::fromInt(*whole * 100).displayableRaw();
+        else
+            text = groupedDigits(compact);
+    } else if (wholeDigits().match(compact).hasMatch()) {
+        // Too long for any amount, yet typed: grouped all the way like the
+        // shorter ones, so the text never stops halfway into plain digits.
+        if (limitToHundred)
+            return oldValue;
+        text = groupedDigits(compact);
     }
     int cursor = int(text.size());
     if (oldValue.selection.end() != int(oldValue.text.size())) {

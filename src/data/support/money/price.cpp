@@ -69,16 +69,6 @@ i128 scaledProduct(qint64 hundredths, ExactDecimal factor, bool roundHalfAway)
     return roundHalfAway ? divRoundHalfAway(product, divisor) : product / divisor;
 }
 
-QString groupThousands(QString digits)
-{
-    // A space after every digit group followed by a whole number of
-    // three-digit groups: 1234567 -> 1 234 567.
-    const qsizetype start = digits.startsWith(u'-') ? 1 : 0;
-    for (qsizetype i = digits.size() - 3; i > start; i -= 3)
-        digits.insert(i, u' ');
-    return digits;
-}
-
 ExactDecimal ExactDecimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
@@ -111,6 +101,16 @@ ExactDecimal ExactDecimal::fromDouble(double value)
 }
 
 } // namespace
+
+QString groupThousands(QString digits)
+{
+    // A space after every digit group followed by a whole number of
+    // three-digit groups: 1234567 -> 1 234 567.
+    const qsizetype start = digits.startsWith(u'-') ? 1 : 0;
+    for (qsizetype i = digits.size() - 3; i > start; i -= 3)
+        digits.insert(i, u' ');
+    return digits;
+}
 
 Price Price::fromDouble(double units)
 {

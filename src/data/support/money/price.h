@@ -59,6 +59,10 @@ private:
     qint64 m_hundredths = 0;
 };
 
+// A whole number's digits as amounts show them, a space before every three
+// from the right ("-1234567" -> "-1 234 567"), whatever their count.
+QString groupThousands(QString digits);
+
 constexpr Price toPrice(qint64 hundredths)
 {
     return Price::fromInt(hundredths);

@@ -3,6 +3,7 @@
 #include "api/api_helper.h"
 #include "data/repository/stock_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
 #include "data/support/session/user_manager.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/shared/serialnumbers/serialnumber_input_handler.h"
@@ -24,7 +25,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace {
@@ -182,13 +182,7 @@ QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> ProductStockAdjustme
 
 QString ProductStockAdjustmentDialog::costText(qint64 hundredths)
 {
-    const QChar mark = QLocale(Localization::instance().applicationLocale()).decimalPoint().at(0);
-    const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();
-    const qint64 magnitude = hundredths < 0 ? -hundredths : hundredths;
-    QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    if (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    return sign + QString::number(magnitude / 100) + mark + fraction;
+    return toPrice(hundredths).displayableRaw();
 }
 
 void ProductStockAdjustmentDialog::rebuildWarehouse()

@@ -50,8 +50,9 @@ public:
     ~ProductStockAdjustmentDialog() override;
 
     ProductStockAdjustmentCubit *cubit() const { return m_cubit; }
-    // The cost field's first text: hundredths with the locale's decimal mark
-    // and at least one decimal (1250 gives "12,5" in Norwegian, "12.5" in English).
+    // The cost field's first text and the agreed price: written as the
+    // amount fields write amounts ("12,50", "520", "1 234,56"), so the
+    // prefill reads back as the same hundredths in every language.
     static QString costText(qint64 hundredths);
 
     // Checks every field (the warehouse dropdowns too), then submits.

@@ -209,60 +209,26 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
         context, cubit, std::move(product), std::move(edited));
 }
 
-namespace {
-
-QString pastedRowsProgressText(const PurchaseOrderOpenState::PastedRowsRun &run)
-{
-    return t().purchaseOrderPasteProgressText(run.added, run.total);
-}
-
-} // namespace
-
 GlobalDialog *pastedRowsProgressDialog(PurchaseOrderOpenCubit *cubit, QWidget *parent)
 {
     QPointer<PurchaseOrderOpenCubit> held(cubit);
-    const auto stop = [held] {
-        if (held)
-            held->onStopAddingPastedTableItems();
-    };
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
-    auto *text = new QLabel(pastedRowsProgressText(cubit->state().pastedRowsRun));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setProperty("role", QStringLiteral("bodyLarge"));
-    text->setObjectName(QStringLiteral("pastedRowsProgress"));
-    column->addWidget(text);
-    auto *button = GlobalButtonSecondary::closeOrDismiss(
-        t().purchaseOrderPasteStopButtonLabel(), stop, { .autofocus = true, .expandWidth = true });
-    button->setObjectName(QStringLiteral("pastedRowsStop"));
-    button->setAccessibleName(t().purchaseOrderPasteStopButtonLabel());
-    column->addWidget(button);
-    // Esc and the close button stop the run as the button does; the dialog
-    // itself goes only when the run has ended.
-    auto *dialog
-        = new GlobalDialog({ .title = t().purchaseOrderAddProductOptionPasteFromSpreadheet(),
-                               .barrierDismissible = false,
-                               .onClose = stop,
-                               .content = body },
-            parent);
-    dialog->setObjectName(QStringLiteral("pastedRowsProgressDialog"));
-    dialog->setAccessibleName(t().purchaseOrderAddProductOptionPasteFromSpreadheet());
-    QPointer<GlobalDialog> self(dialog);
-    QObject::connect(cubit, &CubitBase::stateChanged, dialog, [held, self, text, button] {
-        if (!held || !self)
-            return;
-        const PurchaseOrderOpenState &now = held->state();
-        if (!now.addPastedTableItemsState.isInProgress()) {
-            self->closeWithoutResult();
-            return;
-        }
-        text->setText(pastedRowsProgressText(now.pastedRowsRun));
-        button->setWorking(now.pastedRowsRun.stopRequested);
-    });
-    return dialog;
+    return runProgressDialog(cubit,
+        { .objectName = QStringLiteral("pastedRowsProgressDialog"),
+            .text =
+                [held] {
+                    return held ? t().purchaseOrderPasteProgressText(
+                               held->state().pastedRowsRun.added, held->state().pastedRowsRun.total)
+                                : QString();
+                },
+            .running
+            = [held] { return held && held->state().addPastedTableItemsState.isInProgress(); },
+            .stopping = [held] { return held && held->state().pastedRowsRun.stopRequested; },
+            .stop =
+                [held] {
+                    if (held)
+                        held->onStopAddingPastedTableItems();
+                } },
+        parent);
 }
 
 QCoro::Task<> addPastedRowsToPurchaseOrder(QPointer<QWidget> context,

@@ -10,13 +10,14 @@
 #include "ui/display/dividers.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_widget.h"
-#include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/widgets/global_button.h"
 
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
@@ -145,6 +146,7 @@ namespace {
 struct MagicPasteFound {
     QList<ParsedPurchaseOrderItemTableData> accepted;
     QStringList warnings;
+    bool stopped = false;
 };
 
 } // namespace
@@ -161,11 +163,24 @@ QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
         emitState({ AsyncData<Rows>::failed(*parsed.error), {}, false });
         co_return;
     }
-    auto look = [products = &m_products, suppliers = &m_suppliers, rows = parsed.rows,
-                    storeUid = m_storeUid, supplierUid = m_supplierUid,
-                    tenant = m_tenantUid]() -> QCoro::Task<MagicPasteFound> {
+    const int total = int(parsed.rows.size());
+    auto look
+        = [self = QPointer<MagicPasteCubit>(this), products = &m_products, suppliers = &m_suppliers,
+              rows = parsed.rows, storeUid = m_storeUid, supplierUid = m_supplierUid,
+              tenant = m_tenantUid]() -> QCoro::Task<MagicPasteFound> {
         MagicPasteFound found;
+        int read = 0;
         for (const PastedTableRow &row : rows) {
+            // Counted before the row, so the window names the one in flight.
+            if (!self)
+                co_return found;
+            if (self->state().stopRequested) {
+                found.stopped = true;
+                co_return found;
+            }
+            MagicPasteState counted = self->state();
+            counted.lookedUp = ++read;
+            self->emitState(std::move(counted));
             StoreProductSearch search;
             search.query = row.sku;
             search.exactMatch = true;
@@ -196,22 +211,83 @@ QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
                 row.supplierSku, row.quantity, row.unitPrice, row.expectedDeliveryDate,
                 row.rowNumber };
         }
+        // A stop asked during the last row still adds nothing.
+        found.stopped = self && self->state().stopRequested;
         std::reverse(found.accepted.begin(), found.accepted.end());
         co_return found;
     };
     co_await run<AsyncState<>>(
-        [](const MagicPasteState &now, AsyncState<> look) {
+        [total](const MagicPasteState &now, AsyncState<> look) {
             if (look.isInProgress())
-                return MagicPasteState { AsyncData<Rows>::inProgress(), {}, true };
+                return MagicPasteState {
+                    .result = AsyncData<Rows>::inProgress(), .running = true, .toLookUp = total
+                };
             if (look.isError())
-                return MagicPasteState { AsyncData<Rows>::failed(*look.error), {}, false };
-            return MagicPasteState { now.result, {}, false };
+                return MagicPasteState { .result = AsyncData<Rows>::failed(*look.error),
+                    .lookedUp = now.lookedUp,
+                    .toLookUp = total };
+            return MagicPasteState { .result = now.result,
+                .lookedUp = now.lookedUp,
+                .toLookUp = total,
+                .stopRequested = now.stopRequested };
         },
         std::move(look),
         [](MagicPasteState &next, MagicPasteFound &found) {
-            next.result = AsyncData<Rows>::complete(std::move(found.accepted));
-            next.warnings = std::move(found.warnings);
+            next.stopped = found.stopped;
+            next.result
+                = AsyncData<Rows>::complete(found.stopped ? Rows {} : std::move(found.accepted));
+            next.warnings = found.stopped ? QStringList {} : std::move(found.warnings);
         });
+}
+
+void MagicPasteCubit::onStopLookingUp()
+{
+    if (!state().running || state().stopRequested)
+        return;
+    MagicPasteState next = state();
+    next.stopRequested = true;
+    emitState(std::move(next));
+}
+
+GlobalDialog *runProgressDialog(CubitBase *source, RunProgressArgs args, QWidget *parent)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    auto *text = new QLabel(args.text());
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setProperty("role", QStringLiteral("bodyLarge"));
+    text->setObjectName(QStringLiteral("pastedRowsProgress"));
+    column->addWidget(text);
+    auto *button = GlobalButtonSecondary::closeOrDismiss(t().purchaseOrderPasteStopButtonLabel(),
+        args.stop, { .autofocus = true, .expandWidth = true });
+    button->setObjectName(QStringLiteral("pastedRowsStop"));
+    button->setAccessibleName(t().purchaseOrderPasteStopButtonLabel());
+    column->addWidget(button);
+    // Esc and the close button stop the run as the button does; the window
+    // itself goes only when the run has ended.
+    auto *dialog
+        = new GlobalDialog({ .title = t().purchaseOrderAddProductOptionPasteFromSpreadheet(),
+                               .barrierDismissible = false,
+                               .onClose = args.stop,
+                               .content = body },
+            parent);
+    dialog->setObjectName(args.objectName);
+    dialog->setAccessibleName(t().purchaseOrderAddProductOptionPasteFromSpreadheet());
+    QPointer<GlobalDialog> self(dialog);
+    QObject::connect(source, &CubitBase::stateChanged, dialog, [args, self, text, button] {
+        if (!self)
+            return;
+        if (!args.running()) {
+            self->closeWithoutResult();
+            return;
+        }
+        text->setText(args.text());
+        button->setWorking(args.stopping());
+    });
+    return dialog;
 }
 
 namespace {
@@ -284,15 +360,22 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
     column->addWidget(m_field);
     setContent(body);
     cubit->listen(this, [this](const MagicPasteState &before, const MagicPasteState &now) {
-        if (before.running != now.running) {
-            auto &overlay = GlobalLoadingOverlayWidget::of(this);
-            if (now.running)
-                overlay.show();
-            else
-                overlay.hide();
+        // One search a row takes minutes for thousands of rows: a window
+        // counts them and can stop the look-up.
+        if (now.running && !before.running) {
+            m_lookup = lookupProgressDialog();
+            startFlow(this, GlobalDialog::showAndWait(m_lookup));
         }
+        // Gone before this window answers, so nothing stands over the order.
+        if (!now.running && before.running && m_lookup)
+            m_lookup->closeWithoutResult();
         if (now.running || before.result == now.result)
             return;
+        if (now.stopped) {
+            GlobalBanner::showWarningBanner(t().purchaseOrderPasteStoppedMessage(0, now.toLookUp));
+            closeWith(QList<ParsedPurchaseOrderItemTableData> {});
+            return;
+        }
         if (now.result.isError()) {
             GlobalBanner::showErrorBanner(now.result.error.value_or(t().somethingWentWrong()));
             m_field->setText(QString());
@@ -309,6 +392,27 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
             closeWith(*now.result.data);
         }
     });
+}
+
+GlobalDialog *MagicPasteDialog::lookupProgressDialog()
+{
+    QPointer<MagicPasteCubit> cubit(m_cubit);
+    return runProgressDialog(m_cubit,
+        { .objectName = QStringLiteral("pastedRowsLookupDialog"),
+            .text =
+                [cubit] {
+                    return cubit ? t().purchaseOrderPasteLookupProgressText(
+                               cubit->state().lookedUp, cubit->state().toLookUp)
+                                 : QString();
+                },
+            .running = [cubit] { return cubit && cubit->state().running; },
+            .stopping = [cubit] { return cubit && cubit->state().stopRequested; },
+            .stop =
+                [cubit] {
+                    if (cubit)
+                        cubit->onStopLookingUp();
+                } },
+        this);
 }
 
 void MagicPasteDialog::submitClipboard()

@@ -16,6 +16,7 @@
 #include "ui/dialogs/global_dialog.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QStringList>
 
 class GlobalTextFieldWidget;
@@ -49,6 +50,12 @@ struct MagicPasteState {
     // The rows left out, named together once the run has ended.
     QStringList warnings = {};
     bool running = false;
+    // The look-up's count: rows read of the pasted ones.
+    int lookedUp = 0;
+    int toLookUp = 0;
+    // Asked to stop: the row in flight ends the run, and nothing is added.
+    bool stopRequested = false;
+    bool stopped = false;
     bool operator==(const MagicPasteState &) const = default;
 };
 
@@ -60,6 +67,8 @@ public:
 
     // The accepted rows, the last pasted first, when the run completes.
     QCoro::Task<> onDataSubmitted(QString text);
+    // Ends the look-up after the row in flight; no row goes onto the order.
+    void onStopLookingUp();
 
 private:
     ProductRepository &m_products;
@@ -68,6 +77,19 @@ private:
     QString m_supplierUid;
     QString m_tenantUid;
 };
+
+// A window over a long run that counts it and stops it: its text follows
+// text() on each state of source, its Stop button and Esc call stop(), the
+// button works while stopping(), and it closes itself once running() is
+// false. The text is "pastedRowsProgress", the button "pastedRowsStop".
+struct RunProgressArgs {
+    QString objectName;
+    std::function<QString()> text;
+    std::function<bool()> running;
+    std::function<bool()> stopping;
+    std::function<void()> stop;
+};
+GlobalDialog *runProgressDialog(CubitBase *source, RunProgressArgs args, QWidget *parent);
 
 class MagicPasteDialog final : public GlobalDialog {
     Q_OBJECT
@@ -81,8 +103,12 @@ public:
     GlobalTextFieldWidget *field() const { return m_field; }
     // What Enter does: the clipboard's text to the state holder.
     void submitClipboard();
+    // The window over the look-up: "n of N" and Stop (object name
+    // "pastedRowsLookupDialog").
+    GlobalDialog *lookupProgressDialog();
 
 private:
     MagicPasteCubit *m_cubit;
     GlobalTextFieldWidget *m_field;
+    QPointer<GlobalDialog> m_lookup;
 };

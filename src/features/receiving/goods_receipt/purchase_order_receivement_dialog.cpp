@@ -235,6 +235,8 @@ QWidget *quantityCell(Dialog::Context &context, const Row &row,
         .allowDecimals = true,
         .maxAmount = double(row.quantityUnfinished()) / 100.0,
         .accessibleName = t().quantity() + u' ' + row.item.productName,
+        // Marking every line from here also asked for every serial number.
+        .selectAllSelectsText = true,
     });
     *fieldOf = field;
     field->setProperty("receiptLineUid", row.itemUid());
