@@ -224,6 +224,14 @@ GlobalBreadcrumbsWidget::GlobalBreadcrumbsWidget(QList<GlobalBreadcrumbItem> ite
     }
 }
 
+void GlobalBreadcrumbsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int needed = layout()->heightForWidth(width());
+    if (needed > 0 && minimumHeight() != needed)
+        setMinimumHeight(needed);
+}
+
 GlobalVersionWidget::GlobalVersionWidget(Args args, QWidget *parent)
     : QWidget(parent)
 {
