@@ -41,6 +41,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -218,7 +219,11 @@ int main(int argc, char **argv)
             gallery_backend::settle();
             // Content that came in from the stand-in may need more room than
             // the empty widget asked for: give it that, as a window would.
-            const QSize grown = widget->sizeHint().expandedTo(widget->size());
+            // A layout whose lines wrap (chips, breadcrumbs) needs the height
+            // its width asks for, which its width-free hint does not say.
+            QSize grown = widget->sizeHint().expandedTo(widget->size());
+            if (widget->hasHeightForWidth())
+                grown.setHeight(std::max(grown.height(), widget->heightForWidth(grown.width())));
             if (grown != widget->size()) {
                 widget->resize(grown);
                 QApplication::processEvents();

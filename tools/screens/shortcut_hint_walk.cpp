@@ -56,6 +56,9 @@ constexpr KeyProvenElsewhere kKeysProvenElsewhere[] = {
     { "sale-dialog-keyboard-move", "*",
         "a picture: the view renders an order its sale holder does not hold, so the order's keys "
         "have no order to act on; the live sale dialog's keys are proven in the sale tests" },
+    { "sale-dialog-line-hints", "*",
+        "a picture, as the keyboard move: the order shown is not its sale holder's; the line's "
+        "keys are proven on the live sale dialog by TestOrderTable and the sale tests" },
     { "ipo-order-new", "Ctrl X",
         "not yet explained: the walk's press reaches the focused line and the removal does not "
         "start; the dialog's own key is proven by TestInternalPurchaseOrderDialog" },

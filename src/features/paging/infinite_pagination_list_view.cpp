@@ -69,6 +69,7 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     setObjectName(QStringLiteral("InfinitePaginationListView"));
     m_hooks.body.editableRows = m_args.editableRows;
     m_hooks.body.rowKind = m_args.rowKind;
+    m_hooks.body.rowFollowsWidth = m_args.rowFollowsWidth;
     m_hooks.body.refillRow = m_args.refillRow;
     m_hooks.body.rowLook = m_args.rowLook;
     auto *column = new QVBoxLayout(this);

@@ -79,6 +79,9 @@ struct InfinitePaginationListViewArgs {
     // Rows of differing heights: the kind of a row of the paging model (see
     // PagedListBodySource::rowKind).
     std::function<int(int row)> rowKind = {};
+    // Rows that wrap at their width take their own heights as they are
+    // shown (see PagedListBodySource::rowFollowsWidth).
+    std::function<bool(int row)> rowFollowsWidth = {};
     // Editable rows: the current row moves on in the same widgets (see
     // PagedListBodySource::refillRow and rowLook).
     std::function<bool(GlobalListItem *made, int row)> refillRow = {};

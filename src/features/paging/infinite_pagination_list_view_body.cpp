@@ -116,13 +116,20 @@ public:
     // of a row widget at every layout.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (m_view->followsWidth(index.row())) {
+            const auto measured = m_view->m_measured.constFind(index.row());
+            if (measured != m_view->m_measured.cend())
+                return { option.rect.width(), *measured + kRowGap };
+        }
         const int kind = m_view->rowKind(index.row());
         auto height = m_view->m_rowHeights.constFind(kind);
         if (height == m_view->m_rowHeights.cend()) {
             auto *row = m_view->rowWidget(index.row());
             if (!row)
                 return { option.rect.width(), 72 + kRowGap };
-            height = m_view->m_rowHeights.insert(kind, row->sizeHint().height());
+            height = m_view->m_rowHeights.insert(kind,
+                m_view->followsWidth(index.row()) ? m_view->heightAtWidth(row)
+                                                  : row->sizeHint().height());
         }
         return { option.rect.width(), *height + kRowGap };
     }
@@ -130,6 +137,8 @@ public:
         const QModelIndex &index) const override
     {
         const QRect target = option.rect.adjusted(0, 0, 0, -kRowGap);
+        if (m_view->followsWidth(index.row()))
+            m_view->measureShownRow(index.row(), target.height());
         const bool focused = m_view->hasFocus() && m_view->currentIndex() == index;
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QPixmap picture = m_painted.picture(index.row(), target.size(), focused, ratio);
@@ -175,7 +184,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
     m_standIns = new QWidget(this);
     m_standIns->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_standIns->setGeometry(-30000, 0, 4000, 4000);
-    setUniformItemSizes(!m_source.rowKind);
+    setUniformItemSizes(!m_source.rowKind && !m_source.rowFollowsWidth);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -197,6 +206,13 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         if (!m_source.model->status().isLoading)
             restoreFocusedRow();
     });
+    // Rows measured at or after a change stand for other rows now.
+    connect(m_source.model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first) { forgetMeasuredFrom(first); });
+    connect(m_source.model, &QAbstractItemModel::rowsRemoved, this,
+        [this](const QModelIndex &, int first) { forgetMeasuredFrom(first); });
+    connect(m_source.model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &from) { forgetMeasuredFrom(from.row()); });
     connect(m_source.model, &QAbstractItemModel::rowsInserted, this, [this] {
         restoreFocusedRow();
         QMetaObject::invokeMethod(
@@ -292,10 +308,14 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     // focus proxy (a field of the row) and would be taken for the field's.
     setFieldsFocusable(made, false);
     made->setFocusPolicy(Qt::NoFocus);
-    // Every row has the height measured on the first one of its kind.
+    // Every row has the height measured on the first one of its kind, or
+    // its own where it follows the width.
     const auto height = m_rowHeights.constFind(rowKind(row));
-    made->resize(
-        viewport()->width(), height != m_rowHeights.cend() ? *height : made->sizeHint().height());
+    const auto own = m_measured.constFind(row);
+    made->resize(viewport()->width(),
+        own != m_measured.cend()            ? *own
+            : height != m_rowHeights.cend() ? *height
+                                            : made->sizeHint().height());
     // What opens beside a part of it (its More menu) stands beside the
     // row's picture, and gives the focus back to the list.
     // The row it stands for now: a refilled live row moves on to others.
@@ -340,9 +360,55 @@ void PagedRowsView::dropRowWidgets()
     m_rowOrder.clear();
     static_cast<Delegate *>(itemDelegate())->painted().forgetAll();
     m_rowHeights.clear();
+    // Rows made again may be of other heights (a mark shows a group's
+    // heading); the rows shown are measured again as they are drawn.
+    m_measured.clear();
     if (m_source.editableRows)
         QMetaObject::invokeMethod(
             this, [this, path] { placeLiveRow(path); }, Qt::QueuedConnection);
+}
+
+int PagedRowsView::heightAtWidth(GlobalListItem *row) const
+{
+    const int width = viewport()->width() > 0 ? viewport()->width() : row->sizeHint().width();
+    return row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+}
+
+void PagedRowsView::measureShownRow(int row, int laidOut)
+{
+    if (viewport()->width() <= 0 || m_measured.contains(row))
+        return;
+    GlobalListItem *widget = rowWidget(row);
+    if (!widget)
+        return;
+    if (widget->width() != viewport()->width())
+        widget->resize(viewport()->width(), widget->height());
+    const int height = heightAtWidth(widget);
+    m_measured.insert(row, height);
+    if (widget->height() != height)
+        widget->resize(widget->width(), height);
+    if (height == laidOut || m_relayoutAsked)
+        return;
+    // Laid out once more after this paint: every row shown with a new
+    // height moves the rows below it together.
+    m_relayoutAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_relayoutAsked = false;
+            scheduleDelayedItemsLayout();
+        },
+        Qt::QueuedConnection);
+}
+
+void PagedRowsView::forgetMeasuredFrom(int first)
+{
+    for (auto at = m_measured.begin(); at != m_measured.end();) {
+        if (at.key() >= first)
+            at = m_measured.erase(at);
+        else
+            ++at;
+    }
 }
 
 GlobalListItem *PagedRowsView::liveRow() const
@@ -621,6 +687,10 @@ bool PagedRowsView::makeNearRowsSlice()
                 continue;
             const QModelIndex index = rows->index(row, 0);
             const QSize size = visualRect(index).adjusted(0, 0, 0, -kRowGap).size();
+            // Measured before it is reached, so a scroll to it does not
+            // find it at another height.
+            if (followsWidth(row))
+                measureShownRow(row, size.height());
             const bool focused = hasFocus() && currentIndex() == index;
             if (size.isEmpty() || painted.holds(row, size, focused, ratio))
                 continue;
@@ -662,7 +732,14 @@ void PagedRowsView::resizeEvent(QResizeEvent *event)
 {
     // A new width may wrap the rows' texts anew.
     m_rowHeights.clear();
+    const bool newWidth = event->size().width() != event->oldSize().width();
+    if (newWidth)
+        m_measured.clear();
     QListView::resizeEvent(event);
+    // The list lays its rows out again only when told: rows that follow the
+    // width take their heights at the new one.
+    if (newWidth && m_source.rowFollowsWidth)
+        scheduleDelayedItemsLayout();
     // The rows kept out of sight take the new width too: one made while the
     // list was narrow would keep its cells squeezed over each other.
     for (GlobalListItem *row : std::as_const(m_rows))

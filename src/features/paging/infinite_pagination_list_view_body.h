@@ -55,6 +55,12 @@ struct PagedListBodySource {
     // kind (a row that starts a group may carry the group's heading); without
     // it every row has the height of the first.
     std::function<int(int row)> rowKind = {};
+    // Rows whose content wraps at the row's width (chips that go on to a
+    // second line in a narrow list): each such row is measured at the
+    // list's width as it comes into view, its kind's height standing for it
+    // until then, and again when the width changes. Only the rows shown are
+    // measured, so a long list costs no more than a short one.
+    std::function<bool(int row)> rowFollowsWidth = {};
     // Editable rows: shows another row in a row widget buildRow made, as a
     // row made for it would show it, so that the current row moves on
     // without a row made at each key (its fields keep the focus). False,
@@ -136,6 +142,20 @@ private:
     QList<int> m_rowOrder = {}; // oldest first, for dropping
     int rowKind(int row) const { return m_source.rowKind ? m_source.rowKind(row) : 0; }
     QHash<int, int> m_rowHeights; // by row kind, as measured
+    // Rows that follow the width: each shown row's own height at the
+    // viewport's width, and the rows measured since the last layout that
+    // came out other than laid out.
+    QHash<int, int> m_measured;
+    bool m_relayoutAsked = false;
+    bool followsWidth(int row) const
+    {
+        return m_source.rowFollowsWidth && m_source.rowFollowsWidth(row);
+    }
+    int heightAtWidth(GlobalListItem *row) const;
+    // The row's own height at the current width, measured once per width;
+    // asks for a new layout where it differs from the height laid out.
+    void measureShownRow(int row, int laidOut);
+    void forgetMeasuredFrom(int first);
     std::function<void()> m_onArrowUpFromFirstRow = {};
     // Moves the live row on to the row given in the same widget; false
     // where the source cannot refill it.

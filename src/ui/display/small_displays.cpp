@@ -7,6 +7,7 @@
 #include "ui/display/rich_text_builder.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
+#include "ui/touch/wrap_layout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -196,11 +197,15 @@ void colorLabel(QLabel *label, std::function<QColor()> color)
 GlobalBreadcrumbsWidget::GlobalBreadcrumbsWidget(QList<GlobalBreadcrumbItem> items, QWidget *parent)
     : QWidget(parent)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // A long trail goes on to a next line, each step with its arrow.
+    auto *trail = new WrapLayout(this, 0);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const bool last = i == items.size() - 1;
+        auto *step = new QWidget;
+        auto *row = new QHBoxLayout(step);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        trail->addWidget(step);
         auto *label = new TappableText(items[i].label, last ? nullptr : items[i].onTap);
         setTextStyle(label, TextStyleRole::bodyMedium);
         label->setAccessibleName(items[i].label);
@@ -217,7 +222,14 @@ GlobalBreadcrumbsWidget::GlobalBreadcrumbsWidget(QList<GlobalBreadcrumbItem> ite
             ++m_arrows;
         }
     }
-    row->addStretch();
+}
+
+void GlobalBreadcrumbsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int needed = layout()->heightForWidth(width());
+    if (needed > 0 && minimumHeight() != needed)
+        setMinimumHeight(needed);
 }
 
 GlobalVersionWidget::GlobalVersionWidget(Args args, QWidget *parent)

@@ -106,6 +106,11 @@ public:
 
     int arrowCount() const { return m_arrows; }
 
+protected:
+    // Wrapped onto more lines, it asks for their height also of a parent
+    // layout that does not ask a height for its width.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     int m_arrows = 0;
 };

@@ -1,10 +1,18 @@
 #include "ui/touch/wrap_layout.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 WrapLayout::WrapLayout(QWidget *parent, int gap)
+    : WrapLayout(parent, gap, gap)
+{
+}
+
+WrapLayout::WrapLayout(QWidget *parent, int horizontalGap, int verticalGap)
     : QLayout(parent)
-    , m_gap(gap)
+    , m_horizontalGap(horizontalGap)
+    , m_verticalGap(verticalGap)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -13,6 +21,12 @@ WrapLayout::~WrapLayout()
 {
     while (QLayoutItem *item = takeAt(0))
         delete item;
+}
+
+void WrapLayout::setLineAlignment(Qt::Alignment alignment)
+{
+    m_lineAlignment = alignment & Qt::AlignHorizontal_Mask;
+    invalidate();
 }
 
 QLayoutItem *WrapLayout::takeAt(int index)
@@ -26,30 +40,96 @@ void WrapLayout::setGeometry(const QRect &rect)
     arrange(rect, true);
 }
 
-QSize WrapLayout::minimumSize() const
+int WrapLayout::heightForWidth(int width) const
 {
-    QSize size;
-    for (const QLayoutItem *item : m_items)
-        size = size.expandedTo(item->minimumSize());
-    return size;
+    const QMargins margins = contentsMargins();
+    return arrange(QRect(0, 0, width, 0), false) + margins.top() + margins.bottom();
 }
 
-int WrapLayout::arrange(const QRect &rect, bool place) const
+QSize WrapLayout::sizeHint() const
 {
-    int x = rect.x();
-    int y = rect.y();
-    int rowHeight = 0;
-    for (QLayoutItem *item : m_items) {
+    int width = 0;
+    int height = 0;
+    int shown = 0;
+    for (const QLayoutItem *item : m_items) {
+        if (item->isEmpty())
+            continue;
         const QSize hint = item->sizeHint();
-        if (x > rect.x() && x + hint.width() > rect.right() + 1) {
-            x = rect.x();
-            y += rowHeight + m_gap;
-            rowHeight = 0;
-        }
-        if (place)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + m_gap;
-        rowHeight = std::max(rowHeight, hint.height());
+        width += hint.width();
+        height = std::max(height, hint.height());
+        ++shown;
     }
-    return y + rowHeight - rect.y();
+    width += std::max(0, shown - 1) * m_horizontalGap;
+    const QMargins margins = contentsMargins();
+    return { width + margins.left() + margins.right(), height + margins.top() + margins.bottom() };
+}
+
+QSize WrapLayout::minimumSize() const
+{
+    // Any item can stand on a line of its own: the widest one's least width.
+    QSize size;
+    for (const QLayoutItem *item : m_items) {
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
+    }
+    const QMargins margins = contentsMargins();
+    return size.grownBy(margins);
+}
+
+int WrapLayout::arrange(const QRect &outer, bool place) const
+{
+    const QRect rect = outer.marginsRemoved(contentsMargins());
+    const int room = std::max(0, rect.width());
+    struct Placed {
+        QLayoutItem *item;
+        QSize size;
+    };
+    QList<Placed> line;
+    int lineWidth = 0;
+    int lineHeight = 0;
+    int y = rect.y();
+    bool anyLine = false;
+    const auto closeLine = [&] {
+        if (line.isEmpty())
+            return;
+        if (place) {
+            int x = rect.x();
+            if (m_lineAlignment & Qt::AlignHCenter)
+                x += (room - lineWidth) / 2;
+            else if (m_lineAlignment & Qt::AlignRight)
+                x += room - lineWidth;
+            for (const Placed &each : line) {
+                each.item->setGeometry(QRect(QPoint(x, y), each.size));
+                x += each.size.width() + m_horizontalGap;
+            }
+        }
+        y += lineHeight + m_verticalGap;
+        anyLine = true;
+        line.clear();
+        lineWidth = 0;
+        lineHeight = 0;
+    };
+    for (QLayoutItem *item : m_items) {
+        if (item->isEmpty())
+            continue;
+        QSize size = item->sizeHint();
+        // An item wider than the line is held to it; one whose height
+        // follows its width is as tall as it is at the width it gets.
+        if (size.width() > room && room > 0)
+            size.setWidth(std::max(room, item->minimumSize().width()));
+        if (item->hasHeightForWidth())
+            size.setHeight(item->heightForWidth(size.width()));
+        const int needed
+            = line.isEmpty() ? size.width() : lineWidth + m_horizontalGap + size.width();
+        if (!line.isEmpty() && needed > room) {
+            closeLine();
+            lineWidth = size.width();
+        } else {
+            lineWidth = needed;
+        }
+        line.append({ item, size });
+        lineHeight = std::max(lineHeight, size.height());
+    }
+    closeLine();
+    return anyLine ? y - m_verticalGap - rect.y() : 0;
 }

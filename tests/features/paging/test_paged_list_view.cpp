@@ -9,18 +9,21 @@
 #include "demo_order_search.h"
 #include "demo_paged_orders.h"
 #include "manual_search_debounce.h"
+#include "painted_list.h"
 #include "test_registry.h"
 #include "wait_until.h"
 
 #include "l10n/localizations.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/theme/app_theme.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -39,7 +42,9 @@ struct ListFixture {
     DemoOrderSearchCubit *cubit = nullptr;
     std::unique_ptr<InfinitePaginationListView> view;
 
-    explicit ListFixture(int orders, InfinitePaginationListViewArgs args = {})
+    using Builder
+        = std::function<GlobalListItem *(const InfinitePaginationItemBuilderData<Order> &)>;
+    explicit ListFixture(int orders, InfinitePaginationListViewArgs args = {}, Builder builder = {})
     {
         standin::registerPagedOrderDemo(tenant.backend(), orders);
         auto owned = std::make_unique<DemoOrderSearchCubit>(tenant.api(), testing::tenant());
@@ -51,8 +56,8 @@ struct ListFixture {
             return QList<QWidget *> { new GlobalButtonOutline(
                 { .label = QStringLiteral("Print marked") }, [] {}) };
         };
-        view.reset(
-            makeInfinitePaginationListView(std::move(owned), std::move(args), rows.builder()));
+        view.reset(makeInfinitePaginationListView(
+            std::move(owned), std::move(args), builder ? std::move(builder) : rows.builder()));
         view->resize(1200, 700);
         view->show();
         view->activateWindow();
@@ -144,6 +149,21 @@ QImage rowWidgetAt(ListFixture &f, const QImage &screen, int row, bool focused)
     auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
         order, row, f.cubit->state().isItemSelected(order), {} });
     return rowWidgetPicture(widget, rect.size(), focused, screen.pixel(rect.topLeft()));
+}
+
+// A row of chips 140 by 40, 8 apart both ways, going on to more lines in a
+// narrow list: one chip, then 6, then 12, over and over.
+GlobalListItem *chipRow(const InfinitePaginationItemBuilderData<Order> &row)
+{
+    auto *body = new QWidget;
+    auto *flow = new WrapLayout(body, 8);
+    const int chips = QList<int> { 1, 6, 12 }.at(row.index % 3);
+    for (int i = 0; i < chips; ++i) {
+        auto *chip = new QLabel(row.item.orderNumber);
+        chip->setFixedSize(140, 40);
+        flow->addWidget(chip);
+    }
+    return new GlobalListItem({ .body = body });
 }
 
 void wheelDown(QWidget *viewport)
@@ -462,6 +482,41 @@ private Q_SLOTS:
         // The keys go on from there.
         QTest::keyClick(f.list(), Qt::Key_Up);
         QCOMPARE(f.list()->currentIndex().row(), std::min(3, ordersAfter - 1) - 1);
+    }
+
+    // Rows whose chips wrap are each as tall as their chips at the list's
+    // width, measured again when the width changes: a row of twelve chips in
+    // a narrow list is not cut to the height of a row of one.
+    void rowsThatWrapTakeTheirOwnHeightsAtTheListsWidth()
+    {
+        InfinitePaginationListViewArgs args;
+        args.rowFollowsWidth = [](int) { return true; };
+        ListFixture f(60, std::move(args), chipRow);
+        f.waitForRows(20);
+        const auto wanted = [&f](int row) {
+            std::unique_ptr<GlobalListItem> made(chipRow(InfinitePaginationItemBuilderData<Order> {
+                f.cubit->state().result.items.at(row), row, false, {} }));
+            return made->heightForWidth(f.list()->viewport()->width());
+        };
+        QMap<int, QList<int>> heights;
+        for (const int width : { 1200, 520, 900 }) {
+            f.view->resize(width, 700);
+            QTRY_COMPARE(f.view->width(), width);
+            for (const int row : { 0, 1, 2, 3, 4, 5, 17 }) {
+                QTRY_COMPARE(testing::painted::rowRect(f.list(), row).height(), wanted(row));
+                heights[width] << testing::painted::rowRect(f.list(), row).height();
+            }
+            // Each row starts where the one above it ends.
+            testing::painted::rowRect(f.list(), 0);
+            for (const int row : { 1, 2, 3 })
+                QCOMPARE(rowRect(f, row).top(), rowRect(f, row - 1).bottom() + 1 + 6);
+        }
+        // Twelve chips take more lines than six, six more than one, and
+        // more lines in the narrow list than in the wide one.
+        QVERIFY(heights[520].at(2) > heights[520].at(1));
+        QVERIFY(heights[520].at(1) > heights[520].at(0));
+        QVERIFY(heights[520].at(2) > heights[1200].at(2));
+        QCOMPARE(heights[520].at(0), heights[1200].at(0));
     }
 
     void aSearchWithoutResultsSaysSo()

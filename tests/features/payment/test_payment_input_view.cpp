@@ -20,6 +20,7 @@
 #include "requests_under_way.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/display/small_displays.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -28,6 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace testing;
 
@@ -103,9 +107,11 @@ struct InputRun {
     QWidget *denomination(const QString &label) const
     {
         for (QWidget *each : dialog->findChildren<QWidget *>()) {
-            if (each->accessibleName() == label && each->parentWidget()
-                && each->parentWidget()->objectName() == u"paymentCashDenominations")
-                return each;
+            if (each->accessibleName() != label)
+                continue;
+            for (QWidget *up = each->parentWidget(); up; up = up->parentWidget())
+                if (up->objectName() == u"paymentCashDenominations")
+                    return each;
         }
         return nullptr;
     }
@@ -177,6 +183,61 @@ private Q_SLOTS:
         // The method chosen before the dialog opened is the one paid with.
         QCOMPARE(
             body.value(u"storePaymentMethodUid").toString(), QStringLiteral("demo-payment-cash"));
+    }
+
+    // The notes, then 16 below the coins: each group's lines are centred in
+    // the pane and a line ends only where the next badge would not fit. A
+    // till with eight coins shows them on one line where they fit.
+    void theDenominationsWrapCentredInThePane()
+    {
+        InputRun run;
+        wire::DeviceInfoResponseSchema device
+            = standin::demoDeviceInfo(standin::DemoDeviceVariant::drawer);
+        for (const qint64 coin : { 50, 200, 300, 5000 })
+            device.currencyDenominations
+                << wire::DeviceCurrencyDenominationSchema { QStringLiteral("NOK"), coin,
+                       wire::CurrencyDenominationMaterialENUM::coin };
+        await(DeviceManager::instance().setDeviceInfo(device));
+        QVERIFY(run.open("demo-payment-cash"));
+        QTRY_VERIFY(run.view());
+        QTRY_VERIFY(run.denomination(QStringLiteral("500")));
+        auto *block = run.dialog->findChild<QWidget *>(QStringLiteral("paymentCashDenominations"));
+        QVERIFY(block);
+        QTRY_VERIFY(block->isVisible() && block->width() > 0);
+        QList<QRect> groups;
+        for (const char *name : { "paymentCashNotes", "paymentCashCoins" }) {
+            auto *group = block->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(group, name);
+            groups << QRect(group->mapTo(block, QPoint()), group->size());
+            QList<QRect> badges;
+            for (QWidget *badge : group->findChildren<GlobalDenominationWidget *>())
+                badges << QRect(badge->mapTo(group, QPoint()), badge->size());
+            QVERIFY(!badges.isEmpty());
+            std::sort(badges.begin(), badges.end(), [](const QRect &a, const QRect &b) {
+                return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+            });
+            int start = 0;
+            for (int i = 1; i <= badges.size(); ++i) {
+                if (i < badges.size() && badges[i].top() == badges[start].top()) {
+                    QCOMPARE(badges[i].left(), badges[i - 1].right() + 1);
+                    continue;
+                }
+                const int left = badges[start].left();
+                const int right = group->width() - 1 - badges[i - 1].right();
+                QVERIFY2(std::abs(left - right) <= 1,
+                    qPrintable(
+                        QStringLiteral("%1: %2 left, %3 right").arg(name).arg(left).arg(right)));
+                if (i < badges.size())
+                    QVERIFY2(badges[i - 1].right() - badges[start].left() + 1 + badges[i].width()
+                            > group->width(),
+                        qPrintable(QStringLiteral("%1: a line ended at %2 of %3 with room left")
+                                       .arg(name)
+                                       .arg(i - start)
+                                       .arg(badges.size())));
+                start = i;
+            }
+        }
+        QCOMPARE(groups[1].top() - groups[0].bottom() - 1, 16);
     }
 
     void aFoundGiftCardIsPaid_data()

@@ -13,6 +13,10 @@
 #include "ui/widgets/choices/global_checkbox_widget.h"
 
 #include <QImage>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -218,8 +222,11 @@ private Q_SLOTS:
             GlobalListItem *item = list->rowWidget(row);
             QVERIFY(item);
             QTRY_COMPARE(item->width(), list->viewport()->width());
-            QCOMPARE(painted::rowRect(list, row).height(), item->height());
-            QVERIFY2(item->height() >= item->sizeHint().height(), qPrintable(QString::number(row)));
+            QTRY_COMPARE(painted::rowRect(list, row).height(), item->height());
+            // As tall as its cells need at the row's width (a name that
+            // wraps in the hint's narrow guess takes one line here).
+            QVERIFY2(item->height() >= item->heightForWidth(item->width()),
+                qPrintable(QString::number(row)));
             // The rows asked for here all stand in one place out of sight:
             // each is judged on its own.
             const QStringList faults = layoutFaults(item);
@@ -229,6 +236,77 @@ private Q_SLOTS:
         QVERIFY(header);
         const QStringList faults = layoutFaults(header);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The purchase orders open for reservation stand side by side, 8 apart,
+    // and go on to a next line only where the cell ends; the row is as tall
+    // as its chips at the list's width, measured again as the width changes.
+    void thePurchaseOrderChipsWrapAndTheRowHoldsThem()
+    {
+        waitLoaded(view->productCubit());
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) >= 1);
+        const auto chipsOf = [](GlobalListItem *row) {
+            QList<QWidget *> out;
+            for (QWidget *chip : row->findChildren<QWidget *>()) {
+                if (chip->objectName() == u"freeQuantityEnough"
+                    || chip->objectName() == u"freeQuantityShort")
+                    out << chip;
+            }
+            return out;
+        };
+        int withTwo = -1;
+        for (int row = 0; row < painted::rowCount(list) && withTwo < 0; ++row)
+            if (chipsOf(list->rowWidget(row)).size() >= 2)
+                withTwo = row;
+        QVERIFY2(withTwo >= 0, "no product with two purchase orders open for reservation");
+        QMap<int, int> lines;
+        int chipCount = 0;
+        for (const int width : { 2400, 1000, 760 }) {
+            view->resize(width, 760);
+            QTRY_COMPARE(list->viewport()->width() > 0 && view->width() == width, true);
+            GlobalListItem *row = nullptr;
+            QTRY_VERIFY(
+                (row = list->rowWidget(withTwo)) && row->width() == list->viewport()->width());
+            QTRY_COMPARE(
+                painted::rowRect(list, withTwo).height(), row->heightForWidth(row->width()));
+            row->resize(row->width(), painted::rowRect(list, withTwo).height());
+            QCoreApplication::processEvents();
+            const QList<QWidget *> chips = chipsOf(row);
+            QWidget *cell = chips.first()->parentWidget();
+            QSet<int> tops;
+            int lineBottom = -1;
+            for (int i = 0; i < chips.size(); ++i) {
+                const QRect at = chips[i]->geometry();
+
+                tops << at.top();
+                QVERIFY2(at.right() < cell->width(), qPrintable(QString::number(width)));
+                // Nothing of the chip below the row's own height.
+                QVERIFY(chips[i]->mapTo(row, QPoint(0, at.height())).y() <= row->height());
+                if (i > 0) {
+                    const QRect before = chips[i - 1]->geometry();
+                    if (at.top() == before.top()) {
+                        QCOMPARE(at.left() - before.right() - 1, 8);
+                    } else {
+                        // 8 under the tallest chip of the line above.
+                        QCOMPARE(at.left(), 0);
+                        QCOMPARE(at.top() - lineBottom - 1, 8);
+                        QVERIFY(
+                            before.right() + 1 + 8 + chips[i]->sizeHint().width() > cell->width());
+                        lineBottom = -1;
+                    }
+                }
+                lineBottom = std::max(lineBottom, at.bottom());
+            }
+            // Each chip whole: as tall as its text at the width it has.
+            for (QWidget *chip : chips)
+                QCOMPARE(chip->height(), chip->heightForWidth(chip->width()));
+            lines[width] = int(tops.size());
+            chipCount = int(chips.size());
+        }
+        // Side by side where there is room, on more lines where there is not.
+        QVERIFY(lines[2400] < chipCount);
+        QVERIFY(lines[760] > lines[2400]);
     }
 
     // Only the ticked lines shown: the first ticked line of each order

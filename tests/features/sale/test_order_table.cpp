@@ -24,6 +24,7 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
 #include <QHash>
@@ -668,6 +669,52 @@ private Q_SLOTS:
 
     // Keys one apart leave no key between them: the moved line and those
     // after it get fresh keys, and the order comes out as asked.
+    // The focused line's keycap hints go on to a next line where the table
+    // ends: 16 apart across, 12 between lines, every hint whole inside it.
+    void theLinesKeyHintsWrapWhereTheTableEnds()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        // A narrow sale: the hints of a line take more than its table's width.
+        screen.window.resize(900, 800);
+        screen.dialog->resize(900, screen.dialog->height());
+        screen.focusRow(0);
+        auto *hint = screen.rows()->findChild<QWidget *>(QStringLiteral("orderTableShortcutsHint"));
+        QTRY_VERIFY(hint && hint->isVisible());
+        QList<GlobalShortcutHintTextWidget *> hints
+            = hint->findChildren<GlobalShortcutHintTextWidget *>();
+        QVERIFY(hints.size() >= 8);
+        QTRY_COMPARE(hint->height(), hint->heightForWidth(hint->width()));
+        // One line of them, with its margins of 8, would not fit.
+        int oneLine = 8 + 8 - 16;
+        for (auto *each : hints)
+            oneLine += each->sizeHint().width() + 16;
+        QVERIFY2(oneLine > hint->width(),
+            qPrintable(QStringLiteral("%1 of hints fit %2").arg(oneLine).arg(hint->width())));
+        std::sort(hints.begin(), hints.end(), [](QWidget *a, QWidget *b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        QSet<int> tops;
+        for (int i = 0; i < hints.size(); ++i) {
+            const QRect at = hints[i]->geometry();
+            tops << at.top();
+            QVERIFY2(at.width() >= hints[i]->sizeHint().width(), qPrintable(hints[i]->label()));
+            QVERIFY2(
+                at.left() >= 8 && at.right() < hint->width() - 8, qPrintable(hints[i]->label()));
+            QVERIFY2(at.bottom() < hint->height(), qPrintable(hints[i]->label()));
+            if (i == 0)
+                continue;
+            const QRect before = hints[i - 1]->geometry();
+            if (at.top() == before.top())
+                QCOMPARE(at.left() - before.right() - 1, 16);
+            else
+                QCOMPARE(at.top() - before.bottom() - 1, 12);
+        }
+        QVERIFY(tops.size() > 1);
+    }
+
     void keyboardMoveBetweenNeighboursOneApart()
     {
         SaleHarness sale;

@@ -20,6 +20,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -361,6 +362,44 @@ private Q_SLOTS:
         QCOMPARE(tapped, QStringList({ "Reports", "Sellers" }));
         GlobalBreadcrumbsWidget single({ { QStringLiteral("Reports"), [&] { tapped << "x"; } } });
         QCOMPARE(single.arrowCount(), 0);
+    }
+
+    // Beside a stretch, as the report screens place it, the trail keeps one
+    // line while it fits; in a narrow place it goes on to the next line
+    // with every step whole, its arrow after it.
+    void aBreadcrumbTrailWrapsOnlyWhereTheWidthEnds()
+    {
+        QWidget place;
+        auto *row = new QHBoxLayout(&place);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *trail = new GlobalBreadcrumbsWidget(
+            { { QStringLiteral("Stores"), [] {} }, { QStringLiteral("Oslo city centre"), [] {} },
+                { QStringLiteral("Main warehouse, back room") } });
+        row->addWidget(trail);
+        row->addStretch();
+        place.resize(900, 60);
+        place.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&place));
+        const auto tops = [trail] {
+            QList<int> out;
+            for (QLabel *label : trail->findChildren<QLabel *>())
+                out << label->mapTo(trail, QPoint()).y();
+            return out;
+        };
+        QCOMPARE(tops().size(), 3);
+        QCOMPARE(tops().at(2), tops().at(0));
+        QCOMPARE(tops().at(1), tops().at(0));
+
+        const int narrow = trail->findChildren<QLabel *>().at(2)->sizeHint().width() + 20;
+        place.resize(narrow, trail->heightForWidth(narrow));
+        QTRY_COMPARE(trail->width(), narrow);
+        QVERIFY(tops().at(2) > tops().at(0));
+        for (QLabel *label : trail->findChildren<QLabel *>()) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(label->mapTo(trail, QPoint(label->width(), 0)).x() <= narrow,
+                qPrintable(label->text()));
+        }
+        QVERIFY(trail->height() >= trail->heightForWidth(narrow));
     }
 
     void theVersionLineShowsTheApiVersionOnlyWhenKnown_data()

@@ -196,6 +196,17 @@ QWidget *tilesAndSmallDisplays()
     page.add(QStringLiteral("breadcrumbs"),
         new GlobalBreadcrumbsWidget({ { QStringLiteral("Reports"), [] {} },
             { QStringLiteral("Sellers"), [] {} }, { QStringLiteral("Kari Nordmann") } }));
+    {
+        // A long trail where the room ends goes on to a next line.
+        auto *narrow = new QWidget;
+        narrow->setFixedWidth(260);
+        auto *column = new QVBoxLayout(narrow);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new GlobalBreadcrumbsWidget(
+            { { QStringLiteral("Stores"), [] {} }, { QStringLiteral("Oslo city centre"), [] {} },
+                { QStringLiteral("Main warehouse, back room") } }));
+        page.add(QStringLiteral("breadcrumbs wrapping"), narrow);
+    }
     page.add(QStringLiteral("version line"),
         new GlobalVersionWidget({ .showApiVersion = true,
             .version = QStringLiteral("1.4.0"),

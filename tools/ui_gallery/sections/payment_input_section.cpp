@@ -210,7 +210,11 @@ QList<GallerySection> paymentInputGallerySections()
     using T = TenantPaymentMethodParameterTypeENUM;
     return {
         { QStringLiteral("payment-input-cash"), QStringLiteral("Payment input, cash"),
-            [] { return inputDialog({}, inputOf(method("Kontant", Code::cash))); } },
+            // Linked: the notes and coins are the device's.
+            [] {
+                return gallery_backend::linked(
+                    [] { return inputDialog({}, inputOf(method("Kontant", Code::cash))); });
+            } },
         { QStringLiteral("payment-input-card"), QStringLiteral("Payment input, card"),
             [] { return inputDialog({}, inputOf(method("Bankkort", Code::payexCard))); } },
         { QStringLiteral("payment-input-invoice-company"),

@@ -206,8 +206,9 @@ QWidget *saleWithMargins()
     return dialog;
 }
 
-// The first line being moved with the keys, two places down.
-QWidget *saleWithKeyboardMove()
+// The sale over its order with the first line focused: the line's key
+// hints under the table.
+OpenSaleDialog *saleWithFirstLineFocused()
 {
     auto *dialog = new OpenSaleDialog(sale().cubit);
     dialog->setMinimumSize(1280, 720);
@@ -225,6 +226,15 @@ QWidget *saleWithKeyboardMove()
         return dialog;
     rows->focusRow(0);
     QApplication::processEvents();
+    return dialog;
+}
+
+// The first line being moved with the keys, two places down.
+QWidget *saleWithKeyboardMove()
+{
+    OpenSaleDialog *dialog = saleWithFirstLineFocused();
+    if (dialog->view()->rows()->lineCount() == 0)
+        return dialog;
     const auto press = [dialog](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
         QKeyEvent down(QEvent::KeyPress, key, modifiers);
@@ -513,6 +523,9 @@ QList<GallerySection> saleGallerySections()
         { QStringLiteral("sale-dialog-margins"),
             QStringLiteral("Sale dialog with the margins shown"),
             [] { return saleWithMargins(); } },
+        { QStringLiteral("sale-dialog-line-hints"),
+            QStringLiteral("Sale dialog, a line focused with its key hints"),
+            [] { return saleWithFirstLineFocused(); } },
         { QStringLiteral("sale-dialog-keyboard-move"),
             QStringLiteral("Sale dialog, a line moved with the keys"),
             [] { return saleWithKeyboardMove(); } },

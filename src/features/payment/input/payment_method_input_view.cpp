@@ -24,6 +24,7 @@
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/global_button.h"
 
 #include <QDate>
@@ -260,34 +261,31 @@ QWidget *PaymentMethodInputView::buildDenominations()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     const QList<CurrencyDenomination> all = shared_device::info().currencyDenominations;
-    // Rows of a few badges each, so a currency with many notes stays
-    // inside the pane (a note is twice as wide as a coin).
+    // The notes, then the coins, each centred and going on to a next line
+    // where the pane ends (a badge keeps its own margin of 4 round it).
     for (const auto material :
         { CurrencyDenominationMaterialENUM::note, CurrencyDenominationMaterialENUM::coin }) {
-        const int perRow = material == CurrencyDenominationMaterialENUM::note ? 4 : 7;
-        QHBoxLayout *line = nullptr;
-        int inLine = 0;
+        auto *group = new QWidget;
+        auto *flow = new WrapLayout(group, 0);
+        flow->setLineAlignment(Qt::AlignHCenter);
         for (const CurrencyDenomination &each : all) {
             if (each.material != material)
                 continue;
-            if (!line || inLine == perRow) {
-                if (line)
-                    line->addStretch();
-                line = new QHBoxLayout;
-                line->addStretch();
-                column->addLayout(line);
-                inLine = 0;
-            }
             const QString label = Price::fromInt(each.denomination).displayableRaw();
             auto *press = new GlobalDenominationWidget(
                 material, label, 48, [this, label] { onDenomination(label); });
             press->setFocusPolicy(Qt::NoFocus);
             press->setAccessibleName(label);
-            line->addWidget(press);
-            ++inLine;
+            flow->addWidget(press);
         }
-        if (line)
-            line->addStretch();
+        if (flow->count() == 0) {
+            delete group;
+            continue;
+        }
+        group->setObjectName(material == CurrencyDenominationMaterialENUM::note
+                ? QStringLiteral("paymentCashNotes")
+                : QStringLiteral("paymentCashCoins"));
+        column->addWidget(group);
     }
     return block;
 }

@@ -51,6 +51,11 @@ inline constexpr ListColumnConfig time { .width = 120 };
 
 const QColor kStrikeColor = QColor::fromRgba(0xFFD5110F);
 
+// The marked rows' keys: the dialog binds them and the selection's buttons
+// show them, from these entries.
+constexpr ShortcutConfig markedPriceKey = ShortcutsHelper::custom(Qt::Key_P, true);
+constexpr ShortcutConfig markedFromDateKey = ShortcutsHelper::custom(Qt::Key_D, true);
+
 QLabel *pricelistLabel(const QString &value, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(value);
@@ -478,20 +483,18 @@ PricelistPricesListWidget::PricelistPricesListWidget(
     list.editableRows = true;
     QPointer<PricelistPricesListWidget> self(this);
     list.selectionActions = [self] {
-        auto *price = new GlobalButtonSecondary(
-            { .label = t().pricelistSelectionSetPriceLabel(),
-                .icon = KitIcon::edit,
-                .shortcutLabel = ShortcutsHelper::custom(Qt::Key_P, true).label() },
+        auto *price = new GlobalButtonSecondary({ .label = t().pricelistSelectionSetPriceLabel(),
+                                                    .icon = KitIcon::edit,
+                                                    .shortcutLabel = markedPriceKey.label() },
             [self] {
                 if (self)
                     self->setPriceOfMarked();
             });
         price->setObjectName(QStringLiteral("pricelistSetPriceOfMarked"));
         price->setAccessibleName(t().pricelistSelectionSetPriceLabel());
-        auto *date = new GlobalButtonSecondary(
-            { .label = t().pricelistSelectionSetFromDateLabel(),
-                .icon = KitIcon::edit,
-                .shortcutLabel = ShortcutsHelper::custom(Qt::Key_D, true).label() },
+        auto *date = new GlobalButtonSecondary({ .label = t().pricelistSelectionSetFromDateLabel(),
+                                                   .icon = KitIcon::edit,
+                                                   .shortcutLabel = markedFromDateKey.label() },
             [self] {
                 if (self)
                     self->setFromDateOfMarked();
@@ -657,11 +660,11 @@ PricelistOpenDialog::PricelistOpenDialog(PricelistScreens screens, QString price
     setDialogKeys([this](const QKeyEvent &event) {
         if (!m_table || m_table->cubit()->state().selectedItems.isEmpty())
             return KeyResult::ignored;
-        if (ShortcutsHelper::custom(Qt::Key_P, true).activator().accepts(event)) {
+        if (markedPriceKey.activator().accepts(event)) {
             m_table->setPriceOfMarked();
             return KeyResult::handled;
         }
-        if (ShortcutsHelper::custom(Qt::Key_D, true).activator().accepts(event)) {
+        if (markedFromDateKey.activator().accepts(event)) {
             m_table->setFromDateOfMarked();
             return KeyResult::handled;
         }

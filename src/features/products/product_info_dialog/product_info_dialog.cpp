@@ -106,7 +106,8 @@ ProductInfoDialog::ProductInfoDialog(ProductInfoCubit *cubit, ProductRepositorie
     // Held C shows the cost price; the key is the card's wherever the focus
     // is in it, except while a text field takes typing.
     addKeyHandler(m_body, [this](const QKeyEvent &event) {
-        if (event.key() != Qt::Key_C || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (event.key() != CostPriceWidget::revealKey.key
+            || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return KeyResult::ignored;
         if (isTextInput(QApplication::focusWidget()))
             return KeyResult::ignored;

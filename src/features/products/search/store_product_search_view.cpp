@@ -146,6 +146,15 @@ StoreProductSearchView::StoreProductSearchView(
             rowProperties(items[row], self->m_args.visibleProductVariantPropertyUids),
             self->m_cubit->displayCostPrice());
     };
+    // Property chips wrap onto more lines in a narrow list: those rows take
+    // their own heights at the list's width.
+    list.rowFollowsWidth = [self](int row) {
+        if (!self)
+            return false;
+        const auto &items = self->m_cubit->state().result.items;
+        return row >= 0 && row < items.size()
+            && !rowProperties(items[row], self->m_args.visibleProductVariantPropertyUids).isEmpty();
+    };
     m_list = makeInfinitePaginationListView(
         std::move(owned), std::move(list),
         [this](const InfinitePaginationItemBuilderData<StoreProduct> &row) {

@@ -15,6 +15,7 @@
 #include "ui/lists/order_list_bodies.h"
 #include "ui/status/max_lines_label.h"
 #include "ui/theme/app_theme.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/global_button.h"
@@ -81,25 +82,14 @@ QString dateTimeText(const QDateTime &at)
     return at.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
-// Chips that wrap: a simple flow of rows of at most `perRow`.
-QWidget *chips(const QList<QWidget *> &items, int perRow = 3)
+// Chips side by side, 8 apart both ways, going on to the next line where
+// the cell ends.
+QWidget *chips(const QList<QWidget *> &items)
 {
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    QHBoxLayout *line = nullptr;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i % perRow == 0) {
-            line = new QHBoxLayout;
-            line->setSpacing(8);
-            column->addLayout(line);
-        }
-        line->addWidget(items.at(i));
-        // Every row starts at the left edge, however wide its chips.
-        if (i % perRow == perRow - 1 || i == items.size() - 1)
-            line->addStretch(1);
-    }
+    auto *flow = new WrapLayout(box, 8);
+    for (QWidget *item : items)
+        flow->addWidget(item);
     return box;
 }
 
@@ -152,35 +142,32 @@ QWidget *purchaseOrderChips(const PurchaseRequestProductExtended &entry)
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(4);
         line->addWidget(plain(order.purchaseNumber, TextStyleRole::labelLarge));
-        line->addWidget(
-            fitted(t().availableToReserve(int(whole)).toLower(), TextStyleRole::bodySmall), 1);
+        auto *available = new MaxLinesLabel(t().availableToReserve(int(whole)).toLower(), 2);
+        setTextStyle(available, TextStyleRole::bodySmall);
+        available->setMinimumWidth(0);
+        line->addWidget(available, 1);
         const ColorPair colors = stateColors(enough ? StatePair::success : StatePair::error);
         auto *chip = new GlobalChipWidget(content,
             { .dense = true,
                 .fill = [colors] { return colors.background; },
                 .textColor = [colors] { return colors.text; } });
+        // Held to a narrow cell, its text takes a second line: the chip
+        // grows with it rather than keep one line's height.
+        chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         chip->setObjectName(
             enough ? QStringLiteral("freeQuantityEnough") : QStringLiteral("freeQuantityShort"));
         chip->setProperty("freeQuantity", whole);
         items << chip;
     }
-    // A purchase order's chip reads its number and what it still takes:
-    // one to a row, so none is cut.
-    return chips(items, 1);
+    return chips(items);
 }
 
-// The lines a product's row stacks in its tallest cell: a chip per
-// purchase order open for reservation, a line per order, a line per three
-// suppliers. Rows of one count are of one height (the list measures a kind
-// once), so a row with more lines is not drawn at the height of one with
-// fewer and cut, nor laid over the next.
+// The height a product's row is first given, before it is shown and
+// measured at the list's width: its orders stand one under another, the
+// chips beside them wrap by the width.
 int productRowLines(const PurchaseRequestProductExtended &entry)
 {
-    qsizetype purchaseOrders = 0;
-    for (const PurchaseOrder &order : entry.purchaseOrders)
-        purchaseOrders += order.isAvailableForReservation() ? 1 : 0;
-    const qsizetype suppliers = (entry.product.suppliers.size() + 2) / 3;
-    return int(std::max({ qsizetype(1), purchaseOrders, entry.product.orders.size(), suppliers }));
+    return int(std::max(qsizetype(1), entry.product.orders.size()));
 }
 
 QWidget *productBody(const PurchaseRequestProductExtended &entry)
@@ -458,6 +445,8 @@ InfinitePaginationListView *PurchaseRequestsSearchView::productList()
         const auto &items = cubit->state().result.items;
         return row >= 0 && row < items.size() ? productRowLines(items.at(row)) : 1;
     };
+    // Its chips wrap at the cells' widths.
+    args.rowFollowsWidth = [](int) { return true; };
     return makeInfinitePaginationListView(
         std::move(owned), std::move(args),
         [cubit](const InfinitePaginationItemBuilderData<PurchaseRequestProductExtended> &row) {
@@ -492,6 +481,7 @@ InfinitePaginationListView *PurchaseRequestsSearchView::orderList()
     // A line that starts its order carries the order's heading.
     args.rowKind
         = [cubit](int row) { return startsOrderAt(cubit->state().result.items, row) ? 1 : 0; };
+    args.rowFollowsWidth = [](int) { return true; };
     return makeInfinitePaginationListView(
         std::move(owned), std::move(args),
         [cubit](const InfinitePaginationItemBuilderData<PurchaseRequestOrderLine> &row) {

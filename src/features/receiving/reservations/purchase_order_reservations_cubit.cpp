@@ -63,8 +63,9 @@ QString successText(PurchaseOrderReservationsActionTypeENUM type)
 QList<GlobalShortcutHintTextWidget *>
 PurchaseOrderReservationActionItem::additionalShortcutHints() const
 {
+    // The key each row binds to open its sales order.
     return { GlobalShortcutHintTextWidget::custom(
-        ShortcutsHelper::custom(Qt::Key_I, true), t().showOrderButton()) };
+        ShortcutsHelper::defined().showDetails, t().showOrderButton()) };
 }
 
 // State ---------------------------------------------------------------------

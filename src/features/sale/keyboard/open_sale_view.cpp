@@ -169,6 +169,10 @@ public:
     QSize sizeHint() const override { return { maximumWidth(), QWidget::sizeHint().height() }; }
 };
 
+// The VAT-free sale's key: the sale's shortcuts bind it and the header's
+// hint shows it, from this one entry.
+constexpr ShortcutConfig vatFreeKey = ShortcutsHelper::custom(Qt::Key_T, true);
+
 } // namespace
 
 void OpenSaleView::renderCustomerNote(const QString &note)
@@ -240,8 +244,8 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
         new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }), 0,
         Qt::AlignTop);
     m_vatFreeHint = GlobalButtonText::withShortcutHint(t().changeToVatFreeSale(),
-        [self, holder] { startFlow(self, askVatFree(self, holder)); },
-        ShortcutsHelper::custom(Qt::Key_T, true), { .compact = true });
+        [self, holder] { startFlow(self, askVatFree(self, holder)); }, vatFreeKey,
+        { .compact = true });
     m_vatFreeHint->setObjectName(QStringLiteral("saleVatFreeHint"));
     m_vatFreeHint->setFixedHeight(30);
     header->addWidget(m_vatFreeHint, 0, Qt::AlignTop);
@@ -335,7 +339,7 @@ void OpenSaleView::bindOrderShortcuts()
         // the customer: the note, the totals, the marked lines' actions.
         ShortcutsHelper::custom(Qt::Key_N, true).bind([this] { m_inputRow->focusProductSearch(); }),
         ShortcutsHelper::custom(Qt::Key_K, true).bind([this] { m_customer->focusSection(); }),
-        ShortcutsHelper::custom(Qt::Key_T, true).bind([self, sale] {
+        vatFreeKey.bind([self, sale] {
             if (!sale || sale->state().hasOpenOrder())
                 return;
             if (sale->state().createNextAsVatFree) {

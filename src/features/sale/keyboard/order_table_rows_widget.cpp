@@ -15,6 +15,7 @@
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
@@ -77,6 +78,24 @@ bool deliverableNotFreight(const SaleState &state, const OrderItem &item)
     return item.isDeliverable() && !state.orderItemIsFreight(item);
 }
 
+// The keys of the focused line: bound by lineShortcuts() and shown in the
+// hint line from these same entries, so a hint never names another key.
+namespace lineKeys {
+using ShortcutsHelper::custom;
+constexpr ShortcutConfig productSearch = custom(Qt::Key_N, true);
+constexpr ShortcutConfig discount = custom(Qt::Key_R, true);
+constexpr ShortcutConfig note = custom(Qt::Key_T, true);
+constexpr ShortcutConfig delivery = custom(Qt::Key_L, true);
+constexpr ShortcutConfig purchaseReservation = custom(Qt::Key_O, true);
+constexpr ShortcutConfig warehouse = custom(Qt::Key_W, true);
+constexpr ShortcutConfig productInfo = custom(Qt::Key_Return, false);
+constexpr ShortcutConfig serialNumber = custom(Qt::Key_S, true);
+constexpr ShortcutConfig remove = custom(Qt::Key_Delete, false);
+constexpr ShortcutConfig reorder = custom(Qt::Key_M, true);
+constexpr ShortcutConfig price = custom(Qt::Key_P, false);
+constexpr ShortcutConfig addons = custom(Qt::Key_E, true);
+} // namespace lineKeys
+
 } // namespace
 
 OrderTableRowsWidget::~OrderTableRowsWidget()
@@ -94,9 +113,9 @@ OrderTableRowsWidget::OrderTableRowsWidget(SaleCubit &sale, QWidget *parent)
     setObjectName(QStringLiteral("orderTableRows"));
     m_hint = new QWidget(this);
     m_hint->setObjectName(QStringLiteral("orderTableShortcutsHint"));
-    auto *hintRun = new QHBoxLayout(m_hint);
+    // Hints 16 apart, going on to a next line 12 below where the table ends.
+    auto *hintRun = new WrapLayout(m_hint, 16, 12);
     hintRun->setContentsMargins(8, 12, 8, 12);
-    hintRun->setSpacing(16);
     m_hint->hide();
     connectModel();
     m_shortcuts = lineShortcuts();
@@ -485,7 +504,6 @@ KeyResult OrderTableRowsWidget::onRowKey(OrderTableRowWidget *row, const QKeyEve
 
 ShortcutBindings OrderTableRowsWidget::lineShortcuts()
 {
-    using ShortcutsHelper::custom;
     const QPointer<QWidget> self(this);
     // Each acts on the focused line and does nothing without one.
     auto onLine = [this](std::function<void(const OrderLine &, const SaleState &)> action) {
@@ -495,29 +513,26 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
         };
     };
     return ShortcutsHelper::createBindings({
-        custom(Qt::Key_N, true).bind(onLine([this](const OrderLine &, const SaleState &) {
-            refocusProductSearch();
-        })),
-        custom(Qt::Key_R, true).bind(onLine([self](const OrderLine &line, const SaleState &) {
+        lineKeys::productSearch.bind(
+            onLine([this](const OrderLine &, const SaleState &) { refocusProductSearch(); })),
+        lineKeys::discount.bind(onLine([self](const OrderLine &line, const SaleState &) {
             startFlow(self,
                 openNeighbourOfLine(self, SaleNeighbour::discount, line.orderItem.orderItemUid));
         })),
-        custom(Qt::Key_T, true).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
+        lineKeys::note.bind(onLine([self, this](const OrderLine &line, const SaleState &) {
             startFlow(self, onOpenOrderItemNoteDialog(self, &m_sale, line.orderItem));
         })),
-        custom(Qt::Key_L, true)
-            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
-                if (deliverableNotFreight(state, line.orderItem))
-                    startFlow(self, onOpenDeliveries(self, &m_sale, line.orderItem.orderItemUid));
-            })),
-        custom(Qt::Key_O, true)
-            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
-                if (deliverableNotFreight(state, line.orderItem))
-                    startFlow(
-                        self, onReserveOrderItemFromPurchaseOrder(self, &m_sale, line.orderItem));
-            })),
-        custom(Qt::Key_W, true)
-            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
+        lineKeys::delivery.bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
+            if (deliverableNotFreight(state, line.orderItem))
+                startFlow(self, onOpenDeliveries(self, &m_sale, line.orderItem.orderItemUid));
+        })),
+        lineKeys::purchaseReservation.bind(onLine([self, this](const OrderLine &line,
+                                                      const SaleState &state) {
+            if (deliverableNotFreight(state, line.orderItem))
+                startFlow(self, onReserveOrderItemFromPurchaseOrder(self, &m_sale, line.orderItem));
+        })),
+        lineKeys::warehouse.bind(
+            onLine([self, this](const OrderLine &line, const SaleState &state) {
                 if (!deliverableNotFreight(state, line.orderItem))
                     return;
                 const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
@@ -532,32 +547,28 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
             })),
         // Enter on a line that is not a note: the product's card in sale
         // context, its add-ons going on as add-ons of this line.
-        custom(Qt::Key_Return, false).bind(onLine([self](const OrderLine &line, const SaleState &) {
+        lineKeys::productInfo.bind(onLine([self](const OrderLine &line, const SaleState &) {
             if (line.lineType != OrderLineType::note)
                 startFlow(
                     self, openSaleProductCard(self, line.orderItem.productUid, line.orderItem));
         })),
-        custom(Qt::Key_S, true)
-            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
+        lineKeys::serialNumber.bind(
+            onLine([self, this](const OrderLine &line, const SaleState &state) {
                 if (state.orderLineCanHaveSerialNumber(line))
                     startFlow(
                         self, onOpenOrderItemEditSerialNumberDialog(self, &m_sale, line.orderItem));
             })),
-        custom(Qt::Key_Delete, false)
-            .bind(onLine([this](const OrderLine &line, const SaleState &state) {
-                if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
-                    return;
-                startFlow(&m_sale, m_sale.onOrderItemDeleted(line.orderItem));
-            })),
-        custom(Qt::Key_M, true).bind(onLine([this](const OrderLine &, const SaleState &) {
-            startMove();
+        lineKeys::remove.bind(onLine([this](const OrderLine &line, const SaleState &state) {
+            if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
+                return;
+            startFlow(&m_sale, m_sale.onOrderItemDeleted(line.orderItem));
         })),
-        custom(Qt::Key_P, false)
-            .bind(onLine([self, this](const OrderLine &line, const SaleState &) {
-                startFlow(
-                    self, OrderItemChangePriceDialog::changePrice(self, &m_sale, line.orderItem));
-            })),
-        custom(Qt::Key_E, true).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
+        lineKeys::reorder.bind(
+            onLine([this](const OrderLine &, const SaleState &) { startMove(); })),
+        lineKeys::price.bind(onLine([self, this](const OrderLine &line, const SaleState &) {
+            startFlow(self, OrderItemChangePriceDialog::changePrice(self, &m_sale, line.orderItem));
+        })),
+        lineKeys::addons.bind(onLine([self, this](const OrderLine &line, const SaleState &) {
             const OrderItem &item = line.orderItem;
             if (item.isService() || item.isFreightService() || item.isInsurance())
                 return;
@@ -755,7 +766,7 @@ void OrderTableRowsWidget::refocusProductSearch()
 
 void OrderTableRowsWidget::rebuildHint()
 {
-    auto *run = static_cast<QHBoxLayout *>(m_hint->layout());
+    auto *run = static_cast<WrapLayout *>(m_hint->layout());
     const auto clear = [this, run] {
         while (auto *item = run->takeAt(0)) {
             delete item->widget();
@@ -778,9 +789,9 @@ void OrderTableRowsWidget::rebuildHint()
     QList<std::pair<ShortcutConfig, QString>> entries;
     const QString productInfo = text.productInfo() + QStringLiteral(" / ") + text.accessories();
     auto deliveryHints = [&] {
-        entries.append({ custom(Qt::Key_L, true), text.delivery() });
-        entries.append({ custom(Qt::Key_W, true), text.warehouse() });
-        entries.append({ custom(Qt::Key_O, true), text.purchaseReservationButtonLabel() });
+        entries.append({ lineKeys::delivery, text.delivery() });
+        entries.append({ lineKeys::warehouse, text.warehouse() });
+        entries.append({ lineKeys::purchaseReservation, text.purchaseReservationButtonLabel() });
     };
     switch (line.lineType) {
     case OrderLineType::product:
@@ -793,36 +804,37 @@ void OrderTableRowsWidget::rebuildHint()
             break;
         }
         entries.append({ ShortcutsHelper::defined().mark, text.mark() });
-        entries.append({ custom(Qt::Key_M, true), text.toggleChangeOrderOfOrderLines() });
-        entries.append({ custom(Qt::Key_P, false), text.price() });
-        entries.append({ custom(Qt::Key_Return, false), productInfo });
+        entries.append({ lineKeys::reorder, text.toggleChangeOrderOfOrderLines() });
+        entries.append({ lineKeys::price, text.price() });
+        entries.append({ lineKeys::productInfo, productInfo });
         if (state.orderItemCanDelete(item))
-            entries.append({ custom(Qt::Key_Delete, false), text.delete_() });
-        entries.append({ custom(Qt::Key_R, true), text.discount() });
+            entries.append({ lineKeys::remove, text.delete_() });
+        entries.append({ lineKeys::discount, text.discount() });
         if (deliverableNotFreight(state, item))
             deliveryHints();
-        entries.append({ custom(Qt::Key_T, true), text.note() });
+        entries.append({ lineKeys::note, text.note() });
         if (item.isAddonAllowed())
-            entries.append({ custom(Qt::Key_E, true), text.addons() });
+            entries.append({ lineKeys::addons, text.addons() });
         if (state.orderLineCanHaveSerialNumber(line))
-            entries.append({ custom(Qt::Key_S, true), text.serialnumber() });
+            entries.append({ lineKeys::serialNumber, text.serialnumber() });
         break;
     case OrderLineType::note:
+        // A note's own row opens it on Enter.
         entries.append({ custom(Qt::Key_Return, false), text.editNote() });
         break;
     case OrderLineType::insurance:
-        entries.append({ custom(Qt::Key_Return, false), text.productInfo() });
-        entries.append({ custom(Qt::Key_R, true), text.discount() });
+        entries.append({ lineKeys::productInfo, text.productInfo() });
+        entries.append({ lineKeys::discount, text.discount() });
         break;
     case OrderLineType::service:
     case OrderLineType::freightService:
         if (line.isSelectable())
             entries.append({ ShortcutsHelper::defined().mark, text.mark() });
-        entries.append({ custom(Qt::Key_P, false), text.price() });
-        entries.append({ custom(Qt::Key_Return, false), productInfo });
+        entries.append({ lineKeys::price, text.price() });
+        entries.append({ lineKeys::productInfo, productInfo });
         if (state.orderItemCanDelete(item))
-            entries.append({ custom(Qt::Key_Delete, false), text.delete_() });
-        entries.append({ custom(Qt::Key_R, true), text.discount() });
+            entries.append({ lineKeys::remove, text.delete_() });
+        entries.append({ lineKeys::discount, text.discount() });
         if (item.isDeliverable())
             deliveryHints();
         break;
@@ -838,7 +850,6 @@ void OrderTableRowsWidget::rebuildHint()
         run->addWidget(hint);
         m_hintEntries.append({ hint->label(), description });
     }
-    run->addStretch();
     m_hint->show();
     placeRows();
 }

@@ -413,8 +413,7 @@ CostPriceWidget::CostPriceWidget(
     setTextStyle(press, TextStyleRole::bodySmall);
     press->setStyleSheet(QStringLiteral("font-style: italic;"));
     hiddenRow->addWidget(press);
-    hiddenRow->addWidget(
-        GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_C, false)));
+    hiddenRow->addWidget(GlobalShortcutHintTextWidget::custom(revealKey));
     auto *holder = new QWidget;
     holder->setLayout(hiddenRow);
     m_hidden = new GlobalContentBoxWidget(holder, {});

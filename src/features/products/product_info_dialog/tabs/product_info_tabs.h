@@ -4,6 +4,7 @@
 
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/products/product_links.h"
+#include "ui/keys/shortcuts.h"
 
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,10 @@ QWidget *linkedProducts(
 class CostPriceWidget final : public QWidget {
     Q_OBJECT
 public:
+    // Held down, it shows the cost price: the card's key handler takes it
+    // and the hint shows it, from this one entry.
+    static constexpr ShortcutConfig revealKey = ShortcutsHelper::custom(Qt::Key_C, false);
+
     CostPriceWidget(QString formatted, bool revealed, std::function<void(bool)> onPress,
         QWidget *parent = nullptr);
     void setRevealed(bool revealed);
