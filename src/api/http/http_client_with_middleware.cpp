@@ -134,6 +134,14 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Verbs whose request goes out without a body when it has none; a PUT
+// keeps its "Content-Length: 0", which a server may ask for.
+bool goesWithoutEmptyBody(const QString &verb)
+{
+    const QString upper = verb.toUpper();
+    return upper == u"GET" || upper == u"DELETE" || upper == u"OPTIONS";
+}
+
 bool isIdempotent(const QString &verb)
 {
     static const QStringList idempotent { QStringLiteral("GET"), QStringLiteral("HEAD"),
@@ -387,6 +395,12 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     QNetworkReply *reply = nullptr;
     if (verb == QLatin1StringView("HEAD")) {
         reply = network().head(request);
+    } else if (bytes.isEmpty() && goesWithoutEmptyBody(verb)) {
+        // Without a body Qt starts the request before this call returns, so
+        // the read buffer set below reaches its reading thread before the
+        // first byte of the answer can: with a body, even an empty one, the
+        // start waits for a later turn of the event loop.
+        reply = network().sendCustomRequest(request, verb.toLatin1());
     } else if (isIdempotent(verb)) {
         reply = network().sendCustomRequest(request, verb.toLatin1(), bytes);
     } else {
@@ -409,12 +423,14 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     };
     const auto intake = std::make_shared<AnswerIntake>();
     reply->setReadBufferSize(kAnswerReadAheadBytes);
-    // A request sent with a body (an empty one too) starts on the next turn
-    // of the event loop, and Qt's reading under it does not learn of a read
-    // buffer set before then: it would read the whole answer into memory
-    // however fast it comes. Set again once started, it holds.
-    QMetaObject::invokeMethod(
-        reply, [reply] { reply->setReadBufferSize(kAnswerReadAheadBytes); }, Qt::QueuedConnection);
+    // A request sent with a body starts on the next turn of the event loop,
+    // and Qt's reading under it does not learn of a read buffer set before
+    // then: it would read the whole answer into memory however fast it
+    // comes. Set again once started (the start was queued first), it holds;
+    // and once more when the answer's head is in, which proves the start.
+    const auto bound = [reply] { reply->setReadBufferSize(kAnswerReadAheadBytes); };
+    QMetaObject::invokeMethod(reply, bound, Qt::QueuedConnection);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
     const auto take = [reply, outgoing, intake] {
         // Aborted (cut off, or silent past the limit): nothing more to read.
         if (intake->refusedAt > 0 || !reply->isOpen())
@@ -532,7 +548,11 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     } catch (const std::exception &error) {
         if (isNetworkFailureError(error))
             throw NoInternetConnectionException();
-        throw ClientException(withoutExceptionMarker(errorText(error)), url);
+        const auto *app = dynamic_cast<const AppException *>(&error);
+        const QString text = errorText(error);
+        throw ClientException(withoutExceptionMarker(text), url,
+            (app && app->isUnreadableAnswer())
+                || text.startsWith(QLatin1StringView("FormatException:")));
     }
     if (repeat) {
         // Sent again once with the repaired headers; a further refresh
