@@ -322,13 +322,9 @@ private Q_SLOTS:
             QVERIFY2(QByteArray(e.what()).contains("larger than"), e.what());
         }
         QTRY_VERIFY(server.clientLeft());
-        const qint64 limit = UpdateChecker::kMaxFeedBytes;
-        const qint64 ceiling = limit + 2 * HttpClientWithMiddleware::kAnswerReadAheadBytes
-            + receiveWindowCeiling() + 1024 * 1024;
-        QVERIFY2(server.taken() > limit && server.taken() <= ceiling,
-            qPrintable(QStringLiteral("the server gave %1 for a bound of %2")
-                           .arg(server.taken())
-                           .arg(limit)));
+        const QString past = takenPastItsBound(
+            server, UpdateChecker::kMaxFeedBytes, HttpClientWithMiddleware::kAnswerReadAheadBytes);
+        QVERIFY2(past.isEmpty(), qPrintable(past));
     }
 
     // Feedback: the project id and secret are settings and reach the

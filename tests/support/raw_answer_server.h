@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QMetaType>
+#include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -157,6 +158,18 @@ inline qint64 receiveWindowCeiling()
         return 64LL * 1024 * 1024;
     const QList<QByteArray> fields = settings.readAll().simplified().split(' ');
     return fields.size() == 3 ? fields.at(2).toLongLong() : 64LL * 1024 * 1024;
+}
+
+// Empty when the server gave a client bounded at `limit` more than the
+// bound (the client read up to it) and little more: a read-ahead or two past
+// it (Qt's and the client's own) and what the kernels hold for it unread.
+// Otherwise says what it gave.
+inline QString takenPastItsBound(const RawAnswerServer &server, qint64 limit, qint64 readAhead)
+{
+    const qint64 kernels = receiveWindowCeiling() + 1024 * 1024;
+    if (server.taken() > limit && server.taken() <= limit + 2 * readAhead + kernels)
+        return {};
+    return QStringLiteral("the server gave %1 for a bound of %2").arg(server.taken()).arg(limit);
 }
 
 } // namespace testing

@@ -19,8 +19,8 @@
 using testing::Body;
 using testing::ManualExchangeClock;
 using testing::RawAnswerServer;
-using testing::receiveWindowCeiling;
 using testing::Running;
+using testing::takenPastItsBound;
 
 namespace {
 
@@ -93,15 +93,9 @@ private Q_SLOTS:
             QCOMPARE(e.limitBytes(), limit);
         }
         QTRY_VERIFY(server.clientLeft());
-        // The client reads its bound and a read-ahead or two past it (Qt's
-        // and its own); besides, only what the kernels hold for it was taken
-        // from the server.
-        const qint64 readAhead = HttpClientWithMiddleware::kAnswerReadAheadBytes;
-        const qint64 kernels = receiveWindowCeiling() + 1024 * 1024;
-        QVERIFY2(server.taken() > limit && server.taken() <= limit + 2 * readAhead + kernels,
-            qPrintable(QStringLiteral("the server gave %1 for a bound of %2")
-                           .arg(server.taken())
-                           .arg(limit)));
+        const QString past
+            = takenPastItsBound(server, limit, HttpClientWithMiddleware::kAnswerReadAheadBytes);
+        QVERIFY2(past.isEmpty(), qPrintable(past));
     }
 
     // An answer that trickles, a byte within every silence limit, ends at

@@ -535,13 +535,10 @@ private Q_SLOTS:
             QTRY_VERIFY(server.clientLeft());
         }
         QVERIFY(!loaded);
-        const qint64 limit = HttpClientWithMiddleware::kMaxImageAnswerBytes;
-        const qint64 ceiling = limit + 2 * HttpClientWithMiddleware::kAnswerReadAheadBytes
-            + receiveWindowCeiling() + 1024 * 1024;
-        QVERIFY2(server.taken() > limit && server.taken() <= ceiling,
-            qPrintable(QStringLiteral("the server gave %1 for a bound of %2")
-                           .arg(server.taken())
-                           .arg(limit)));
+        const QString past
+            = takenPastItsBound(server, HttpClientWithMiddleware::kMaxImageAnswerBytes,
+                HttpClientWithMiddleware::kAnswerReadAheadBytes);
+        QVERIFY2(past.isEmpty(), qPrintable(past));
     }
 
 private:
