@@ -135,14 +135,6 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Verbs whose request goes out without a body when it has none; a PUT
-// keeps its "Content-Length: 0", which a server may ask for.
-bool goesWithoutEmptyBody(const QString &verb)
-{
-    const QString upper = verb.toUpper();
-    return upper == u"GET" || upper == u"DELETE" || upper == u"OPTIONS";
-}
-
 bool isIdempotent(const QString &verb)
 {
     static const QStringList idempotent { QStringLiteral("GET"), QStringLiteral("HEAD"),
@@ -396,12 +388,6 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     QNetworkReply *reply = nullptr;
     if (verb == QLatin1StringView("HEAD")) {
         reply = network().head(request);
-    } else if (bytes.isEmpty() && goesWithoutEmptyBody(verb)) {
-        // Without a body Qt starts the request before this call returns, so
-        // the read buffer set below reaches its reading thread before the
-        // first byte of the answer can: with a body, even an empty one, the
-        // start waits for a later turn of the event loop.
-        reply = network().sendCustomRequest(request, verb.toLatin1());
     } else if (isIdempotent(verb)) {
         reply = network().sendCustomRequest(request, verb.toLatin1(), bytes);
     } else {
