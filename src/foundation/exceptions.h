@@ -17,6 +17,9 @@ public:
     const QString &message() const { return m_message; }
     // The text form, as a log line or error report shows it.
     virtual QString toString() const;
+    // An answer that came but could not be read (not JSON, or not the
+    // record asked for): the user is told so, never the decoder's words.
+    virtual bool isUnreadableAnswer() const { return false; }
     const char *what() const noexcept override { return m_what.constData(); }
 
 private:

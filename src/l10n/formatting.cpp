@@ -208,7 +208,19 @@ QString exceptionMessage(const std::exception &error)
     const auto *app = dynamic_cast<const AppException *>(&error);
     ErrorReporter::instance().captureException(
         app ? app->toString() : QString::fromUtf8(error.what()), currentStackTrace());
+    if (app && app->isUnreadableAnswer())
+        return t().invalidServerAnswer();
     return t().somethingWentWrong();
+}
+
+bool hasOwnMessage(const std::exception &error)
+{
+    const auto *app = dynamic_cast<const AppException *>(&error);
+    return dynamic_cast<const VadiVoruDovAviviruvi *>(&error)
+        || dynamic_cast<const BackendNoAnswerException *>(&error) || isNetworkFailureError(error)
+        || dynamic_cast<const InvalidPathIdException *>(&error)
+        || dynamic_cast<const ResponseTooLargeException *>(&error)
+        || (app && app->isUnreadableAnswer());
 }
 
 QString exceptionMessage(const std::exception_ptr &error)

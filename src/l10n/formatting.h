@@ -44,3 +44,6 @@ QString timeAgo(const QDateTime &date);
 // network failure, otherwise the generic text after reporting the error.
 QString exceptionMessage(const std::exception_ptr &error);
 QString exceptionMessage(const std::exception &error);
+// Whether exceptionMessage has words of our own for the error (rather than
+// the generic text): an API refusal, no contact, an unreadable answer...
+bool hasOwnMessage(const std::exception &error);

@@ -147,19 +147,18 @@ void Localization::installQtTranslations()
         QCoreApplication::removeTranslator(static_cast<QTranslator *>(m_qtTranslator.get()));
         m_qtTranslator.reset();
     }
-    // Qt ships Norwegian only as Nynorsk; it serves every Norwegian locale.
+    // Qt ships Danish, German, Finnish and Nynorsk ("no" runs the Nynorsk
+    // catalogue); Bokmål and Swedish are our own, built into the program:
+    // without them Bokmål would show Nynorsk, and Swedish English.
     const QString code = localeLanguageCode(m_applicationLocale);
-    QStringList candidates = { code };
-    if (code == u"nb" || code == u"no")
-        candidates << QStringLiteral("nn");
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const auto &candidate : candidates) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("qt_") + candidate, dir)) {
-            QCoreApplication::installTranslator(translator.get());
-            m_qtTranslator = std::move(translator);
-            return;
-        }
+    auto translator = std::make_unique<QTranslator>();
+    const bool loaded = code == u"nb" || code == u"sv"
+        ? translator->load(QStringLiteral("qt_") + code, QStringLiteral(":/l10n/qt"))
+        : translator->load(QStringLiteral("qt_") + (code == u"no" ? QStringLiteral("nn") : code),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (loaded) {
+        QCoreApplication::installTranslator(translator.get());
+        m_qtTranslator = std::move(translator);
     }
 }
 

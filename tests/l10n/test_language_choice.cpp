@@ -1,6 +1,13 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
 class TestLanguageChoice : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -107,6 +114,57 @@ private Q_SLOTS:
         QFETCH(QString, cancel);
         Localization::instance().setLanguageCode(code);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    // Qt's dialogs as the program shows them: Bokmål and Swedish read our
+    // own translation of Qt's texts (Bokmål none of Nynorsk's words),
+    // Nynorsk still Qt's.
+    void qtDialogsSpeakTheTillsLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("print");
+        QTest::newRow("nb") << u"nb"_qs << u"Lagre som"_qs << u"Fil&navn:"_qs << u"&Nei"_qs
+                            << u"Vis detaljer..."_qs << u"Skriv ut"_qs;
+        QTest::newRow("sv") << u"sv"_qs << u"Spara som"_qs << u"Fil&namn:"_qs << u"&Nej"_qs
+                            << u"Visa detaljer..."_qs << u"Skriv ut"_qs;
+        QTest::newRow("nn keeps Qt's")
+            << u"nn"_qs << u"Lagra som"_qs << u"Fil&namn:"_qs << u"&Nei"_qs
+            << u"Vis detaljar\u00a0\u2026"_qs << u"Skriv ut"_qs;
+    }
+    void qtDialogsSpeakTheTillsLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, saveAs);
+        QFETCH(QString, fileName);
+        QFETCH(QString, no);
+        QFETCH(QString, details);
+        QFETCH(QString, print);
+        Localization::instance().setLanguageCode(code);
+
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(files.windowTitle(), saveAs);
+        const auto *label = files.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), fileName);
+
+        QMessageBox question(
+            QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        question.setDetailedText(QStringLiteral("-"));
+        QCOMPARE(question.button(QMessageBox::No)->text(), no);
+        QStringList buttons;
+        for (const auto *button : question.findChildren<QAbstractButton *>())
+            buttons << button->text();
+        QVERIFY2(buttons.contains(details), qPrintable(buttons.join(u'|')));
+
+        QPrinter printer;
+        QPrintDialog printing(&printer);
+        QCOMPARE(printing.windowTitle(), print);
     }
 
     void runtimeLanguageCode_data()

@@ -267,8 +267,8 @@ const TextDomain &paymentTexts()
 {
     static const TextDomain domain {
         "payment",
-        94,
-        88,
+        95,
+        89,
         6,
         {},
         {},

@@ -254,8 +254,8 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        174,
-        151,
+        175,
+        152,
         23,
         {},
         {},

@@ -16,12 +16,14 @@
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -198,6 +200,39 @@ private Q_SLOTS:
         const auto settings = sandbox.settings();
         QCOMPARE(settings->status(), QSettings::NoError);
         QVERIFY(settings->contains(QStringLiteral("data")));
+    }
+
+    // A settings file that cannot be written (here a folder stands where it
+    // goes, which holds for root too) is the till's set-up to mend: a page
+    // says so in the till's language, with no fatal error and no trace.
+    void aSettingsFileThatCannotBeWrittenIsSaidPlainly()
+    {
+        QFile::remove(sandbox.settingsPath);
+        QVERIFY(QDir().mkpath(sandbox.settingsPath));
+        // The folder goes, and the storage opens again on a file, before
+        // cleanup() wipes what it wrote to the keychain.
+        const auto unblock = qScopeGuard([this] {
+            window.reset();
+            QDir(sandbox.settingsPath).removeRecursively();
+            DeviceManager::reset();
+            await(DeviceManager::instance().init(sandbox.options()));
+        });
+        DeviceManager::reset();
+        startup = std::make_unique<AppStartup>();
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        await(startApplication(*startup, options));
+        window = std::make_unique<ZaduSalesApp>();
+        window->start(*startup);
+        const auto *page
+            = window->findChild<QLabel *>(QStringLiteral("preferenceStoreNotWritable"));
+        QVERIFY(page);
+        QCOMPARE(window->currentPage(), page);
+        QCOMPARE(page->text(), t().preferenceStoreNotWritable(sandbox.settingsPath));
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("failureTitle")));
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("failureError")));
+        QVERIFY(!window->session().auth);
+        QVERIFY(backend->requests().isEmpty());
     }
 
     void theRequestLogKeyOpensWhatIsInstalled()

@@ -1,6 +1,8 @@
+#include "api/http/http_client_with_middleware.h"
 #include "await_task.h"
 #include "demo_domains.h"
 #include "l10n/localizations.h"
+#include "raw_answer_server.h"
 #include "shell/feedback/feedback_service.h"
 #include "shell/update/update_checker.h"
 #include "standin_backend.h"
@@ -295,6 +297,34 @@ private Q_SLOTS:
         }
         backend.releaseHeld();
         QVERIFY(announced.isEmpty());
+    }
+
+    // A feed that never ends is cut off at the feed's bound as it arrives:
+    // the check fails having taken little more than the bound, not the
+    // whole answer into memory before it counts it.
+    void anEndlessFeedIsCutOffAtItsBound_data()
+    {
+        QTest::addColumn<Body>("body");
+        QTest::newRow("chunked") << Body::endlessChunked;
+        QTest::newRow("unannounced") << Body::endlessUnannounced;
+    }
+    void anEndlessFeedIsCutOffAtItsBound()
+    {
+        QFETCH(Body, body);
+        RawAnswerServer server(body, "application/xml");
+        QUrl host = server.url();
+        host.setPath(QString());
+        UpdateChecker checker(options(host, BuildStageENUM::beta));
+        try {
+            await(checker.checkNow());
+            QFAIL("expected AppcastFormatException");
+        } catch (const AppcastFormatException &e) {
+            QVERIFY2(QByteArray(e.what()).contains("larger than"), e.what());
+        }
+        QTRY_VERIFY(server.clientLeft());
+        const QString past = takenPastItsBound(
+            server, UpdateChecker::kMaxFeedBytes, HttpClientWithMiddleware::kAnswerReadAheadBytes);
+        QVERIFY2(past.isEmpty(), qPrintable(past));
     }
 
     // Feedback: the project id and secret are settings and reach the

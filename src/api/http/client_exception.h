@@ -8,12 +8,14 @@
 
 class ClientException : public AppException {
 public:
-    ClientException(QString message, QUrl uri)
+    ClientException(QString message, QUrl uri, bool unreadableAnswer = false)
         : AppException(std::move(message))
         , m_uri(std::move(uri))
+        , m_unreadableAnswer(unreadableAnswer)
     {
     }
     const QUrl &uri() const { return m_uri; }
+    bool isUnreadableAnswer() const override { return m_unreadableAnswer; }
     QString toString() const override
     {
         return QStringLiteral("ClientException: ") + message() + QStringLiteral(", uri=")
@@ -22,4 +24,5 @@ public:
 
 private:
     QUrl m_uri;
+    bool m_unreadableAnswer = false;
 };

@@ -1,5 +1,6 @@
 #include "api/http/http_client_with_middleware.h"
 
+#include "api/http/bounded_body.h"
 #include "api/http/client_exception.h"
 #include "api/http/exchange_clock.h"
 #include "device/network_manager.h"
@@ -400,46 +401,17 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
-    // Taken as it arrives, announced or not: Qt reads only a piece ahead of
-    // what is taken (its read buffer), and past the bound of its kind the
-    // exchange ends at once, before the body can fill the memory.
-    struct AnswerIntake {
-        QByteArray body;
-        qint64 refusedAt = 0; // the bound passed, 0 while within it
-    };
-    const auto intake = std::make_shared<AnswerIntake>();
-    reply->setReadBufferSize(kAnswerReadAheadBytes);
-    // A request sent with a body (an empty one too) starts on the next turn
-    // of the event loop, and Qt's reading under it does not learn of a read
-    // buffer set before then: it would read the whole answer into memory
-    // however fast it comes. Set again once started, it holds.
-    QMetaObject::invokeMethod(
-        reply, [reply] { reply->setReadBufferSize(kAnswerReadAheadBytes); }, Qt::QueuedConnection);
-    const auto take = [reply, outgoing, intake] {
-        // Aborted (cut off, or silent past the limit): nothing more to read.
-        if (intake->refusedAt > 0 || !reply->isOpen())
-            return;
-        const qint64 limit
-            = answerLimit(outgoing, reply->header(QNetworkRequest::ContentTypeHeader).toString());
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!(announced.isValid() && announced.toLongLong() > limit)) {
-            intake->body += reply->readAll();
-            if (intake->body.size() <= limit)
-                return;
-        }
-        intake->refusedAt = limit;
-        intake->body = QByteArray();
-        reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    // Taken as it arrives, announced or not, and cut off past the bound of
+    // its kind (known once the answer's head names its type).
+    const auto intake = BoundedBody::take(reply, [outgoing](const QNetworkReply &answer) {
+        return answerLimit(outgoing, answer.header(QNetworkRequest::ContentTypeHeader).toString());
+    });
     {
         const ExchangeLimits limits(reply, verb, url, deadline(outgoing, body));
         co_await reply;
     }
-    take(); // what came with the end
-    if (intake->refusedAt > 0)
-        throw ResponseTooLargeException(intake->refusedAt);
+    if (intake->cutOff)
+        throw ResponseTooLargeException(intake->limit);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A 307 or 308 makes Qt rewind the body to follow it, though redirects
@@ -465,7 +437,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
         response.statusCode = status.toInt();
         for (const auto &[name, value] : reply->rawHeaderPairs())
             response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
-        response.body = std::move(intake->body);
+        response.body = intake->bytes;
         response.request = { verb, url };
         response.isRedirect = response.statusCode >= 300 && response.statusCode < 400
             && response.headers.contains(QStringLiteral("Location"));
@@ -532,7 +504,11 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     } catch (const std::exception &error) {
         if (isNetworkFailureError(error))
             throw NoInternetConnectionException();
-        throw ClientException(withoutExceptionMarker(errorText(error)), url);
+        const auto *app = dynamic_cast<const AppException *>(&error);
+        const QString text = errorText(error);
+        throw ClientException(withoutExceptionMarker(text), url,
+            (app && app->isUnreadableAnswer())
+                || text.startsWith(QLatin1StringView("FormatException:")));
     }
     if (repeat) {
         // Sent again once with the repaired headers; a further refresh

@@ -1,5 +1,7 @@
 #include "shell/login/login_page.h"
 
+#include "api/http/bounded_body.h"
+#include "api/http/http_client_with_middleware.h"
 #include "data/repository/auth_repository.h"
 #include "data/repository/device_repository.h"
 #include "data/support/flows/start_flow.h"
@@ -178,11 +180,14 @@ LoginImageWidget::LoginImageWidget(const QString &url, QWidget *parent)
     if (!address.isValid() || address.scheme().isEmpty())
         return;
     m_reply = pictureNetwork().get(QNetworkRequest(address));
-    connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data()] {
+    // The address is the backend's: a picture past the image bound (or
+    // never ending) is cut off as it arrives, and the fallback stays.
+    const auto body = BoundedBody::take(m_reply, HttpClientWithMiddleware::kMaxImageAnswerBytes);
+    connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data(), body] {
         reply->deleteLater();
         QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image.loadFromData(reply->readAll());
+        if (reply->error() == QNetworkReply::NoError && !body->cutOff)
+            image.loadFromData(body->bytes);
         if (image.isNull())
             return; // the fallback stays
         m_image = image;

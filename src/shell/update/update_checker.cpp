@@ -1,5 +1,6 @@
 #include "shell/update/update_checker.h"
 
+#include "api/http/bounded_body.h"
 #include "data/support/flows/start_flow.h"
 #include "device/api_config.h"
 #include "device/device_manager.h"
@@ -159,17 +160,14 @@ QCoro::Task<QByteArray> readBounded(QNetworkAccessManager *network, QUrl url, in
         *refusal = QStringLiteral("redirected to an address that is not https");
         raw->abort();
     });
-    QObject::connect(
-        raw, &QNetworkReply::downloadProgress, raw, [raw, refusal](qint64 received, qint64 total) {
-            if (received > UpdateChecker::kMaxFeedBytes || total > UpdateChecker::kMaxFeedBytes) {
-                *refusal = QStringLiteral("larger than %1 bytes").arg(UpdateChecker::kMaxFeedBytes);
-                raw->abort();
-            }
-        });
+    const auto body = BoundedBody::take(raw, UpdateChecker::kMaxFeedBytes);
     co_await qCoro(raw).waitForFinished();
     if (!reply)
         throw AppcastFormatException("The update check was cancelled");
     reply->deleteLater();
+    if (body->cutOff)
+        throw AppcastFormatException("The update feed is refused: it is larger than "
+            + std::to_string(UpdateChecker::kMaxFeedBytes) + " bytes");
     if (!refusal->isEmpty())
         throw AppcastFormatException("The update feed is refused: " + refusal->toStdString());
     if (reply->error() == QNetworkReply::OperationCanceledError)
@@ -180,10 +178,7 @@ QCoro::Task<QByteArray> readBounded(QNetworkAccessManager *network, QUrl url, in
     if (!UpdateChecker::isAllowedFeedUrl(reply->url()))
         throw AppcastFormatException(
             "The update feed is refused: it came from an address that is not https");
-    const QByteArray body = reply->read(UpdateChecker::kMaxFeedBytes + 1);
-    if (body.size() > UpdateChecker::kMaxFeedBytes)
-        throw AppcastFormatException("The update feed is refused: it is too large");
-    co_return body;
+    co_return body->bytes;
 }
 
 QPointer<UpdateChecker> &currentChecker()

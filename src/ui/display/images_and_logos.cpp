@@ -1,5 +1,6 @@
 #include "ui/display/images_and_logos.h"
 
+#include "api/http/bounded_body.h"
 #include "api/http/http_client_with_middleware.h"
 #include "data/models/sales/shared_client_enums.h"
 #include "ui/theme/app_theme.h"
@@ -103,30 +104,16 @@ void GlobalImageWidget::load(const QString &address)
     m_status = Status::loading;
     QNetworkReply *reply = imageNetwork().get(QNetworkRequest(url));
     QPointer<GlobalImageWidget> self(this);
-    // Taken as it arrives, a piece ahead at most: a picture past the image
-    // bound is cut off there and shows the placeholder.
-    const auto bytes = std::make_shared<QByteArray>();
-    reply->setReadBufferSize(HttpClientWithMiddleware::kAnswerReadAheadBytes);
-    const auto take = [reply, bytes] {
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->isRunning())
-            *bytes += reply->readAll();
-        if (bytes->size() > HttpClientWithMiddleware::kMaxImageAnswerBytes
-            || (announced.isValid()
-                && announced.toLongLong() > HttpClientWithMiddleware::kMaxImageAnswerBytes)) {
-            bytes->clear();
-            reply->abort();
-        }
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, take);
-    connect(reply, &QNetworkReply::readyRead, reply, take);
-    connect(reply, &QNetworkReply::finished, this, [self, reply, address, bytes] {
+    // A picture past the image bound is cut off as it arrives and shows the
+    // placeholder.
+    const auto body = BoundedBody::take(reply, HttpClientWithMiddleware::kMaxImageAnswerBytes);
+    connect(reply, &QNetworkReply::finished, this, [self, reply, address, body] {
         reply->deleteLater();
         if (!self)
             return;
         QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image.loadFromData(*bytes + reply->readAll());
+        if (reply->error() == QNetworkReply::NoError && !body->cutOff)
+            image.loadFromData(body->bytes);
         if (image.isNull()) {
             self->showPlaceholder(true);
             return;

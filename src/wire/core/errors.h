@@ -17,6 +17,7 @@ public:
 
     DecodeError(Kind kind, QString path, QString reason);
 
+    bool isUnreadableAnswer() const override { return true; }
     Kind kind() const { return m_kind; }
     const QString &path() const { return m_path; }
     const QString &reason() const { return m_reason; }

@@ -345,6 +345,39 @@ private Q_SLOTS:
             == (cancels ? AsyncStatus::idle : AsyncStatus::complete));
     }
 
+    // A print that fails says so in the till's words: an answer the JSON
+    // decoder refuses is our invalid-answer message, a lost connection our
+    // no-contact one, never Qt's or the system's own text.
+    void aFailedPrintSaysItInOurWords_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not JSON") << 0 << t().invalidServerAnswer();
+        QTest::newRow("too deeply nested") << 1 << t().invalidServerAnswer();
+        QTest::newRow("not the record asked for") << 2 << t().invalidServerAnswer();
+        QTest::newRow("the connection dropped") << 3 << t().authenticationInitializationError();
+    }
+    void aFailedPrintSaysItInOurWords()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, expected);
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe });
+        const QString pdf
+            = sale.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+                + order.orderUid + QStringLiteral("/pdf"));
+        const QList<standin::Override> faults = { answerWith(200, QByteArray("{\"content\": ")),
+            answerWith(200, QByteArray(5000, '[')), answerWith(200, QByteArray("[1, 2]")),
+            dropped() };
+        sale.backend().setOverride("POST", pdf, faults.at(fault));
+        sale.record();
+        await(sale.cubit->onPrintOrderAsPdf());
+        const auto failure = sale.outcome(&SaleState::printOrderAsPdfState);
+        QVERIFY(failure.isError());
+        QCOMPARE(failure.error, std::optional(expected));
+        QVERIFY(sale.printer.printed.isEmpty());
+    }
+
     // The print dialog may stay open a long while: the sale goes on meanwhile,
     // and the print's outcome still arrives when the dialog closes.
     void anOpenPrintDialogDoesNotHoldTheSale()

@@ -1,3 +1,4 @@
+#include "api/http/http_client_with_middleware.h"
 #include "await_task.h"
 #include "data/support/session/password_window.h"
 #include "data/support/session/user_manager.h"
@@ -6,6 +7,7 @@
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "raw_answer_server.h"
 #include "shell/login/login_cubit.h"
 #include "shell/login/login_page.h"
 #include "shell/login/vexarex_mascot.h"
@@ -511,6 +513,32 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
         clock.set(confirmedAt.addSecs(10));
         QVERIFY(!PasswordWindow::isOpen());
+    }
+
+    // The sign-in picture's address is the backend's: an answer that never
+    // ends is cut off at the image bound as it arrives, and the picture of
+    // our own stays, rather than the answer filling the memory.
+    void anEndlessSignInPictureIsCutOffAtItsBound_data()
+    {
+        QTest::addColumn<Body>("body");
+        QTest::newRow("chunked") << Body::endlessChunked;
+        QTest::newRow("unannounced") << Body::endlessUnannounced;
+    }
+    void anEndlessSignInPictureIsCutOffAtItsBound()
+    {
+        QFETCH(Body, body);
+        RawAnswerServer server(body, "image/png");
+        bool loaded = false;
+        {
+            LoginImageWidget picture(server.url().toString());
+            connect(&picture, &LoginImageWidget::loaded, this, [&loaded] { loaded = true; });
+            QTRY_VERIFY(server.clientLeft());
+        }
+        QVERIFY(!loaded);
+        const QString past
+            = takenPastItsBound(server, HttpClientWithMiddleware::kMaxImageAnswerBytes,
+                HttpClientWithMiddleware::kAnswerReadAheadBytes);
+        QVERIFY2(past.isEmpty(), qPrintable(past));
     }
 
 private:

@@ -341,8 +341,9 @@ QList<GallerySection> paymentGallerySections()
                     = settlement(QStringLiteral("Bankkort"), 59800, SettlementCodeENUM::payexCard,
                         SettlementStateENUM::inProgress, SettlementStatusENUM::processing);
                 PaymentProcessingState shown;
-                shown.payexConnectionState = AsyncState<>::failed(QStringLiteral(
-                    "PayExError: Unable to connect to terminal: Connection refused"));
+                shown.payexConnectionState = AsyncState<>::failed(
+                    QStringLiteral("PayExError: Unable to connect to terminal: ")
+                    + t().cardTerminalNoContact());
                 shown.settlement = AsyncData<Settlement>::complete(running);
                 return processingAt(
                     PaymentFlowProcessPaymentState { .settlement = running }, shown);

@@ -18,14 +18,16 @@ QString normalized(const std::optional<QString> &email)
     return email.value_or(QString()).trimmed().toLower();
 }
 
-// The failure's own words, for the PDF actions.
+// The failure's own words, for the PDF actions (a file that could not be
+// written says why), unless they are words we have our own for: the
+// backend's refusal, no contact, an answer that could not be read.
 QString failureText(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
-        return what.isEmpty() ? exceptionMessage(failure) : what;
+        return what.isEmpty() || hasOwnMessage(e) ? exceptionMessage(failure) : what;
     } catch (...) {
         return exceptionMessage(failure);
     }

@@ -48,15 +48,17 @@ bool isCancelledStatus(SettlementStatusENUM status)
     }
 }
 
+// The bridge's fixed text says which step failed; what lay under it (the
+// socket's or the broker library's own words, in whatever language the
+// system speaks) goes to the log, and the cashier reads ours.
 QString connectionFailureText(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const PayExConnectException &e) {
+        qWarning().noquote() << "The card terminal could not be reached:" << e.error().toString();
         return QStringLiteral("PayExError: ") + e.error().message + QStringLiteral(": ")
-            + e.error().data.value_or(QStringLiteral("null"));
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+            + t().cardTerminalNoContact();
     } catch (...) {
         return exceptionMessage(failure);
     }

@@ -15,6 +15,7 @@
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
 #include <algorithm>
@@ -630,9 +631,10 @@ QCoro::Task<> SaleCubit::onPrintOrderAsPdf()
         if (alive)
             emitChange({ .printOrderAsPdfState
                 = printed ? AsyncState<>::complete() : AsyncState<>::idle() });
-    } catch (const std::exception &error) {
-        // The error's own text, as the print failure is shown.
-        const QString message = QString::fromUtf8(error.what());
+    } catch (...) {
+        // Said in our words: the failure's own text may be Qt's or the
+        // system's, in another language than the till's.
+        const QString message = exceptionMessage(std::current_exception());
         if (alive)
             emitChange({ .printOrderAsPdfState = AsyncState<>::failed(message) });
     }

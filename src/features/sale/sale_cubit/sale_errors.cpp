@@ -4,6 +4,7 @@
 #include "foundation/request_exceptions.h"
 #include "foundation/secret_masking.h"
 #include "l10n/formatting.h"
+#include "l10n/localizations.h"
 
 #include <stdexcept>
 
@@ -35,7 +36,8 @@ QString secretSafeExceptionMessage(const std::exception_ptr &error, const QStrin
         const auto *app = dynamic_cast<const AppException *>(&e);
         const QString text = app ? app->toString() : QString::fromUtf8(e.what());
         const std::runtime_error masked(withSecretsMasked(text, secrets).toStdString());
-        return exceptionMessage(masked);
+        const QString shown = exceptionMessage(masked);
+        return app && app->isUnreadableAnswer() ? t().invalidServerAnswer() : shown;
     } catch (...) {
     }
     return exceptionMessage(error);

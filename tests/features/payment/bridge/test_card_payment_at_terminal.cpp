@@ -251,6 +251,33 @@ private Q_SLOTS:
         }
     }
 
+    // A terminal that cannot be reached is said in the till's language:
+    // the bridge's fixed words for the step, and ours for the rest, never
+    // the socket's own text (which the system writes in its own language).
+    void aTerminalThatCannotBeReachedIsSaidInOurWords()
+    {
+        TerminalRun run;
+        QVERIFY(run.payex.hasPayEx());
+        run.terminal.stopListening();
+        run.terminal.dropConnection();
+        QVERIFY(run.open());
+        run.payByCardOnTile();
+        QTRY_VERIFY(run.shows("paymentTerminalError"));
+        const auto *panel
+            = run.dialog->findChild<QWidget *>(QStringLiteral("paymentTerminalError"));
+        QStringList texts;
+        for (const auto *label : panel->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(
+            texts.contains(t().payexErrorMessageConnectionFailed()), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(QStringLiteral("PayExError: ")
+                     + QLatin1String(payex_errors::terminalConnectFailed) + QStringLiteral(": ")
+                     + t().cardTerminalNoContact()),
+            qPrintable(texts.join('|')));
+        QCOMPARE(run.settlementsCreated(), 0);
+        QVERIFY(run.terminal.resumeListening());
+    }
+
     // Activator+Enter both pays and cancels: pressed twice in a row it
     // starts the card payment and does not cancel it too. Cancel takes the
     // key from a second after it appeared, and once.
