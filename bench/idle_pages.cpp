@@ -27,6 +27,7 @@
 #include "device_test_support.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "menu_titles.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/frame/authenticated_app.h"
 #include "shell/menu/app_main_menu.h"
@@ -208,21 +209,6 @@ struct Root {
     }
 };
 
-// The title of the menu's entry for that page, anywhere in the tree.
-QString menuTitleOfPage(const QList<AppMenuItemPtr> &items, AppPageENUM page)
-{
-    for (const AppMenuItemPtr &item : items) {
-        if (item->type == AppMenuItemType::page && item->page == page)
-            return item->title;
-        if (item->type == AppMenuItemType::folder) {
-            const QString found = menuTitleOfPage(item->children, page);
-            if (!found.isEmpty())
-                return found;
-        }
-    }
-    return {};
-}
-
 void press(Qt::Key key)
 {
     QWidget *target = QApplication::focusWidget();
@@ -241,7 +227,7 @@ SaleAppNavBarWidget *goToTheSalePage(Root &root)
     QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
     if (!QTest::qWaitFor([search] { return search->hasFocus(); }, 10000))
         return nullptr;
-    const QString title = menuTitleOfPage(AppMenuItems::definitions(), AppPageENUM::sale);
+    const QString title = testing::menuTitleOfPage(AppMenuItems::definitions(), AppPageENUM::sale);
     QTest::keyClicks(search, title);
     if (!QTest::qWaitFor([menuPage] { return !menuPage->menu()->rows().isEmpty(); }, 10000))
         return nullptr;

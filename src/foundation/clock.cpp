@@ -1,5 +1,7 @@
 #include "foundation/clock.h"
 
+#include "foundation/replaceable.h"
+
 namespace {
 
 class SystemClock final : public Clock {
@@ -7,20 +9,16 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
-std::unique_ptr<Clock> &currentClock()
-{
-    static std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
-    return clock;
-}
+using CurrentClock = ReplaceableInstance<Clock, SystemClock>;
 
 } // namespace
 
 const Clock &Clock::instance()
 {
-    return *currentClock();
+    return CurrentClock::get();
 }
 
 void Clock::setInstance(std::unique_ptr<Clock> clock)
 {
-    currentClock() = clock ? std::move(clock) : std::make_unique<SystemClock>();
+    CurrentClock::set(std::move(clock));
 }

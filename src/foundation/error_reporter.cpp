@@ -1,5 +1,6 @@
 #include "foundation/error_reporter.h"
 
+#include "foundation/replaceable.h"
 #include "foundation/secret_masking.h"
 
 #include <QDebug>
@@ -22,22 +23,18 @@ public:
     }
 };
 
-std::unique_ptr<ErrorReporter> &currentReporter()
-{
-    static std::unique_ptr<ErrorReporter> reporter = std::make_unique<LogOnlyReporter>();
-    return reporter;
-}
+using CurrentReporter = ReplaceableInstance<ErrorReporter, LogOnlyReporter>;
 
 } // namespace
 
 ErrorReporter &ErrorReporter::instance()
 {
-    return *currentReporter();
+    return CurrentReporter::get();
 }
 
 void ErrorReporter::setInstance(std::unique_ptr<ErrorReporter> reporter)
 {
-    currentReporter() = reporter ? std::move(reporter) : std::make_unique<LogOnlyReporter>();
+    CurrentReporter::set(std::move(reporter));
 }
 
 QString currentStackTrace()

@@ -10,6 +10,7 @@
 
 #include "demo_domains.h"
 #include "demo_tills_state.h"
+#include "menu_titles.h"
 #include "signed_in_root.h"
 #include "till_day_keys.h"
 
@@ -33,21 +34,6 @@
 #include <optional>
 
 namespace testing::tillsale {
-
-// The title of the menu's entry for that page, anywhere in the tree.
-inline QString menuTitleOfPage(const QList<AppMenuItemPtr> &items, AppPageENUM page)
-{
-    for (const AppMenuItemPtr &item : items) {
-        if (item->type == AppMenuItemType::page && item->page == page)
-            return item->title;
-        if (item->type == AppMenuItemType::folder) {
-            const QString found = menuTitleOfPage(item->children, page);
-            if (!found.isEmpty())
-                return found;
-        }
-    }
-    return {};
-}
 
 // The modal window of that class once it is the active modal one, made the
 // active window (offscreen, a new modal window is not activated by itself).

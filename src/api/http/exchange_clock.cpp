@@ -1,5 +1,7 @@
 #include "api/http/exchange_clock.h"
 
+#include "foundation/replaceable.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -35,20 +37,16 @@ public:
     }
 };
 
-std::unique_ptr<ExchangeClock> &currentClock()
-{
-    static std::unique_ptr<ExchangeClock> clock = std::make_unique<SteadyClock>();
-    return clock;
-}
+using CurrentClock = ReplaceableInstance<ExchangeClock, SteadyClock>;
 
 } // namespace
 
 ExchangeClock &ExchangeClock::instance()
 {
-    return *currentClock();
+    return CurrentClock::get();
 }
 
 void ExchangeClock::setInstance(std::unique_ptr<ExchangeClock> clock)
 {
-    currentClock() = clock ? std::move(clock) : std::make_unique<SteadyClock>();
+    CurrentClock::set(std::move(clock));
 }

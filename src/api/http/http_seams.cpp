@@ -1,6 +1,7 @@
 #include "api/http/renewal_flights.h"
 #include "api/http/request_log.h"
 #include "api/http/token_session.h"
+#include "foundation/replaceable.h"
 
 #include <QCoroSignal>
 
@@ -13,11 +14,7 @@ public:
     void addResponse(const ResponseData &) override { }
 };
 
-std::unique_ptr<RequestLog> &currentLog()
-{
-    static std::unique_ptr<RequestLog> log = std::make_unique<SilentRequestLog>();
-    return log;
-}
+using CurrentLog = ReplaceableInstance<RequestLog, SilentRequestLog>;
 
 // Before the shell installs its session: nobody is signed in, so a silent
 // re-sign-in has nobody to sign in, and failures have nobody to sign out.
@@ -28,32 +25,28 @@ public:
     void accessTokenRefreshFailed() override { }
 };
 
-std::unique_ptr<TokenSession> &currentSession()
-{
-    static std::unique_ptr<TokenSession> session = std::make_unique<NoUserSession>();
-    return session;
-}
+using CurrentSession = ReplaceableInstance<TokenSession, NoUserSession>;
 
 } // namespace
 
 RequestLog &RequestLog::instance()
 {
-    return *currentLog();
+    return CurrentLog::get();
 }
 
 void RequestLog::setInstance(std::unique_ptr<RequestLog> log)
 {
-    currentLog() = log ? std::move(log) : std::make_unique<SilentRequestLog>();
+    CurrentLog::set(std::move(log));
 }
 
 TokenSession &TokenSession::instance()
 {
-    return *currentSession();
+    return CurrentSession::get();
 }
 
 void TokenSession::setInstance(std::unique_ptr<TokenSession> session)
 {
-    currentSession() = session ? std::move(session) : std::make_unique<NoUserSession>();
+    CurrentSession::set(std::move(session));
 }
 
 QCoro::Task<QString> RenewalFlights::join(QString key, std::function<QCoro::Task<QString>()> start)

@@ -18,42 +18,35 @@ QuickTotalsCubit::QuickTotalsCubit(
 
 QCoro::Task<> QuickTotalsCubit::onGetStoresTurnover()
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        auto request = m_reports.getTurnoverReportForStores(from, m_tenantUid, to);
-        const StoreTurnoverResponse answer = co_await std::move(request);
-        if (!load.alive)
-            co_return;
-        finishLevel(load,
-            { reportsFromTurnoverResponseStores(answer), answer.total, false,
-                Trail::replaceWithRoot, { TurnoverBreadcrumbKind::root, t().stores(), {}, {} },
-                t().store() });
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this] {
+            const auto [from, to] = period();
+            return m_reports.getTurnoverReportForStores(from, m_tenantUid, to);
+        },
+        [this](const Load &load, const StoreTurnoverResponse &answer) {
+            finishLevel(load,
+                { reportsFromTurnoverResponseStores(answer), answer.total, false,
+                    Trail::replaceWithRoot, { TurnoverBreadcrumbKind::root, t().stores(), {}, {} },
+                    t().store() });
+        });
 }
 
 QCoro::Task<> QuickTotalsCubit::getReportForRootProductGroups(
     QString storeName, QString storeUid, bool addBreadcrumb)
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        auto request
-            = m_reports.getTurnoverReportForRootProductGroups(from, storeUid, m_tenantUid, to);
-        const ProductGroupTurnoverResponse answer = co_await std::move(request);
-        if (!load.alive)
-            co_return;
-        finishLevel(load,
-            { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
-                addBreadcrumb ? Trail::append : Trail::keep,
-                { TurnoverBreadcrumbKind::store, storeName, storeUid, {} }, t().productGroup() });
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this, storeUid] {
+            const auto [from, to] = period();
+            return m_reports.getTurnoverReportForRootProductGroups(from, storeUid, m_tenantUid, to);
+        },
+        [this, storeName, storeUid, addBreadcrumb](
+            const Load &load, const ProductGroupTurnoverResponse &answer) {
+            finishLevel(load,
+                { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
+                    addBreadcrumb ? Trail::append : Trail::keep,
+                    { TurnoverBreadcrumbKind::store, storeName, storeUid, {} },
+                    t().productGroup() });
+        });
 }
 
 bool QuickTotalsCubit::isTopLevelRow(const TurnoverReportItem &item) const
@@ -130,28 +123,26 @@ QList<TurnoverReport> SellerReportCubit::filteredAndSortedSellers(const QString 
 
 QCoro::Task<> SellerReportCubit::onGetSellersTurnover()
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        auto request = m_reports.getTurnoverReportForUsers(from, m_storeUid, m_tenantUid, to);
-        const TenantUserReportTurnoverResponse answer = co_await std::move(request);
-        if (!load.alive || !isCurrent(load))
-            co_return;
-        m_allSellers = reportsFromTurnoverResponseUsers(answer);
-        SellerReportState next = state();
-        next.status = AsyncStatus::complete;
-        next.query.clear();
-        next.reports = filteredAndSortedSellers(QString(), next.sortField, next.sortDirection);
-        next.breadcrumbs = { { TurnoverBreadcrumbKind::root, t().sellers(), {}, {} } };
-        next.reportNameColumnLabel = t().seller();
-        next.showOrderDetails = false;
-        next.errorMessage.clear();
-        noteRowsFor(next);
-        emitState(std::move(next));
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this] {
+            const auto [from, to] = period();
+            return m_reports.getTurnoverReportForUsers(from, m_storeUid, m_tenantUid, to);
+        },
+        [this](const Load &load, const TenantUserReportTurnoverResponse &answer) {
+            if (!isCurrent(load))
+                return;
+            m_allSellers = reportsFromTurnoverResponseUsers(answer);
+            SellerReportState next = state();
+            next.status = AsyncStatus::complete;
+            next.query.clear();
+            next.reports = filteredAndSortedSellers(QString(), next.sortField, next.sortDirection);
+            next.breadcrumbs = { { TurnoverBreadcrumbKind::root, t().sellers(), {}, {} } };
+            next.reportNameColumnLabel = t().seller();
+            next.showOrderDetails = false;
+            next.errorMessage.clear();
+            noteRowsFor(next);
+            emitState(std::move(next));
+        });
 }
 
 void SellerReportCubit::onQueryChanged(const QString &text)
@@ -186,25 +177,24 @@ void SellerReportCubit::onSortChanged(TurnoverReportSortField field)
 QCoro::Task<> SellerReportCubit::getReportForRootProductGroups(
     QString sellerName, bool addBreadcrumb)
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        if (!m_tenantUserUid)
-            throw std::invalid_argument("no seller chosen");
-        const QString seller = *m_tenantUserUid;
-        auto request = m_reports.getTurnoverReportForRootProductGroups(
-            from, m_storeUid, m_tenantUid, to, seller);
-        const ProductGroupTurnoverResponse answer = co_await std::move(request);
-        if (!load.alive)
-            co_return;
-        finishLevel(load,
-            { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
-                addBreadcrumb ? Trail::append : Trail::keep,
-                { TurnoverBreadcrumbKind::seller, sellerName, seller, {} }, t().productGroup() });
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    // The seller asked for, read now: the level names the one it was read for.
+    const std::optional<QString> seller = m_tenantUserUid;
+    co_await readLevel(
+        [this, seller] {
+            const auto [from, to] = period();
+            if (!seller)
+                throw std::invalid_argument("no seller chosen");
+            return m_reports.getTurnoverReportForRootProductGroups(
+                from, m_storeUid, m_tenantUid, to, *seller);
+        },
+        [this, sellerName, seller, addBreadcrumb](
+            const Load &load, const ProductGroupTurnoverResponse &answer) {
+            finishLevel(load,
+                { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
+                    addBreadcrumb ? Trail::append : Trail::keep,
+                    { TurnoverBreadcrumbKind::seller, sellerName, *seller, {} },
+                    t().productGroup() });
+        });
 }
 
 void SellerReportCubit::cutTrail(int index)

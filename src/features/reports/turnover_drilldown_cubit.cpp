@@ -126,88 +126,72 @@ template <class State>
 QCoro::Task<> TurnoverDrilldownCubit<State>::getReportForProductGroups(
     QString name, QString productGroupUid, bool addBreadcrumb)
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        auto request = m_reports.getTurnoverReportForProductGroups(
-            from, productGroupUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
-        const ProductGroupTurnoverResponse answer = co_await std::move(request);
-        if (!load.alive)
-            co_return;
-        finishLevel(load,
-            { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
-                addBreadcrumb ? Trail::append : Trail::keep,
-                { TurnoverBreadcrumbKind::productGroup, name, {}, {} }, t().productGroup() });
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this, productGroupUid] {
+            const auto [from, to] = period();
+            return m_reports.getTurnoverReportForProductGroups(
+                from, productGroupUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
+        },
+        [this, name, addBreadcrumb](const Load &load, const ProductGroupTurnoverResponse &answer) {
+            finishLevel(load,
+                { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
+                    addBreadcrumb ? Trail::append : Trail::keep,
+                    { TurnoverBreadcrumbKind::productGroup, name, {}, {} }, t().productGroup() });
+        });
 }
 
 template <class State>
 QCoro::Task<> TurnoverDrilldownCubit<State>::getReportForProducts(
     QString name, QString productGroupUid, bool addBreadcrumb)
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        auto request = m_reports.getTurnoverReportForProducts(
-            from, productGroupUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
-        const TurnoverResponse answer = co_await std::move(request);
-        if (!load.alive)
-            co_return;
-        finishLevel(load,
-            { reportFromTurnoverResponse(answer), answer.total, false,
-                addBreadcrumb ? Trail::append : Trail::keep,
-                { TurnoverBreadcrumbKind::productGroup, name, {}, {} }, t().product() });
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this, productGroupUid] {
+            const auto [from, to] = period();
+            return m_reports.getTurnoverReportForProducts(
+                from, productGroupUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
+        },
+        [this, name, addBreadcrumb](const Load &load, const TurnoverResponse &answer) {
+            finishLevel(load,
+                { reportFromTurnoverResponse(answer), answer.total, false,
+                    addBreadcrumb ? Trail::append : Trail::keep,
+                    { TurnoverBreadcrumbKind::productGroup, name, {}, {} }, t().product() });
+        });
 }
 
 template <class State>
 QCoro::Task<> TurnoverDrilldownCubit<State>::getReportForOrders(
     QString productGroupUid, QString productName, QString productUid, bool addBreadcrumb)
 {
-    const Load load = beginLoad();
-    try {
-        const auto [from, to] = period();
-        auto request = m_reports.getTurnoverReportForOrders(
-            from, productGroupUid, productUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
-        const TurnoverResponse answer = co_await std::move(request);
-        if (!load.alive)
-            co_return;
-        finishLevel(load,
-            { reportFromTurnoverResponse(answer), answer.total, false,
-                addBreadcrumb ? Trail::append : Trail::keep,
-                { TurnoverBreadcrumbKind::product, productName, {}, {} }, t().order() });
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this, productGroupUid, productUid] {
+            const auto [from, to] = period();
+            return m_reports.getTurnoverReportForOrders(
+                from, productGroupUid, productUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
+        },
+        [this, productName, addBreadcrumb](const Load &load, const TurnoverResponse &answer) {
+            finishLevel(load,
+                { reportFromTurnoverResponse(answer), answer.total, false,
+                    addBreadcrumb ? Trail::append : Trail::keep,
+                    { TurnoverBreadcrumbKind::product, productName, {}, {} }, t().order() });
+        });
 }
 
 template <class State>
 QCoro::Task<> TurnoverDrilldownCubit<State>::getOrder(QString label, QString orderUid)
 {
-    const Load load = beginLoad();
-    try {
-        auto request = m_orders.getOrder(orderUid, storeOrThrow(), m_tenantUid);
-        Order order = co_await std::move(request);
-        if (!load.alive || !isCurrent(load))
-            co_return;
-        TurnoverReportBaseState next = base();
-        next.status = AsyncStatus::complete;
-        next.breadcrumbs
-            = buildBreadcrumbs(true, { TurnoverBreadcrumbKind::order, label, {}, load.tapped });
-        next.order = AsyncData<Order>::complete(std::move(order));
-        next.reportNameColumnLabel = t().product();
-        emitBase(std::move(next), true);
-    } catch (...) {
-        if (load.alive) // no member is called on a holder that is gone
-            failLoad(load, std::current_exception());
-    }
+    co_await readLevel(
+        [this, orderUid] { return m_orders.getOrder(orderUid, storeOrThrow(), m_tenantUid); },
+        [this, label](const Load &load, const Order &order) {
+            if (!isCurrent(load))
+                return;
+            TurnoverReportBaseState next = base();
+            next.status = AsyncStatus::complete;
+            next.breadcrumbs
+                = buildBreadcrumbs(true, { TurnoverBreadcrumbKind::order, label, {}, load.tapped });
+            next.order = AsyncData<Order>::complete(order);
+            next.reportNameColumnLabel = t().product();
+            emitBase(std::move(next), true);
+        });
 }
 
 template <class State>

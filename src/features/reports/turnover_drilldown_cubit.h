@@ -143,6 +143,21 @@ protected:
     // Applies a finished level when it is the latest load.
     void finishLevel(const Load &load, LevelResult result);
     void failLoad(const Load &load, const std::exception_ptr &failure);
+    // One level read, start to end: the load begun, request() awaited (it
+    // reads the period and the store, whose lack fails the load too), then
+    // finish(load, answer), or the load failed; nothing of a holder gone.
+    template <class Request, class Finish> QCoro::Task<> readLevel(Request request, Finish finish)
+    {
+        const Load load = beginLoad();
+        try {
+            auto answer = co_await request();
+            if (load.alive)
+                finish(load, answer);
+        } catch (...) {
+            if (load.alive) // no member is called on a holder that is gone
+                failLoad(load, std::current_exception());
+        }
+    }
     // The state with the base fields replaced; the order hides unless shown.
     void emitBase(TurnoverReportBaseState base, bool showOrderDetails = false);
     const TurnoverReportBaseState &base() const { return this->state(); }

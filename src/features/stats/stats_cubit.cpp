@@ -45,30 +45,31 @@ QCoro::Task<> StatsCubit::onFetchAllStats(std::optional<StatsDateIntervalOption>
 
 QCoro::Task<> StatsCubit::onFetchUserStats()
 {
-    const auto alive = lifeGuard();
-    const quint64 fetch = ++m_fetches;
+    using Figures = AsyncData<StatsCompareModel>;
     const StatsDateIntervalOption option = state().dateInterval;
     const StatsDateRange period = dateRange(option);
     const StatsDateRange compare = dateRangeCompare(option);
-    std::optional<StatsCompareModel> model;
-    std::exception_ptr failure;
-    try {
-        if (!m_tenantUserUid)
+    auto read
+        = [repository = &m_repository, tenantUid = m_tenantUid, tenantUserUid = m_tenantUserUid,
+              period, compare]() -> QCoro::Task<StatsCompareModel> {
+        if (!tenantUserUid)
             throw std::runtime_error("the signed-in user has no tenant user record");
         const DateRange compareRange { DateRangeIntervalTypeENUM::custom, compare.start,
             compare.end };
         const DateRange periodRange { DateRangeIntervalTypeENUM::custom, period.start, period.end };
-        auto read = m_repository.getUserSalesStatsWithCompare(
-            compareRange, periodRange, m_tenantUid, *m_tenantUserUid);
-        model = co_await std::move(read);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+        co_return co_await repository->getUserSalesStatsWithCompare(
+            compareRange, periodRange, tenantUid, *tenantUserUid);
+    };
     // A later fetch (another period chosen meanwhile) owns the figures.
-    if (!alive || fetch != m_fetches)
-        co_return;
-    StatsState next = state();
-    next.userStats = failure ? AsyncData<StatsCompareModel>::failed(exceptionMessage(failure))
-                             : AsyncData<StatsCompareModel>::complete(*model);
-    emitState(next);
+    co_await run<Figures>(
+        m_fetches,
+        [](const StatsState &now, Figures figures) {
+            // The figures shown stay until the new ones are there.
+            if (figures.isInProgress())
+                return now;
+            StatsState next = now;
+            next.userStats = std::move(figures);
+            return next;
+        },
+        std::move(read));
 }

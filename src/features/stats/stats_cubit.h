@@ -46,7 +46,7 @@ private:
     ReportsRepository &m_repository;
     QString m_tenantUid;
     std::optional<QString> m_tenantUserUid;
-    quint64 m_fetches = 0;
+    LatestRequest m_fetches;
 };
 
 // The card's trend: up and green from 0 on, down and red below (negative zero too).

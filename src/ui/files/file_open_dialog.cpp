@@ -1,5 +1,6 @@
 #include "ui/files/file_open_dialog.h"
 
+#include "foundation/replaceable.h"
 #include "ui/dialogs/window_await.h"
 
 #include <QApplication>
@@ -10,11 +11,7 @@
 #include <QTimer>
 
 namespace {
-std::unique_ptr<FileOpenDialog> &current()
-{
-    static std::unique_ptr<FileOpenDialog> dialog = std::make_unique<HostFileOpenDialog>();
-    return dialog;
-}
+using CurrentDialog = ReplaceableInstance<FileOpenDialog, HostFileOpenDialog>;
 
 std::optional<std::optional<QStringList>> &nextAnswer()
 {
@@ -50,12 +47,12 @@ void HostFileOpenDialog::setNextAnswer(std::optional<QStringList> files)
 
 FileOpenDialog &FileOpenDialog::instance()
 {
-    return *current();
+    return CurrentDialog::get();
 }
 
 void FileOpenDialog::setInstance(std::unique_ptr<FileOpenDialog> dialog)
 {
-    current() = dialog ? std::move(dialog) : std::make_unique<HostFileOpenDialog>();
+    CurrentDialog::set(std::move(dialog));
 }
 
 // Shown window-modally over the active window.

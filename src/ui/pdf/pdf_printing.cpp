@@ -1,6 +1,7 @@
 #include "ui/pdf/pdf_printing.h"
 
 #include "foundation/exceptions.h"
+#include "foundation/replaceable.h"
 #include "ui/dialogs/window_await.h"
 
 #include <QBuffer>
@@ -17,11 +18,7 @@
 #include <cmath>
 
 namespace {
-std::unique_ptr<PrintDialog> &current()
-{
-    static std::unique_ptr<PrintDialog> dialog = std::make_unique<HostPrintDialog>();
-    return dialog;
-}
+using CurrentDialog = ReplaceableInstance<PrintDialog, HostPrintDialog>;
 
 std::optional<std::optional<QString>> &nextAnswer()
 {
@@ -52,12 +49,12 @@ void HostPrintDialog::setNextAnswer(std::optional<QString> pdfPath)
 
 PrintDialog &PrintDialog::instance()
 {
-    return *current();
+    return CurrentDialog::get();
 }
 
 void PrintDialog::setInstance(std::unique_ptr<PrintDialog> dialog)
 {
-    current() = dialog ? std::move(dialog) : std::make_unique<HostPrintDialog>();
+    CurrentDialog::set(std::move(dialog));
 }
 
 QCoro::Task<bool> HostPrintDialog::choose(QPrinter &printer, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "ui/typeahead/typeahead_dialogs.h"
 
+#include "foundation/replaceable.h"
 namespace {
 class NoTypeaheadDialogs final : public TypeaheadDialogs {
 public:
@@ -15,19 +16,15 @@ public:
     }
 };
 
-std::unique_ptr<TypeaheadDialogs> &installed()
-{
-    static std::unique_ptr<TypeaheadDialogs> dialogs = std::make_unique<NoTypeaheadDialogs>();
-    return dialogs;
-}
+using Installed = ReplaceableInstance<TypeaheadDialogs, NoTypeaheadDialogs>;
 } // namespace
 
 TypeaheadDialogs &TypeaheadDialogs::instance()
 {
-    return *installed();
+    return Installed::get();
 }
 
 void TypeaheadDialogs::setInstance(std::unique_ptr<TypeaheadDialogs> dialogs)
 {
-    installed() = dialogs ? std::move(dialogs) : std::make_unique<NoTypeaheadDialogs>();
+    Installed::set(std::move(dialogs));
 }

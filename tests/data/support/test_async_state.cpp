@@ -5,6 +5,7 @@
 #include "data/support/async/cached_data.h"
 #include "data/support/async/wrapped.h"
 #include "data/support/cubit/cubit.h"
+#include "data/support/cubit/steps_in_order.h"
 #include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
@@ -84,12 +85,49 @@ public:
     }
     void overtakeLoads() { m_loads.overtake(); }
 
+    // A load in two reads, the second only while its answer is wanted.
+    QCoro::Task<bool> loadInSteps(QAction *gate, QStringList *steps)
+    {
+        auto answer
+            = [gate = QPointer<QAction>(gate), steps](StillWanted wanted) -> QCoro::Task<int> {
+            *steps << QStringLiteral("first");
+            co_await qCoro(gate.data(), &QAction::triggered);
+            if (!wanted)
+                co_return 0;
+            *steps << QStringLiteral("second");
+            co_return 3;
+        };
+        co_return co_await run(m_loads, &LoadState::value, std::move(answer));
+    }
+
+    // A load that waits for the one before it: its operation notes `value`
+    // in `started` when it starts and answers once its gate is open.
+    QCoro::Task<bool> loadInTurn(QAction *gate, int value, QStringList *started)
+    {
+        auto answer = [gate = QPointer<QAction>(gate), value, started]() -> QCoro::Task<int> {
+            *started << QString::number(value);
+            if (!gate->isChecked())
+                co_await qCoro(gate.data(), &QAction::toggled);
+            co_return value;
+        };
+        co_return co_await run(m_turns, &LoadState::value, std::move(answer),
+            [](LoadState &next, int answered) { next.note = QString::number(answered); });
+    }
+
     void set(LoadState s) { emitState(std::move(s)); }
     void pulse(LoadState s) { pulseEmit(std::move(s)); }
 
 private:
     LatestRequest m_loads;
+    OperationQueue m_turns;
 };
+
+// Lets an operation waiting on the gate through, now or when it gets there.
+void open(QAction &gate)
+{
+    gate.setCheckable(true);
+    gate.setChecked(true);
+}
 
 // A state with a change set: every operation field not given goes back to
 // idle, and run() through the change set keeps that rule at each step.
@@ -455,6 +493,133 @@ private Q_SLOTS:
         gate.trigger();
         QCOMPARE(wait(std::move(loading)), false);
         QVERIFY(cubit.state() == (LoadState { {}, QStringLiteral("changed") }));
+    }
+
+    // Queued runs start one after the other in the order they were asked
+    // for, each from the state the one before it left, even when the later
+    // one's answer is ready first.
+    void queuedRunsTakeTurnsInTheOrderStarted_data()
+    {
+        QTest::addColumn<bool>("laterReadyFirst");
+        QTest::newRow("the earlier is let through first") << false;
+        QTest::newRow("the later is let through first") << true;
+    }
+    void queuedRunsTakeTurnsInTheOrderStarted()
+    {
+        QFETCH(bool, laterReadyFirst);
+        LoadCubit cubit;
+        QAction earlierGate;
+        QAction laterGate;
+        QStringList started;
+        QList<LoadState> shown;
+        cubit.listen(
+            this, [&shown](const LoadState &, const LoadState &current) { shown << current; });
+        auto earlier = cubit.loadInTurn(&earlierGate, 1, &started);
+        auto later = cubit.loadInTurn(&laterGate, 2, &started);
+        QCOMPARE(started, QStringList { QStringLiteral("1") });
+        if (laterReadyFirst)
+            open(laterGate);
+        open(earlierGate);
+        QCOMPARE(wait(std::move(earlier)), true);
+        open(laterGate);
+        QCOMPARE(wait(std::move(later)), true);
+        QCOMPARE(started, (QStringList { QStringLiteral("1"), QStringLiteral("2") }));
+        const QList<LoadState> expected {
+            { AsyncData<int>::inProgress(), QString() },
+            { AsyncData<int>::complete(1), QStringLiteral("1") },
+            { AsyncData<int>::inProgress(), QStringLiteral("1") },
+            { AsyncData<int>::complete(2), QStringLiteral("2") },
+        };
+        QVERIFY(shown == expected);
+    }
+
+    // The holder freed while a run waits for its turn: the running one's
+    // answer touches nothing, and the waiting one never starts.
+    void aQueuedRunWhoseHolderWentStartsNothing()
+    {
+        auto *cubit = new LoadCubit;
+        QAction earlierGate;
+        QAction laterGate;
+        QStringList started;
+        auto earlier = cubit->loadInTurn(&earlierGate, 1, &started);
+        auto later = cubit->loadInTurn(&laterGate, 2, &started);
+        delete cubit;
+        open(earlierGate);
+        open(laterGate);
+        QCOMPARE(wait(std::move(earlier)), false);
+        QCOMPARE(wait(std::move(later)), false);
+        QCOMPARE(started, QStringList { QStringLiteral("1") });
+    }
+
+    // A load in steps reads on only while someone waits for its answer.
+    void aLoadInStepsStopsOnceNotWanted_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("still wanted")
+            << QString() << QStringList { QStringLiteral("first"), QStringLiteral("second") };
+        QTest::newRow("overtaken")
+            << QStringLiteral("overtake") << QStringList { QStringLiteral("first") };
+        QTest::newRow("the holder freed")
+            << QStringLiteral("free") << QStringList { QStringLiteral("first") };
+    }
+    void aLoadInStepsStopsOnceNotWanted()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, steps);
+        auto *cubit = new LoadCubit;
+        QAction gate;
+        QStringList taken;
+        auto loading = cubit->loadInSteps(&gate, &taken);
+        if (meanwhile == QLatin1String("overtake"))
+            cubit->overtakeLoads();
+        if (meanwhile == QLatin1String("free"))
+            delete std::exchange(cubit, nullptr);
+        gate.trigger();
+        QCOMPARE(wait(std::move(loading)), meanwhile.isEmpty());
+        QCOMPARE(taken, steps);
+        if (cubit)
+            QCOMPARE(cubit->state().value,
+                meanwhile.isEmpty() ? AsyncData<int>::complete(3) : AsyncData<int>::inProgress());
+        delete cubit;
+    }
+
+    // The steps of a load run one after the other, and none starts once
+    // the holder is gone.
+    void stepsInOrderStopOnceTheHolderIsGone_data()
+    {
+        QTest::addColumn<bool>("freed");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("the holder kept")
+            << false << QStringList { QStringLiteral("first"), QStringLiteral("second") };
+        QTest::newRow("the holder freed in the first")
+            << true << QStringList { QStringLiteral("first") };
+    }
+    void stepsInOrderStopOnceTheHolderIsGone()
+    {
+        QFETCH(bool, freed);
+        QFETCH(QStringList, steps);
+        auto *cubit = new LoadCubit;
+        QAction gate;
+        QStringList taken;
+        auto chain = stepsInOrder(
+            cubit->lifeGuard(),
+            [&taken, gate = QPointer<QAction>(&gate)]() -> QCoro::Task<int> {
+                taken << QStringLiteral("first");
+                co_await qCoro(gate.data(), &QAction::triggered);
+                co_return 1;
+            },
+            [&taken]() -> QCoro::Task<> {
+                taken << QStringLiteral("second");
+                co_return;
+            });
+        QCOMPARE(taken, QStringList { QStringLiteral("first") });
+        if (freed)
+            delete std::exchange(cubit, nullptr);
+        gate.trigger();
+        QCOMPARE(wait(std::move(chain)), !freed);
+        QCOMPARE(taken, steps);
+        delete cubit;
     }
 
     // A refusal is shown in its own words, and nothing went wrong in the

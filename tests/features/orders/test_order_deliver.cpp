@@ -9,6 +9,7 @@
 #include "demo_order_handlings.h"
 #include "features/orders/order_deliver/order_deliver_cubit.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
+#include "look_for_test.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -19,7 +20,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QScopeGuard>
 
 using namespace testing;
 
@@ -106,21 +106,12 @@ private Q_SLOTS:
     // The info button of a line that cannot be delivered did nothing, so
     // nobody said why no line could be marked; its list's column titles
     // then drew in the label style's white on the dialog's light ground.
-    void anUndeliverableLineSaysWhyFromItsInfoButton_data()
-    {
-        QTest::addColumn<DizevaThemeSetting>("look");
-        QTest::newRow("default look") << DizevaThemeSetting::zaduDefault;
-        QTest::newRow("partner look") << DizevaThemeSetting::vorozorAzovavi;
-    }
+    void anUndeliverableLineSaysWhyFromItsInfoButton_data() { testing::addLookRows(); }
     void anUndeliverableLineSaysWhyFromItsInfoButton()
     {
         QFETCH(DizevaThemeSetting, look);
         loadKitFonts();
-        ThemeController &theme = ThemeController::instance();
-        const DizevaThemeSetting was = theme.setting();
-        theme.setSetting(look);
-        theme.apply();
-        const auto restore = qScopeGuard([&theme, was] { theme.setSetting(was); });
+        const testing::LookForTest shown(look);
         WarehouseRepository warehouses { h->demo.api() };
         auto answer = dialogs::start(OrderDeliverDialog::open(
             h->window.get(), backendOrder(), { h->orders, warehouses, h->stock }));

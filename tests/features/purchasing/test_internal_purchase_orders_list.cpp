@@ -217,8 +217,10 @@ private Q_SLOTS:
             }
             return nullptr;
         };
-        QWidget *dateTitle = titled(t().dateCreated());
-        QVERIFY(dateTitle);
+        // The header is laid out once the page has its rows: on a loaded
+        // machine that comes after the first row is painted.
+        QWidget *dateTitle = nullptr;
+        QTRY_VERIFY((dateTitle = titled(t().dateCreated())));
         const QString created
             = formatDateTime(page->cubit()->state().result.items.first().createdAt);
         QWidget *date = nullptr;

@@ -11,6 +11,7 @@
 #include "demo_payment_input.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "l10n/localizations.h"
+#include "look_for_test.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_date_form_field_widget.h"
@@ -24,7 +25,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -139,21 +139,12 @@ private Q_SLOTS:
     }
 
     // The column titles read on the table's own background, in both looks.
-    void theColumnTitlesCanBeRead_data()
-    {
-        QTest::addColumn<DizevaThemeSetting>("look");
-        QTest::newRow("default look") << DizevaThemeSetting::zaduDefault;
-        QTest::newRow("partner look") << DizevaThemeSetting::vorozorAzovavi;
-    }
+    void theColumnTitlesCanBeRead_data() { testing::addLookRows(); }
     void theColumnTitlesCanBeRead()
     {
         QFETCH(DizevaThemeSetting, look);
         loadKitFonts();
-        ThemeController &theme = ThemeController::instance();
-        const DizevaThemeSetting was = theme.setting();
-        theme.setSetting(look);
-        theme.apply();
-        const auto restore = qScopeGuard([&theme, was] { theme.setSetting(was); });
+        const testing::LookForTest shown(look);
         NoteRun run;
         ExchangeNotePrintDialog dialog(
             twoLines(), run.orders, run.receipts, std::nullopt, run.today, &run.window);

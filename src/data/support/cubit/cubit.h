@@ -43,6 +43,14 @@
 //
 //   co_await run(m_loads, &WarehouseState::rows, std::move(load));
 //
+// Where each operation has to read what the one before it left (adds that
+// all need the one open order, changes that must reach the backend in the
+// order made), the holder keeps an OperationQueue and passes it first: the
+// run waits for its turn, and only then shows itself in progress and starts
+// the operation. A run whose holder went while it waited answers false.
+//
+//   co_await run(m_changes, &CartState::Changes::saveState, std::move(save));
+//
 // An operation whose failure has a text of its own (an answer without what
 // was asked for) throws OperationRefused with that text: run() shows it as
 // it stands, where any other failure goes through exceptionMessage.
@@ -58,6 +66,7 @@
 //   emitState(state().copyWith(...));
 
 #include "data/support/async/async_data.h"
+#include "data/support/cubit/operation_queue.h"
 
 #include <QObject>
 #include <QPointer>
@@ -123,6 +132,42 @@ private:
     quint64 m_taken = 0;
 };
 
+// Whether a run's answer still counts: its holder is there and no later
+// request of its kind overtook it. An operation that reads in several steps
+// takes one as its argument and asks between the steps, so that a load
+// nobody waits for any more stops reading; what it answers then is dropped.
+//
+//   auto load = [repo = &m_repo, uid](StillWanted wanted) -> QCoro::Task<Rows> {
+//       Rows rows = co_await repo->firstLevel(uid);
+//       if (!wanted)
+//           co_return rows;
+//       rows += co_await repo->secondLevel(uid);
+//       co_return rows;
+//   };
+//   co_await run(m_loads, &ReportState::rows, std::move(load));
+//
+// It holds no reference to the holder that outlives it.
+class StillWanted {
+public:
+    StillWanted(
+        CubitBase::LifeGuard alive, const LatestRequest *latest, LatestRequest::Ticket ticket)
+        : m_alive(std::move(alive))
+        , m_latest(latest)
+        , m_ticket(ticket)
+    {
+    }
+    // `latest` is a member of the holder, read only while the holder lives.
+    explicit operator bool() const
+    {
+        return m_alive && (!m_latest || m_latest->isLatest(m_ticket));
+    }
+
+private:
+    CubitBase::LifeGuard m_alive;
+    const LatestRequest *m_latest;
+    LatestRequest::Ticket m_ticket;
+};
+
 // A failure with a text of its own, shown as it stands: no generic text and
 // no error report, since nothing went wrong in the client.
 class OperationRefused : public std::exception {
@@ -139,6 +184,17 @@ private:
 };
 
 namespace cubit_detail {
+
+// The task an operation of run() answers: called with a StillWanted where
+// it takes one, else with nothing.
+template <class Operation>
+using OperationTask = typename std::conditional_t<std::is_invocable_v<Operation &, StillWanted>,
+    std::invoke_result<Operation &, StillWanted>, std::invoke_result<Operation &>>::type;
+
+// What a run is one of: the requests of a kind where the latest counts,
+// or those that take turns.
+template <class Kind>
+concept RunKind = std::is_same_v<Kind, LatestRequest> || std::is_same_v<Kind, OperationQueue>;
 
 // The complete step of run() that adds nothing to the next state.
 struct KeepState {
@@ -195,13 +251,7 @@ protected:
     template <class Field, class Operation, class Complete = cubit_detail::KeepState>
     QCoro::Task<bool> run(Field State::*field, Operation operation, Complete complete = {})
     {
-        return run<Field>(
-            [field](const State &now, Field value) {
-                State next = now;
-                next.*field = std::move(value);
-                return next;
-            },
-            std::move(operation), std::move(complete));
+        return run<Field>(fieldStep(field), std::move(operation), std::move(complete));
     }
 
     // As above, the field named in State's change set: each step is
@@ -214,15 +264,7 @@ protected:
     {
         using Field = typename cubit_detail::ChangeField<Member>::type;
         return run<Field>(
-            [field](const State &now, Field value) {
-                Changes changes {};
-                changes.*field = std::move(value);
-                if constexpr (requires { now.copyWith(std::move(changes)); })
-                    return State(now.copyWith(std::move(changes)));
-                else
-                    return State(copyWith(now, std::move(changes)));
-            },
-            std::move(operation), std::move(complete));
+            changeStep<Changes, Field>(field), std::move(operation), std::move(complete));
     }
 
     // The general form, for a state that has no change set but its own rule
@@ -241,27 +283,34 @@ protected:
         return runSteps<Field>(nullptr, std::move(step), std::move(operation), std::move(complete));
     }
 
-    // The forms above where a later request overtakes: `latest` is a member
-    // of the holder; an overtaken run answers false and shows nothing.
-    template <class Field, class Operation, class Complete = cubit_detail::KeepState>
+    // The forms above where a later request of the same kind overtakes those
+    // under way (`kind` a LatestRequest: an overtaken run answers false and
+    // shows nothing), or where each waits for the one before it (`kind` an
+    // OperationQueue: the run shows itself in progress once its turn came).
+    // `kind` is a member of the holder.
+    template <class Field, cubit_detail::RunKind Kind, class Operation,
+        class Complete = cubit_detail::KeepState>
     QCoro::Task<bool> run(
-        LatestRequest &latest, Field State::*field, Operation operation, Complete complete = {})
+        Kind &kind, Field State::*field, Operation operation, Complete complete = {})
     {
-        return runSteps<Field>(
-            &latest,
-            [field](const State &now, Field value) {
-                State next = now;
-                next.*field = std::move(value);
-                return next;
-            },
-            std::move(operation), std::move(complete));
+        return runAs<Field>(kind, fieldStep(field), std::move(operation), std::move(complete));
     }
-    template <class Field, class Step, class Operation, class Complete = cubit_detail::KeepState>
-        requires std::is_invocable_r_v<State, Step &, const State &, Field>
+    template <cubit_detail::RunKind Kind, class Changes, class Member, class Operation,
+        class Complete = cubit_detail::KeepState>
+        requires(!std::is_same_v<Changes, State>)
     QCoro::Task<bool> run(
-        LatestRequest &latest, Step step, Operation operation, Complete complete = {})
+        Kind &kind, Member Changes::*field, Operation operation, Complete complete = {})
     {
-        return runSteps<Field>(&latest, std::move(step), std::move(operation), std::move(complete));
+        using Field = typename cubit_detail::ChangeField<Member>::type;
+        return runAs<Field>(
+            kind, changeStep<Changes, Field>(field), std::move(operation), std::move(complete));
+    }
+    template <class Field, cubit_detail::RunKind Kind, class Step, class Operation,
+        class Complete = cubit_detail::KeepState>
+        requires std::is_invocable_r_v<State, Step &, const State &, Field>
+    QCoro::Task<bool> run(Kind &kind, Step step, Operation operation, Complete complete = {})
+    {
+        return runAs<Field>(kind, std::move(step), std::move(operation), std::move(complete));
     }
 
     // A one-time pulse: listeners see value, then the lasting state again.
@@ -275,23 +324,78 @@ protected:
     }
 
 private:
+    // The step of a form naming a field of State: that field set.
+    template <class Field> static auto fieldStep(Field State::*field)
+    {
+        return [field](const State &now, Field value) {
+            State next = now;
+            next.*field = std::move(value);
+            return next;
+        };
+    }
+    // The step of a change-set form: copyWith with only `field` given.
+    template <class Changes, class Field, class Member>
+    static auto changeStep(Member Changes::*field)
+    {
+        return [field](const State &now, Field value) {
+            Changes changes {};
+            changes.*field = std::move(value);
+            if constexpr (requires { now.copyWith(std::move(changes)); })
+                return State(now.copyWith(std::move(changes)));
+            else
+                return State(copyWith(now, std::move(changes)));
+        };
+    }
+
+    template <class Field, class Kind, class Step, class Operation, class Complete>
+    QCoro::Task<bool> runAs(Kind &kind, Step step, Operation operation, Complete complete)
+    {
+        if constexpr (std::is_same_v<Kind, LatestRequest>)
+            return runSteps<Field>(
+                &kind, std::move(step), std::move(operation), std::move(complete));
+        else
+            return runInTurn<Field>(
+                kind, std::move(step), std::move(operation), std::move(complete));
+    }
+
+    template <class Field, class Step, class Operation, class Complete>
+    QCoro::Task<bool> runInTurn(
+        OperationQueue &queue, Step step, Operation operation, Complete complete)
+    {
+        const auto alive = lifeGuard();
+        // The turn is taken before the first suspension, so runs keep the
+        // order they were started in; it passes on when this frame ends.
+        const auto turn = co_await queue.enter();
+        if (!alive)
+            co_return false;
+        co_return co_await runSteps<Field>(
+            nullptr, std::move(step), std::move(operation), std::move(complete));
+    }
+
     template <class Field, class Step, class Operation, class Complete>
     QCoro::Task<bool> runSteps(
         LatestRequest *latest, Step step, Operation operation, Complete complete)
     {
-        using Result = typename async_detail::TaskResult<std::invoke_result_t<Operation &>>::type;
+        using Result =
+            typename async_detail::TaskResult<cubit_detail::OperationTask<Operation>>::type;
         using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
         const auto alive = lifeGuard();
         const LatestRequest::Ticket ticket = latest ? latest->take() : LatestRequest::Ticket {};
         emitState(step(m_state, Field::inProgress()));
+        const auto start = [&] {
+            if constexpr (std::is_invocable_v<Operation &, StillWanted>)
+                return operation(StillWanted(alive, latest, ticket));
+            else
+                return operation();
+        };
         std::optional<Value> value;
         std::optional<QString> failure;
         try {
             if constexpr (std::is_void_v<Result>) {
-                co_await operation();
+                co_await start();
                 value.emplace();
             } else {
-                value.emplace(co_await operation());
+                value.emplace(co_await start());
             }
         } catch (const OperationRefused &refused) {
             failure = refused.text();

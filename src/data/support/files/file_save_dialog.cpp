@@ -1,6 +1,7 @@
 #include "data/support/files/file_save_dialog.h"
 
 #include "foundation/exceptions.h"
+#include "foundation/replaceable.h"
 
 namespace {
 
@@ -15,20 +16,16 @@ public:
     }
 };
 
-std::unique_ptr<FileSaveDialog> &current()
-{
-    static std::unique_ptr<FileSaveDialog> dialog = std::make_unique<NoFileSaveDialog>();
-    return dialog;
-}
+using CurrentDialog = ReplaceableInstance<FileSaveDialog, NoFileSaveDialog>;
 
 } // namespace
 
 FileSaveDialog &FileSaveDialog::instance()
 {
-    return *current();
+    return CurrentDialog::get();
 }
 
 void FileSaveDialog::setInstance(std::unique_ptr<FileSaveDialog> dialog)
 {
-    current() = dialog ? std::move(dialog) : std::make_unique<NoFileSaveDialog>();
+    CurrentDialog::set(std::move(dialog));
 }

@@ -9,6 +9,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/create_outcome.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
@@ -63,18 +64,9 @@ CampaignCreateDialog::CampaignCreateDialog(CampaignScreens screens, QWidget *par
     setObjectName(QStringLiteral("campaignCreateDialog"));
     setAccessibleName(t().campaignCreateButtonLabel());
     connect(m_cubit, &CubitBase::stateChanged, this, [this] {
-        const auto &now = m_cubit->state().createCampaignState;
-        const auto &before = m_cubit->previousState().createCampaignState;
-        if (now != before) {
-            auto &overlay = GlobalLoadingOverlayWidget::of(this);
-            now.isInProgress() ? overlay.show() : overlay.hide();
-            if (now.isError())
-                GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
-            if (now.isComplete() && now.data) {
-                closeWith(*now.data);
-                return;
-            }
-        }
+        if (showCreateOutcome(*this, m_cubit->state().createCampaignState,
+                m_cubit->previousState().createCampaignState))
+            return;
         render();
     });
     startFlow(this, loadPricelists());

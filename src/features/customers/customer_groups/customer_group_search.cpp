@@ -10,6 +10,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/create_outcome.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -226,19 +227,10 @@ CustomerGroupCreateDialog::CustomerGroupCreateDialog(CustomerScreens screens, QW
     setAccessibleName(t().createCustomerGroup());
     render();
     connect(m_cubit, &CubitBase::stateChanged, this, [this] {
-        const auto &now = m_cubit->state().createCustomerGroupState;
-        const auto &before = m_cubit->previousState().createCustomerGroupState;
-        if (now != before) {
-            auto &overlay = GlobalLoadingOverlayWidget::of(this);
-            now.isInProgress() ? overlay.show() : overlay.hide();
-            if (now.isError())
-                GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
-            if (now.isComplete() && now.data) {
-                GlobalBanner::showSuccessBanner(t().customerGroupCreatedSuccessBannerText());
-                closeWith(*now.data);
-                return;
-            }
-        }
+        if (showCreateOutcome(*this, m_cubit->state().createCustomerGroupState,
+                m_cubit->previousState().createCustomerGroupState,
+                t().customerGroupCreatedSuccessBannerText()))
+            return;
         render();
     });
 }

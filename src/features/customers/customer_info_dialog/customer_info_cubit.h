@@ -147,6 +147,7 @@ private:
 
     CustomerInfoRepositories m_repositories;
     QString m_customerUid;
+    // By hand, not a LatestRequest: one load sets two fields, then the parent's name.
     int m_run = 0;
 };
 

@@ -43,7 +43,6 @@ QCoro::Task<> DeliveryTimeslotsCubit::listTimeslotsForDeliveryProviderMethod()
 QCoro::Task<> DeliveryTimeslotsCubit::loadAvailableTimeslots(
     QDate date, QString methodUid, QString providerUid)
 {
-    const quint64 serial = ++m_availableRequest;
     auto list = [timeslots = &m_repository, day = QDateTime(date, QTime(0, 0)), methodUid,
                     providerUid, tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
         const auto days = co_await timeslots->listAvailableDeliveryProviderMethodTimeslots(
@@ -52,9 +51,8 @@ QCoro::Task<> DeliveryTimeslotsCubit::loadAvailableTimeslots(
     };
     // A later request's answer is the newer one: this one's is dropped.
     co_await run<AsyncData<Timeslots>>(
-        [this, serial](const DeliveryTimeslotsState &now, AsyncData<Timeslots> available) {
-            if (!available.isInProgress() && serial != m_availableRequest)
-                return now;
+        m_availableRequests,
+        [](const DeliveryTimeslotsState &now, AsyncData<Timeslots> available) {
             DeliveryTimeslotsState next = now;
             next.availableTimeslots = std::move(available);
             return next;

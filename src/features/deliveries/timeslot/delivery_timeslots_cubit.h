@@ -50,5 +50,6 @@ private:
     QString m_method;
     QString m_provider;
     TimeslotRepository &m_repository;
-    quint64 m_availableRequest = 0;
+    // The latest day asked for: an older answer is stale.
+    LatestRequest m_availableRequests;
 };

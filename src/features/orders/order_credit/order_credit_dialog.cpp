@@ -224,21 +224,7 @@ QWidget *tableHeader(Dialog::Context &context)
     columns->add(caption(t().description()), kDescription);
     columns->add(caption(t().serialnumber()), kSerialnumber);
     columns->add(caption(t().price()), kPrice);
-    auto *header = new GlobalListHeaderWidget({
-        .checkbox = true,
-        .columns = columns,
-        .onSelectAll =
-            [cubit = QPointer<OrderCreditCubit>(context.cubit)] {
-                if (cubit)
-                    startFlow(cubit, cubit->onItemSelectionToggledAll());
-            },
-        .selectAllValue = context.cubit->state().isAllSelected(),
-    });
-    QObject::connect(
-        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
-            header->setSelectAllValue(cubit->state().isAllSelected());
-        });
-    return header;
+    return saleOrderRowsHeader(context.cubit, columns);
 }
 
 QList<QWidget *> selectedActions(

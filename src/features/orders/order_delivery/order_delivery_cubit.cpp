@@ -42,6 +42,101 @@ std::optional<WarehouseInfo> accessEntry(const QList<WarehouseAccess> &accesses,
     return std::nullopt;
 }
 
+// What the dialog opens with: the order and the delivery edited, read
+// afresh, with the warehouses and methods to choose from, and the rows and
+// the form made from them.
+struct OpenedDelivery {
+    Order order;
+    std::optional<OrderDelivery> delivery;
+    QList<WarehouseAccess> warehouses;
+    QList<DeliveryProviderWithMethod> pairs;
+    bool sameWarehouse = false;
+    std::optional<WarehouseInfo> common;
+    QList<OrderDeliveryActionItem> rows;
+    OrderDeliveryFormData form;
+};
+
+// The rows and the form of what was read; orderItemUid is the line the
+// dialog was opened for, if any.
+void shapeOpenedDelivery(OpenedDelivery &opened, const std::optional<QString> &orderItemUid)
+{
+    const Order &order = opened.order;
+    const std::optional<OrderDelivery> &delivery = opened.delivery;
+    const QList<WarehouseAccess> &warehouses = opened.warehouses;
+    const QList<DeliveryProviderWithMethod> &pairs = opened.pairs;
+    // The common warehouse.
+    bool sameWarehouse = false;
+    std::optional<WarehouseInfo> common;
+    if (!delivery) {
+        const QString preferred = shared_device::store().defaultDeliveryWarehouseUid;
+        sameWarehouse = !preferred.isEmpty();
+        if (sameWarehouse)
+            common = accessEntry(warehouses, preferred);
+    } else {
+        QList<QString> uids;
+        for (const OrderItem &line : order.items) {
+            if (line.deliveryUid != delivery->deliveryUid
+                || line.orderItemUid == delivery->shipping.freightOrderItemUid
+                || isReservedOnPurchase(line))
+                continue;
+            if (!uids.contains(line.warehouseUid))
+                uids << line.warehouseUid;
+        }
+        sameWarehouse
+            = DeviceManager::instance().centralWarehouseUid().has_value() || uids.size() == 1;
+        if (!uids.isEmpty())
+            common = accessEntry(warehouses, uids.first());
+    }
+
+    // The rows.
+    QList<OrderDeliveryActionItem> rows;
+    for (const OrderItem &line : order.items) {
+        const bool preselected = (orderItemUid && line.orderItemUid == *orderItemUid)
+            || (delivery && line.deliveryUid == delivery->deliveryUid && line.isDeliverable()
+                && line.orderItemUid != delivery->shipping.freightOrderItemUid);
+        OrderDeliveryActionItem row;
+        row.item = line;
+        row.delivery = delivery;
+        row.inputDetails.selected = preselected;
+        row.inputDetails.serialnumber = line.serialnumber;
+        row.inputDetails.warehouseInfo = preselected && sameWarehouse
+            ? common
+            : std::optional<WarehouseInfo>(WarehouseInfo::fromOrderItem(line));
+        rows << row;
+    }
+
+    // The form.
+    OrderDeliveryFormData form;
+    if (delivery) {
+        const auto pair = std::find_if(
+            pairs.begin(), pairs.end(), [&delivery](const DeliveryProviderWithMethod &p) {
+                return p.method.deliveryProviderMethodUid
+                    == delivery->shipping.deliveryProviderMethodUid;
+            });
+        if (pair == pairs.end())
+            throw std::runtime_error("the delivery's method is not among the methods");
+        form = OrderDeliveryFormData::fromOrderDelivery(*delivery, *pair, order);
+    } else if (!order.customerAddress.isEmpty()) {
+        form = OrderDeliveryFormData::fromOrderAddress(order.customerAddress);
+    }
+    if (!delivery && pairs.size() == 1
+        && form.deliveryProviderUid != pairs.first().provider.deliveryProviderUid) {
+        form.deliveryProviderUid = pairs.first().provider.deliveryProviderUid;
+        form.deliveryProviderMethodUid = pairs.first().method.deliveryProviderMethodUid;
+    }
+    if (delivery && orderItemUid) {
+        for (const OrderItem &line : order.items) {
+            if (line.orderItemUid == *orderItemUid && line.deliveryUid != delivery->deliveryUid)
+                form = form.clearDeliveryOptions();
+        }
+    }
+
+    opened.sameWarehouse = sameWarehouse;
+    opened.common = common;
+    opened.rows = rows;
+    opened.form = form;
+}
+
 } // namespace
 
 OrderDeliveryCubit::OrderDeliveryCubit(Order order, OrderDeliveryRepositories repositories,
@@ -79,152 +174,74 @@ OrderDeliveryState OrderDeliveryCubit::edited() const
 QCoro::Task<> OrderDeliveryCubit::onInit()
 {
     const auto alive = lifeGuard();
-    OrderDeliveryState loading = edited();
-    loading.initStatus = AsyncState<>::inProgress();
-    emitState(std::move(loading));
-
     const bool editing = m_deliveryUid && !m_deliveryUid->isEmpty();
-    std::optional<QString> failure;
-    OrderDeliveryState next;
-    try {
-        const QString tenant = shared_device::tenantUid();
+    // What a create without an answer is told apart from, read once; it
+    // stays for the create even when the rest of the opening fails.
+    auto before = std::make_shared<std::optional<QList<QString>>>();
+    auto open
+        = [orders = &m_repositories.orders, deliveries = &m_repositories.deliveries,
+              warehouses = &m_repositories.warehouses, orderUid = m_order.orderUid,
+              storeUid = m_order.storeUid, tenant = shared_device::tenantUid(),
+              deliveryUid = editing ? m_deliveryUid : std::nullopt,
+              readBefore = !editing && !m_deliveriesBeforeCreate, before,
+              orderItemUid = m_orderItemUid](StillWanted wanted) -> QCoro::Task<OpenedDelivery> {
         if (tenant.isEmpty())
             throw std::runtime_error("no device information");
-        const Order order
-            = co_await m_repositories.orders.getOrder(m_order.orderUid, m_order.storeUid, tenant);
-        // Each answer may come after the dialog closed: nothing of the
-        // holder is read once it is gone.
-        if (!alive)
-            co_return;
-        std::optional<OrderDelivery> delivery;
-        if (editing)
-            delivery = co_await m_repositories.deliveries.getDelivery(
-                *m_deliveryUid, order.orderUid, order.storeUid, tenant);
-        if (!alive)
-            co_return;
-        if (!editing && !m_deliveriesBeforeCreate) {
-            // What a create without an answer is told apart from; when it
-            // cannot be read now, the create reads it before it sends.
+        OpenedDelivery opened;
+        opened.order = co_await orders->getOrder(orderUid, storeUid, tenant);
+        const Order &order = opened.order;
+        if (deliveryUid && wanted)
+            opened.delivery = co_await deliveries->getDelivery(
+                *deliveryUid, order.orderUid, order.storeUid, tenant);
+        if (readBefore && wanted) {
+            // When it cannot be read now, the create reads it before it sends.
             try {
-                const OrderDeliveryListResponse before
-                    = co_await m_repositories.orders.listDeliveriesForAnOrder(
-                        order.orderUid, order.storeUid, tenant);
-                if (!alive)
-                    co_return;
+                const OrderDeliveryListResponse listed = co_await orders->listDeliveriesForAnOrder(
+                    order.orderUid, order.storeUid, tenant);
                 QList<QString> uids;
-                for (const OrderDelivery &each : before.items)
+                for (const OrderDelivery &each : listed.items)
                     uids << each.deliveryUid;
-                m_deliveriesBeforeCreate = uids;
+                *before = uids;
             } catch (...) {
                 qDebug() << "delivery: the order's deliveries were not read:"
                          << exceptionMessage(std::current_exception());
             }
-            if (!alive)
-                co_return;
         }
-        const QList<WarehouseAccess> warehouses
-            = (co_await m_repositories.warehouses.listWarehouseAccess(
-                   order.storeUid, tenant, WarehouseAccessRoleENUM::reserve))
-                  .items;
-        if (!alive)
-            co_return;
-        const QList<DeliveryProviderWithMethod> pairs
-            = (co_await m_repositories.deliveries.listDeliveryMethodsWithProvider(tenant)).items;
-        if (!alive)
-            co_return;
-
-        // The common warehouse.
-        bool sameWarehouse = false;
-        std::optional<WarehouseInfo> common;
-        if (!delivery) {
-            const QString preferred = shared_device::store().defaultDeliveryWarehouseUid;
-            sameWarehouse = !preferred.isEmpty();
-            if (sameWarehouse)
-                common = accessEntry(warehouses, preferred);
-        } else {
-            QList<QString> uids;
-            for (const OrderItem &line : order.items) {
-                if (line.deliveryUid != delivery->deliveryUid
-                    || line.orderItemUid == delivery->shipping.freightOrderItemUid
-                    || isReservedOnPurchase(line))
-                    continue;
-                if (!uids.contains(line.warehouseUid))
-                    uids << line.warehouseUid;
-            }
-            sameWarehouse
-                = DeviceManager::instance().centralWarehouseUid().has_value() || uids.size() == 1;
-            if (!uids.isEmpty())
-                common = accessEntry(warehouses, uids.first());
-        }
-
-        // The rows.
-        QList<OrderDeliveryActionItem> rows;
-        for (const OrderItem &line : order.items) {
-            const bool preselected = (m_orderItemUid && line.orderItemUid == *m_orderItemUid)
-                || (delivery && line.deliveryUid == delivery->deliveryUid && line.isDeliverable()
-                    && line.orderItemUid != delivery->shipping.freightOrderItemUid);
-            OrderDeliveryActionItem row;
-            row.item = line;
-            row.delivery = delivery;
-            row.inputDetails.selected = preselected;
-            row.inputDetails.serialnumber = line.serialnumber;
-            row.inputDetails.warehouseInfo = preselected && sameWarehouse
-                ? common
-                : std::optional<WarehouseInfo>(WarehouseInfo::fromOrderItem(line));
-            rows << row;
-        }
-
-        // The form.
-        OrderDeliveryFormData form;
-        if (delivery) {
-            const auto pair = std::find_if(
-                pairs.begin(), pairs.end(), [&delivery](const DeliveryProviderWithMethod &p) {
-                    return p.method.deliveryProviderMethodUid
-                        == delivery->shipping.deliveryProviderMethodUid;
-                });
-            if (pair == pairs.end())
-                throw std::runtime_error("the delivery's method is not among the methods");
-            form = OrderDeliveryFormData::fromOrderDelivery(*delivery, *pair, order);
-        } else if (!order.customerAddress.isEmpty()) {
-            form = OrderDeliveryFormData::fromOrderAddress(order.customerAddress);
-        }
-        if (!delivery && pairs.size() == 1
-            && form.deliveryProviderUid != pairs.first().provider.deliveryProviderUid) {
-            form.deliveryProviderUid = pairs.first().provider.deliveryProviderUid;
-            form.deliveryProviderMethodUid = pairs.first().method.deliveryProviderMethodUid;
-        }
-        if (delivery && m_orderItemUid) {
-            for (const OrderItem &line : order.items) {
-                if (line.orderItemUid == *m_orderItemUid
-                    && line.deliveryUid != delivery->deliveryUid)
-                    form = form.clearDeliveryOptions();
-            }
-        }
-
-        next = edited();
-        next.initStatus = AsyncState<>::complete();
-        next.formData = form;
-        next.order = AsyncData<Order>::complete(order);
-        if (delivery)
-            next.delivery = AsyncData<OrderDelivery>::complete(*delivery);
-        next.deliveryProviders = AsyncData<QList<DeliveryProviderWithMethod>>::complete(pairs);
-        next.warehouses = AsyncData<QList<WarehouseAccess>>::complete(warehouses);
-        next.useSameWarehouseForSelectedItems = sameWarehouse;
-        next.warehouseInfo = common;
-        next.allItems = rows;
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
+        if (!wanted)
+            co_return opened;
+        opened.warehouses = (co_await warehouses->listWarehouseAccess(
+                                 order.storeUid, tenant, WarehouseAccessRoleENUM::reserve))
+                                .items;
+        if (!wanted)
+            co_return opened;
+        opened.pairs = (co_await deliveries->listDeliveryMethodsWithProvider(tenant)).items;
+        shapeOpenedDelivery(opened, orderItemUid);
+        co_return opened;
+    };
+    const bool done = co_await run<AsyncState<>>(
+        [this](const OrderDeliveryState &, AsyncState<> status) {
+            OrderDeliveryState next = edited();
+            next.initStatus = std::move(status);
+            return next;
+        },
+        std::move(open),
+        [](OrderDeliveryState &next, OpenedDelivery &opened) {
+            next.formData = opened.form;
+            next.order = AsyncData<Order>::complete(opened.order);
+            if (opened.delivery)
+                next.delivery = AsyncData<OrderDelivery>::complete(*opened.delivery);
+            next.deliveryProviders
+                = AsyncData<QList<DeliveryProviderWithMethod>>::complete(opened.pairs);
+            next.warehouses = AsyncData<QList<WarehouseAccess>>::complete(opened.warehouses);
+            next.useSameWarehouseForSelectedItems = opened.sameWarehouse;
+            next.warehouseInfo = opened.common;
+            next.allItems = opened.rows;
+        });
     if (!alive)
         co_return;
-    if (failure) {
-        OrderDeliveryState failed = edited();
-        failed.initStatus = AsyncState<>::failed(*failure);
-        emitState(std::move(failed));
-        co_return;
-    }
-    emitState(std::move(next));
-    if (editing) {
+    if (*before)
+        m_deliveriesBeforeCreate = **before;
+    if (done && editing) {
         startFlow(this, listTimeslotsForDeliveryProviderMethod());
         startFlow(this, listAvailableTimeslotsForDeliveryProviderMethod());
     }
@@ -405,9 +422,10 @@ QCoro::Task<> OrderDeliveryCubit::listTimeslotsForDeliveryProviderMethod(
         = providerUid.value_or(state().formData.deliveryProviderUid.value_or(QString()));
     const QString method
         = methodUid.value_or(state().formData.deliveryProviderMethodUid.value_or(QString()));
-    const quint64 serial = ++m_providerRequest;
-    if (provider.isEmpty() || method.isEmpty())
+    if (provider.isEmpty() || method.isEmpty()) {
+        m_providerRequests.overtake();
         co_return;
+    }
     auto list = [timeslots = &m_repositories.timeslots, method, provider,
                     tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
         co_return (
@@ -417,11 +435,9 @@ QCoro::Task<> OrderDeliveryCubit::listTimeslotsForDeliveryProviderMethod(
     // A later request's answer is the newer one; asked for a method the
     // form has left, the list of the current one is not this.
     co_await run<AsyncData<Timeslots>>(
-        [this, serial, provider, method](
-            const OrderDeliveryState &now, AsyncData<Timeslots> found) {
+        m_providerRequests,
+        [provider, method](const OrderDeliveryState &now, AsyncData<Timeslots> found) {
             const bool done = !found.isInProgress();
-            if (done && serial != m_providerRequest)
-                return now;
             OrderDeliveryState next = now;
             next.deliverySubmissionState = AsyncState<>::idle();
             next.deliveryDeletionState = AsyncState<>::idle();
@@ -436,8 +452,8 @@ QCoro::Task<> OrderDeliveryCubit::listTimeslotsForDeliveryProviderMethod(
 QCoro::Task<> OrderDeliveryCubit::listAvailableTimeslotsForDeliveryProviderMethod()
 {
     const std::optional<AvailableTag> tag = availableTagOf(state().formData);
-    const quint64 serial = ++m_availableRequest;
     if (!tag) {
+        m_availableRequests.overtake();
         // An answer still under way was asked for other form values.
         if (state().availableTimeslots.isInProgress()) {
             OrderDeliveryState next = edited();
@@ -456,10 +472,9 @@ QCoro::Task<> OrderDeliveryCubit::listAvailableTimeslotsForDeliveryProviderMetho
     // A later request's answer is the newer one; asked for form values
     // that have changed since, it is not the list of the current ones.
     co_await run<AsyncData<Timeslots>>(
-        [this, serial, tag](const OrderDeliveryState &now, AsyncData<Timeslots> found) {
+        m_availableRequests,
+        [tag](const OrderDeliveryState &now, AsyncData<Timeslots> found) {
             const bool done = !found.isInProgress();
-            if (done && serial != m_availableRequest)
-                return now;
             OrderDeliveryState next = now;
             next.deliverySubmissionState = AsyncState<>::idle();
             next.deliveryDeletionState = AsyncState<>::idle();

@@ -104,8 +104,8 @@ private:
     std::optional<QString> m_orderItemUid;
     bool m_submitting = false;
     // The newest request of each timeslot list: an older answer is stale.
-    quint64 m_providerRequest = 0;
-    quint64 m_availableRequest = 0;
+    LatestRequest m_providerRequests;
+    LatestRequest m_availableRequests;
     // The order as the last step of a submission left it.
     std::optional<Order> m_workingOrder;
     std::optional<QList<QString>> m_deliveriesBeforeCreate;

@@ -190,7 +190,6 @@ QCoro::Task<> OrderDeliveryOptionsLookupCubit::onFetchDeliveryOptions()
     const auto &range = state().lookupDateRange;
     if (!range || !range->start || !range->end)
         co_return;
-    const quint64 request = ++m_request;
     // What the answer is for: dropped when the period or the services moved on.
     const auto askedFor = std::tuple(*range, state().selectedServiceProducts);
     auto fetch = [orders = &m_orders, body = buildOrderDeliveryOptionsRequest(),
@@ -198,11 +197,12 @@ QCoro::Task<> OrderDeliveryOptionsLookupCubit::onFetchDeliveryOptions()
                      tenant = shared_device::tenantUid()] {
         return orders->fetchDeliveryOptions(body, orderUid, storeUid, tenant);
     };
-    const auto stillAsked = [this, request, askedFor](const OrderDeliveryOptionsLookupState &now) {
-        return request == m_request && now.lookupDateRange
+    const auto stillAsked = [askedFor](const OrderDeliveryOptionsLookupState &now) {
+        return now.lookupDateRange
             && std::tuple(*now.lookupDateRange, now.selectedServiceProducts) == askedFor;
     };
     co_await run<Options>(
+        m_requests,
         [stillAsked](const OrderDeliveryOptionsLookupState &now, Options options) {
             if (!options.isInProgress() && !stillAsked(now))
                 return now;
@@ -253,7 +253,7 @@ void OrderDeliveryOptionsLookupCubit::onDateRangeChanged(const std::optional<Dat
     const bool complete = range->start && range->end;
     if (!complete) {
         next.deliveryOptions = {};
-        ++m_request; // an answer under way is for the old period
+        m_requests.overtake(); // an answer under way is for the old period
     }
     emitState(std::move(next));
     if (complete)

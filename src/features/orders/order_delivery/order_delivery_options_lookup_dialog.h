@@ -78,7 +78,8 @@ private:
 
     OrderRepository &m_orders;
     OrderDeliveryOptionsLookupArgs m_args;
-    quint64 m_request = 0;
+    // The latest fetch of the options: an older answer is stale.
+    LatestRequest m_requests;
 };
 
 // A service tile pressed: the sale-rule notices of its product, then the toggle.

@@ -39,7 +39,6 @@ QCoro::Task<> ListTimeslotsCubit::loadTimeslotsForWeek(
 {
     if (m_frozen)
         co_return;
-    const quint64 request = ++m_request;
     auto read = [repository = &m_repository, method = deliveryProviderMethodUid,
                     provider = deliveryProviderUid, weekStart,
                     tenant = shared_device::tenantUid()]() -> QCoro::Task<TimeslotsByDay> {
@@ -70,9 +69,8 @@ QCoro::Task<> ListTimeslotsCubit::loadTimeslotsForWeek(
     };
     // A week asked for since: its answer is the one to show.
     co_await run<AsyncData<TimeslotsByDay>>(
-        [this, request, weekStart](const ListTimeslotsState &now, AsyncData<TimeslotsByDay> week) {
-            if (!week.isInProgress() && request != m_request)
-                return now;
+        m_requests,
+        [weekStart](const ListTimeslotsState &, AsyncData<TimeslotsByDay> week) {
             return ListTimeslotsState { std::move(week), weekStart };
         },
         std::move(read));

@@ -42,6 +42,7 @@ public:
 
 private:
     TimeslotRepository &m_repository;
-    quint64 m_request = 0;
+    // The latest week asked for: an older answer is stale.
+    LatestRequest m_requests;
     bool m_frozen = false;
 };

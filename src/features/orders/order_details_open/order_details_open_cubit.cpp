@@ -166,39 +166,37 @@ QCoro::Task<> OrderDetailsOpenCubit::onRefresh()
 
 QCoro::Task<> OrderDetailsOpenCubit::reload(bool showLoading)
 {
-    const auto alive = lifeGuard();
-    const int run = ++m_orderRun;
-    if (showLoading)
-        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::inProgress() });
-    const QString tenant = shared_device::tenantUid();
-    std::exception_ptr failure;
-    OrderDetailsOpenData data;
-    try {
-        auto read = m_repositories.orders.getOrder(m_orderUid, m_storeUid, tenant);
-        data.order = co_await std::move(read);
-        if (alive && run == m_orderRun && data.order.hasCustomer()) {
-            // The customer is one more part of what is shown: an order
-            // whose customer cannot be read still opens.
-            try {
-                auto customer
-                    = m_repositories.customers.getCustomer(data.order.customerUid, tenant);
-                data.customer = co_await std::move(customer);
-            } catch (...) {
-                data.customerError = exceptionMessage(std::current_exception());
-            }
+    using Data = AsyncData<OrderDetailsOpenData>;
+    auto read
+        = [orders = &m_repositories.orders, customers = &m_repositories.customers,
+              orderUid = m_orderUid, storeUid = m_storeUid, tenant = shared_device::tenantUid()](
+              StillWanted wanted) -> QCoro::Task<OrderDetailsOpenData> {
+        OrderDetailsOpenData data;
+        data.order = co_await orders->getOrder(orderUid, storeUid, tenant);
+        if (!wanted || !data.order.hasCustomer())
+            co_return data;
+        // The customer is one more part of what is shown: an order whose
+        // customer cannot be read still opens.
+        try {
+            data.customer = co_await customers->getCustomer(data.order.customerUid, tenant);
+        } catch (...) {
+            data.customerError = exceptionMessage(std::current_exception());
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive || run != m_orderRun)
-        co_return;
-    if (failure) {
-        emitChanges(
-            { .orderData = AsyncData<OrderDetailsOpenData>::failed(exceptionMessage(failure)) });
-        co_return;
-    }
-    emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete(data) });
-    startSideLoads(data.order, data.customer);
+        co_return data;
+    };
+    std::optional<OrderDetailsOpenData> loaded;
+    const bool done = co_await run<Data>(
+        m_orderLoads,
+        [showLoading](const OrderDetailsOpenState &now, Data data) {
+            // A refresh keeps the order shown until the new one is there.
+            if (!showLoading && data.isInProgress())
+                return now;
+            return now.copyWith({ .orderData = std::move(data) });
+        },
+        std::move(read),
+        [&loaded](OrderDetailsOpenState &, OrderDetailsOpenData &data) { loaded = data; });
+    if (done)
+        startSideLoads(loaded->order, loaded->customer);
 }
 
 void OrderDetailsOpenCubit::startSideLoads(Order order, std::optional<Customer> customer)
@@ -213,15 +211,13 @@ void OrderDetailsOpenCubit::startSideLoads(Order order, std::optional<Customer> 
 
 QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
 {
-    const auto alive = lifeGuard();
-    const int run = ++m_stockRun;
-    emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::inProgress() });
-    QList<ItemStockInfo> found;
-    QSet<QPair<QString, QString>> asked;
     // Stock is asked in the device's own store, also for another store's order.
-    const QString deviceStore = shared_device::store().storeUid;
-    const QString tenant = shared_device::tenantUid();
-    try {
+    auto read
+        = [stock = &m_repositories.stock, order = std::move(order),
+              deviceStore = shared_device::store().storeUid, tenant = shared_device::tenantUid()](
+              StillWanted wanted) -> QCoro::Task<QList<ItemStockInfo>> {
+        QList<ItemStockInfo> found;
+        QSet<QPair<QString, QString>> asked;
         for (const OrderItem &item : order.items) {
             if (!item.isDeliverable() || item.warehouseUid.isEmpty()
                 || item.reservationType == SalesReservationTypeENUM::purchaseorder
@@ -231,11 +227,10 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
             if (asked.contains(key))
                 continue;
             asked.insert(key);
-            auto read = m_repositories.stock.listAvailableStockForStore(
+            const StockListResponse rows = co_await stock->listAvailableStockForStore(
                 item.productUid, deviceStore, tenant, item.warehouseUid);
-            const StockListResponse rows = co_await std::move(read);
-            if (!alive || run != m_stockRun)
-                co_return;
+            if (!wanted)
+                co_return found;
             for (const Stock &row : rows.items) {
                 if (row.warehouseUid == item.warehouseUid) {
                     found << ItemStockInfo { item.warehouseUid, item.productUid,
@@ -244,21 +239,16 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
                 }
             }
         }
-    } catch (...) {
-        if (alive && run == m_stockRun)
-            emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::failed(
-                              exceptionMessage(std::current_exception())) });
-        co_return;
-    }
-    if (alive && run == m_stockRun)
-        emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::complete(found) });
+        co_return found;
+    };
+    co_await run(m_stockLoads, &OrderDetailsOpenState::Changes::stockInfo, std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
 {
     using Data = AsyncData<QList<OrderDeliveryWithDetails>>;
-    const int serial = ++m_deliveriesRun;
     if (!order.hasDeliveries()) {
+        m_deliveriesLoads.overtake();
         emitChanges({ .deliveries = Data::complete({}) });
         co_return;
     }
@@ -273,20 +263,12 @@ QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
             out << OrderDeliveryWithDetails::fromDelivery(d, providers.items);
         co_return out;
     };
-    // A later load's answer is the newer one: this one's is dropped.
-    co_await run<Data>(
-        [this, serial](const OrderDetailsOpenState &now, Data found) {
-            return serial == m_deliveriesRun ? now.copyWith({ .deliveries = std::move(found) })
-                                             : now;
-        },
-        std::move(read));
+    co_await run(m_deliveriesLoads, &OrderDetailsOpenState::Changes::deliveries, std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
 {
     using Data = AsyncData<QList<Order>>;
-    const auto alive = lifeGuard();
-    const int run = ++m_creditedRun;
     QList<OrderLinkType> links;
     for (const OrderItem &item : order.items) {
         for (const OrderLinkType &link : item.creditLinks()) {
@@ -295,48 +277,43 @@ QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
         }
     }
     if (links.isEmpty()) {
+        m_creditedLoads.overtake();
         emitChanges({ .alreadyCreditedOrders = Data::complete({}) });
         co_return;
     }
-    emitChanges({ .alreadyCreditedOrders = Data::inProgress() });
-    const QString tenant = shared_device::tenantUid();
-    // All at once: each read starts here, and is awaited in link order.
-    std::vector<QCoro::Task<std::optional<Order>>> reads;
-    for (const OrderLinkType &link : links)
-        reads.push_back(orderOrNone(&m_repositories.orders, link.orderUid, link.storeUid, tenant));
-    QList<Order> orders;
-    for (auto &read : reads) {
-        if (auto found = co_await std::move(read))
-            orders << *found;
-    }
-    if (alive && run == m_creditedRun)
-        emitChanges({ .alreadyCreditedOrders = Data::complete(orders) });
+    auto read = [orders = &m_repositories.orders, links,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Order>> {
+        // All at once: each read starts here, and is awaited in link order.
+        std::vector<QCoro::Task<std::optional<Order>>> reads;
+        for (const OrderLinkType &link : links)
+            reads.push_back(orderOrNone(orders, link.orderUid, link.storeUid, tenant));
+        QList<Order> found;
+        for (auto &read : reads) {
+            if (auto one = co_await std::move(read))
+                found << *one;
+        }
+        co_return found;
+    };
+    co_await run(
+        m_creditedLoads, &OrderDetailsOpenState::Changes::alreadyCreditedOrders, std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadNotes(Order order)
 {
-    using Data = AsyncData<QList<OrderAdditionalNote>>;
-    const int serial = ++m_notesRun;
     auto read
         = [orders = &m_repositories.orders, orderUid = order.orderUid, storeUid = order.storeUid,
               tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<OrderAdditionalNote>> {
         co_return (co_await orders->listOrderAdditionalNotes(orderUid, storeUid, tenant)).items;
     };
-    // A later load's answer is the newer one: this one's is dropped.
-    co_await run<Data>(
-        [this, serial](const OrderDetailsOpenState &now, Data notes) {
-            return serial == m_notesRun ? now.copyWith({ .additionalNotes = std::move(notes) })
-                                        : now;
-        },
-        std::move(read));
+    co_await run(m_notesLoads, &OrderDetailsOpenState::Changes::additionalNotes, std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadEhfStatus(Order order, std::optional<Customer> customer)
 {
     using Data = AsyncData<EhfInvoiceResponse>;
-    const int serial = ++m_ehfRun;
     const auto invoice = order.invoiceSettlement();
     if (!customer || !invoice || !customer->ehf.enabled) {
+        m_ehfLoads.overtake();
         emitChanges({ .ehfInvoice = Data::idle() });
         co_return;
     }
@@ -344,17 +321,12 @@ QCoro::Task<> OrderDetailsOpenCubit::loadEhfStatus(Order order, std::optional<Cu
                     storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
         return ehf->getEhfInvoiceStatus(receiptUid, storeUid, tenant);
     };
-    // A later load's answer is the newer one: this one's is dropped.
-    co_await run<Data>(
-        [this, serial](const OrderDetailsOpenState &now, Data status) {
-            return serial == m_ehfRun ? now.copyWith({ .ehfInvoice = std::move(status) }) : now;
-        },
-        std::move(read));
+    co_await run(m_ehfLoads, &OrderDetailsOpenState::Changes::ehfInvoice, std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onOrderUpdated(Order order)
 {
-    ++m_orderRun;
+    m_orderLoads.overtake();
     const auto customer = state().orderData.data ? state().orderData.data->customer : std::nullopt;
     emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ order, customer }) });
     co_await loadDeliveries(std::move(order));
@@ -374,43 +346,33 @@ QCoro::Task<> OrderDetailsOpenCubit::onOrderNoteUpdated(
               return orders->updateOrder(request, orderUid, storeUid, tenant);
           };
     co_await run(&OrderDetailsOpenState::Changes::updateOrderNoteState, std::move(update),
-        [this](OrderDetailsOpenState &next, Order &updated) {
-            // The saved order is the newest: an older reload still under way is dropped.
-            ++m_orderRun;
-            const auto customer
-                = next.orderData.data ? next.orderData.data->customer : std::nullopt;
-            next.orderData = AsyncData<OrderDetailsOpenData>::complete({ updated, customer });
-        });
+        [this](OrderDetailsOpenState &next, Order &updated) { showSavedOrder(next, updated); });
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onSettlementDueDateUpdated(
     QDateTime dueDate, QString settlementUid)
 {
-    const auto alive = lifeGuard();
-    emitChanges({ .updateSettlementState = AsyncState<>::inProgress() });
-    const QString tenant = shared_device::tenantUid();
     SettlementUpdate request;
     request.parameters = { { QStringLiteral("DUE_DATE"), dueDate.toString(Qt::ISODate) } };
-    try {
-        auto update = m_repositories.orders.updateOrderSettlement(
-            std::move(request), m_orderUid, settlementUid, m_storeUid, tenant);
-        co_await std::move(update);
-        if (!alive)
-            co_return;
-        const int run = ++m_orderRun;
-        auto read = m_repositories.orders.getOrder(m_orderUid, m_storeUid, tenant);
-        Order order = co_await std::move(read);
-        if (!alive || run != m_orderRun)
-            co_return;
-        const auto customer
-            = state().orderData.data ? state().orderData.data->customer : std::nullopt;
-        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ order, customer }),
-            .updateSettlementState = AsyncState<>::complete() });
-    } catch (...) {
-        if (alive)
-            emitChanges({ .updateSettlementState
-                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto update
+        = [orders = &m_repositories.orders, request = std::move(request), orderUid = m_orderUid,
+              settlementUid = std::move(settlementUid), storeUid = m_storeUid,
+              tenant = shared_device::tenantUid()](StillWanted wanted) -> QCoro::Task<Order> {
+        co_await orders->updateOrderSettlement(request, orderUid, settlementUid, storeUid, tenant);
+        if (!wanted)
+            co_return Order {};
+        co_return co_await orders->getOrder(orderUid, storeUid, tenant);
+    };
+    co_await run(&OrderDetailsOpenState::Changes::updateSettlementState, std::move(update),
+        [this](OrderDetailsOpenState &next, Order &updated) { showSavedOrder(next, updated); });
+}
+
+void OrderDetailsOpenCubit::showSavedOrder(OrderDetailsOpenState &next, const Order &saved)
+{
+    // The saved order is the newest: an older reload still under way is dropped.
+    m_orderLoads.overtake();
+    const auto customer = next.orderData.data ? next.orderData.data->customer : std::nullopt;
+    next.orderData = AsyncData<OrderDetailsOpenData>::complete({ saved, customer });
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onRefreshEhfStatus()
@@ -437,7 +399,7 @@ QCoro::Task<> OrderDetailsOpenCubit::onSendEhfInvoice()
     };
     co_await run(&OrderDetailsOpenState::Changes::sendEhfInvoiceState, std::move(send),
         [this](OrderDetailsOpenState &next, EhfInvoiceResponse &answer) {
-            ++m_ehfRun;
+            m_ehfLoads.overtake();
             next.ehfInvoice = AsyncData<EhfInvoiceResponse>::complete(answer);
             if (!answer.statusOk)
                 next.sendEhfInvoiceState = AsyncState<>::failed(QString());

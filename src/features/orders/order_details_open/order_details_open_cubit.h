@@ -117,6 +117,7 @@ private:
     QCoro::Task<> loadCreditedOrders(Order order);
     QCoro::Task<> loadNotes(Order order);
     QCoro::Task<> loadEhfStatus(Order order, std::optional<Customer> customer);
+    void showSavedOrder(OrderDetailsOpenState &next, const Order &saved);
     void emitChanges(OrderDetailsOpenState::Changes changes)
     {
         emitState(state().copyWith(std::move(changes)));
@@ -125,11 +126,11 @@ private:
     QString m_orderUid;
     QString m_storeUid;
     OrderRepositories m_repositories;
-    // One run number per field that a load sets.
-    int m_orderRun = 0;
-    int m_stockRun = 0;
-    int m_deliveriesRun = 0;
-    int m_creditedRun = 0;
-    int m_notesRun = 0;
-    int m_ehfRun = 0;
+    // Per field that a load sets: the latest load's answer is the one shown.
+    LatestRequest m_orderLoads;
+    LatestRequest m_stockLoads;
+    LatestRequest m_deliveriesLoads;
+    LatestRequest m_creditedLoads;
+    LatestRequest m_notesLoads;
+    LatestRequest m_ehfLoads;
 };

@@ -137,23 +137,13 @@ QWidget *tableHeader(Dialog::Context &context)
     columns->add(caption(t().fromWarehouse()), kWarehouse);
     columns->add(caption(t().serialnumber()), kSerialnumber);
     columns->add(caption(t().price()), kPrice);
-    auto *header = new GlobalListHeaderWidget({
-        .checkbox = true,
-        .columns = columns,
-        .onSelectAll =
-            [cubit = QPointer<HandlingCubit>(context.cubit)] {
-                if (cubit)
-                    startFlow(cubit, cubit->onItemSelectionToggledAll());
-            },
-        .selectAllValue = context.cubit->state().isAllSelected(),
-    });
+    auto *header = saleOrderRowsHeader(context.cubit, columns);
     header->setObjectName(QStringLiteral("orderHandlingHeader"));
     auto all = std::make_shared<bool>(context.cubit->state().isAllSelected());
     QObject::connect(context.cubit, &CubitBase::stateChanged, header,
-        [header, all, cubit = context.cubit,
+        [all, cubit = context.cubit,
             manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
             const bool now = cubit->state().isAllSelected();
-            header->setSelectAllValue(now);
             if (now == *all || !manager)
                 return;
             *all = now;

@@ -64,7 +64,9 @@ private:
     std::unique_ptr<PaymentTimer> m_timer;
     int m_pollCount = 0;
     bool m_reading = false;
-    quint64 m_series = 0; // each ask starts a new series; older reads are dropped
+    // Each ask starts a new series and older reads are dropped; by hand, as
+    // the ask, the read and the polling after it are one course.
+    quint64 m_series = 0;
 };
 
 class CustomerConsentDialog : public GlobalDialog {

@@ -303,7 +303,6 @@ QCoro::Task<> PaymentInputCubit::onPaymentParameterChanged(
 
 QCoro::Task<> PaymentInputCubit::getGiftcard(QString number)
 {
-    const quint64 lookup = ++m_lookups;
     const OrderPaymentMethod method = state().paymentMethod;
     const std::optional<QString> cvc = state().giftcardCvcInputValue();
     // Any failure of the lookup is "not found".
@@ -321,6 +320,7 @@ QCoro::Task<> PaymentInputCubit::getGiftcard(QString number)
         co_return std::nullopt;
     };
     co_await run<AsyncState<>>(
+        m_lookups,
         [](const PaymentInputState &now, AsyncState<> looking) {
             PaymentInputState next = now;
             if (looking.isInProgress())
@@ -328,10 +328,7 @@ QCoro::Task<> PaymentInputCubit::getGiftcard(QString number)
             return next;
         },
         std::move(find),
-        [this, lookup, method](PaymentInputState &next, std::optional<GiftcardDetails> &found) {
-            // A later lookup or clearing owns the state now.
-            if (lookup != m_lookups)
-                return;
+        [method](PaymentInputState &next, std::optional<GiftcardDetails> &found) {
             if (!found) {
                 next.giftcardDetails = AsyncData<GiftcardDetails>::failed(method.isStoreCredit()
                         ? t().paymentParamInputStoreCreditNotFoundValidationErrorText()
@@ -349,7 +346,7 @@ QCoro::Task<> PaymentInputCubit::getGiftcard(QString number)
 
 void PaymentInputCubit::clearGiftcardDetails()
 {
-    ++m_lookups;
+    m_lookups.overtake();
     PaymentInputState next = state();
     next.giftcardDetails = AsyncData<GiftcardDetails>::idle();
     next.amountToSettle = next.remainingAmountToSettle();

@@ -107,5 +107,6 @@ private:
 
     PaymentSessionRepository &m_session;
     PaymentInputRepositories m_repositories;
-    quint64 m_lookups = 0; // every lookup and every clearing takes the next number
+    // A later lookup or a clearing owns the gift card's details.
+    LatestRequest m_lookups;
 };

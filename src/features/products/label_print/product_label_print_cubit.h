@@ -153,5 +153,6 @@ private:
     LabelPrintRepositories m_repositories;
     std::optional<QList<LabelPrintProduct>> m_products;
     std::optional<QList<QString>> m_productUids;
+    // By hand: no progress shows, and a failed read keeps the printer chosen.
     int m_printerGeneration = 0;
 };

@@ -8,6 +8,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/create_outcome.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/focus/form_helpers.h"
@@ -108,19 +109,10 @@ PricelistCreateDialog::PricelistCreateDialog(PriceRepository &prices, QWidget *p
     setAccessibleName(t().pricelistCreateDialogTitle());
     render();
     connect(m_cubit, &CubitBase::stateChanged, this, [this] {
-        const auto &now = m_cubit->state().createPricelistState;
-        const auto &before = m_cubit->previousState().createPricelistState;
-        if (now != before) {
-            auto &overlay = GlobalLoadingOverlayWidget::of(this);
-            now.isInProgress() ? overlay.show() : overlay.hide();
-            if (now.isError())
-                GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
-            if (now.isComplete() && now.data) {
-                GlobalBanner::showSuccessBanner(t().pricelistCreatedSuccessBannerText());
-                closeWith(*now.data);
-                return;
-            }
-        }
+        if (showCreateOutcome(*this, m_cubit->state().createPricelistState,
+                m_cubit->previousState().createPricelistState,
+                t().pricelistCreatedSuccessBannerText()))
+            return;
         render();
     });
 }

@@ -17,7 +17,7 @@
 // sale_cubit_purchase_orders.cpp; sale_cubit.cpp holds what they share.
 
 #include "data/support/cubit/cubit.h"
-#include "features/sale/sale_cubit/operation_queue.h"
+#include "data/support/cubit/operation_queue.h"
 #include "features/sale/sale_cubit/purchase_order_links.h"
 #include "features/sale/sale_cubit/sale_state.h"
 #include "features/shared/address/address_form_data.h"
@@ -195,7 +195,9 @@ private:
     // of the failure. True when the body ran to its end and the holder
     // still lives. queued() takes a body of any task type, so a step that
     // answers bool for the operations chaining it runs in a turn of its own
-    // as it is; its answer is dropped there.
+    // as it is; its answer is dropped there. Not run(m_queue, ...): a sale
+    // operation's outcome is a change of several fields, its failure text is
+    // masked and a lost answer reads the order again, none of which is a field.
     template <class Fn> QCoro::Task<bool> queued(Fn body, SaleOperationReport report = {})
     {
         if constexpr (std::is_same_v<std::invoke_result_t<Fn &>, QCoro::Task<>>)

@@ -83,5 +83,6 @@ private:
     VivoDudu m_user;
     std::unique_ptr<NavBarRefreshTimer> m_timer;
     NavBarRefreshTimerFactory m_timers;
+    // By hand: the counts stay while refreshed, and going offline drops the answer.
     quint64 m_latestRefresh = 0;
 };

@@ -38,7 +38,6 @@ void QuickSaleCategoryCubit::onGoBack()
 
 QCoro::Task<> QuickSaleCategoryCubit::getCategory(QString categoryUid)
 {
-    const quint64 mine = ++m_latestLoad;
     const QString storeUid = DeviceManager::instance().storeUid();
     QString tenantUid = UserManager::instance().user().tenantUid;
     if (tenantUid.isEmpty())
@@ -51,9 +50,8 @@ QCoro::Task<> QuickSaleCategoryCubit::getCategory(QString categoryUid)
     };
     // A newer load started meanwhile: its answer counts, this one is dropped.
     co_await run<AsyncData<Category>>(
-        [this, mine](const QuickSaleCategoryState &now, AsyncData<Category> category) {
-            if (mine != m_latestLoad)
-                return now;
+        m_latestLoads,
+        [](const QuickSaleCategoryState &, AsyncData<Category> category) {
             return QuickSaleCategoryState { .category = std::move(category) };
         },
         std::move(fetch));

@@ -39,5 +39,5 @@ private:
 
     CategoryRepository &m_repository;
     QString m_root;
-    quint64 m_latestLoad = 0;
+    LatestRequest m_latestLoads;
 };

@@ -46,10 +46,10 @@ QString ServiceOrderImagesCubit::assetNameOf(const QString &path)
 QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
 {
     using Images = AsyncData<QList<ServiceOrderImageModel>>;
-    const int load = ++m_load;
     m_latest = serviceOrder;
     const QList<ServiceOrderAsset> assets = serviceOrder.imageAssets();
     if (assets.isEmpty()) {
+        m_loads.overtake();
         emitState(state().copyWith({ .images = Images::complete({}) }));
         co_return;
     }
@@ -65,13 +65,7 @@ QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
         co_return images;
     };
     // The outcome of a load that a later one overtook is dropped.
-    co_await run<Images>(
-        [this, load](const ServiceOrderImagesState &now, Images images) {
-            if (!images.isInProgress() && load != m_load)
-                return now;
-            return now.copyWith({ .images = std::move(images) });
-        },
-        std::move(download));
+    co_await run(m_loads, &ServiceOrderImagesState::Changes::images, std::move(download));
 }
 
 QCoro::Task<> ServiceOrderImagesCubit::onRetryImages()

@@ -85,7 +85,7 @@ public:
     // no longer shows its result.
     void presentState(ServiceOrderImagesState state)
     {
-        ++m_load;
+        m_loads.overtake();
         emitState(std::move(state));
     }
 
@@ -106,6 +106,6 @@ private:
     QHash<QString, QString> m_emptyAssets;
     // The order as last read; the state keeps the one the dialog opened with.
     ServiceOrder m_latest;
-    // Each load gets a number; only the latest may show its result.
-    int m_load = 0;
+    // Only the latest load may show its result.
+    LatestRequest m_loads;
 };

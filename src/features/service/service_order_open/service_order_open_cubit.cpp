@@ -7,6 +7,7 @@
 #include "data/repository/rma_order_repository.h"
 #include "data/repository/service_repository.h"
 #include "data/repository/store_repository.h"
+#include "data/support/cubit/steps_in_order.h"
 #include "data/support/files/file_download.h"
 #include "data/support/flows/start_flow.h"
 #include "l10n/formatting.h"
@@ -111,40 +112,22 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchData(bool emitInProgress)
 {
     const auto alive = lifeGuard();
     const auto order = co_await fetchServiceOrder(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchServiceHoursEntries(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchServiceHoursSalesOrderRefs(emitInProgress);
+    const bool on = co_await stepsInOrder(
+        alive, [this, emitInProgress] { return fetchServiceHoursEntries(emitInProgress); },
+        [this, emitInProgress] { return fetchServiceHoursSalesOrderRefs(emitInProgress); });
     // The rest is read around the order: without one there is nothing to read.
-    if (!alive || !order)
+    if (!on || !order)
         co_return;
-    co_await fetchServiceItemSalesOrderRefs(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchOrderItem(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchStore(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchServiceTypeStatuses(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchServiceEvents(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchCustomer(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchOrder(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchRMAOrder(emitInProgress);
-    if (!alive)
-        co_return;
-    co_await fetchPurchaseOrder();
+    co_await stepsInOrder(
+        alive, [this, emitInProgress] { return fetchServiceItemSalesOrderRefs(emitInProgress); },
+        [this, emitInProgress] { return fetchOrderItem(emitInProgress); },
+        [this, emitInProgress] { return fetchStore(emitInProgress); },
+        [this, emitInProgress] { return fetchServiceTypeStatuses(emitInProgress); },
+        [this, emitInProgress] { return fetchServiceEvents(emitInProgress); },
+        [this, emitInProgress] { return fetchCustomer(emitInProgress); },
+        [this, emitInProgress] { return fetchOrder(emitInProgress); },
+        [this, emitInProgress] { return fetchRMAOrder(emitInProgress); },
+        [this] { return fetchPurchaseOrder(); });
 }
 
 QCoro::Task<std::optional<ServiceOrder>> ServiceOrderOpenCubit::fetchServiceOrder(

@@ -9,6 +9,8 @@
 //   args.listBuilder = saleOrderRows<CreditCubit>(tableHeader, rowBody);
 
 #include "data/models/orders/order_model.h"
+#include "data/support/flows/start_flow.h"
+#include "features/paging/global_list_item.h"
 #include "features/shared/items_action/global_items_action_dialog.h"
 
 #include <QPointer>
@@ -38,6 +40,26 @@ QWidget *saleOrderTopArea(typename GlobalItemsActionDialog<CubitT>::Context &con
                           manager->onNoneFocused();
                   },
           } });
+}
+
+// The header of the table: the column titles over a box that marks every
+// row or none, checked while all are marked.
+template <class CubitT>
+GlobalListHeaderWidget *saleOrderRowsHeader(CubitT *cubit, ListBodyColumns *columns)
+{
+    auto *header = new GlobalListHeaderWidget({
+        .checkbox = true,
+        .columns = columns,
+        .onSelectAll =
+            [cubit = QPointer<CubitT>(cubit)] {
+                if (cubit)
+                    startFlow(cubit, cubit->onItemSelectionToggledAll());
+            },
+        .selectAllValue = cubit->state().isAllSelected(),
+    });
+    QObject::connect(cubit, &CubitBase::stateChanged, header,
+        [header, cubit] { header->setSelectAllValue(cubit->state().isAllSelected()); });
+    return header;
 }
 
 // The list builder of a table whose rows are order lines.

@@ -68,6 +68,7 @@ private:
     WarehouseRepository &m_repository;
     SerialnumberItem m_item;
     QHash<int, int> m_rowChecks; // entry index -> the newest check's number
+    // Not a LatestRequest: a check is overtaken per row, or by a change of the list.
     int m_checks = 0;
     int m_listVersion = 0; // grows with every removal, which moves the indexes
 };

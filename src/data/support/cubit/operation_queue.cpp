@@ -1,4 +1,4 @@
-#include "features/sale/sale_cubit/operation_queue.h"
+#include "data/support/cubit/operation_queue.h"
 
 #include <QCoreApplication>
 #include <QTimer>

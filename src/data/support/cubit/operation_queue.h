@@ -6,6 +6,10 @@
 // another is in flight reads the state the first one left, and a slow
 // answer can never put an older order back over a newer one.
 //
+// A holder's operation takes its turn through run(queue, ...) (cubit.h);
+// one whose outcome is not a single field of the state holds the turn by
+// hand:
+//
 //   QCoro::Task<> Holder::onChange() {
 //       const auto alive = lifeGuard();
 //       const auto turn = co_await m_queue.enter();
