@@ -300,6 +300,7 @@ Reply changeStatus(TillDemoState &state, DemoTill &till, const Request &request)
         report.cashDetailsAtOpen = details.value_or(QList<wire::CashDetailSchema>());
         report.status = wire::TillStatusENUM::open;
         till.reports << report;
+        state.tillOpenedHere = true;
         return recordReply(report);
     }
 

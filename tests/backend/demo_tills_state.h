@@ -43,6 +43,10 @@ struct TillDemoState {
     // False once the device's till link was removed at the backend: the
     // device's own status routes answer "ErrTillNotFound".
     bool deviceTillLinked = true;
+    // True once a till was opened through this stand-in: from then on cash
+    // on a till that is not open is refused. Fixtures that pay on the seeded
+    // (closed) front till without opening it keep working.
+    bool tillOpenedHere = false;
     // The orders the stand-in holds (its order book's, filled in where both
     // are registered): the reports of its own day are made from them.
     std::function<QList<wire::OrderResponseSchema>()> orders;
