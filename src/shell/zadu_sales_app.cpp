@@ -275,12 +275,26 @@ void ZaduSalesApp::pushRouteRemovingAll(const QString &name)
         if (!widget || widget == this || !widget->isWindow() || !widget->isVisible()
             || widget->windowModality() == Qt::NonModal)
             continue;
+        // A closed dialog held the keyboard. Without a window manager (a
+        // kiosk session) nothing hands it back to this window when the
+        // dialog goes, and the new route's field would take no key until
+        // clicked.
+        connect(widget, &QObject::destroyed, this, &ZaduSalesApp::takeTheKeysIfNoWindowHasThem,
+            Qt::QueuedConnection);
         if (auto *dialog = qobject_cast<GlobalDialog *>(widget.data()))
             dialog->closeWithoutResult();
         else
             widget->close();
     }
     replaceRoute(name);
+    takeTheKeysIfNoWindowHasThem();
+}
+
+void ZaduSalesApp::takeTheKeysIfNoWindowHasThem()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (isVisible() && (!active || !active->isVisible()))
+        activateWindow();
 }
 
 void ZaduSalesApp::onAuthChanged()

@@ -75,6 +75,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The window takes the keyboard when no shown window holds it.
+    void takeTheKeysIfNoWindowHasThem();
     void onAuthChanged();
     void onLogOutChanged();
     void setVisibleToUser(bool visible);

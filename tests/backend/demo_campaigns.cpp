@@ -38,8 +38,8 @@ struct CatalogueNames {
         CatalogueNames out;
         // A campaign takes in any product the product search offers: those
         // of the product card, the sale and purchasing as well.
-        for (const char *fixture :
-            { "demo_catalogue", "demo_product_card", "demo_sale_products", "demo_purchase_products" }) {
+        for (const char *fixture : { "demo_catalogue", "demo_product_card", "demo_sale_products",
+                 "demo_purchase_products" }) {
             const QJsonObject products
                 = QJsonDocument::fromJson(Backend::fixture(QString::fromLatin1(fixture))).object();
             for (const auto &v : products.value(u"products").toArray()) {
@@ -47,7 +47,8 @@ struct CatalogueNames {
                 const QString uid = o.value(u"productUid").toString();
                 if (!uid.isEmpty() && !out.products.contains(uid))
                     out.products.insert(uid,
-                        { uid, o.value(u"name").toString(), o.value(u"sku").toVariant().toString() });
+                        { uid, o.value(u"name").toString(),
+                            o.value(u"sku").toVariant().toString() });
             }
         }
         const QJsonObject root

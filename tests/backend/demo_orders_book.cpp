@@ -1316,6 +1316,15 @@ void OrderBook::receiptTheSettledLines(wire::OrderResponseSchema &order)
         if (!item.orderReceiptUid.isEmpty())
             continue;
         item.orderReceiptUid = receipt.orderReceiptUid;
+        // A line handed over at the till ("deliver now": from a warehouse,
+        // reserved nowhere, on no delivery) leaves the store with its
+        // payment, whatever the warehouse held; otherwise a paid sale would
+        // read as delivering nothing.
+        const bool handedOverNow = item.productType == wire::ProductTypeENUM::stock
+            && item.quantityOrdered > 0 && item.quantityDelivered == 0 && item.deliveryUid.isEmpty()
+            && item.reservationType == wire::SalesReservationTypeENUM::none;
+        if (handedOverNow)
+            item.quantityDelivered = item.quantityOrdered;
         receipt.items << item;
         receipt.grandTotal += item.totalPrice;
     }

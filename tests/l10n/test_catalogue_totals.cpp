@@ -55,9 +55,9 @@ private Q_SLOTS:
 
 void TestCatalogueTotals::keyCounts()
 {
-    QCOMPARE(AppLocalizations::getterCount, 1491);
-    QCOMPARE(AppLocalizations::methodCount, 164);
-    QCOMPARE(AppLocalizations::keyCount, 1655);
+    QCOMPARE(AppLocalizations::getterCount, 1492);
+    QCOMPARE(AppLocalizations::methodCount, 166);
+    QCOMPARE(AppLocalizations::keyCount, 1658);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -65,7 +65,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1655));
+    QCOMPARE(names.size(), qsizetype(1658));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()

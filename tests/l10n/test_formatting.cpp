@@ -112,7 +112,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("de: the subject first, a noun") << "de" << QStringLiteral("Wareneingang schließen?");
+        QTest::newRow("de: the subject first, a noun")
+            << "de" << QStringLiteral("Wareneingang schließen?");
         QTest::newRow("nb: the subject inside") << "nb" << QStringLiteral("Lukk varemottak?");
         QTest::newRow("fi") << "fi" << QStringLiteral("Suljetaanko vastaanotto?");
     }

@@ -203,9 +203,9 @@ const TextDomain &purchasingTexts()
 {
     static const TextDomain domain {
         "purchasing",
-        98,
-        78,
-        20,
+        101,
+        79,
+        22,
         {},
         {},
         purchasingQuotedTexts,

@@ -15,8 +15,7 @@ private Q_SLOTS:
         const QString root = QStringLiteral(PROJECT_SOURCE_DIR);
         const QStringList uncalled = uncalled::find(root, { root + u"/src"_qs },
             { root + u"/tests"_qs, root + u"/tools"_qs, root + u"/bench"_qs });
-        QVERIFY2(uncalled.isEmpty(),
-            qPrintable(u"called by nothing:\n"_qs + uncalled.join(u'\n')));
+        QVERIFY2(uncalled.isEmpty(), qPrintable(u"called by nothing:\n"_qs + uncalled.join(u'\n')));
     }
 
     // The scan on a planted file: what it must find, and the kinds of
@@ -26,8 +25,8 @@ private Q_SLOTS:
     {
         const QString base = QStringLiteral(TEST_SOURCE_DIR "/fixtures/uncalled");
         QCOMPARE(uncalled::find(base, { base + u"/src"_qs }, { base + u"/tests"_qs }, true),
-            QStringList({ u"src/planted.h:13 neverCalled"_qs,
-                u"src/planted.h:20 freeAndUncalled"_qs }));
+            QStringList(
+                { u"src/planted.h:13 neverCalled"_qs, u"src/planted.h:20 freeAndUncalled"_qs }));
     }
 };
 

@@ -23,8 +23,14 @@ struct Site {
     int line = 0;
 };
 
-inline bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-inline bool isIdent(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+inline bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+inline bool isIdent(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // A quote that opens a literal, not a digit separator (1'000).
 inline bool opensLiteral(const QString &text, qsizetype i)
@@ -98,11 +104,11 @@ inline void countIdentifiers(const QString &text, QHash<QString, int> &counts)
 
 inline bool isWordNotAFunction(const QString &name)
 {
-    static const QSet<QString> words { u"if"_qs, u"for"_qs, u"while"_qs, u"switch"_qs,
-        u"return"_qs, u"sizeof"_qs, u"alignof"_qs, u"alignas"_qs, u"decltype"_qs,
-        u"noexcept"_qs, u"requires"_qs, u"static_assert"_qs, u"void"_qs, u"bool"_qs, u"int"_qs,
-        u"operator"_qs, u"catch"_qs, u"co_await"_qs, u"co_return"_qs, u"throw"_qs,
-        u"explicit"_qs, u"__attribute__"_qs, u"delete"_qs, u"new"_qs };
+    static const QSet<QString> words { u"if"_qs, u"for"_qs, u"while"_qs, u"switch"_qs, u"return"_qs,
+        u"sizeof"_qs, u"alignof"_qs, u"alignas"_qs, u"decltype"_qs, u"noexcept"_qs, u"requires"_qs,
+        u"static_assert"_qs, u"void"_qs, u"bool"_qs, u"int"_qs, u"operator"_qs, u"catch"_qs,
+        u"co_await"_qs, u"co_return"_qs, u"throw"_qs, u"explicit"_qs, u"__attribute__"_qs,
+        u"delete"_qs, u"new"_qs };
     if (words.contains(name))
         return true;
     // Macros (Q_OBJECT, Q_PROPERTY(...), WIRE_DEFINE_RECORD(...)) are all capitals.
@@ -127,8 +133,7 @@ inline void readStatement(const QString &statement, const QString &enclosingClas
     const qsizetype paren = s.indexOf(u'(');
     if (paren <= 0)
         return;
-    if (s.startsWith(u"typedef "_qs) || s.startsWith(u"using "_qs)
-        || s.contains(u"friend "_qs))
+    if (s.startsWith(u"typedef "_qs) || s.startsWith(u"using "_qs) || s.contains(u"friend "_qs))
         return;
     const qsizetype assign = s.indexOf(u'=');
     if (assign >= 0 && assign < paren)

@@ -30,9 +30,12 @@
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
+#include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "painted_list.h"
 #include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_cubit.h"
+#include "shell/inactivity/auto_logout_cubit.h"
 #include "shell/login/login_page.h"
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
@@ -51,8 +54,9 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/touch/global_wrap_item.h"
-#include "ui/widgets/kit_pressable.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_popover.h"
+#include "ui/widgets/kit_pressable.h"
 #include "wait_until.h"
 
 #include <QAbstractButton>
@@ -127,6 +131,15 @@ KitPressable *buttonNamed(QWidget *within, const QString &name)
     for (auto *button : within->findChildren<KitPressable *>())
         if (button->accessibleName() == name && button->isVisible())
             return button;
+    return nullptr;
+}
+
+// The row menu shown over the window, or null.
+GlobalPopover *shownPopover(QWidget *window)
+{
+    for (auto *each : window->findChildren<GlobalPopover *>())
+        if (each->isVisible() && !each->isDismissed())
+            return each;
     return nullptr;
 }
 
@@ -351,14 +364,15 @@ private Q_SLOTS:
             for (const QChar digit : code)
                 press(Qt::Key(digit.toLatin1()));
             press(Qt::Key_Return);
-            QTRY_VERIFY2(sale->state().hasOpenOrder()
-                    && sale->state().openOrder()->items.size() == lines,
+            QTRY_VERIFY2(
+                sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == lines,
                 qPrintable(code));
         };
         scanned(QStringLiteral("7080000020010"), 1);
 
         KitPressable *remove = nullptr;
-        QTRY_VERIFY((remove = buttonNamed(touch->orderPanel(), t().delete_())) && remove->isEnabled());
+        QTRY_VERIFY(
+            (remove = buttonNamed(touch->orderPanel(), t().delete_())) && remove->isEnabled());
         QTest::mouseClick(remove, Qt::LeftButton);
         QWidget *question = nullptr;
         QTRY_VERIFY((question = QApplication::activeModalWidget()) && question->isVisible());
@@ -759,6 +773,106 @@ private Q_SLOTS:
         // Back where the entry was chosen: the menu dialog keeps the keys.
         QTRY_COMPARE(QApplication::activeWindow(),
             fromTheDialog ? static_cast<QWidget *>(AppMainMenuDialog::current()) : window.get());
+    }
+
+    // A customer order shown from its row's menu and closed by Esc: the keys
+    // are back on the row they left, so Return on it opens its menu again
+    // (it did nothing), beside the row, and the order shows once more.
+    void theCustomerOrderRowTakesTheKeysBackAfterItsOrderIsShown()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        chooseInMenu(menuPage->menu(), t().customerOrders());
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleWindowNamed(QStringLiteral("customerOrdersDialog"))));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog)) && painted::rowCount(list) >= 1);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        press(Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        for (int round = 0; round < 2; ++round) {
+            const QString where = u"round "_qs + QString::number(round);
+            QVERIFY2(QApplication::focusWidget() == list, qPrintable(where));
+            QCOMPARE(list->currentIndex().row(), 0);
+            press(Qt::Key_Return);
+            GlobalPopover *menu = nullptr;
+            QTRY_VERIFY2((menu = shownPopover(dialog)), qPrintable(where));
+            const QRect drawn = painted::rowRect(list, 0);
+            const QPoint rowTop = list->viewport()->mapTo(menu->parentWidget(), drawn.topLeft());
+            QVERIFY2(menu->geometry().bottom() >= rowTop.y() - 16
+                    && menu->geometry().top() <= rowTop.y() + drawn.height() + 16,
+                qPrintable(where));
+            // Down through the menu to its entry, as the user does.
+            for (int i = 0; i < 4 && QApplication::focusWidget()
+                 && QApplication::focusWidget()->accessibleName() != t().showOrderButton();
+                 ++i)
+                press(Qt::Key_Down);
+            QVERIFY2(QApplication::focusWidget()
+                    && QApplication::focusWidget()->accessibleName() == t().showOrderButton(),
+                qPrintable(where));
+            press(Qt::Key_Return);
+            QWidget *details = nullptr;
+            QTRY_VERIFY2((details = visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog"))),
+                qPrintable(where));
+            QTRY_COMPARE(QApplication::activeWindow(), details);
+            press(Qt::Key_Escape);
+            QTRY_VERIFY2(
+                !visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog")), qPrintable(where));
+            QVERIFY(dialog->isVisible());
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QTRY_VERIFY2(QApplication::focusWidget() == list, qPrintable(where));
+        }
+    }
+
+    // The inactivity sign-out over the campaigns page, or over a campaign
+    // opened from it: its warning, then its end, both counted on the
+    // application clock. The sign-in page's user field takes the keys typed
+    // next with no click and no activation by hand (they went nowhere until
+    // the field was clicked).
+    void theSignInFieldTakesTheKeysAfterTheInactivitySignOut_data()
+    {
+        QTest::addColumn<bool>("campaignOpen");
+        QTest::newRow("the page") << false;
+        QTest::newRow("a campaign open over it") << true;
+    }
+    void theSignInFieldTakesTheKeysAfterTheInactivitySignOut()
+    {
+        QFETCH(bool, campaignOpen);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        chooseInMenu(menuPage->menu(), t().campaigns());
+        verifyShown({ AppPageENUM::campaigns, t().campaigns() });
+        if (campaignOpen) {
+            PagedRowsView *rows = nullptr;
+            QTRY_VERIFY((rows = painted::listIn(window.get())) && painted::rowCount(rows) >= 1);
+            activate(window.get());
+            painted::pressKeyOnRow(rows, 0, Qt::Key_Return);
+            QTRY_VERIFY(visibleDialog());
+        }
+        AutoLogoutCubit *count = window->session().autoLogout;
+        QVERIFY(count);
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        ScopedFixedClock clock(start);
+        count->setDurationSource([] { return qint64(15); });
+        count->onResetTimer();
+        clock.set(start.addSecs(15 - AutoLogoutCubit::kWarningLead));
+        count->tick();
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::warning);
+        clock.set(start.addSecs(15));
+        count->tick();
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        auto *page = qobject_cast<LoginPage *>(window->currentPage());
+        QVERIFY(page);
+        QTRY_VERIFY(page->form()->userForm());
+        GlobalTextFieldWidget *field = page->form()->userForm()->userCodeField();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field->editor()));
+        for (const QChar c : QStringLiteral("1001"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(field->text(), QStringLiteral("1001"));
     }
 
     // An entry's dialog opens over the main window with the menu dialog left

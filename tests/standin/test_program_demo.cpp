@@ -534,6 +534,51 @@ private Q_SLOTS:
             receiptUid);
     }
 
+    // What a paid sale's line did to stock: one handed over at the till
+    // ("deliver now" sends no reservation and the warehouse) is delivered
+    // with the payment, one reserved for later stays reserved and
+    // undelivered, and a service has nothing to deliver. The handed-over
+    // line read "no delivery" in the order's details, delivered and
+    // reserved both 0.
+    void aPaidLineIsDeliveredOrReservedAsItWasSold_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("reservation");
+        QTest::addColumn<qint64>("delivered");
+        QTest::addColumn<qint64>("reserved");
+        const QString helmet = QStringLiteral("demo-product-hjelm");
+        QTest::newRow("deliver now")
+            << helmet << QStringLiteral("NONE") << qint64(200) << qint64(0);
+        QTest::newRow("reserved for later")
+            << helmet << QStringLiteral("WAREHOUSE") << qint64(0) << qint64(200);
+        QTest::newRow("a service") << QStringLiteral("demo-product-montering")
+                                   << QStringLiteral("NONE") << qint64(0) << qint64(0);
+    }
+    void aPaidLineIsDeliveredOrReservedAsItWasSold()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, reservation);
+        QFETCH(qint64, delivered);
+        QFETCH(qint64, reserved);
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        demo.addLine(orderUid,
+            { { QStringLiteral("productUid"), product }, { QStringLiteral("quantityOrdered"), 200 },
+                { QStringLiteral("itemPrice"), 49900.0 },
+                { QStringLiteral("warehouseUid"), QStringLiteral("demo-warehouse") },
+                { QStringLiteral("reservationType"), reservation } });
+        const QJsonObject open = demo.order(orderUid).value(u"items").toArray().at(0).toObject();
+        QCOMPARE(amountAt(open, QStringLiteral("quantityDelivered")), qint64(0));
+        QCOMPARE(demo.pay(orderUid, QStringLiteral("demo-payment-cash"), 100000).status, 200);
+        const QJsonObject paid = demo.order(orderUid);
+        QCOMPARE(paid.value(u"settleState").toString(), QStringLiteral("COMPLETE"));
+        const QJsonObject line = paid.value(u"items").toArray().at(0).toObject();
+        QVERIFY(!line.value(u"orderReceiptUid").toString().isEmpty());
+        QCOMPARE(amountAt(line, QStringLiteral("quantityDelivered")), delivered);
+        QCOMPARE(amountAt(line, QStringLiteral("quantityReserved")), reserved);
+    }
+
     // Lines marked for a payment of their own go on a receipt, whose
     // ticket shows what is paid on it: nothing before its first payment,
     // then the payment, with the rest of what the lines cost after their

@@ -5,7 +5,6 @@
 #include "data/support/money/price.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/list_search_page_layout.h"
-#include "features/products/search/filters/product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/reports/report_links.h"
 #include "features/reports/reports_date_range_form_widget.h"
@@ -33,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 void ReportLinks::forEachSlot(const ScreenSlotVisitor &visit) const
@@ -182,60 +180,10 @@ QList<TransactionTypeENUM> offeredTransactionTypes()
         T::setStock, T::adjustStock, T::adjustCost, T::rmaOrder };
 }
 
-QCoro::Task<std::optional<Product>> searchProduct(
-    QPointer<QWidget> context, ProductRepository *products);
-
-QCoro::Task<> pickVariant(QPointer<QWidget> context, Product product, ProductRepository *products)
-{
-    if (!context)
-        co_return;
-    ProductSearchDialogOptions options;
-    options.dialogWidth = 1000;
-    if (const QScreen *screen = context->screen())
-        options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
-    auto search = openProductSearchDialog(
-        context, *products,
-        ProductSearchFilter::orderSearchFilterVariants(product.variantProductUids),
-        [](QWidget *variantContext, const Product &variant, std::function<void()>) {
-            QPointer<QWidget> where(variantContext);
-            return QList { GlobalListItemAction::select([where, variant] {
-                if (where)
-                    closeProductPicker(where, variant);
-            }) };
-        },
-        t().selectVariant(), options);
-    const auto variant = co_await std::move(search);
-    if (variant && context)
-        closeProductPicker(context, *variant);
-}
-
-// The plain product search, then the variants of a product that has them.
-QCoro::Task<std::optional<Product>> searchProduct(
-    QPointer<QWidget> context, ProductRepository *products)
-{
-    if (!context || !products)
-        co_return std::nullopt;
-    auto search = openProductSearchDialog(
-        context, *products, ProductSearchFilter::orderSearchFilter(),
-        [products](QWidget *pickerContext, const Product &product, std::function<void()>) {
-            QPointer<QWidget> where(pickerContext);
-            return QList { GlobalListItemAction::select([where, product, products] {
-                if (!where)
-                    return;
-                if (product.variantProductUids.isEmpty())
-                    closeProductPicker(where, product);
-                else
-                    startFlow(where, pickVariant(where, product, products));
-            }) };
-        },
-        t().search());
-    co_return co_await std::move(search);
-}
-
 QCoro::Task<> pickProductInto(
     QPointer<QWidget> context, ProductRepository *products, QPointer<WarehouseHistoryCubit> history)
 {
-    const auto product = co_await searchProduct(context, products);
+    const auto product = co_await openProductOrVariantSearch(context, products, t().search());
     if (product && history)
         co_await history->onProductChanged(*product);
 }

@@ -51,12 +51,6 @@ GlobalDialogArgs closeTillFrame()
     return args;
 }
 
-const ShortcutConfig &countHelpKey()
-{
-    static const ShortcutConfig key = ShortcutsHelper::custom(Qt::Key_H, true);
-    return key;
-}
-
 } // namespace
 
 CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
@@ -72,11 +66,11 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
         = GlobalFormShortcuts::bindings({ .onSubmit = [this] { submit(); } }).entries();
     if (device.till.hasCashDrawer()) {
         m_countHelp = GlobalButtonPrimary::withShortcutHint(t().tillCountHelperOpen(),
-            [this] { openCountingHelp(); }, countHelpKey(),
+            [this] { openCountingHelp(); }, tillCountHelpKey(),
             { .autofocus = true, .expandWidth = true });
         m_countHelp->setObjectName(QStringLiteral("closeTillCountHelpButton"));
         column->addWidget(m_countHelp);
-        keys << countHelpKey().bind([this] { openCountingHelp(); });
+        keys << tillCountHelpKey().bind([this] { openCountingHelp(); });
 
         m_counted = new GlobalAmountTextFieldWidget({
             .labelText = t().tillCloseDialogCountedAmountFieldLabel(),

@@ -16,7 +16,6 @@
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_button.h"
-#include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,26 +31,6 @@ GlobalDialogArgs openTillDialogArgs()
     return args;
 }
 
-QWidget *loadingPanel()
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 20, 0, 20);
-    column->setSpacing(12);
-    column->addWidget(new GlobalWorkingIndicatorWidget(50), 0, Qt::AlignHCenter);
-    auto *text = tillLabel(t().fetchingTillInfo());
-    text->setAlignment(Qt::AlignHCenter);
-    column->addWidget(text);
-    box->setObjectName(QStringLiteral("tillLoading"));
-    return box;
-}
-
-const ShortcutConfig &openTillCountHelpKey()
-{
-    static const ShortcutConfig key = ShortcutsHelper::custom(Qt::Key_H, true);
-    return key;
-}
-
 } // namespace
 
 OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
@@ -61,25 +40,15 @@ OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
     setObjectName(QStringLiteral("openTillDialog"));
     auto *content = new QWidget;
     m_panels = new QStackedLayout(content);
-    m_loading = loadingPanel();
+    m_loading = tillLoadingPanel();
+    m_loading->setObjectName(QStringLiteral("tillLoading"));
     m_panels->addWidget(m_loading);
 
-    auto *notFound = new GlobalErrorWidget(t().tillDialogsErrorTillNotFoundTitle(),
-        t().tillDialogsErrorTillNotFoundSubtitle() + u'\n'
+    m_notFound = tillNotFoundPanel(t().tillDialogsErrorTillNotFoundSubtitle() + u'\n'
             + t().tillDialogsErrorTillNotFoundSubtitleExtraOpenDialog(),
-        { GlobalErrorActionItem { .label = t().tillDialogsErrorTillNotFoundConnectButton(),
-            .onPressed = [this] { connectToTill(); } } },
-        true);
-    notFound->setObjectName(QStringLiteral("tillNotFoundPanel"));
-    m_notFound = notFound;
+        [this] { connectToTill(); });
     m_panels->addWidget(m_notFound);
-    m_error = GlobalErrorWidget::retry(
-        [this] {
-            if (m_till)
-                startFlow(m_till, m_till->onFetchTill());
-        },
-        t().tillDialogsErrorGeneralTitle());
-    m_error->setObjectName(QStringLiteral("tillErrorPanel"));
+    m_error = tillRetryPanel(m_till);
     m_panels->addWidget(m_error);
     m_form = buildForm();
     m_panels->addWidget(m_form);
@@ -88,7 +57,7 @@ OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
         if (m_shown == u"form")
             submit();
     } }).entries();
-    keys << openTillCountHelpKey().bind([this] {
+    keys << tillCountHelpKey().bind([this] {
         if (m_shown == u"form")
             openCountingHelp();
     });
@@ -113,7 +82,7 @@ QWidget *OpenTillDialog::buildForm()
     auto *column = tillFormColumn(form);
 
     m_countHelp = GlobalButtonText::withShortcutHint(
-        t().tillCountHelperOpen(), [this] { openCountingHelp(); }, openTillCountHelpKey());
+        t().tillCountHelperOpen(), [this] { openCountingHelp(); }, tillCountHelpKey());
     m_countHelp->setObjectName(QStringLiteral("openTillCountHelpButton"));
     m_float = new GlobalAmountTextFieldWidget({
         .autofocus = true,

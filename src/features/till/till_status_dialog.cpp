@@ -16,7 +16,6 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_button.h"
-#include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
 #include <QStackedLayout>
@@ -109,31 +108,13 @@ TillStatusDialog::TillStatusDialog(TillCubit *till, QWidget *parent)
     auto *content = new QWidget;
     m_panels = new QStackedLayout(content);
 
-    m_loading = new QWidget;
-    auto *loadingColumn = new QVBoxLayout(m_loading);
-    loadingColumn->setContentsMargins(0, 20, 0, 20);
-    loadingColumn->setSpacing(12);
-    loadingColumn->addWidget(new GlobalWorkingIndicatorWidget(50), 0, Qt::AlignHCenter);
-    auto *loadingText = tillLabel(t().fetchingTillInfo());
-    loadingText->setAlignment(Qt::AlignHCenter);
-    loadingColumn->addWidget(loadingText);
+    m_loading = tillLoadingPanel();
     m_panels->addWidget(m_loading);
 
-    m_notFound = new GlobalErrorWidget(t().tillDialogsErrorTillNotFoundTitle(),
-        t().tillDialogsErrorTillNotFoundSubtitle(),
-        { GlobalErrorActionItem { .label = t().tillDialogsErrorTillNotFoundConnectButton(),
-            .onPressed
-            = [this] { startFlow(this, connectSteps(QPointer<TillStatusDialog>(this))); } } },
-        true);
-    m_notFound->setObjectName(QStringLiteral("tillNotFoundPanel"));
+    m_notFound = tillNotFoundPanel(t().tillDialogsErrorTillNotFoundSubtitle(),
+        [this] { startFlow(this, connectSteps(QPointer<TillStatusDialog>(this))); });
     m_panels->addWidget(m_notFound);
-    m_error = GlobalErrorWidget::retry(
-        [this] {
-            if (m_till)
-                startFlow(m_till, m_till->onFetchTill());
-        },
-        t().tillDialogsErrorGeneralTitle());
-    m_error->setObjectName(QStringLiteral("tillErrorPanel"));
+    m_error = tillRetryPanel(m_till);
     m_panels->addWidget(m_error);
 
     m_viewBox = new QWidget;

@@ -5,9 +5,12 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/keys/key_router.h"
+#include "ui/keys/shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -147,4 +150,45 @@ QVBoxLayout *tillFormColumn(QWidget *form)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     return column;
+}
+
+QWidget *tillLoadingPanel()
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 20, 0, 20);
+    column->setSpacing(12);
+    column->addWidget(new GlobalWorkingIndicatorWidget(50), 0, Qt::AlignHCenter);
+    auto *text = tillLabel(t().fetchingTillInfo());
+    text->setAlignment(Qt::AlignHCenter);
+    column->addWidget(text);
+    return box;
+}
+
+GlobalErrorWidget *tillNotFoundPanel(const QString &subtitle, std::function<void()> onConnect)
+{
+    auto *panel = new GlobalErrorWidget(t().tillDialogsErrorTillNotFoundTitle(), subtitle,
+        { GlobalErrorActionItem { .label = t().tillDialogsErrorTillNotFoundConnectButton(),
+            .onPressed = std::move(onConnect) } },
+        true);
+    panel->setObjectName(QStringLiteral("tillNotFoundPanel"));
+    return panel;
+}
+
+GlobalErrorWidget *tillRetryPanel(QPointer<TillCubit> till)
+{
+    auto *panel = GlobalErrorWidget::retry(
+        [till] {
+            if (till)
+                startFlow(till, till->onFetchTill());
+        },
+        t().tillDialogsErrorGeneralTitle());
+    panel->setObjectName(QStringLiteral("tillErrorPanel"));
+    return panel;
+}
+
+const ShortcutConfig &tillCountHelpKey()
+{
+    static const ShortcutConfig key = ShortcutsHelper::custom(Qt::Key_H, true);
+    return key;
 }

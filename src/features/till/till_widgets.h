@@ -37,6 +37,19 @@ QVBoxLayout *tillFormColumn(QWidget *form);
 // form's last field, and the arrow is how staff return to correct a count.
 GlobalButtonText *tillDrawerButton(QPointer<TillCubit> till, const QString &objectName);
 
+class GlobalErrorWidget;
+struct ShortcutConfig;
+
+// The panels the till dialogs show before their own: the till being read,
+// no till linked to this device (with a way to link one), and a failed read
+// with a retry. The till dialogs show one of these until the till is known.
+QWidget *tillLoadingPanel();
+GlobalErrorWidget *tillNotFoundPanel(const QString &subtitle, std::function<void()> onConnect);
+GlobalErrorWidget *tillRetryPanel(QPointer<TillCubit> till);
+
+// The counting help of the opening and closing forms opens on one key.
+const ShortcutConfig &tillCountHelpKey();
+
 // A filled circle 12 across.
 class TillStatusDot : public QWidget {
     Q_OBJECT

@@ -149,7 +149,7 @@ const QList<Case> &cases()
             },
             "POST", "/orders/reservations", "",
             QByteArray(
-                R"({"uid":"warehouse-line","reservationType":"WAREHOUSE","orders":[{"orderUid":"demo-order-11","orderItemUid":"demo-orderitem-12"}]})") },
+                R"({"uid":"warehouse-line","reservationType":"WAREHOUSE","orders":[{"orderUid":"demo-order-13","orderItemUid":"demo-orderitem-14"}]})") },
         { "updateOrderDiscount",
             [](auto &r, const Ids &i) {
                 OrderDiscountUpdate change;

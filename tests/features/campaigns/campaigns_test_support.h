@@ -18,6 +18,7 @@
 #include "features/campaigns/campaign_screens.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 #include "wait_until.h"
 
 #include <QJsonDocument>
@@ -29,7 +30,7 @@
 
 namespace testing {
 
-struct CampaignsHarness {
+struct CampaignsHarness : SentRequests<CampaignsHarness> {
     DemoTenant demo;
     CampaignRepository campaigns { demo.api() };
     ProductGroupRepository productGroups { demo.api() };
@@ -68,16 +69,6 @@ struct CampaignsHarness {
     {
         return { &campaigns, &productGroups, &stores, &customerGroups, &prices, &products,
             &brands };
-    }
-    // The requests whose path ends so, in order.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
     }
     static QByteArray body(const standin::Request &r)
     {

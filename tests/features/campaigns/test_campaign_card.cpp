@@ -13,8 +13,8 @@
 #include "features/products/search/product_search_view.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
-#include "ui/widgets/global_popover.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/global_popover.h"
 #include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>

@@ -19,6 +19,7 @@
 #include "features/customers/customer_screens.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 #include "wait_until.h"
@@ -32,7 +33,7 @@
 
 namespace testing {
 
-struct CustomersHarness {
+struct CustomersHarness : SentRequests<CustomersHarness> {
     DemoTenant demo;
     CustomerRepository customers { demo.api() };
     ConsentRepository consents { demo.api() };
@@ -107,23 +108,9 @@ struct CustomersHarness {
     }
     standin::Backend &backend() { return demo.backend(); }
 
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     QList<standin::Request> creates() const
     {
         return sent("POST", QStringLiteral("/tenants/demo-tenant/customers"));
-    }
-    static QJsonObject bodyOf(const standin::Request &r)
-    {
-        return QJsonDocument::fromJson(r.body).object();
     }
 };
 

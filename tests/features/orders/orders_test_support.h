@@ -18,6 +18,7 @@
 #include "features/orders/order_repositories.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -42,7 +43,7 @@ inline void pressInDialog(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
         QTest::keyClick(target, key, modifiers);
 }
 
-struct OrdersHarness {
+struct OrdersHarness : SentRequests<OrdersHarness> {
     struct Seeded {
         Seeded() { standin::setOrderListsDemoSeeded(true); }
         ~Seeded() { standin::setOrderListsDemoSeeded(false); }
@@ -89,16 +90,6 @@ struct OrdersHarness {
     }
     standin::Backend &backend() { return demo.backend(); }
 
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     QList<standin::Request> searches() const
     {
         return sent("POST", QStringLiteral("/tenants/demo-tenant/orders/search"));
@@ -106,10 +97,6 @@ struct OrdersHarness {
     QList<standin::Request> stockLookups() const
     {
         return sent("POST", QStringLiteral("/tenants/demo-tenant/products/stock"));
-    }
-    static QJsonObject bodyOf(const standin::Request &r)
-    {
-        return QJsonDocument::fromJson(r.body).object();
     }
 };
 

@@ -3,6 +3,7 @@
 // row order, and a retry after the backend failed the third delivery that
 // delivers every pick once into the one delivery made.
 
+#include "contrast.h"
 #include "data/repository/warehouse_repository.h"
 #include "demo_order_deliver_out.h"
 #include "demo_order_handlings.h"
@@ -11,9 +12,14 @@
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/kit_icon_button.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -98,9 +104,23 @@ private Q_SLOTS:
     }
 
     // The info button of a line that cannot be delivered did nothing, so
-    // nobody said why no line could be marked.
+    // nobody said why no line could be marked; its list's column titles
+    // then drew in the label style's white on the dialog's light ground.
+    void anUndeliverableLineSaysWhyFromItsInfoButton_data()
+    {
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::newRow("default look") << DizevaThemeSetting::zaduDefault;
+        QTest::newRow("partner look") << DizevaThemeSetting::vorozorAzovavi;
+    }
     void anUndeliverableLineSaysWhyFromItsInfoButton()
     {
+        QFETCH(DizevaThemeSetting, look);
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting was = theme.setting();
+        theme.setSetting(look);
+        theme.apply();
+        const auto restore = qScopeGuard([&theme, was] { theme.setSetting(was); });
         WarehouseRepository warehouses { h->demo.api() };
         auto answer = dialogs::start(OrderDeliverDialog::open(
             h->window.get(), backendOrder(), { h->orders, warehouses, h->stock }));
@@ -128,6 +148,39 @@ private Q_SLOTS:
         for (auto *label : line->findChildren<QLabel *>())
             cells << label->text();
         QCOMPARE(cells, (QStringList { unpaid.sku, unpaid.name, t().no(), t().no() }));
+        // Each column is titled above the lines, readable and in its order.
+        int previousLeft = -1;
+        for (const QString &title :
+            { t().sku(), t().description(), t().paid(), t().canBeDelivered() }) {
+            QLabel *caption = nullptr;
+            for (auto *label : why->findChildren<QLabel *>()) {
+                if (label->accessibleName() == title && !line->isAncestorOf(label))
+                    caption = label;
+            }
+            QVERIFY2(caption, qPrintable(title));
+            QVERIFY2(
+                caption->isVisible() && !caption->visibleRegion().isEmpty(), qPrintable(title));
+            QVERIFY2(caption->height() >= caption->fontMetrics().height(), qPrintable(title));
+            QCOMPARE(caption->text(), title);
+            const QRect at(caption->mapTo(why, QPoint(0, 0)), caption->size());
+            QVERIFY2(at.bottom() < line->mapTo(why, QPoint(0, 0)).y(), qPrintable(title));
+            QVERIFY2(at.left() > previousLeft, qPrintable(title));
+            previousLeft = at.left();
+            // The ground is the colour at the title's corner; its text the
+            // one farthest from it.
+            const QImage drawn = why->grab(at).toImage();
+            const QColor ground = drawn.pixelColor(0, 0);
+            QColor ink = ground;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (contrastRatio(drawn.pixelColor(x, y), ground) > contrastRatio(ink, ground))
+                        ink = drawn.pixelColor(x, y);
+                }
+            }
+            QVERIFY2(contrastRatio(ink, ground) >= 4.5,
+                qPrintable(title + QStringLiteral(": ") + ink.name() + QStringLiteral(" on ")
+                    + ground.name()));
+        }
         dialogs::shownDialog<QDialog>();
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);

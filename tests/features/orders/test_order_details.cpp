@@ -6,9 +6,9 @@
 #include "held_answer.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
-#include "ui/widgets/global_working_indicator_widget.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -318,8 +318,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refused");
         // Which message: invalid or ceiling, read in the run's language.
         QTest::addColumn<QString>("said");
-        QTest::newRow("a percentage above 100") << "120%" << "invalid";
-        QTest::newRow("cash above the ceiling") << "40 000" << "ceiling";
+        QTest::newRow("a percentage above 100") << "120%"
+                                                << "invalid";
+        QTest::newRow("cash above the ceiling") << "40 000"
+                                                << "ceiling";
     }
     void aRefusedAmountsMessageGoesWithTheNextValidAmount()
     {

@@ -15,6 +15,7 @@
 #include "features/products/product_repositories.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 
@@ -56,7 +57,7 @@ inline void focusIn(QWidget *field)
     field->setFocus(Qt::OtherFocusReason);
 }
 
-struct ProductsHarness {
+struct ProductsHarness : SentRequests<ProductsHarness> {
     DemoTenant demo;
     ProductRepository products { demo.api() };
     ProductPackageRepository packages { demo.api() };
@@ -99,25 +100,6 @@ struct ProductsHarness {
         return { products, packages, stock, orders, purchases, warehouses };
     }
     standin::Backend &backend() { return demo.backend(); }
-
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
-    QList<standin::Request> storeSearches() const
-    {
-        return sent("POST", QStringLiteral("/stores/demo-store/products/search"));
-    }
-    static QJsonObject bodyOf(const standin::Request &r)
-    {
-        return QJsonDocument::fromJson(r.body).object();
-    }
 };
 
 } // namespace testing

@@ -337,7 +337,8 @@ private Q_SLOTS:
         QApplication::setActiveWindow(dialog);
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(
+            QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(printer() && printer()->errorText() && !printer()->errorText()->isEmpty());
         QVERIFY(printer()->isAncestorOf(QApplication::focusWidget()) || printer()->hasFocus());

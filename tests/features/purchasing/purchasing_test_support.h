@@ -17,6 +17,7 @@
 #include "features/purchasing/purchasing_repositories.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -27,7 +28,7 @@
 
 namespace testing {
 
-struct PurchasingHarness {
+struct PurchasingHarness : SentRequests<PurchasingHarness> {
     DemoTenant demo;
     PurchaseRepository purchases { demo.api() };
     SupplierRepository suppliers { demo.api() };
@@ -82,16 +83,6 @@ struct PurchasingHarness {
     standin::Backend &backend() { return demo.backend(); }
     void activate() { QApplication::setActiveWindow(window.get()); }
 
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     // The changes sent to any line of any purchase order.
     QList<standin::Request> lineChanges() const
     {
@@ -105,10 +96,6 @@ struct PurchasingHarness {
     QList<standin::Request> searches() const
     {
         return sent("POST", QStringLiteral("/tenants/demo-tenant/purchase-orders/search"));
-    }
-    static QJsonObject bodyOf(const standin::Request &r)
-    {
-        return QJsonDocument::fromJson(r.body).object();
     }
 };
 

@@ -3,22 +3,22 @@
 // stores that exclude each other, and a create that sends nothing until
 // both stores are chosen.
 
+#include "data/support/money/price.h"
+#include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/purchasing/internal_purchase_orders/create_internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_create_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_page.h"
 #include "internal_purchase_orders_test_support.h"
-#include "test_registry.h"
-#include "ui/dropdowns/global_drop_down_button_widget.h"
-#include "ui/display/small_displays.h"
-#include "features/paging/global_list_item.h"
-#include "features/paging/infinite_pagination_list_view_body.h"
-#include "data/support/money/price.h"
 #include "l10n/formatting.h"
-#include "ui/lists/order_list_bodies.h"
-#include "ui/display/rich_text_builder.h"
 #include "painted_list.h"
+#include "test_registry.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/display/small_displays.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/lists/order_list_bodies.h"
 #include "ui/status/global_status_widgets.h"
 
 #include <QLabel>
@@ -219,7 +219,8 @@ private Q_SLOTS:
         };
         QWidget *dateTitle = titled(t().dateCreated());
         QVERIFY(dateTitle);
-        const QString created = formatDateTime(page->cubit()->state().result.items.first().createdAt);
+        const QString created
+            = formatDateTime(page->cubit()->state().result.items.first().createdAt);
         QWidget *date = nullptr;
         for (auto *label : row->findChildren<QLabel *>()) {
             if (label->text() == created)

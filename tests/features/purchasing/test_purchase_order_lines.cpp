@@ -94,10 +94,6 @@ private:
             DemoTenant::store(), QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
         m_pasted = co_await std::move(ask);
     }
-    QList<standin::Request> storeSearches() const
-    {
-        return h->sent("POST", QStringLiteral("/stores/demo-store/products/search"));
-    }
 
 private Q_SLOTS:
     // The data rows read their texts before a harness exists: in the
@@ -212,13 +208,13 @@ private Q_SLOTS:
             { .held = true, .times = 1 });
         const QString text = QStringLiteral("NOPE\t\t1\t\nPASTEA\t\t1\t");
         startFlow(&cubit, cubit.onDataSubmitted(text));
-        QTRY_COMPARE(storeSearches().size(), 1);
+        QTRY_COMPARE(h->storeSearches().size(), 1);
         QVERIFY(cubit.state().running);
         startFlow(&cubit, cubit.onDataSubmitted(text));
         h->backend().releaseHeld();
         QTRY_VERIFY(!cubit.state().running);
         QVERIFY(waitForSentRequests(h->backend()));
-        QCOMPARE(storeSearches().size(), 2); // one per row, one run
+        QCOMPARE(h->storeSearches().size(), 2); // one per row, one run
         QCOMPARE(cubit.state().result.data->size(), 1);
         QCOMPARE(cubit.state().warnings.size(), 1);
     }
@@ -304,7 +300,8 @@ private Q_SLOTS:
             addPastedRowsToPurchaseOrder(QPointer<QWidget>(dialog),
                 QPointer<PurchaseOrderOpenCubit>(dialog->cubit()), rows));
         QTRY_COMPARE(h->backend().heldCount(), 1);
-        QWidget *progress = nullptr;
+        // The window is freed once the run ends: held so, its end reads as gone.
+        QPointer<QWidget> progress;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("pastedRowsProgressDialog") && w->isVisible())
                 progress = w;
@@ -321,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(dialog->cubit()->state().pastedRowsRun.stopRequested);
         h->backend().releaseHeld();
         QTRY_VERIFY(!dialog->cubit()->state().addPastedTableItemsState.isInProgress());
-        QTRY_VERIFY(!progress->isVisible());
+        QTRY_VERIFY(!progress || !progress->isVisible());
         const auto &s = dialog->cubit()->state();
         QVERIFY(s.addPastedTableItemsState.isComplete());
         QVERIFY(s.pastedRowsNotAdded.isEmpty());

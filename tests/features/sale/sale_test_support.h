@@ -15,6 +15,7 @@
 #include "fake_order_pdf_printer.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 #include "wait_until.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ struct SaleRepositories {
     }
 };
 
-struct SaleHarness {
+struct SaleHarness : SentRequests<SaleHarness> {
     DemoTenant demo;
     SaleRepositories repos { demo.api() };
     FakeOrderPdfPrinter printer;
@@ -110,16 +111,6 @@ struct SaleHarness {
     standin::Backend &backend() { return demo.backend(); }
     OrderRepository &orders() { return repos.orders; }
 
-    // The requests of a method whose path below the tenant ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     int count(const QByteArray &method, const QString &tail) const
     {
         return int(sent(method, tail).size());

@@ -21,6 +21,7 @@
 #include "features/service/service_screens.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,7 +31,7 @@
 
 namespace testing {
 
-struct ServiceHarness {
+struct ServiceHarness : SentRequests<ServiceHarness> {
     DemoTenant demo;
     ServiceRepository service { demo.api() };
     StoreRepository stores { demo.api() };
@@ -99,23 +100,9 @@ struct ServiceHarness {
     }
     standin::Backend &backend() { return demo.backend(); }
 
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     QList<standin::Request> searches() const
     {
         return sent("POST", QStringLiteral("/serviceorders/search"));
-    }
-    static QJsonObject body(const standin::Request &request)
-    {
-        return QJsonDocument::fromJson(request.body).object();
     }
     QString servicePath(const QString &tail = {}) const
     {

@@ -119,11 +119,11 @@ private Q_SLOTS:
         await(cubit.onSubmit());
         QVERIFY(cubit.state().createRmaOrderState.isComplete());
         QCOMPARE(creates().size(), 1);
-        QCOMPARE(ServiceHarness::body(creates().first()), body);
+        QCOMPARE(ServiceHarness::bodyOf(creates().first()), body);
         const auto sentLines = lineRequests();
         QCOMPARE(sentLines.size(), lines);
         for (int i = 0; i < lines; ++i) {
-            const QJsonObject line = ServiceHarness::body(sentLines.at(i));
+            const QJsonObject line = ServiceHarness::bodyOf(sentLines.at(i));
             const ProductQuantityDetails expected = products->at(i);
             QCOMPARE(line.value(u"productUid").toString(), expected.productUid);
             QCOMPARE(line.value(u"requestedQuantity").toInteger(), expected.quantity);

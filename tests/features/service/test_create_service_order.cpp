@@ -118,7 +118,7 @@ private Q_SLOTS:
         await(cubit->onSubmitted());
         QVERIFY(cubit->state().submitState.status == AsyncStatus::complete);
         QCOMPARE(creates().size(), 1);
-        const QJsonObject body = ServiceHarness::body(creates().first());
+        const QJsonObject body = ServiceHarness::bodyOf(creates().first());
         QCOMPARE(body.value(u"title").toString(u"absent"_qs), QString());
         QCOMPARE(body.value(u"customerUid").toString(), u"demo-customer-10001"_qs);
         QCOMPARE(body.value(u"priority").toString(), u"NONE"_qs);

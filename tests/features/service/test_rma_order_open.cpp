@@ -132,7 +132,7 @@ private Q_SLOTS:
         await(cubit->onUpdateRMAOrderStatus(*status));
         const auto puts = sent("PUT", QStringLiteral("/rma-orders/") + order);
         QCOMPARE(puts.size(), 1);
-        QCOMPARE(ServiceHarness::body(puts.last()),
+        QCOMPARE(ServiceHarness::bodyOf(puts.last()),
             (QJsonObject { { QStringLiteral("status"), wire } }));
         QVERIFY(cubit->state().updateRMAOrderStatusState.isComplete());
         QCOMPARE(*cubit->state().updateRMAOrderStatusState.data, *status);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         auto cubit = loaded(uid(standin::kDemoRmaNew));
         await(cubit->onOurReferenceChanged(QString()));
         const auto puts = sent("PUT", QStringLiteral("/rma-orders/") + uid(standin::kDemoRmaNew));
-        QCOMPARE(ServiceHarness::body(puts.last()),
+        QCOMPARE(ServiceHarness::bodyOf(puts.last()),
             (QJsonObject { { QStringLiteral("ourReference"), QString() } }));
         QVERIFY(cubit->state().rmaOrder().ourReference.isEmpty());
     }
@@ -287,7 +287,7 @@ private Q_SLOTS:
             line.rmaOrderItemUid, QStringLiteral("demo-warehouse-back")));
         const auto puts = sent("PUT", QStringLiteral("/items/") + line.rmaOrderItemUid);
         QCOMPARE(puts.size(), 1);
-        const QJsonObject body = ServiceHarness::body(puts.first());
+        const QJsonObject body = ServiceHarness::bodyOf(puts.first());
         QCOMPARE(body.value(u"warehouseUid").toString(), QStringLiteral("demo-warehouse-back"));
         QCOMPARE(body.value(u"requestedQuantity").toInteger(), line.requestedQuantity);
         QCOMPARE(body.value(u"requestedUnitPrice").toInteger(), line.requestedUnitPrice);

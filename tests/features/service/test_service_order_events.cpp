@@ -155,10 +155,10 @@ private Q_SLOTS:
         await(std::move(first));
         const auto posts = h->sent("POST", u"/serviceorders/demo-service-order-2/events"_qs);
         QCOMPARE(posts.size(), 2);
-        const QJsonObject message = ServiceHarness::body(posts.at(0));
+        const QJsonObject message = ServiceHarness::bodyOf(posts.at(0));
         QCOMPARE(message.value(u"visibility").toString(), u"PUBLIC"_qs);
         QCOMPARE(message.value(u"notifications").toArray(), QJsonArray { u"EMAIL"_qs });
-        const QJsonObject report = ServiceHarness::body(posts.at(1));
+        const QJsonObject report = ServiceHarness::bodyOf(posts.at(1));
         QCOMPARE(report.value(u"visibility").toString(), u"REPORT"_qs);
         QCOMPARE(report.value(u"note").toString(), u"Klar til henting"_qs);
         QCOMPARE(report.value(u"serviceStatusUid").toString(), u"demo-status-done"_qs);

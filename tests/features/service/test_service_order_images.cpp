@@ -362,7 +362,7 @@ private Q_SLOTS:
         QCOMPARE(upload->picker()->files(), left);
         const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
         QCOMPARE(creations.size(), 2);
-        const QJsonObject body = ServiceHarness::body(creations.first());
+        const QJsonObject body = ServiceHarness::bodyOf(creations.first());
         QCOMPARE(body,
             (QJsonObject { { u"name"_qs, u"forside.png"_qs }, { u"category"_qs, u"SERVICE"_qs },
                 { u"isPublic"_qs, false },
@@ -438,7 +438,7 @@ private Q_SLOTS:
         const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
         QCOMPARE(creations.size(), 1);
         QCOMPARE(
-            ServiceHarness::body(creations.first()).value(u"name").toString(), u"forside.png"_qs);
+            ServiceHarness::bodyOf(creations.first()).value(u"name").toString(), u"forside.png"_qs);
     }
 
     // While the bytes are under way neither dialog closes, also once the

@@ -91,7 +91,7 @@ private:
     QJsonObject lastUpdate() const
     {
         const auto puts = h->sent("PUT", QStringLiteral("/serviceorders/") + kWithoutOrder);
-        return puts.isEmpty() ? QJsonObject() : ServiceHarness::body(puts.last());
+        return puts.isEmpty() ? QJsonObject() : ServiceHarness::bodyOf(puts.last());
     }
 
 private Q_SLOTS:
@@ -303,7 +303,7 @@ private Q_SLOTS:
         const auto events = h->sent("POST", u"/serviceorders/"_qs + kWithoutOrder + u"/events"_qs);
         QCOMPARE(events.size(), 1);
         // The event record always carries its channel list, empty for none.
-        QCOMPARE(ServiceHarness::body(events.first()),
+        QCOMPARE(ServiceHarness::bodyOf(events.first()),
             (QJsonObject { { u"serviceStatusUid"_qs, u"demo-status-done"_qs },
                 { u"visibility"_qs, u"PUBLIC"_qs }, { u"notifications"_qs, QJsonArray() } }));
         QVERIFY(seen.size() >= 2);
@@ -441,7 +441,7 @@ private Q_SLOTS:
         QVERIFY(answer->value && answer->value->refresh);
         const auto posted = h->sent("POST", events);
         QCOMPARE(posted.size(), 1);
-        QCOMPARE(ServiceHarness::body(posted.first()).value(u"note").toString(), note);
+        QCOMPARE(ServiceHarness::bodyOf(posted.first()).value(u"note").toString(), note);
     }
 
     void aFailedFirstLoadShowsWhyAndEscCloses()

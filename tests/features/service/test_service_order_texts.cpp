@@ -115,7 +115,7 @@ private Q_SLOTS:
             return;
         }
         QTRY_COMPARE(puts().size(), 1);
-        const QJsonObject body = ServiceHarness::body(puts().constFirst());
+        const QJsonObject body = ServiceHarness::bodyOf(puts().constFirst());
         QCOMPARE(body.value(isTitle ? u"title" : u"description").toString(), sent);
         QTRY_COMPARE(isTitle ? cubit->state().heldServiceOrder()->title
                              : cubit->state().heldServiceOrder()->description,
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(tile->isEditing());
         QTest::keyClick(tile->field()->editor(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(puts().size(), 1);
-        QCOMPARE(ServiceHarness::body(puts().constFirst()).value(u"description").toString(),
+        QCOMPARE(ServiceHarness::bodyOf(puts().constFirst()).value(u"description").toString(),
             u"To\nlinjer"_qs);
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTRY_COMPARE(form->note()->text(), QString());
         const auto posts = h->sent("POST", u"/serviceorders/"_qs + kOrder + u"/events"_qs);
         QCOMPARE(posts.size(), 1);
-        const QJsonObject body = ServiceHarness::body(posts.constFirst());
+        const QJsonObject body = ServiceHarness::bodyOf(posts.constFirst());
         QCOMPARE(body.value(u"note").toString(), u"Ring kunden"_qs);
         // Internal by default, in the order's own status.
         QCOMPARE(body.value(u"visibility").toString(), u"INTERNAL"_qs);

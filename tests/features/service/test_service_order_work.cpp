@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
         const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWithoutWork + u"/hours"_qs);
         QCOMPARE(posts.size(), 1);
-        const QJsonObject body = ServiceHarness::body(posts.first());
+        const QJsonObject body = ServiceHarness::bodyOf(posts.first());
         QCOMPARE(body.value(u"usedMinutes").toInt(), 90);
         QCOMPARE(body.value(u"billedMinutes").toInt(), 75);
         QCOMPARE(body.value(u"hourlyRateUid").toString(), rate);
@@ -570,7 +570,7 @@ private Q_SLOTS:
         QTest::keyClicks(priceOf(glue)->editor(), u"50"_qs);
         QTest::keyClick(priceOf(glue)->editor(), Qt::Key_Return);
         QTRY_COMPARE(itemPuts().size(), 1);
-        const QJsonObject body = ServiceHarness::body(itemPuts().first());
+        const QJsonObject body = ServiceHarness::bodyOf(itemPuts().first());
         QCOMPARE(body.value(u"price").toInt(), 5000);
         QCOMPARE(body.value(u"quantity").toInt(), 300);
         QTRY_COMPARE(totalOf(row(s, u"Glasslim"_qs)), toPrice(qint64(15000)).displayable());
@@ -668,7 +668,7 @@ private Q_SLOTS:
             qPrintable(told.last().error.value_or(u"not ended"_qs)));
         const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/items"_qs);
         QCOMPARE(posts.size(), 1);
-        const QJsonObject body = ServiceHarness::body(posts.first());
+        const QJsonObject body = ServiceHarness::bodyOf(posts.first());
         QCOMPARE(body.value(u"quantity").toInt(), 100);
         QCOMPARE(body.value(u"price").toInt(), 179900);
         QCOMPARE(body.value(u"warehouseUid").toString(), u"demo-warehouse"_qs);
@@ -827,7 +827,7 @@ private Q_SLOTS:
         QCOMPARE(h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/orders"_qs).size(), 1);
         QCOMPARE(made.size(), 1);
         QCOMPARE(made.first().items.size(), 4);
-        QCOMPARE(ServiceHarness::body(h->sent("POST", u"/orders"_qs).last())
+        QCOMPARE(ServiceHarness::bodyOf(h->sent("POST", u"/orders"_qs).last())
                      .value(u"sellerStoreUid")
                      .toString(),
             DemoTenant::store());
@@ -906,7 +906,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cubit->state().createServiceSalesOrderState.status == AsyncStatus::complete);
         const auto sent = h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/orders"_qs);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(ServiceHarness::body(sent.first()),
+        QCOMPARE(ServiceHarness::bodyOf(sent.first()),
             (QJsonObject { { QStringLiteral("sellerStoreUid"), DemoTenant::store() } }));
         const Order order = *cubit->state().createServiceSalesOrderState.data;
         QCOMPARE(order.customerUid, service.customerUid);
@@ -983,7 +983,7 @@ private Q_SLOTS:
         QCOMPARE(made, 1);
         const auto puts = h->sent("PUT", u"/serviceorders/"_qs + kWithLine);
         QCOMPARE(puts.size(), 2);
-        const QJsonObject body = ServiceHarness::body(puts.last());
+        const QJsonObject body = ServiceHarness::bodyOf(puts.last());
         QCOMPARE(body.value(u"rmaOrderItemUid").toString(), firstLine);
         for (const QString &key :
             { u"customerUid"_qs, u"serviceTypeUid"_qs, u"title"_qs, u"priority"_qs })
@@ -1047,7 +1047,7 @@ private Q_SLOTS:
             && cubit->state().salesOrderItem.data->orderItemUid == others.first().orderItemUid);
         const auto puts = h->sent("PUT", u"/serviceorders/"_qs + uid);
         QCOMPARE(puts.size(), 1);
-        QCOMPARE(ServiceHarness::body(puts.first()).value(u"orderProductLineUid").toString(),
+        QCOMPARE(ServiceHarness::bodyOf(puts.first()).value(u"orderProductLineUid").toString(),
             others.first().orderItemUid);
     }
 };

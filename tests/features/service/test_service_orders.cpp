@@ -95,7 +95,7 @@ private Q_SLOTS:
             request.query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("createdAt"));
         QCOMPARE(
             request.query.queryItemValue(QStringLiteral("sortDirection")), QStringLiteral("DESC"));
-        const QJsonObject body = ServiceHarness::body(request);
+        const QJsonObject body = ServiceHarness::bodyOf(request);
         QCOMPARE(body.value(u"query").toString(QStringLiteral("absent")), QString());
         QCOMPARE(body.value(u"serviceStates").toArray(),
             (QJsonArray { QStringLiteral("NOT_STARTED"), QStringLiteral("IN_PROGRESS") }));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(h->searches().size(), 1); // nothing while typing
         QTest::keyClick(edit, Qt::Key_Return);
         waitForSearches(2);
-        QCOMPARE(ServiceHarness::body(h->searches().last()).value(u"query").toString(),
+        QCOMPARE(ServiceHarness::bodyOf(h->searches().last()).value(u"query").toString(),
             QStringLiteral("  Bytte batteri "));
         QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
         QCOMPARE(page->cubit()->state().itemList.data->items.size(), 1);
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(h->searches().size(), 1);
         await(change(cubit));
         QCOMPARE(h->searches().size() > 1, searches);
-        const QJsonObject body = ServiceHarness::body(h->searches().last());
+        const QJsonObject body = ServiceHarness::bodyOf(h->searches().last());
         QCOMPARE(body.value(key), sent);
         QCOMPARE(cubit.filter().activeFiltersCount(), count);
         if (key == u"toCreatedDate")
@@ -211,7 +211,7 @@ private Q_SLOTS:
         h->backend().releaseHeld();
         QTRY_COMPARE(h->searches().size(), 2);
         QTRY_VERIFY(cubit.state().itemList.isComplete());
-        QCOMPARE(ServiceHarness::body(h->searches().last()).value(u"priorities").toArray(),
+        QCOMPARE(ServiceHarness::bodyOf(h->searches().last()).value(u"priorities").toArray(),
             (QJsonArray { u"HIGH"_qs, u"HIGHEST"_qs }));
         QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->searches().size(), 2);

@@ -10,6 +10,7 @@
 #include "features/till/till_cubit.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
@@ -22,7 +23,7 @@
 
 namespace testing {
 
-struct TillHarness {
+struct TillHarness : SentRequests<TillHarness> {
     DemoTenant demo;
     TillRepository tills { demo.api() };
     std::unique_ptr<TillCubit> cubit;
@@ -67,16 +68,6 @@ struct TillHarness {
         return demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store") + tail);
     }
 
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     QList<standin::Request> statusChanges() const
     {
         return sent("POST", QStringLiteral("/till/status"));

@@ -5,8 +5,8 @@
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
-#include "l10n/formatting.h"
 #include "l10n/close_confirmation.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -208,9 +208,8 @@ QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
     if (!dialog)
         co_return;
     if (dialog->cubit()->state().isAnySelected()) {
-        const std::optional<bool> answer
-            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = closeConfirmationText(t().extradition()) });
+        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
+            GlobalConfirmDialogType::close, { .title = closeConfirmationText(t().extradition()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);
@@ -239,6 +238,10 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto *header = new ListBodyColumns;
+    // Its titles take the rows' text colour, as a list header's do: the
+    // label style alone is white, drawn for a coloured header, and vanishes
+    // on the dialog's light ground.
+    header->setProperty("listHeader", true);
     header->add(caption(t().sku()), kSku);
     header->add(caption(t().description()), kDescription);
     header->add(caption(t().paid()), kPaid);

@@ -9,14 +9,12 @@
 #include "features/paging/filter_sections.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/single_pick_filter_sections.h"
-#include "features/products/search/filters/product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -289,50 +287,8 @@ QCoro::Task<> OrderSearchFilterDialog::open(
     co_await GlobalFilterDialog::open(dialog);
 }
 
-namespace {
-
-QCoro::Task<> pickVariant(QPointer<QWidget> context, Product product, ProductRepository *products)
-{
-    if (!context)
-        co_return;
-    ProductSearchDialogOptions options;
-    options.dialogWidth = 1000;
-    if (const QScreen *screen = context->screen())
-        options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
-    auto search = openProductSearchDialog(
-        context, *products,
-        ProductSearchFilter::orderSearchFilterVariants(product.variantProductUids),
-        [](QWidget *variantContext, const Product &variant, std::function<void()>) {
-            QPointer<QWidget> where(variantContext);
-            return QList { GlobalListItemAction::select([where, variant] {
-                if (where)
-                    closeProductPicker(where, variant);
-            }) };
-        },
-        t().selectVariant(), options);
-    const auto variant = co_await std::move(search);
-    if (variant && context)
-        closeProductPicker(context, *variant);
-}
-
-} // namespace
-
 QCoro::Task<std::optional<Product>> onSelectProductFilter(
     QWidget *context, ProductRepository *products)
 {
-    auto search = openProductSearchDialog(
-        context, *products, ProductSearchFilter::orderSearchFilter(),
-        [products](QWidget *pickerContext, const Product &product, std::function<void()>) {
-            QPointer<QWidget> where(pickerContext);
-            return QList { GlobalListItemAction::select([where, product, products] {
-                if (!where)
-                    return;
-                if (product.variantProductUids.isEmpty())
-                    closeProductPicker(where, product);
-                else
-                    startFlow(where, pickVariant(where, product, products));
-            }) };
-        },
-        t().selectProduct());
-    co_return co_await std::move(search);
+    co_return co_await openProductOrVariantSearch(context, products, t().selectProduct());
 }

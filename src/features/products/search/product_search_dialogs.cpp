@@ -1,7 +1,13 @@
 #include "features/products/search/product_search_dialogs.h"
 
 #include "data/support/cubit/cubit.h"
+#include "data/support/flows/start_flow.h"
+#include "features/paging/global_list_item.h"
+#include "features/products/search/filters/product_search_filter.h"
+#include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -160,4 +166,57 @@ QCoro::Task<std::optional<QList<Product>>> openProductSearchSelectDialog(QWidget
     auto *dialog = buildProductSearchDialog(
         context, repository, std::move(title), std::move(view), {}, true);
     co_return co_await GlobalDialog::awaitResult<QList<Product>>(dialog);
+}
+
+namespace {
+
+// The variants picker closes the outer picker itself, so the outer one
+// answers with the variant and not with the product it was opened from.
+QCoro::Task<> pickCatalogueVariant(
+    QPointer<QWidget> context, Product product, ProductRepository *products)
+{
+    if (!context)
+        co_return;
+    ProductSearchDialogOptions options;
+    options.dialogWidth = 1000;
+    if (const QScreen *screen = context->screen())
+        options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
+    auto search = openProductSearchDialog(
+        context, *products,
+        ProductSearchFilter::orderSearchFilterVariants(product.variantProductUids),
+        [](QWidget *variantContext, const Product &variant, std::function<void()>) {
+            QPointer<QWidget> where(variantContext);
+            return QList { GlobalListItemAction::select([where, variant] {
+                if (where)
+                    closeProductPicker(where, variant);
+            }) };
+        },
+        t().selectVariant(), options);
+    const auto variant = co_await std::move(search);
+    if (variant && context)
+        closeProductPicker(context, *variant);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Product>> openProductOrVariantSearch(
+    QWidget *context, ProductRepository *products, QString title)
+{
+    if (!context || !products)
+        co_return std::nullopt;
+    auto search = openProductSearchDialog(
+        context, *products, ProductSearchFilter::orderSearchFilter(),
+        [products](QWidget *pickerContext, const Product &product, std::function<void()>) {
+            QPointer<QWidget> where(pickerContext);
+            return QList { GlobalListItemAction::select([where, product, products] {
+                if (!where)
+                    return;
+                if (product.variantProductUids.isEmpty())
+                    closeProductPicker(where, product);
+                else
+                    startFlow(where, pickCatalogueVariant(where, product, products));
+            }) };
+        },
+        std::move(title));
+    co_return co_await std::move(search);
 }

@@ -69,6 +69,12 @@ QCoro::Task<std::optional<Product>> openProductSearchDialog(QWidget *context,
     ProductSearchView::ItemActionsBuilder itemActionsBuilder, QString title,
     ProductSearchDialogOptions options = {});
 
+// The catalogue product picker that ends on a variant: a product that has
+// variants opens a second picker over its variants, and the variant chosen
+// there is the answer. Screens that filter by one sellable product use it.
+QCoro::Task<std::optional<Product>> openProductOrVariantSearch(
+    QWidget *context, ProductRepository *products, QString title);
+
 QCoro::Task<std::optional<QList<Product>>> openProductSearchSelectDialog(QWidget *context,
     ProductRepository &repository,
     std::function<QList<ProductSearchColumn>(QWidget *)> additionalColumnsBuilder,

@@ -4,8 +4,8 @@
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/column_title_width.h"
-#include "l10n/formatting.h"
 #include "l10n/close_confirmation.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -344,9 +344,8 @@ QCoro::Task<> closeReservationsDialog(QPointer<PurchaseOrderReservationsDialog> 
     if (!dialog)
         co_return;
     if (dialog->cubit()->state().isAnySelected()) {
-        const std::optional<bool> answer
-            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = closeConfirmationText(t().reservations()) });
+        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
+            GlobalConfirmDialogType::close, { .title = closeConfirmationText(t().reservations()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

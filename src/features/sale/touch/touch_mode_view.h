@@ -56,6 +56,7 @@ public:
 
     NavBarWidget *navBar() const { return m_navBar; }
     ProductsView *products() const { return m_products; }
+    OrderWidget *orderPanel() const { return m_order; }
 
     // A key that came to the window from outside this page: Esc opens the
     // menu, a scan goes to the product search.

@@ -109,7 +109,6 @@ QString dateTime(const QDateTime &t)
     return toUserFacedTime(t, { .includeDate = true });
 }
 
-
 } // namespace
 
 namespace ProductInfoTabs {
