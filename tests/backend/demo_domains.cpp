@@ -44,7 +44,7 @@ void registerDemoTenant(Backend &backend)
         });
         book->setTillOpen([held](const QString &tillUid) {
             const auto state = held.lock();
-            if (!state || !state->tillOpenedHere)
+            if (!state)
                 return true;
             const tills::DemoTill *till = state->till(tillUid);
             return till && till->isOpen();

@@ -43,10 +43,6 @@ struct TillDemoState {
     // False once the device's till link was removed at the backend: the
     // device's own status routes answer "ErrTillNotFound".
     bool deviceTillLinked = true;
-    // True once a till was opened through this stand-in: from then on cash
-    // on a till that is not open is refused. Fixtures that pay on the seeded
-    // (closed) front till without opening it keep working.
-    bool tillOpenedHere = false;
     // The orders the stand-in holds (its order book's, filled in where both
     // are registered): the reports of its own day are made from them.
     std::function<QList<wire::OrderResponseSchema>()> orders;
@@ -109,5 +105,15 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
 
 // The till state the routes of that backend work on; null before they are registered.
 std::shared_ptr<TillDemoState> tillStateOf(const Backend &backend);
+
+// A new period of the till: its report opened now with that float (in
+// hundredths) and the counted denominations, by that user.
+const wire::TillCashReportResponseSchema &openTill(TillDemoState &state, DemoTill &till,
+    qint64 float_, QList<wire::CashDetailSchema> details, QString openedBy);
+
+// The device's till opened for the day, as another device or the morning's
+// shift opened it, for a scenario that starts at a till already open: cash
+// is refused on a till that is not. Nothing changes when it is open.
+void openTheDeviceTill(const Backend &backend, qint64 float_ = 150000);
 
 } // namespace standin::tills

@@ -304,21 +304,51 @@ private Q_SLOTS:
         QVERIFY(navBar);
         QCOMPARE(navBar->tillDot()->status(), TillStatusDotWidget::Status::closed);
 
+        // Once the till is open the sale reads its order again, as after
+        // any payment that left something to pay.
+        bool readAgain = false;
+        const auto reading = connect(&sale(), &SaleCubit::stateChanged, this,
+            [this, &readAgain] { readAgain |= sale().state().order.isInProgress(); });
         tillday::activateWindow(payment);
         press(Qt::Key_Escape);
         if (withDrawer) {
             // Offered, not done: the till stays closed until the float is given.
-            QVERIFY2(tillsale::activeModalOf<OpenTillDialog>(), qPrintable(keyboardHolder()));
+            OpenTillDialog *opening = tillsale::activeModalOf<OpenTillDialog>();
+            QVERIFY2(opening, qPrintable(keyboardHolder()));
             QVERIFY(!backendTill->isOpen());
             QVERIFY(openOrder());
             QCOMPARE(openOrder()->orderUid, orderUid);
-        } else {
-            QTRY_VERIFY2(backendTill->isOpen(), qPrintable(keyboardHolder()));
-            QVERIFY(backendTill->reports.last().cashreportUid != closedReport);
-            QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::open);
+            QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1500"));
+            press(Qt::Key_Return, Qt::ControlModifier);
         }
+        QTRY_VERIFY2(backendTill->isOpen(), qPrintable(keyboardHolder()));
+        QVERIFY(backendTill->reports.last().cashreportUid != closedReport);
+        QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::open);
         QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
         QVERIFY(orderAtTheBackend(orderUid).settleState != wire::OrderSettleStateENUM::complete);
+
+        // Nothing of the sale is lost: its order and line are in the sale
+        // dialog, the window on top, and the cash is taken now, once, into
+        // the till's new day.
+        QTRY_VERIFY2(
+            QApplication::activeModalWidget() == saleDialog(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(readAgain && openOrder(), qPrintable(keyboardHolder()));
+        disconnect(reading);
+        QCOMPARE(openOrder()->orderUid, orderUid);
+        QCOMPARE(lines(), 1);
+        tillday::activateWindow(saleDialog());
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        const wire::OrderResponseSchema paid = orderAtTheBackend(orderUid);
+        QCOMPARE(paid.settlements.size(), 1);
+        QCOMPARE(paid.settleState, wire::OrderSettleStateENUM::complete);
+        QVERIFY(backendTill->reports.last().cashRevenueAmount > 0);
+        QCOMPARE(backendTill->reports.last().cashRevenueAmount, paid.settlementTotals.totals);
     }
 
     // The session ends in the middle of a sale: the backend stops taking
