@@ -66,6 +66,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace testing;
 
@@ -487,6 +488,73 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleDialog());
         activate(window.get());
         QTRY_VERIFY(search->hasFocus());
+    }
+
+    // A number typed faster than the customer search comes up: the first
+    // digit opens it, and the window system goes on sending the next ones
+    // to the window the menu is in until the search has the keyboard. Every
+    // digit reaches the search, in order, from the menu page and from the
+    // menu dialog over a page.
+    void digitsTypedFastAtTheMenuAllReachTheCustomerSearch_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("overAPage");
+        QTest::newRow("a phone number at the menu page") << QStringLiteral("41234567") << false;
+        QTest::newRow("a customer number at the menu page") << QStringLiteral("10001") << false;
+        QTest::newRow("a phone number in the menu dialog") << QStringLiteral("41234567") << true;
+    }
+    void digitsTypedFastAtTheMenuAllReachTheCustomerSearch()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, overAPage);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        AppMainMenu *menu = menuPage ? menuPage->menu() : nullptr;
+        if (overAPage) {
+            // Esc at the menu page goes to the sale, and Esc there opens the
+            // menu over it.
+            activate(window.get());
+            QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+            press(Qt::Key_Escape);
+            QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+            openMenuDialog();
+            menu = AppMainMenuDialog::current()->menu();
+            activate(menu->window());
+        }
+        QVERIFY(menu);
+        QLineEdit *search = menu->searchField()->lineEdit();
+        QTRY_VERIFY(search->hasFocus());
+        const qsizetype before = backend->requests().size();
+        // Every key to the window that had the keyboard when typing began,
+        // as the window system sends them before it hands the keyboard to
+        // the search: no turn of the event loop between them.
+        QWindow *typedAt = menu->window()->windowHandle();
+        QVERIFY(typedAt);
+        for (const QChar c : number) {
+            qt_handleKeyEvent(typedAt, QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            qt_handleKeyEvent(typedAt, QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        }
+
+        CustomerSearchView *view = nullptr;
+        QTRY_VERIFY(visibleDialog() && (view = visibleDialog()->findChild<CustomerSearchView *>()));
+        QTRY_COMPARE(view->searchText(), number);
+        const auto searched = [&] {
+            for (qsizetype i = before; i < backend->requests().size(); ++i) {
+                const auto &request = backend->requests().at(i);
+                if (request.method == "POST"
+                    && request.path.endsWith(QStringLiteral("/customers/search"))
+                    && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
+                        == number)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(searched());
+        QCOMPARE(search->text(), QString());
+        // Once the search has the keyboard, the keys go to it as usual.
+        QTRY_VERIFY(QGuiApplication::focusWindow() == view->window()->windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), '9');
+        QTRY_COMPARE(view->searchText(), number + u'9');
     }
 
     // The reports folder lists the five reports in their order, each opens
