@@ -468,18 +468,7 @@ private Q_SLOTS:
         CustomerSearchView *view = nullptr;
         QTRY_VERIFY(visibleDialog() && (view = visibleDialog()->findChild<CustomerSearchView *>()));
         QTRY_COMPARE(view->searchText(), QStringLiteral("+4798765432"));
-        const auto searched = [&] {
-            for (qsizetype i = before; i < backend->requests().size(); ++i) {
-                const auto &request = backend->requests().at(i);
-                if (request.method == "POST"
-                    && request.path.endsWith(QStringLiteral("/customers/search"))
-                    && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
-                        == QStringLiteral("+4798765432"))
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY(searched());
+        QTRY_VERIFY(customersSearchedFor(QStringLiteral("+4798765432"), before));
         // The menu kept nothing of the number; Esc comes back to its search.
         QCOMPARE(search->text(), QString());
         activate(visibleDialog());
@@ -535,26 +524,47 @@ private Q_SLOTS:
             qt_handleKeyEvent(typedAt, QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
         }
 
-        CustomerSearchView *view = nullptr;
-        QTRY_VERIFY(visibleDialog() && (view = visibleDialog()->findChild<CustomerSearchView *>()));
-        QTRY_COMPARE(view->searchText(), number);
-        const auto searched = [&] {
-            for (qsizetype i = before; i < backend->requests().size(); ++i) {
-                const auto &request = backend->requests().at(i);
-                if (request.method == "POST"
-                    && request.path.endsWith(QStringLiteral("/customers/search"))
-                    && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
-                        == number)
-                    return true;
+        // The menu dialog stays open under the search.
+        const auto shownSearch = [] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *found = top->isVisible() ? top->findChild<CustomerSearchView *>() : nullptr;
+                if (found)
+                    return found;
             }
-            return false;
+            return static_cast<CustomerSearchView *>(nullptr);
         };
-        QTRY_VERIFY(searched());
+        CustomerSearchView *view = nullptr;
+        QTRY_VERIFY((view = shownSearch()));
+        QTRY_COMPARE(view->searchText(), number);
+        QTRY_VERIFY(customersSearchedFor(number, before));
         QCOMPARE(search->text(), QString());
         // Once the search has the keyboard, the keys go to it as usual.
         QTRY_VERIFY(QGuiApplication::focusWindow() == view->window()->windowHandle());
         QTest::keyClick(QGuiApplication::focusWindow(), '9');
         QTRY_COMPARE(view->searchText(), number + u'9');
+        if (!overAPage)
+            return;
+        // Without a window manager X hands the keyboard for a moment to the
+        // window both the menu and the search stand over: what is typed
+        // then reaches the search too, and the search takes the keyboard
+        // back.
+        QWindow *under = window->windowHandle();
+        bool typed = false;
+        const auto typing
+            = connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow *now) {
+                  if (now != under || typed)
+                      return;
+                  typed = true;
+                  for (const QChar c : QStringLiteral("12")) {
+                      qt_handleKeyEvent(under, QEvent::KeyPress, c.unicode(), Qt::NoModifier, c);
+                      qt_handleKeyEvent(under, QEvent::KeyRelease, c.unicode(), Qt::NoModifier, c);
+                  }
+              });
+        under->requestActivate();
+        QTRY_VERIFY(typed);
+        disconnect(typing);
+        QTRY_COMPARE(view->searchText(), number + QStringLiteral("912"));
+        QTRY_VERIFY(QGuiApplication::focusWindow() == view->window()->windowHandle());
     }
 
     // The reports folder lists the five reports in their order, each opens
@@ -1135,6 +1145,20 @@ private:
     }
 
     // Linked and signed in with keys, at the menu page with the keyboard.
+    // Whether the customer search was asked for that text since request `from`.
+    bool customersSearchedFor(const QString &query, qsizetype from) const
+    {
+        for (qsizetype i = from; i < backend->requests().size(); ++i) {
+            const auto &request = backend->requests().at(i);
+            if (request.method == "POST"
+                && request.path.endsWith(QStringLiteral("/customers/search"))
+                && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
+                    == query)
+                return true;
+        }
+        return false;
+    }
+
     void signedInAtTheMenuPage(AppMainMenuPage *&menuPage)
     {
         startRoot();

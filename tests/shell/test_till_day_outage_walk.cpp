@@ -403,13 +403,9 @@ private Q_SLOTS:
         signInAgainToTheOpenOrder(orderUid);
         if (QTest::currentTestFailed())
             return;
-        press(Qt::Key_Return, Qt::ControlModifier);
-        payment = tillsale::activeModalOf<PaymentDialog>();
-        QVERIFY2(payment, qPrintable(keyboardHolder()));
-        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
-        tillday::activateWindow(payment);
-        QTRY_VERIFY2(
-            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
         press(Qt::Key_Return);
         QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
             qPrintable(keyboardHolder()));

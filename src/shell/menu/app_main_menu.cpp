@@ -456,7 +456,7 @@ void AppMainMenu::onSearchChanged(const QString &text)
         // The search is shown by now; the digits typed on before it has the
         // keyboard are still sent to this window, and belong to it.
         if (QWidget *search = QApplication::activeModalWidget(); search && search != before)
-            passOnKeysUntilItHasTheKeyboard(search);
+            passOnKeysWhileItWaitsForTheKeyboard(search);
     }
 }
 

@@ -47,31 +47,36 @@ void passOn(QWidget *window, const PassedKey &key)
 
 } // namespace
 
-void passOnKeysUntilItHasTheKeyboard(QWidget *window)
+void passOnKeysWhileItWaitsForTheKeyboard(QWidget *window)
 {
     if (!window || !window->isWindow() || !window->isVisible())
         return;
-    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
-        return;
     const QPointer<QWidget> receiver(window);
+    const bool focused = QGuiApplication::focusWindow() == window->windowHandle();
     auto shortcuts = std::make_shared<QList<QPointer<QShortcut>>>();
     for (const PassedKey &key : passedKeys()) {
         auto *shortcut = new QShortcut(QKeySequence(key.key), window);
         shortcut->setContext(Qt::ApplicationShortcut);
+        shortcut->setEnabled(!focused);
         QObject::connect(shortcut, &QShortcut::activated, window, [receiver, key] {
             if (receiver)
                 passOn(receiver, key);
         });
         *shortcuts << shortcut;
     }
-    auto ending = std::make_shared<QMetaObject::Connection>();
-    *ending = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window,
-        [receiver, shortcuts, ending](QWindow *now) {
-            if (!receiver || now != receiver->windowHandle())
+    // Without a window manager the window system may also hand the
+    // keyboard back to a window under `window` for a moment (X activates
+    // the window both a menu and its entry's window stand over): the keys
+    // of that moment are caught too, and only while `window` is the focus
+    // window do its keys go the usual way.
+    QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, window, [receiver, shortcuts](QWindow *now) {
+            if (!receiver)
                 return;
-            for (const QPointer<QShortcut> &shortcut : std::as_const(*shortcuts))
-                delete shortcut.data();
-            shortcuts->clear();
-            QObject::disconnect(*ending);
+            const bool elsewhere = now != receiver->windowHandle();
+            for (const QPointer<QShortcut> &shortcut : std::as_const(*shortcuts)) {
+                if (shortcut)
+                    shortcut->setEnabled(elsewhere);
+            }
         });
 }

@@ -8,16 +8,16 @@
 // gone.
 //
 //   startFlow(this, openTheSearch(text)); // shows it at once
-//   passOnKeysUntilItHasTheKeyboard(QApplication::activeModalWidget());
+//   passOnKeysWhileItWaitsForTheKeyboard(QApplication::activeModalWidget());
 //
-// Until `window` is the focus window, a key of text (letters, digits,
-// space and the signs of a phone number), Backspace, Return, Enter or
-// Escape sent to a window it blocks goes, in the order typed, to the
-// widget that has the focus in `window`. Qt still offers a key sent to a
-// blocked window to the application's shortcuts, and that is where they
-// are caught. The catching ends once `window` is the focus window: from
-// then on the window system sends the keys to it.
+// While `window` is shown and another window has the keyboard, a key of
+// text (letters, digits, space and the signs of a phone number),
+// Backspace, Return, Enter or Escape sent to a window it blocks goes, in
+// the order typed, to the widget that has the focus in `window`. Qt still
+// offers a key sent to a blocked window to the application's shortcuts,
+// and that is where they are caught; while `window` is the focus window
+// its keys go the usual way.
 
 class QWidget;
 
-void passOnKeysUntilItHasTheKeyboard(QWidget *window);
+void passOnKeysWhileItWaitsForTheKeyboard(QWidget *window);

@@ -24,17 +24,6 @@
 
 namespace {
 
-bool isTillNotOpenRefusal(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const VadiVoruDovAviviruvi &e) {
-        return e.errorCode() == QStringLiteral("ErrTillNotOpen");
-    } catch (...) {
-        return false;
-    }
-}
-
 constexpr int kPollingIntervalMs = 3000;
 constexpr int kSlowestPollingIntervalMs = 30000;
 constexpr int kStatusCheckTick = 10;
@@ -481,7 +470,7 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
         refused = failure;
     }
     QString message = exceptionMessage(refused);
-    if (isTillNotOpenRefusal(refused)) {
+    if (isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"))) {
         // The till was closed behind the sale's back (another device, a
         // backend that lost its day): the held status is read again so that
         // the sale shows it and the payment's caller offers to open the till.
