@@ -42,6 +42,13 @@ void registerDemoTenant(Backend &backend)
             if (till && till->isOpen())
                 till->reports.last().cashRevenueAmount += amount;
         });
+        book->setTillOpen([held](const QString &tillUid) {
+            const auto state = held.lock();
+            if (!state)
+                return true;
+            const tills::DemoTill *till = state->till(tillUid);
+            return till && till->isOpen();
+        });
         // The day's reports are made from the orders the book holds.
         if (const auto tillState = tills::tillStateOf(backend)) {
             const std::weak_ptr<OrderBook> kept = book;

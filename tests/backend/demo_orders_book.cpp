@@ -812,6 +812,9 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     if (cash && amount > kNorwegianCashCeiling)
         throw OrderBookError { 400, QStringLiteral("ErrCashLimitExceeded"),
             QStringLiteral("Kontantbetaling over 40 000 kroner er ikke tillatt") };
+    if (cash && m_tillOpen && !m_tillOpen(kTillUid))
+        throw OrderBookError { 409, QStringLiteral("ErrTillNotOpen"),
+            QStringLiteral("The till is not open") };
     if (method.paymentCode == wire::PaymentMethodCodeENUM::prepayment
         && amount > order.settlementTotals.remainingPrePayment)
         throw OrderBookError { 400, QStringLiteral("ErrAmountAbovePrePayment"),

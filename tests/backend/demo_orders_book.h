@@ -98,6 +98,13 @@ public:
     {
         m_cashMoved = std::move(moved);
     }
+    // Whether a till is open: a cash settlement on a till that is not is
+    // refused with "ErrTillNotOpen", since its cash would count in no
+    // till's report. Unset, every till is taken as open.
+    void setTillOpen(std::function<bool(const QString &tillUid)> open)
+    {
+        m_tillOpen = std::move(open);
+    }
     // Money paid ahead: the paying method's settlement and, beside it, a
     // pre-payment line of the opposite sign that keeps the order's remaining
     // amount as it was; the line follows the paying settlement's state. The
@@ -251,6 +258,7 @@ private:
     std::function<void(const QByteArray &)> m_terminalCommands;
     QSet<QString> m_awaitingTerminal; // settlement uids
     std::function<void(const QString &, qint64)> m_cashMoved;
+    std::function<bool(const QString &)> m_tillOpen;
     QHash<QString, qint64> m_cashKept; // by order uid
     QHash<QString, QString> m_prePaymentPaidBy; // pre-payment line uid -> paying settlement uid
     qint64 m_nextOrderNumber = 100100;

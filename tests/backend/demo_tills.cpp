@@ -271,6 +271,33 @@ qint64 amountOf(const QJsonObject &body, const char *key)
     return qint64(body.value(QLatin1StringView(key)).toDouble());
 }
 
+} // namespace
+
+const wire::TillCashReportResponseSchema &tills::openTill(TillDemoState &state, DemoTill &till,
+    qint64 float_, QList<wire::CashDetailSchema> details, QString openedBy)
+{
+    wire::TillCashReportResponseSchema report;
+    report.cashreportUid = state.nextCashreportUid();
+    report.openAt = now();
+    report.openByDisplayName = std::move(openedBy);
+    report.changeAmount = float_;
+    report.cashDetailsAtOpen = std::move(details);
+    report.status = wire::TillStatusENUM::open;
+    till.reports << report;
+    return till.reports.last();
+}
+
+void tills::openTheDeviceTill(const Backend &backend, qint64 float_)
+{
+    const auto state = tillStateOf(backend);
+    DemoTill *till = state ? state->till(QString::fromLatin1(kDemoTill)) : nullptr;
+    if (!till || till->isOpen())
+        return;
+    openTill(*state, *till, float_, {}, QStringLiteral("Demo Seller"));
+}
+
+namespace {
+
 // Opens or closes the till as the request body says.
 Reply changeStatus(TillDemoState &state, DemoTill &till, const Request &request)
 {
@@ -292,15 +319,8 @@ Reply changeStatus(TillDemoState &state, DemoTill &till, const Request &request)
         if (till.isOpen())
             return Reply::error(
                 409, QStringLiteral("ErrTillAlreadyOpen"), QStringLiteral("The till is open"));
-        wire::TillCashReportResponseSchema report;
-        report.cashreportUid = state.nextCashreportUid();
-        report.openAt = now();
-        report.openByDisplayName = signedInDisplayName(request);
-        report.changeAmount = amountOf(body, "cashAmount");
-        report.cashDetailsAtOpen = details.value_or(QList<wire::CashDetailSchema>());
-        report.status = wire::TillStatusENUM::open;
-        till.reports << report;
-        return recordReply(report);
+        return recordReply(openTill(state, till, amountOf(body, "cashAmount"),
+            details.value_or(QList<wire::CashDetailSchema>()), signedInDisplayName(request)));
     }
 
     if (!till.isOpen())

@@ -106,4 +106,14 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
 // The till state the routes of that backend work on; null before they are registered.
 std::shared_ptr<TillDemoState> tillStateOf(const Backend &backend);
 
+// A new period of the till: its report opened now with that float (in
+// hundredths) and the counted denominations, by that user.
+const wire::TillCashReportResponseSchema &openTill(TillDemoState &state, DemoTill &till,
+    qint64 float_, QList<wire::CashDetailSchema> details, QString openedBy);
+
+// The device's till opened for the day, as another device or the morning's
+// shift opened it, for a scenario that starts at a till already open: cash
+// is refused on a till that is not. Nothing changes when it is open.
+void openTheDeviceTill(const Backend &backend, qint64 float_ = 150000);
+
 } // namespace standin::tills

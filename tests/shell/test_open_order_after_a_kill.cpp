@@ -3,6 +3,7 @@
 // in the device settings on disk, and the next start must reopen it.
 
 #include "data/repository/order_repository.h"
+#include "demo_tills_state.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "shell/app_repositories.h"
 #include "signed_in_root.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
         QVERIFY(sale->state().hasOpenOrder());
         const Order open = *sale->state().openOrder();
         if (paidCash > 0) {
+            // Taken at the till, open for the day.
+            standin::tills::openTheDeviceTill(*root.backend);
             OrderSettlementCreate cash;
             cash.amount = paidCash;
             cash.storePaymentMethodUid = QStringLiteral("demo-payment-cash");

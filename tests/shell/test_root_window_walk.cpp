@@ -78,6 +78,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace testing;
 
@@ -479,18 +480,7 @@ private Q_SLOTS:
         CustomerSearchView *view = nullptr;
         QTRY_VERIFY(visibleDialog() && (view = visibleDialog()->findChild<CustomerSearchView *>()));
         QTRY_COMPARE(view->searchText(), QStringLiteral("+4798765432"));
-        const auto searched = [&] {
-            for (qsizetype i = before; i < backend->requests().size(); ++i) {
-                const auto &request = backend->requests().at(i);
-                if (request.method == "POST"
-                    && request.path.endsWith(QStringLiteral("/customers/search"))
-                    && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
-                        == QStringLiteral("+4798765432"))
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY(searched());
+        QTRY_VERIFY(customersSearchedFor(QStringLiteral("+4798765432"), before));
         // The menu kept nothing of the number; Esc comes back to its search.
         QCOMPARE(search->text(), QString());
         activate(visibleDialog());
@@ -499,6 +489,94 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleDialog());
         activate(window.get());
         QTRY_VERIFY(search->hasFocus());
+    }
+
+    // A number typed faster than the customer search comes up: the first
+    // digit opens it, and the window system goes on sending the next ones
+    // to the window the menu is in until the search has the keyboard. Every
+    // digit reaches the search, in order, from the menu page and from the
+    // menu dialog over a page.
+    void digitsTypedFastAtTheMenuAllReachTheCustomerSearch_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("overAPage");
+        QTest::newRow("a phone number at the menu page") << QStringLiteral("41234567") << false;
+        QTest::newRow("a customer number at the menu page") << QStringLiteral("10001") << false;
+        QTest::newRow("a phone number in the menu dialog") << QStringLiteral("41234567") << true;
+    }
+    void digitsTypedFastAtTheMenuAllReachTheCustomerSearch()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, overAPage);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        AppMainMenu *menu = menuPage ? menuPage->menu() : nullptr;
+        if (overAPage) {
+            // Esc at the menu page goes to the sale, and Esc there opens the
+            // menu over it.
+            activate(window.get());
+            QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+            press(Qt::Key_Escape);
+            QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+            openMenuDialog();
+            menu = AppMainMenuDialog::current()->menu();
+            activate(menu->window());
+        }
+        QVERIFY(menu);
+        QLineEdit *search = menu->searchField()->lineEdit();
+        QTRY_VERIFY(search->hasFocus());
+        const qsizetype before = backend->requests().size();
+        // Every key to the window that had the keyboard when typing began,
+        // as the window system sends them before it hands the keyboard to
+        // the search: no turn of the event loop between them.
+        QWindow *typedAt = menu->window()->windowHandle();
+        QVERIFY(typedAt);
+        for (const QChar c : number) {
+            qt_handleKeyEvent(typedAt, QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            qt_handleKeyEvent(typedAt, QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        }
+
+        // The menu dialog stays open under the search.
+        const auto shownSearch = [] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *found = top->isVisible() ? top->findChild<CustomerSearchView *>() : nullptr;
+                if (found)
+                    return found;
+            }
+            return static_cast<CustomerSearchView *>(nullptr);
+        };
+        CustomerSearchView *view = nullptr;
+        QTRY_VERIFY((view = shownSearch()));
+        QTRY_COMPARE(view->searchText(), number);
+        QTRY_VERIFY(customersSearchedFor(number, before));
+        QCOMPARE(search->text(), QString());
+        // Once the search has the keyboard, the keys go to it as usual.
+        QTRY_VERIFY(QGuiApplication::focusWindow() == view->window()->windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), '9');
+        QTRY_COMPARE(view->searchText(), number + u'9');
+        if (!overAPage)
+            return;
+        // Without a window manager X hands the keyboard for a moment to the
+        // window both the menu and the search stand over: what is typed
+        // then reaches the search too, and the search takes the keyboard
+        // back.
+        QWindow *under = window->windowHandle();
+        bool typed = false;
+        const auto typing
+            = connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow *now) {
+                  if (now != under || typed)
+                      return;
+                  typed = true;
+                  for (const QChar c : QStringLiteral("12")) {
+                      qt_handleKeyEvent(under, QEvent::KeyPress, c.unicode(), Qt::NoModifier, c);
+                      qt_handleKeyEvent(under, QEvent::KeyRelease, c.unicode(), Qt::NoModifier, c);
+                  }
+              });
+        under->requestActivate();
+        QTRY_VERIFY(typed);
+        disconnect(typing);
+        QTRY_COMPARE(view->searchText(), number + QStringLiteral("912"));
+        QTRY_VERIFY(QGuiApplication::focusWindow() == view->window()->windowHandle());
     }
 
     // The reports folder lists the five reports in their order, each opens
@@ -1261,6 +1339,20 @@ private:
     }
 
     // Linked and signed in with keys, at the menu page with the keyboard.
+    // Whether the customer search was asked for that text since request `from`.
+    bool customersSearchedFor(const QString &query, qsizetype from) const
+    {
+        for (qsizetype i = from; i < backend->requests().size(); ++i) {
+            const auto &request = backend->requests().at(i);
+            if (request.method == "POST"
+                && request.path.endsWith(QStringLiteral("/customers/search"))
+                && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
+                    == query)
+                return true;
+        }
+        return false;
+    }
+
     void signedInAtTheMenuPage(AppMainMenuPage *&menuPage)
     {
         startRoot();

@@ -26,7 +26,10 @@
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/till/open_till_dialog.h"
+#include "features/till/till_cubit.h"
 #include "features/till/till_listener_dialog.h"
 #include "features/till/till_status_dialog.h"
 #include "l10n/localizations.h"
@@ -227,13 +230,10 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const QString orderUid = openOrder()->orderUid;
-        press(Qt::Key_Return, Qt::ControlModifier);
-        auto *payment = tillsale::activeModalOf<PaymentDialog>();
-        QVERIFY2(payment, qPrintable(keyboardHolder()));
-        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
-        tillday::activateWindow(payment);
-        QTRY_VERIFY2(
-            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        PaymentDialog *payment = nullptr;
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
         if (backendGone) {
             root->backend->goAway();
         } else {
@@ -260,6 +260,95 @@ private Q_SLOTS:
         QTRY_VERIFY2(tillsale::focusedName() == t().done(), qPrintable(keyboardHolder()));
         press(Qt::Key_Return);
         QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
+    }
+
+    // The backend's till is closed behind the sale's back (from another
+    // device, or a backend that lost its day): the cash is refused, nothing
+    // shows as paid, the sale reads the till again and shows it closed, and
+    // leaving the payment offers to open the till: the float's dialog where
+    // the till has a drawer, opened at once where it has none.
+    void aTillClosedElsewhereTakesNoCashAndOffersToOpenIt_data()
+    {
+        QTest::addColumn<bool>("withDrawer");
+        QTest::newRow("no drawer") << false;
+        QTest::newRow("drawer") << true;
+    }
+    void aTillClosedElsewhereTakesNoCashAndOffersToOpenIt()
+    {
+        QFETCH(bool, withDrawer);
+        startASaleWithAHelmet(withDrawer);
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = openOrder()->orderUid;
+        TillCubit &till = *root->window->session().till;
+        QCOMPARE(till.state().heldStatus(), TillStatusENUM::open);
+        PaymentDialog *payment = nullptr;
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
+
+        standin::tills::DemoTill *backendTill = standin::tills::tillStateOf(*root->backend)
+                                                    ->till(QString::fromLatin1(standin::kDemoTill));
+        QVERIFY(backendTill && backendTill->isOpen());
+        const QString closedReport = backendTill->reports.last().cashreportUid;
+        backendTill->reports.last().status = wire::TillStatusENUM::closed;
+        press(Qt::Key_Return);
+
+        QTRY_VERIFY2(
+            tillsale::shownPaymentPage(payment, "paymentFailed"), qPrintable(keyboardHolder()));
+        QVERIFY(!tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"));
+        QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
+        QCOMPARE(backendTill->reports.last().cashRevenueAmount, qint64(0));
+        QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::closed);
+        const auto *navBar = tillsale::saleNavBar(*root);
+        QVERIFY(navBar);
+        QCOMPARE(navBar->tillDot()->status(), TillStatusDotWidget::Status::closed);
+
+        // Once the till is open the sale reads its order again, as after
+        // any payment that left something to pay.
+        bool readAgain = false;
+        const auto reading = connect(&sale(), &SaleCubit::stateChanged, this,
+            [this, &readAgain] { readAgain |= sale().state().order.isInProgress(); });
+        tillday::activateWindow(payment);
+        press(Qt::Key_Escape);
+        if (withDrawer) {
+            // Offered, not done: the till stays closed until the float is given.
+            OpenTillDialog *opening = tillsale::activeModalOf<OpenTillDialog>();
+            QVERIFY2(opening, qPrintable(keyboardHolder()));
+            QVERIFY(!backendTill->isOpen());
+            QVERIFY(openOrder());
+            QCOMPARE(openOrder()->orderUid, orderUid);
+            QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1500"));
+            press(Qt::Key_Return, Qt::ControlModifier);
+        }
+        QTRY_VERIFY2(backendTill->isOpen(), qPrintable(keyboardHolder()));
+        QVERIFY(backendTill->reports.last().cashreportUid != closedReport);
+        QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::open);
+        QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
+        QVERIFY(orderAtTheBackend(orderUid).settleState != wire::OrderSettleStateENUM::complete);
+
+        // Nothing of the sale is lost: its order and line are in the sale
+        // dialog, the window on top, and the cash is taken now, once, into
+        // the till's new day.
+        QTRY_VERIFY2(
+            QApplication::activeModalWidget() == saleDialog(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(readAgain && openOrder(), qPrintable(keyboardHolder()));
+        disconnect(reading);
+        QCOMPARE(openOrder()->orderUid, orderUid);
+        QCOMPARE(lines(), 1);
+        tillday::activateWindow(saleDialog());
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        const wire::OrderResponseSchema paid = orderAtTheBackend(orderUid);
+        QCOMPARE(paid.settlements.size(), 1);
+        QCOMPARE(paid.settleState, wire::OrderSettleStateENUM::complete);
+        QVERIFY(backendTill->reports.last().cashRevenueAmount > 0);
+        QCOMPARE(backendTill->reports.last().cashRevenueAmount, paid.settlementTotals.totals);
     }
 
     // The session ends in the middle of a sale: the backend stops taking
@@ -314,13 +403,9 @@ private Q_SLOTS:
         signInAgainToTheOpenOrder(orderUid);
         if (QTest::currentTestFailed())
             return;
-        press(Qt::Key_Return, Qt::ControlModifier);
-        payment = tillsale::activeModalOf<PaymentDialog>();
-        QVERIFY2(payment, qPrintable(keyboardHolder()));
-        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
-        tillday::activateWindow(payment);
-        QTRY_VERIFY2(
-            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
         press(Qt::Key_Return);
         QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
             qPrintable(keyboardHolder()));
@@ -538,10 +623,21 @@ private:
     {
         return standin::demoOrderBook(*root->backend)->order(orderUid);
     }
-    // The sale dialog open with the helmet scanned onto a new order.
-    void startASaleWithAHelmet()
+    // The open order's payment by its key, the cash field with the keyboard.
+    void openThePaymentOnCash(PaymentDialog *&payment)
     {
-        startAtTheSale();
+        press(Qt::Key_Return, Qt::ControlModifier);
+        payment = tillsale::activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+        tillday::activateWindow(payment);
+        QTRY_VERIFY2(
+            tillsale::focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+    }
+    // The sale dialog open with the helmet scanned onto a new order.
+    void startASaleWithAHelmet(bool withDrawer = false)
+    {
+        startAtTheSale(withDrawer);
         if (QTest::currentTestFailed())
             return;
         tillsale::startASaleDialog(*root);
@@ -551,9 +647,12 @@ private:
         QTRY_VERIFY2(lines() == 1, qPrintable(keyboardHolder()));
         QCOMPARE(backendLines(), 1);
     }
-    void startAtTheSale()
+    // With a drawer the till is opened with a float of 1 500,00.
+    void startAtTheSale(bool withDrawer = false)
     {
         root = std::make_unique<SignedInRoot>();
+        if (withDrawer)
+            standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
         qputenv(
             "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
         root->start(sandbox, false);
@@ -566,7 +665,7 @@ private:
         tillsale::goToTheSalePage(*root);
         if (QTest::currentTestFailed())
             return;
-        tillsale::openTheTill(*root, std::nullopt);
+        tillsale::openTheTill(*root, withDrawer ? std::optional<qint64>(150000) : std::nullopt);
     }
     static QString bannerText()
     {

@@ -394,6 +394,7 @@ private Q_SLOTS:
         QFETCH(int, returned);
         QFETCH(qint64, refund);
         RunningDemo demo;
+        demo.openTill(150000);
         const QString sold = demo.newOrder().value(u"orderUid").toString();
         const QJsonObject withLine = demo.addLine(sold,
             { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
@@ -429,6 +430,7 @@ private Q_SLOTS:
     void theOrderDocumentShowsWhatWasSold()
     {
         RunningDemo demo;
+        demo.openTill(150000);
         const QJsonObject order = demo.newOrder();
         const QString orderUid = order.value(u"orderUid").toString();
         demo.addLine(orderUid,
@@ -712,6 +714,50 @@ private Q_SLOTS:
                 profit * 10000 / (price * 4 / 5));
     }
 
+    // Cash goes into the open till's count, so a till that is not open takes
+    // none, as the backend refuses it: not the demo's till as it starts the
+    // day (closed last night), not one closed since it was opened. The order
+    // keeps nothing of the refused cash; a card still pays, and cash is
+    // taken again once the till is open.
+    void cashOnATillThatIsNotOpenIsRefused_data()
+    {
+        QTest::addColumn<bool>("openedAndClosed");
+        QTest::newRow("the day's till not opened yet") << false;
+        QTest::newRow("the till closed since it was opened") << true;
+    }
+    void cashOnATillThatIsNotOpenIsRefused()
+    {
+        QFETCH(bool, openedAndClosed);
+        RunningDemo demo;
+        QVERIFY(demo.tillStatus().value(u"status").toString() != u"OPEN");
+        if (openedAndClosed) {
+            demo.openTill(150000);
+            const auto closed = demo.inStore("POST", QStringLiteral("/till/status"),
+                { { QStringLiteral("status"), QStringLiteral("CLOSED_NOT_COUNTED") } });
+            QCOMPARE(closed.status, 200);
+        }
+        const QString orderUid = demo.newOrder().value(u"orderUid").toString();
+        demo.addLine(orderUid,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 200 } });
+        const qint64 reportCash = amountAt(demo.tillStatus(), "cashRevenueAmount");
+
+        const DemoAnswer refused = demo.pay(orderUid, QStringLiteral("demo-payment-cash"), 100000);
+        QCOMPARE(refused.status, 409);
+        QCOMPARE(refused.body.value(u"code").toString(), QStringLiteral("ErrTillNotOpen"));
+        QJsonObject order = demo.order(orderUid);
+        QCOMPARE(order.value(u"settlements").toArray().size(), 0);
+        QCOMPARE(amountAt(order, "settlementTotals.remaining"), qint64(259800));
+        QCOMPARE(amountAt(demo.tillStatus(), "cashRevenueAmount"), reportCash);
+
+        QCOMPARE(demo.pay(orderUid, QStringLiteral("demo-payment-card"), 100000).status, 200);
+        demo.openTill(150000);
+        QCOMPARE(demo.pay(orderUid, QStringLiteral("demo-payment-cash"), 159800).status, 200);
+        order = demo.order(orderUid);
+        QCOMPARE(order.value(u"settlements").toArray().size(), 2);
+        QCOMPARE(amountAt(demo.tillStatus(), "cashRevenueAmount"), qint64(159800));
+    }
+
     // A day at the till: a sale in cash with change, a card refund paid out
     // in cash, a withdrawal; counting what the drawer holds closes with no
     // difference.
@@ -873,6 +919,7 @@ private Q_SLOTS:
             deviceToken = before.backend->mintDeviceToken(3600);
             userToken = before.backend->mintAccessToken(QStringLiteral("1001"), 3600);
             before.userToken = userToken;
+            before.openTill(150000);
             const QJsonObject order = before.newOrder();
             soldUid = order.value(u"orderUid").toString();
             soldNumber = order.value(u"orderNumber").toString();

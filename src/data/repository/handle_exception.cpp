@@ -41,6 +41,19 @@ void handleException(std::exception_ptr error)
     handleException(std::move(error), currentStackTrace());
 }
 
+bool isRefusedWith(const std::exception_ptr &failure, const QString &code)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VadiVoruDovAviviruvi &e) {
+        return e.errorCode() == code;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool isUnansweredFailure(const std::exception_ptr &failure)
 {
     if (!failure)

@@ -25,6 +25,9 @@
 // request is never sent again blindly.
 bool isUnansweredFailure(const std::exception_ptr &failure);
 
+// True for the backend's refusal with that error code ("ErrTillNotOpen").
+bool isRefusedWith(const std::exception_ptr &failure, const QString &code);
+
 // An awaitable over the call's own task rather than a coroutine around it: no
 // second coroutine frame per operation, and no coroutine template to
 // instantiate for every answer type. The task's awaiter is only a handle to

@@ -1,5 +1,6 @@
 #include "features/till/till_cubit.h"
 
+#include "data/repository/handle_exception.h"
 #include "data/repository/till_repository.h"
 #include "data/support/session/user_manager.h"
 #include "data/support/session/vivo_dudu.h"
@@ -33,17 +34,6 @@ const CloseTillParams &CloseTillParams::empty()
 }
 
 namespace {
-
-bool isTillNotFound(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const VadiVoruDovAviviruvi &e) {
-        return e.errorCode() == QStringLiteral("ErrTillNotFound");
-    } catch (...) {
-        return false;
-    }
-}
 
 // The failure of a read that needed the till, for an operation without one.
 std::exception_ptr noTillHeld()
@@ -155,7 +145,7 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
         emitChanges(std::move(keep));
         return;
     }
-    if (isTillNotFound(read.failure)) {
+    if (isRefusedWith(read.failure, QStringLiteral("ErrTillNotFound"))) {
         keep.tillData = AsyncData<TillData>::failed(QString::fromLatin1(kTillNotFoundMarker));
         emitChanges(std::move(keep));
         return;

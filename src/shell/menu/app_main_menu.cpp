@@ -15,6 +15,7 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
+#include "ui/keys/keys_for_a_new_window.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
@@ -447,7 +448,12 @@ void AppMainMenu::onSearchChanged(const QString &text)
     m_cubit->onSearchChanged(text);
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty() && Validator::isPhoneNumberCandidate(trimmed)) {
+        QWidget *before = QApplication::activeModalWidget();
         startFlow(this, handOverToCustomerSearch(trimmed));
+        // The search is shown by now; the digits typed on before it has the
+        // keyboard are still sent to this window, and belong to it.
+        if (QWidget *search = QApplication::activeModalWidget(); search && search != before)
+            passOnKeysWhileItWaitsForTheKeyboard(search);
     }
 }
 

@@ -4,6 +4,7 @@
 // lines.
 
 #include "data/repository/order_repository.h"
+#include "demo_tills_state.h"
 #include "repository_test_support.h"
 #include "test_registry.h"
 
@@ -375,7 +376,12 @@ Q_DECLARE_METATYPE(QList<PurchaseRequestProduct>)
 class TestOrderRepository : public QObject, testing::RepositoryFixture<OrderRepository> {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { setUp(); }
+    void init()
+    {
+        setUp();
+        // The orders of these cases are paid, some in cash, at an open till.
+        standin::tills::openTheDeviceTill(m_demo->backend());
+    }
     void cleanup() { tearDown(); }
 
     void operationsSendTheirRequest_data() { addCaseRows(cases()); }

@@ -10,6 +10,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "data/support/session/password_window.h"
 #include "demo_order_credit.h"
+#include "demo_tills_state.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
@@ -489,6 +490,7 @@ private Q_SLOTS:
     {
         const QString tenant = DemoTenant::tenant();
         const QString store = DemoTenant::store();
+        standin::tills::openTheDeviceTill(h->backend());
         Order sold = await(h->orders.createOrder(OrderCreate {}, store, tenant));
         OrderItemCreate helmets;
         helmets.productUid = QStringLiteral("demo-product-hjelm");

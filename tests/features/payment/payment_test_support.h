@@ -1,7 +1,8 @@
 #pragma once
 // A payment session against the demo store: the demo device with a user
-// signed in, the order, receipt and customer repositories over the stand-in,
-// orders made with real lines, and a session opened on one of them.
+// signed in at its till, open for the day, the order, receipt and customer
+// repositories over the stand-in, orders made with real lines, and a
+// session opened on one of them.
 
 #include "data/models/orders/order_request_model.h"
 #include "data/repository/customer_repository.h"
@@ -11,6 +12,7 @@
 #include "data/repository/repository_test_support.h"
 #include "data/support/session/user_manager.h"
 #include "demo_till_variants.h"
+#include "demo_tills_state.h"
 #include "l10n/localizations.h"
 
 #include <QSignalSpy>
@@ -31,6 +33,7 @@ struct PaymentHarness {
     {
         Localization::instance().setLanguageCode(QStringLiteral("en"));
         standin::useDemoDeviceVariant(demo.backend(), standin::DemoDeviceVariant::drawer);
+        standin::tills::openTheDeviceTill(demo.backend());
         await(DeviceManager::instance().setDeviceInfo(
             standin::demoDeviceInfo(standin::DemoDeviceVariant::drawer)));
         VivoDudu user;

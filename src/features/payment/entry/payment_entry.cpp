@@ -29,6 +29,19 @@ QList<OrderItem> itemsOf(const Order &order)
 
 enum class PrePaymentChoice { newPrePayment, refundPrePayment };
 
+// The till was open when the payment began; a payment refused because the
+// backend's till was closed meanwhile has read it again, and the cashier is
+// offered to open it before trying once more.
+QCoro::Task<> offerTillClosedMeanwhile(QPointer<QWidget> context, PaymentEntryContext entry)
+{
+    if (!context || !entry.till)
+        co_return;
+    const TillStatusENUM status = entry.till->state().heldStatus();
+    if (status != TillStatusENUM::closed && status != TillStatusENUM::closedNotCounted)
+        co_return;
+    co_await checkTillOpen(context, entry);
+}
+
 QCoro::Task<std::optional<OrderPaymentModalResult>> openDialog(QWidget *context,
     const PaymentEntryContext &entry, PaymentDialogOptions options, const Order &order)
 {
@@ -64,6 +77,8 @@ QCoro::Task<std::optional<bool>> openOrderRoute(
         co_return std::nullopt;
     const bool someLines = options.orderItems && !options.orderItems->isEmpty();
     const auto result = co_await openDialog(context, entry, options, *order);
+    if (!result || !result->isOrderSettleStateComplete)
+        co_await offerTillClosedMeanwhile(context, entry);
     if (!result)
         co_return std::nullopt;
     QPointer<SaleCubit> sale = entry.sale;
@@ -84,6 +99,8 @@ QCoro::Task<std::optional<bool>> invoiceRoute(
         co_return false;
     const Order order = *options.order;
     const auto result = co_await openDialog(context, entry, std::move(options), order);
+    if (!result || !result->isOrderSettleStateComplete)
+        co_await offerTillClosedMeanwhile(context, entry);
     co_return result ? result->isOrderSettleStateComplete : false;
 }
 
@@ -108,6 +125,8 @@ QCoro::Task<std::optional<bool>> openPrePaymentDialog(QPointer<QWidget> context,
     }
     const auto result = co_await openDialog(context, entry, std::move(dialogOptions), order);
     const bool flag = result ? result->isOrderSettleStateComplete : false;
+    if (!flag)
+        co_await offerTillClosedMeanwhile(context, entry);
     QPointer<SaleCubit> sale = entry.sale;
     const Order *open = sale ? sale->state().openOrder() : nullptr;
     if (open && options.order && open->orderUid == options.order->orderUid) {

@@ -8,7 +8,10 @@
 #include "device/device_manager.h"
 #include "features/payment/bridge/pay_ex.h"
 #include "features/payment/bridge/payex_repository.h"
+#include "features/till/till_context.h"
+#include "features/till/till_cubit.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exceptions.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
@@ -391,6 +394,7 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
 {
     const auto alive = lifeGuard();
     std::optional<Settlement> created;
+    std::exception_ptr refused;
     try {
         Order order = co_await getOrder();
         if (!alive)
@@ -439,6 +443,7 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
         next.order = AsyncData<Order>::complete(order);
         next.canForceDelete = false;
         emitState(next);
+        co_return;
     } catch (...) {
         const auto failure = std::current_exception();
         if (!alive)
@@ -464,11 +469,23 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
                 + maskedInput(m_args.inputArgs.value_or(PaymentInputArgs {}))
                            << exceptionMessage(failure);
         m_session.setSettlementInProgress(false);
-        PaymentProcessingState failed = state();
-        failed.settlement = AsyncData<Settlement>::failed(exceptionMessage(failure));
-        failed.canForceDelete = false;
-        emitState(failed);
+        refused = failure;
     }
+    QString message = exceptionMessage(refused);
+    if (isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"))) {
+        // The till was closed behind the sale's back (another device, a
+        // backend that lost its day): the held status is read again so that
+        // the sale shows it and the payment's caller offers to open the till.
+        message = t().tillOpenDialogErrorDialogTitle();
+        if (TillCubit *till = appTillCubit())
+            co_await till->onFetchTill();
+        if (!alive)
+            co_return;
+    }
+    PaymentProcessingState failed = state();
+    failed.settlement = AsyncData<Settlement>::failed(message);
+    failed.canForceDelete = false;
+    emitState(failed);
 }
 
 QCoro::Task<Order> PaymentProcessingCubit::getOrder()
