@@ -83,11 +83,12 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         loseAnswers("POST", kItemsPath, 1);
-        scanUntilAnswered(kCupEanOfOutages);
+        AddWatch cup;
+        scanUntilAnswered(kCupEanOfOutages, &cup);
         QCOMPARE(backendLines(), 2);
         QTRY_COMPARE(lines(), 2);
         QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
-        QTRY_VERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
+        QVERIFY2(cup.complete && !cup.failed, qPrintable(keyboardHolder()));
         // The search is empty and has the keyboard for the next scan.
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         QTRY_VERIFY(productSearch()->text().isEmpty());
@@ -110,20 +111,19 @@ private Q_SLOTS:
         standin::Override once;
         once.times = 1;
         HeldAnswer add(*root->backend, "POST", kItemsPath, once);
-        bool started = false;
-        const auto watch = connect(&sale(), &SaleCubit::stateChanged, this,
-            [this, &started] { started |= sale().state().productAddState.isInProgress(); });
+        AddWatch cup;
+        const auto watch = watchTheAdd(cup);
         scan(kCupEanOfOutages);
         QVERIFY2(add.waitUntilHeld(), qPrintable(keyboardHolder()));
-        QVERIFY(started);
-        disconnect(watch);
+        QVERIFY(cup.started);
         QCOMPARE(clock.underWay("POST", kItemsPath), 1);
         clock.advance(HttpClientWithMiddleware::kSilenceLimit, "POST", kItemsPath);
-        QTRY_VERIFY2(!sale().state().productAddState.isInProgress(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(cup.ended(), qPrintable(keyboardHolder()));
+        disconnect(watch);
         QCOMPARE(backendLines(), 2);
         QTRY_COMPARE(lines(), 2);
         QCOMPARE(openOrder()->items.at(1).name, QStringLiteral("Termokopp"));
-        QTRY_VERIFY2(sale().state().productAddState.isComplete(), qPrintable(keyboardHolder()));
+        QVERIFY2(cup.complete && !cup.failed, qPrintable(keyboardHolder()));
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         QTRY_VERIFY(productSearch()->text().isEmpty());
         // The answer, late, finds no one waiting; the next scan is one line.
@@ -698,15 +698,38 @@ private:
             openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
     }
 
-    void scanUntilAnswered(const QString &code)
-    {
+    // How a line's add ended. The sale names the add's state only in the
+    // change that sets it: the next change of anything else sets it back to
+    // idle, so a walk that read it afterwards could see an add under way as
+    // ended, or miss its end, as soon as the machine is slow enough for
+    // another change to come between. The walk records it as it passes.
+    struct AddWatch {
         bool started = false;
-        const auto watch = connect(&sale(), &SaleCubit::stateChanged, this,
-            [this, &started] { started |= sale().state().productAddState.isInProgress(); });
+        bool complete = false;
+        bool failed = false;
+        bool ended() const { return complete || failed; }
+    };
+    QMetaObject::Connection watchTheAdd(AddWatch &add)
+    {
+        return connect(&sale(), &SaleCubit::stateChanged, this, [this, &add] {
+            const auto &now = sale().state().productAddState;
+            add.started |= now.isInProgress();
+            if (add.started) {
+                add.complete |= now.isComplete();
+                add.failed |= now.isError();
+            }
+        });
+    }
+
+    void scanUntilAnswered(const QString &code, AddWatch *outcome = nullptr)
+    {
+        AddWatch add;
+        const auto watch = watchTheAdd(add);
         scan(code);
-        QTRY_VERIFY2(started, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(add.ended(), qPrintable(keyboardHolder()));
         disconnect(watch);
-        QTRY_VERIFY2(!sale().state().productAddState.isInProgress(), qPrintable(keyboardHolder()));
+        if (outcome)
+            *outcome = add;
     }
     OpenSaleDialog *saleDialog() const { return root->window->findChild<OpenSaleDialog *>(); }
     QLineEdit *productSearch() const
