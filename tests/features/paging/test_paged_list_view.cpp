@@ -506,10 +506,11 @@ private Q_SLOTS:
                 QTRY_COMPARE(testing::painted::rowRect(f.list(), row).height(), wanted(row));
                 heights[width] << testing::painted::rowRect(f.list(), row).height();
             }
-            // Each row starts where the one above it ends.
+            // Each row starts where the one above it ends, once the list has
+            // laid itself out again for the heights it measured.
             testing::painted::rowRect(f.list(), 0);
             for (const int row : { 1, 2, 3 })
-                QCOMPARE(rowRect(f, row).top(), rowRect(f, row - 1).bottom() + 1 + 6);
+                QTRY_COMPARE(rowRect(f, row).top(), rowRect(f, row - 1).bottom() + 1 + 6);
         }
         // Twelve chips take more lines than six, six more than one, and
         // more lines in the narrow list than in the wide one.
