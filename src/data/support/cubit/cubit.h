@@ -136,6 +136,8 @@ private:
 // request of its kind overtook it. An operation that reads in several steps
 // takes one as its argument and asks between the steps, so that a load
 // nobody waits for any more stops reading; what it answers then is dropped.
+// Like every operation it captures values only: `m_repo` is a reference to a
+// repository that outlives the holder, so its address is such a value.
 //
 //   auto load = [repo = &m_repo, uid](StillWanted wanted) -> QCoro::Task<Rows> {
 //       Rows rows = co_await repo->firstLevel(uid);
