@@ -202,8 +202,12 @@ bool GlobalDateFieldWidget::ownsWidget(const QWidget *widget) const
 
 void GlobalDateFieldWidget::showBoxes(const QString &valueText)
 {
+    // Only the box being typed in holds its part selected, so the next key
+    // replaces it; a marked part in a box without the focus would read as
+    // chosen (a row drawn from this field showed all three so).
     const auto put = [](GlobalTextFieldWidget *box, const QString &part) {
-        box->setValue({ part, { 0, int(part.size()) } });
+        const int end = int(part.size());
+        box->setValue({ part, { box->editor()->hasFocus() ? 0 : end, end } });
     };
     put(m_day, valueText.mid(0, 2));
     put(m_month, valueText.mid(3, 2));

@@ -21,6 +21,7 @@
 #include "test_registry.h"
 #include "time_zone.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
@@ -812,6 +813,75 @@ private Q_SLOTS:
         const QStringList faults = layoutFaults(date);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY(date->width() >= date->minimumSizeHint().width());
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The rows the list draws show what the row holds, as its live widget
+    // does, in either look: no part of a from date marked as chosen where
+    // no box has the focus, and a brand's name in the chip's white over its
+    // fill (the drawn rows gave it the row's dark text).
+    void theDrawnRowsShowTheirState_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::newRow("default look") << false;
+        QTest::newRow("partner look") << true;
+    }
+    void theDrawnRowsShowTheirState()
+    {
+        QFETCH(bool, partner);
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        const auto restore
+            = qScopeGuard([&theme] { theme.setSetting(DizevaThemeSetting::zaduDefault); });
+        theme.setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        theme.apply();
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        QVERIFY(rows);
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        GlobalListItem *live = rows->liveRow();
+        auto *date = live->findChild<GlobalDateFieldWidget *>(u"pricelistFromDate"_qs);
+        auto *chip = live->findChild<GlobalChipWidget *>();
+        QVERIFY(date && chip);
+        QTRY_VERIFY(date->isVisible() && chip->isVisible());
+        const QColor marked = date->dayBox()->editor()->palette().color(QPalette::Highlight);
+        // The second row is drawn: its parts stand where the live row's do.
+        const QRect second = rows->visualRect(rows->model()->index(1, 0));
+        const QPoint rowAt = rows->visualRect(rows->model()->index(0, 0)).topLeft();
+        const auto placeInSecond = [&](QWidget *part) {
+            return QRect(
+                part->mapTo(rows->viewport(), QPoint()) - rowAt + second.topLeft(), part->size());
+        };
+        const QImage drawn = rows->viewport()->grab().toImage();
+        const QRect dateAt = placeInSecond(date) & drawn.rect();
+        QVERIFY(!dateAt.isEmpty());
+        int markedPixels = 0;
+        for (int y = dateAt.top(); y <= dateAt.bottom(); ++y) {
+            for (int x = dateAt.left(); x <= dateAt.right(); ++x)
+                markedPixels += QColor(drawn.pixel(x, y)) == marked ? 1 : 0;
+        }
+        QCOMPARE(markedPixels, 0);
+        // A band through the chip's middle, clear of its rounded corners:
+        // the fill is never near white, the text is.
+        const QRect chipAt = placeInSecond(chip);
+        const QRect band = QRect(chipAt.left() + 8, chipAt.center().y() - 3, chipAt.width() - 16, 7)
+            & drawn.rect();
+        QVERIFY(!band.isEmpty());
+        bool whiteText = false;
+        for (int y = band.top(); y <= band.bottom() && !whiteText; ++y) {
+            for (int x = band.left(); x <= band.right() && !whiteText; ++x) {
+                const QColor c(drawn.pixel(x, y));
+                whiteText = c.red() > 225 && c.green() > 225 && c.blue() > 225;
+            }
+        }
+        QVERIFY(whiteText);
         d->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

@@ -176,6 +176,36 @@ private Q_SLOTS:
         QCOMPARE(focused(), form.month());
     }
 
+    // A box shows its part marked only while it holds the focus: a field
+    // drawn without the focus (the rows of a list are pictures of fields)
+    // read as three chosen parts. The focused box still has its part marked,
+    // so the first key replaces it.
+    void onlyTheFocusedBoxMarksItsPart()
+    {
+        DateForm form({ .labelText = QStringLiteral("Due"), .initialDate = QDate(2026, 6, 1) });
+        QVERIFY(form.harness.show());
+        form.before->setFocus();
+        QCOMPARE(focused(), form.before);
+        const auto marked = [&form] {
+            QStringList out;
+            for (QWidget *box : { form.day(), form.month(), form.year() }) {
+                const auto *line = qobject_cast<QLineEdit *>(box);
+                if (line && line->hasSelectedText())
+                    out << line->selectedText();
+            }
+            return out;
+        };
+        QCOMPARE(marked(), QStringList());
+        // Shown anew in place, as a list row shows the next price.
+        form.field->showDate(QDate(2026, 7, 15));
+        QCOMPARE(marked(), QStringList());
+        QTest::keyClick(form.before, Qt::Key_Tab);
+        QCOMPARE(focused(), form.day());
+        QCOMPARE(marked(), QStringList { QStringLiteral("15") });
+        typeKeys(QStringLiteral("2"));
+        QCOMPARE(form.field->currentValueText(), QStringLiteral("02.07.2026"));
+    }
+
     void calendarOpensOnTodayWhenBlank()
     {
         DateForm form({ .showDatePicker = true, .labelText = QStringLiteral("Due") });

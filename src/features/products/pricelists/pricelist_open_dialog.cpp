@@ -385,8 +385,11 @@ private:
     {
         m_brandName = price.brand.name;
         m_brandUid = price.brand.brandUid;
+        // A paragraph, not a label: the chip gives a paragraph its white
+        // text, where a label took the row's dark text onto the dark fills.
         return GlobalChipWidget::colorByNameHash(
-            pricelistLabel(price.brand.name), price.brand.brandUid, true);
+            kitText(price.brand.name, TextStyleRole::bodyMedium, {}, 1), price.brand.brandUid,
+            true);
     }
 
     static QString beforeText(const PricelistPrice &price)
