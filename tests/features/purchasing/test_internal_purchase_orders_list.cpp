@@ -247,6 +247,14 @@ private Q_SLOTS:
         QVERIFY(amount);
         QCOMPARE(amount->text(),
             toPrice(page->cubit()->state().result.items.first().totalCost()).displayable());
+        // Its text ends at the right of its column, as the other lists' amounts.
+        auto *amountText = amount->findChild<RichTextParagraph *>();
+        QVERIFY(amountText && amount->parentWidget());
+        const int textEnd = inColumns(amountText).left() + amountText->sizeHint().width();
+        const int columnEnd = inColumns(amount->parentWidget()).right() + 1;
+        QVERIFY2(std::abs(textEnd - columnEnd) <= 2,
+            qPrintable(
+                QStringLiteral("amount ends at %1, its column at %2").arg(textEnd).arg(columnEnd)));
     }
 
     void theStoresExcludeEachOther()

@@ -3,6 +3,7 @@
 // field opening an exact match, a row the caller refuses, and the
 // receivement page's filter reset.
 
+#include "data/support/money/price.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
@@ -15,12 +16,14 @@
 #include "test_registry.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/small_displays.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QJsonArray>
+#include <QLayout>
 #include <QLineEdit>
 #include <QUrlQuery>
 
@@ -210,6 +213,66 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(storeNameShown(), shown);
         QTRY_COMPARE(storeTitleShown(), shown);
+    }
+
+    // The total is in the store's currency whatever the order's: the
+    // currency column names the order's own, and the amount carries the
+    // store's code beside it, so an order in euros shows no sum in euros.
+    void theTotalCarriesTheStoresCurrency_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("orderCurrency");
+        QTest::newRow("an order in euros") << "6105"
+                                           << "EUR";
+        QTest::newRow("an order in the store's currency") << "6101"
+                                                          << "NOK";
+    }
+    void theTotalCarriesTheStoresCurrency()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, orderCurrency);
+        PurchaseOrderSearchView::Args args;
+        args.filter = presetNamed(QStringLiteral("purchase"));
+        auto *view = viewOf(std::move(args));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) > 0);
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
+        const QList<PurchaseOrder> orders = view->cubit()->state().result.items;
+        const auto order = std::find_if(orders.cbegin(), orders.cend(),
+            [&number](const PurchaseOrder &o) { return o.purchaseNumber == number; });
+        QVERIFY(order != orders.cend());
+        const int at = painted::rowWhere(list, [&number](GlobalListItem &row) {
+            return row.accessibleName().startsWith(number + u' ');
+        });
+        QVERIFY(at >= 0);
+        GlobalListItem *row = list->rowWidget(at);
+        QVERIFY(row);
+        const QList<RichTextParagraph *> texts = row->findChildren<RichTextParagraph *>();
+        QVERIFY(std::any_of(texts.cbegin(), texts.cend(),
+            [&orderCurrency](RichTextParagraph *p) { return p->text() == orderCurrency; }));
+        auto *amount
+            = row->findChild<GlobalAmountTextWidget *>(QStringLiteral("purchaseOrderTotal"));
+        auto *code
+            = row->findChild<RichTextParagraph *>(QStringLiteral("purchaseOrderTotalCurrency"));
+        QVERIFY(amount && code);
+        const qint64 inStoreCurrency
+            = orderCurrency == u"NOK" ? order->totalCost() : order->totalCostInLocalCurrency();
+        QCOMPARE(amount->text(), toPrice(inStoreCurrency).displayable());
+        QCOMPARE(code->text(), QStringLiteral("NOK"));
+        // Written after the amount, on its line, both shown whole.
+        row->resize(1300, row->sizeHint().height());
+        row->layout()->activate();
+        const QRect amountAt(amount->mapTo(row, QPoint()), amount->size());
+        const QRect codeAt(code->mapTo(row, QPoint()), code->size());
+        QVERIFY2(codeAt.left() > amountAt.right() && codeAt.top() < amountAt.bottom()
+                && amountAt.top() < codeAt.bottom(),
+            qPrintable(QStringLiteral("amount %1-%2, code %3-%4")
+                           .arg(amountAt.left())
+                           .arg(amountAt.right())
+                           .arg(codeAt.left())
+                           .arg(codeAt.right())));
+        QVERIFY(amount->width() >= amount->sizeHint().width());
+        QVERIFY(code->width() >= code->sizeHint().width());
     }
 
     void enterOpensTheOneExactMatchWhateverTheFilter_data()

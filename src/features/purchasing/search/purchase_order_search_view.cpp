@@ -218,7 +218,15 @@ GlobalListItem *PurchaseOrderSearchView::row(const PurchaseOrder &order, int ind
     const qint64 total = order.isInLocalCurrency(deviceCurrency())
         ? order.totalCost()
         : order.totalCostInLocalCurrency();
-    cells->add(new GlobalAmountTextWidget(total, muted), Cols::totalCost(compact));
+    // The total is in the store's currency whatever the order's: its code
+    // stands beside it, so an order in euros does not read as a sum in euros.
+    auto *amount = new GlobalAmountTextWidget(total, muted);
+    amount->setObjectName(QStringLiteral("purchaseOrderTotal"));
+    auto *totalCode = text(deviceCurrency(), plain, 1);
+    totalCode->setObjectName(QStringLiteral("purchaseOrderTotalCurrency"));
+    auto *totalCell = inRow({ amount, totalCode }, 4);
+    totalCell->setAccessibleName(amount->text() + u' ' + deviceCurrency());
+    cells->add(totalCell, Cols::totalCost(compact));
 
     GlobalListItem::Args args;
     args.body = cells;

@@ -66,9 +66,12 @@ ListColumnConfig currency()
 {
     return columnWidth(80).centered();
 }
-ListColumnConfig totalCost(bool compact)
+ListColumnConfig totalCost(bool)
 {
-    return columnWidth(compact ? 90 : 110).centeredRight();
+    // A share of the row rather than a fixed width: the amount has the
+    // store's currency code after it, and the title is long in Finnish; a
+    // fixed width wide enough for both pushed the row out of a narrow dialog.
+    return columnFlex(2).centeredRight();
 }
 
 } // namespace PurchaseOrderItemColumns
