@@ -24,6 +24,7 @@
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/forms/themed_text.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
@@ -253,12 +254,12 @@ WarehouseStockLogListWidget::WarehouseStockLogListWidget(Args args, QWidget *par
 
     m_filterRow = new QWidget;
     m_filterRow->setObjectName(QStringLiteral("warehouseHistoryFilters"));
-    auto *filters = new QHBoxLayout(m_filterRow);
-    filters->setContentsMargins(0, 0, 0, 0);
     // Four fields and a button share a row that has little more than their
-    // widths at 1280 in the partner look: at 20 the button was squeezed
-    // under the date beside it.
-    filters->setSpacing(16);
+    // widths at 1280 in the partner look: where the dialog is narrower the
+    // period goes on to a line of its own, rather than squeeze the fields
+    // under each other.
+    auto *filters = new WrapLayout(m_filterRow, 16, 12);
+    filters->setContentsMargins(0, 0, 0, 0);
     m_column->addWidget(m_filterRow);
     m_column->addSpacing(20);
 
@@ -364,7 +365,7 @@ void WarehouseStockLogListWidget::renderFilters()
     const bool focusInRow = focus && m_filterRow->isAncestorOf(focus);
     const bool typeHadFocus = focusInRow && m_typeField && m_typeField->isAncestorOf(focus);
 
-    auto *row = static_cast<QHBoxLayout *>(m_filterRow->layout());
+    QLayout *row = m_filterRow->layout();
     row->removeWidget(m_period);
     while (QLayoutItem *item = row->takeAt(0)) {
         if (QWidget *w = item->widget()) {
@@ -401,7 +402,7 @@ void WarehouseStockLogListWidget::renderFilters()
             });
         type->setObjectName(QStringLiteral("warehouseHistoryType"));
         m_typeField = type;
-        row->addWidget(type, 0, Qt::AlignTop);
+        row->addWidget(type);
     }
 
     auto *product = new GlobalDropdownButtonWithoutItems<Product>({
@@ -449,9 +450,8 @@ void WarehouseStockLogListWidget::renderFilters()
             return KeyResult::ignored;
         }
     });
-    row->addWidget(product, 0, Qt::AlignTop);
-    row->addWidget(m_period, 0, Qt::AlignTop);
-    row->addStretch(1);
+    row->addWidget(product);
+    row->addWidget(m_period);
 
     // The field that had the focus went with the old row: the new row
     // takes it in the same place.

@@ -12,6 +12,7 @@
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
@@ -188,14 +189,15 @@ GlobalItemsActionDialogSelectedActionsWidget::GlobalItemsActionDialogSelectedAct
     , m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("itemsActionSelectedActions"));
+    // The fields and buttons of a long row (a warehouse, a reference, two
+    // dates, delete and submit) go on to a second line where the dialog is
+    // narrower than they are, rather than be pressed over each other.
     auto *inner = new QWidget;
-    auto *row = new QHBoxLayout(inner);
+    auto *row = new WrapLayout(inner, 16, 12);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
-    row->addStretch(1);
+    row->setLineAlignment(Qt::AlignHCenter);
     for (QWidget *action : std::as_const(m_actions))
-        row->addWidget(action, 0, Qt::AlignTop);
-    row->addStretch(1);
+        row->addWidget(action);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 0, 20, 0);
     outer->addWidget(new GlobalFocusScopeArea(inner));
