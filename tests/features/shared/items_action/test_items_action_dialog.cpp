@@ -7,6 +7,7 @@
 // question of the state holder opens its dialog over this one.
 
 #include "deliver_items_example.h"
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "features/shared/serialnumbers/multi_serialnumber_input_dialog.h"
 #include "features/shared/shared_dialogs_support.h"
 #include "foundation/exceptions.h"
@@ -20,6 +21,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
 
 using namespace testing;
 using namespace deliver_example;
@@ -462,6 +466,53 @@ private Q_SLOTS:
         QCOMPARE(manager.getItemFocusNode(QStringLiteral("b")), b);
         manager.updateItems(rowsOf({ "a", "b", "c" }));
         QCOMPARE(manager.itemUids(), (QStringList { "b", "c", "a" }));
+    }
+
+    // The row of fields and buttons under the rows (a warehouse, a reference,
+    // two dates, submit) goes on to a second line where it is narrower than
+    // they are: pressed into one line they lay over each other.
+    void theActionRowWrapsRatherThanOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("narrow") << 600 << false;
+        QTest::newRow("wide") << 1300 << true;
+    }
+    void theActionRowWrapsRatherThanOverlap()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        QList<QWidget *> actions;
+        for (const int fixed : { 240, 200, 180, 180, 120 }) {
+            auto *action = new QPushButton(QString::number(fixed));
+            action->setFixedWidth(fixed);
+            action->setObjectName(QString::number(fixed));
+            actions << action;
+        }
+        auto *row = new GlobalItemsActionDialogSelectedActionsWidget(actions, {});
+        column->addWidget(row);
+        column->addStretch(1);
+        window.resize(width, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(row->width() > 0 && actions.last()->isVisible());
+        const auto placeOf
+            = [row](QWidget *w) { return QRect(w->mapTo(row, QPoint()), w->size()); };
+        QSet<int> tops;
+        for (int i = 0; i < actions.size(); ++i) {
+            const QRect at = placeOf(actions.at(i));
+            QVERIFY2(row->rect().contains(at), qPrintable(actions.at(i)->objectName()));
+            QCOMPARE(at.width(), actions.at(i)->minimumWidth());
+            tops.insert(at.top());
+            for (int j = i + 1; j < actions.size(); ++j) {
+                QVERIFY2(!at.intersects(placeOf(actions.at(j))),
+                    qPrintable(actions.at(i)->objectName() + QStringLiteral(" over ")
+                        + actions.at(j)->objectName()));
+            }
+        }
+        QCOMPARE(tops.size() == 1, oneLine);
     }
 };
 
