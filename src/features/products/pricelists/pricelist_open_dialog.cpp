@@ -579,9 +579,18 @@ PricelistPricesListWidget::PricelistPricesListWidget(
     // A row that gains or loses its changes changes its height: the rows
     // are laid out again then, not at every key typed, and after its cells
     // followed the change (they measure the row's new height).
+    // Many states in one turn (a batch of edits) ask once.
     const auto relayout = [this] {
+        if (m_relayoutAsked)
+            return;
+        m_relayoutAsked = true;
         QMetaObject::invokeMethod(
-            this, [this] { relayoutChangedRows(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_relayoutAsked = false;
+                relayoutChangedRows();
+            },
+            Qt::QueuedConnection);
     };
     connect(editor, &CubitBase::stateChanged, this, relayout);
     connect(m_cubit, &CubitBase::stateChanged, this, relayout);
@@ -591,10 +600,14 @@ void PricelistPricesListWidget::relayoutChangedRows()
 {
     if (!m_editor)
         return;
+    // Only a price with a pending edit can have changes: the edits are read,
+    // not every loaded price, whose number grows with each page the walk
+    // down the list fetches.
+    const PricelistOpenState &editing = m_editor->state();
     QSet<QString> changed;
-    for (const PricelistPrice &price : m_cubit->state().result.items) {
-        if (m_editor->state().priceHasChanges(price.priceUid))
-            changed.insert(price.priceUid);
+    for (const QString &uid : editing.pricesFormData.keys()) {
+        if (editing.priceHasChanges(uid))
+            changed.insert(uid);
     }
     if (changed == m_changedRows)
         return;

@@ -102,4 +102,5 @@ private:
     InfinitePaginationListView *m_list = nullptr;
     // The shown prices with changes, whose rows are of the taller kind.
     QSet<QString> m_changedRows;
+    bool m_relayoutAsked = false;
 };
