@@ -5,6 +5,7 @@
 #include "data/models/orders/order_line_model.h"
 #include "data/models/settlements/settlement_model.h"
 #include "data/support/money/price.h"
+#include "device/app_sizes_scaler.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdlib>
 
 QString transactionLabel(OrderItemWarehouseTransaction transaction, bool noStock)
@@ -109,9 +111,11 @@ private:
 
 KitIconButton *quantityButton(KitIcon icon, bool disabled, std::function<void()> onPressed)
 {
-    auto *button
-        = new KitIconButton(icon, 18, false, disabled ? std::function<void()> {} : onPressed);
-    button->setFixedSide(28);
+    // 28 by 28, times the size factor: larger to the finger in touch mode.
+    const double factor = AppSizesScaler::instance().factor();
+    auto *button = new KitIconButton(icon, int(std::lround(18 * factor)), false,
+        disabled ? std::function<void()> {} : onPressed);
+    button->setFixedSide(int(std::lround(28 * factor)));
     button->setEnabled(!disabled);
     button->setBackground([disabled] {
         return disabled ? themeColors().borderDisabled : themeColors().secondaryButtonBackground();

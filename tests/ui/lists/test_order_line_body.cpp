@@ -3,12 +3,16 @@
 // in their order; and the transaction labels by product kind.
 
 #include "data/models/orders/order_line_model.h"
+#include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/lists/order_line_body.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 OrderLine lineOf(OrderItem item)
@@ -58,6 +62,32 @@ private Q_SLOTS:
             lineOf(bike()), std::nullopt, { .canEditQuantity = false });
         QVERIFY(!giftcard.plusButton());
         QVERIFY(!giftcard.minusButton());
+    }
+
+    // The minus and plus are 28 by 28 times the size factor: in touch mode
+    // they were left at the desktop's size under a finger.
+    void theQuantityButtonsFollowTheSizeFactor_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("desktop") << 1.0;
+        QTest::newRow("touch mode") << AppSizesScaler::kTouchFactor;
+    }
+    void theQuantityButtonsFollowTheSizeFactor()
+    {
+        QFETCH(double, factor);
+        AppSizesScaler::instance().setFactor(factor);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        GlobalListItemBodyOrderItem body(lineOf(bike()), std::nullopt,
+            { .canEditQuantity = true, .canIncreaseQuantity = true, .canDecreaseQuantity = true });
+        body.resize(800, 160);
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        const int side = int(std::lround(28 * factor));
+        for (QWidget *button : { static_cast<QWidget *>(body.minusButton()),
+                 static_cast<QWidget *>(body.plusButton()) }) {
+            QVERIFY(button);
+            QCOMPARE(button->size(), QSize(side, side));
+        }
     }
 
     void marginsTakeThePricesPlaceWithoutMovingTheRow()
