@@ -8,6 +8,7 @@
 
 #include "api/api_clients.h"
 #include "data/repository/price_repository.h"
+#include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
 #include "features/products/pricelists/pricelist_search.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -78,7 +81,8 @@ QWidget *editorWithATypedPrice()
             { .prices = &gallery().prices }, QStringLiteral("demo-pricelist-1"));
         dialog->resize(1300, 720);
         QPointer<PricelistOpenDialog> at(dialog);
-        gallery_backend::whenReady(dialog, [at] {
+        auto typed = std::make_shared<bool>(false);
+        gallery_backend::whenReady(dialog, [at, typed] {
             if (!at)
                 return true;
             if (!at->isVisible() || !at->prices() || at->prices()->state().result.items.size() < 3)
@@ -86,6 +90,15 @@ QWidget *editorWithATypedPrice()
             auto *rows = at->table()->findChild<PagedRowsView *>();
             if (!rows)
                 return false;
+            if (*typed) {
+                // The typed row grows to hold its struck price over the
+                // fields once the list has laid its rows out again: the
+                // picture is of that layout, not of the one before it.
+                GlobalListItem *live = rows->liveRow();
+                return !live
+                    || rows->visualRect(rows->model()->index(1, 0)).height()
+                    >= live->sizeHint().height();
+            }
             QT_WARNING_PUSH
             QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(at->window());
@@ -96,7 +109,8 @@ QWidget *editorWithATypedPrice()
                 line->selectAll();
                 line->insert(QStringLiteral("1299,50"));
             }
-            return true;
+            *typed = true;
+            return false;
         });
         return static_cast<QWidget *>(dialog);
     });

@@ -81,13 +81,16 @@ QList<Column> columnsFor(S status)
     if (showsSent(status))
         out << Column { IpoColumn::sent, t().sent(), std::nullopt, kQuantityWidth,
             Qt::AlignCenter };
-    out << Column { IpoColumn::name, t().name(), 7, std::nullopt }
+    // The warehouse columns' titles are two long words in Finnish
+    // ("Lähetetty varastosta"): they take a share the name can spare.
+    const bool warehouses = showsSent(status);
+    out << Column { IpoColumn::name, t().name(), warehouses ? 5 : 7, std::nullopt }
         << Column { IpoColumn::sku, t().sku(), 2, std::nullopt, Qt::AlignCenter };
     if (showsSent(status))
-        out << Column { IpoColumn::sentFrom, t().sentFromWarehouse(), 2, std::nullopt };
+        out << Column { IpoColumn::sentFrom, t().sentFromWarehouse(), 3, std::nullopt };
     if (status == S::complete)
         out << Column { IpoColumn::receivedTo, t().orderItemReceiveWarehousePrefixLabelReceived(),
-            2, std::nullopt };
+            3, std::nullopt };
     if (showsSent(status))
         out << Column { IpoColumn::costPrice, t().costPrice(), 2, std::nullopt, Qt::AlignRight }
             << Column { IpoColumn::total, t().total(), 2, std::nullopt, Qt::AlignRight };
