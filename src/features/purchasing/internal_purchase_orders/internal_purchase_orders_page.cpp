@@ -9,7 +9,6 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_filter_dialog.h"
-#include "features/receiving/column_title_width.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
@@ -41,12 +40,8 @@ inline constexpr ListColumnConfig fromStore = columnFlex(3);
 inline constexpr ListColumnConfig toStore = columnFlex(3);
 inline constexpr ListColumnConfig status = columnFlex(2);
 inline constexpr ListColumnConfig createdBy = columnFlex(3);
-// Amounts stand at the right, as in the other lists, under a title that
-// the longer languages may need more room for.
-ListColumnConfig totalCost()
-{
-    return columnWidth(fittedColumnWidth(120, { t().totalCost() })).centeredRight();
-}
+// Amounts stand at the right, as in the other lists.
+inline constexpr ListColumnConfig totalCost = columnWidth(120).centeredRight();
 } // namespace InternalPurchaseOrderColumns
 
 namespace {
@@ -227,7 +222,7 @@ void InternalPurchaseOrdersPage::buildList()
             chipRow->addStretch(1);
             cells->add(chipCell, C::status);
             cells->add(createdCell(order), C::createdBy);
-            cells->add(new GlobalAmountTextWidget(order.totalCost()), C::totalCost());
+            cells->add(new GlobalAmountTextWidget(order.totalCost()), C::totalCost);
             GlobalListItem::Args item;
             item.body = cells;
             item.onTap = [self, order] {
@@ -249,7 +244,7 @@ void InternalPurchaseOrdersPage::buildList()
             cells->add(heading(t().toStore()), C::toStore);
             cells->add(heading(t().status()), C::status);
             cells->add(createdHeading(), C::createdBy);
-            cells->add(heading(t().totalCost()), C::totalCost());
+            cells->add(heading(t().totalCost()), C::totalCost);
             return new GlobalListHeaderWidget({ .columns = cells });
         },
         this);

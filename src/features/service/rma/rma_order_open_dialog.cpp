@@ -66,13 +66,8 @@ QWidget *party(const QString &label, const QString &name, const QString &address
                 SpanStyle { .color = QColor(0x80, 0x80, 0x80) })
             : kitText(address));
     column->addWidget(kitText(postalCode + u' ' + city));
-    if (!extra.isEmpty()) {
-        // An e-mail address is one word: its column keeps the room for it
-        // whole rather than break it at some letter.
-        auto *shownExtra = kitText(extra, TextStyleRole::bodyMedium, {}, 1);
-        shownExtra->setMinimumWidth(shownExtra->sizeHint().width());
-        column->addWidget(shownExtra);
-    }
+    if (!extra.isEmpty())
+        column->addWidget(kitText(extra));
     return box;
 }
 
