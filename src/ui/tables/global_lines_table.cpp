@@ -410,6 +410,31 @@ void GlobalLinesView::setFocusedColumn(std::optional<int> column)
     updateRow(currentIndex().row());
 }
 
+void GlobalLinesView::followHeader(const QWidget *header, const QList<QPointer<QWidget>> &cells)
+{
+    const int count = int(cells.size());
+    for (int i = 0; i < count; ++i) {
+        const QWidget *cell = cells.at(i);
+        if (!cell)
+            continue;
+        const QWidget *next = i + 1 < count ? cells.at(i + 1).data() : nullptr;
+        const int right = next ? next->x() : header->width();
+        const int width = std::max(1, right - cell->x());
+        if (columnWidth(i) != width)
+            setColumnWidth(i, width);
+    }
+}
+
+void GlobalLinesView::styleAsFocusedLine(QWidget *editor)
+{
+    const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
+    editor->setFont(style.font());
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    palette.setColor(QPalette::Text, style.color);
+    editor->setPalette(palette);
+}
+
 void GlobalLinesView::setEditedIndex(const QModelIndex &index)
 {
     if (index == m_edited)
@@ -786,13 +811,7 @@ bool GlobalLinesTableWidget::openEditor(const QModelIndex &index)
             = m_args.createEditor ? m_args.createEditor(index.row(), index.column()) : nullptr;
         if (!editor)
             return false;
-        // The editor reads as the focused line's text does.
-        const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
-        editor->setFont(style.font());
-        QPalette palette = editor->palette();
-        palette.setColor(QPalette::WindowText, style.color);
-        palette.setColor(QPalette::Text, style.color);
-        editor->setPalette(palette);
+        GlobalLinesView::styleAsFocusedLine(editor);
         m_editor = editor;
         m_editorKey = key;
         m_editorColumn = index.column();
@@ -848,17 +867,7 @@ void GlobalLinesTableWidget::syncColumnWidths()
 {
     if (!m_header)
         return;
-    const int count = int(m_headerCells.size());
-    for (int i = 0; i < count; ++i) {
-        const QWidget *cell = m_headerCells.at(i);
-        if (!cell)
-            continue;
-        const QWidget *next = i + 1 < count ? m_headerCells.at(i + 1).data() : nullptr;
-        const int right = next ? next->x() : m_header->width();
-        const int width = std::max(1, right - cell->x());
-        if (m_view->columnWidth(i) != width)
-            m_view->setColumnWidth(i, width);
-    }
+    m_view->followHeader(m_header, m_headerCells);
     placeEditor();
 }
 

@@ -153,6 +153,10 @@ public:
     TextStyle styleOf(const QModelIndex &index) const;
     QFont fontOf(const QModelIndex &index) const;
     void updateRow(int row);
+    // The columns take the widths the header's cells are laid out to.
+    void followHeader(const QWidget *header, const QList<QPointer<QWidget>> &cells);
+    // An editor laid over a cell reads as the focused line's text does.
+    static void styleAsFocusedLine(QWidget *editor);
     // The cell under an editor paints its frame only.
     void setEditedIndex(const QModelIndex &index);
     QPersistentModelIndex editedIndex() const { return m_edited; }

@@ -719,17 +719,7 @@ void PurchaseOrderItemsTableWidget::syncColumnWidths()
 {
     if (!m_header)
         return;
-    const int count = int(m_headerCells.size());
-    for (int i = 0; i < count; ++i) {
-        const QWidget *cell = m_headerCells.at(i);
-        if (!cell)
-            continue;
-        const QWidget *next = i + 1 < count ? m_headerCells.at(i + 1).data() : nullptr;
-        const int right = next ? next->x() : m_header->width();
-        const int width = std::max(1, right - cell->x());
-        if (m_view->columnWidth(i) != width)
-            m_view->setColumnWidth(i, width);
-    }
+    m_view->followHeader(m_header, m_headerCells);
     placeOverlays();
 }
 
@@ -798,13 +788,7 @@ QWidget *PurchaseOrderItemsTableWidget::editCell(const QString &uid, PurchaseOrd
         startEditing = [price] { price->enableEditMode(); };
         editor = price;
     }
-    // The editor reads as the focused line's text does.
-    const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
-    editor->setFont(style.font());
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    palette.setColor(QPalette::Text, style.color);
-    editor->setPalette(palette);
+    GlobalLinesView::styleAsFocusedLine(editor);
     m_editor = editor;
     m_editorUid = uid;
     m_editorColumn = column;
