@@ -97,7 +97,7 @@ private Q_SLOTS:
         PurchaseOrderDialog *order = openPurchaseOrderByTaps(QStringLiteral("6101"));
         QVERIFY(order);
         PurchaseOrderItemsTableWidget *table = order->table();
-        PurchaseOrderLinesView *view = table->view();
+        GlobalLinesView *view = table->view();
         const PurchaseOrderItem line = order->cubit()->state().items().first();
         QVERIFY(line.quantityOrdered != 700);
         int ordered = -1;

@@ -235,6 +235,7 @@ QCoro::Task<TillCubit::Settled> TillCubit::settleFailure(bool TillCubit::*unveri
         isUnansweredFailure(failure) ? std::move(notMade) : exceptionMessage(failure) };
 }
 
+// By hand: the till's open, whose write counts against the reads under way.
 QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
 {
     if (state().openTillState.isInProgress() || m_running.open)
@@ -293,6 +294,7 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
         .openTillState = AsyncState<>::complete() });
 }
 
+// By hand: the till's close, whose write counts against the reads under way.
 QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM status)
 {
     if (state().closeTillState.isInProgress() || m_running.close)

@@ -112,6 +112,7 @@ QCoro::Task<> LoginCubit::onGetDeviceInfo()
             state().copyWith({ .status = LoginStatus::error, .error = exceptionMessage(failure) }));
 }
 
+// By hand: its state is a course of its own (the sign-in's status).
 QCoro::Task<> LoginCubit::onLoginSubmitted(QString password, QString userCode)
 {
     const auto alive = lifeGuard();

@@ -27,7 +27,16 @@ using LineKind = GlobalLineCellKind;
 
 constexpr int kLinesIconSide = 20;
 
-// The next widget the Tab key reaches outside the lines, in the direction.
+bool linesFocusIsWithin(const QWidget *widget)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus && widget->window())
+        focus = widget->window()->focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+} // namespace
+
 QWidget *linesTabNeighbourOutside(QWidget *lines, bool forward)
 {
     for (QWidget *w = forward ? lines->nextInFocusChain() : lines->previousInFocusChain();
@@ -41,20 +50,16 @@ QWidget *linesTabNeighbourOutside(QWidget *lines, bool forward)
     return nullptr;
 }
 
-bool linesFocusIsWithin(const QWidget *widget)
-{
-    const QWidget *focus = QApplication::focusWidget();
-    if (!focus && widget->window())
-        focus = widget->window()->focusWidget();
-    return focus && (focus == widget || widget->isAncestorOf(focus));
-}
-
-} // namespace
-
 // --- the model
 
+bool AbstractGlobalLinesModel::isFocusable(const QModelIndex &index) const
+{
+    const GlobalLineCell cell = cellAt(index);
+    return cell.focusable && cell.enabled;
+}
+
 GlobalLinesModel::GlobalLinesModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : AbstractGlobalLinesModel(parent)
 {
 }
 
@@ -94,12 +99,6 @@ GlobalLineCell GlobalLinesModel::cellAt(const QModelIndex &index) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     return m_rows.at(index.row()).cells.value(index.column());
-}
-
-bool GlobalLinesModel::isFocusable(const QModelIndex &index) const
-{
-    const GlobalLineCell cell = cellAt(index);
-    return cell.focusable && cell.enabled;
 }
 
 int GlobalLinesModel::rowCount(const QModelIndex &parent) const
@@ -190,7 +189,7 @@ public:
             if (cell.icon)
                 paintIcon(painter, iconBox(rect, cell), *cell.icon, colors.onBackgroundMedium);
             else
-                paintText(painter, index, rect.adjusted(cell.inset, 0, -cell.inset, 0));
+                paintText(painter, index, cell, rect.adjusted(cell.inset, 0, -cell.inset, 0));
             break;
         }
         case LineKind::dropdown:
@@ -199,7 +198,7 @@ public:
                 paintFace(painter, index, rect, cellFocus);
             break;
         case LineKind::button:
-            paintButton(painter, cell, rect, m_view->hovered() == index || cellFocus);
+            paintButton(painter, index, cell, rect, m_view->hovered() == index || cellFocus);
             break;
         }
         painter->restore();
@@ -223,9 +222,10 @@ public:
     }
 
 private:
-    void paintText(QPainter *painter, const QModelIndex &index, const QRect &content) const
+    void paintText(QPainter *painter, const QModelIndex &index, const GlobalLineCell &cell,
+        const QRect &content) const
     {
-        const QStringList lines = m_view->shownLines(index);
+        const QStringList lines = m_view->shownLines(index, cell);
         if (lines.isEmpty())
             return;
         const TextStyle style = m_view->styleOf(index);
@@ -313,8 +313,8 @@ private:
         painter->drawText(text, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
     }
 
-    static void paintButton(
-        QPainter *painter, const GlobalLineCell &cell, const QRect &rect, bool highlighted)
+    void paintButton(QPainter *painter, const QModelIndex &index, const GlobalLineCell &cell,
+        const QRect &rect, bool highlighted) const
     {
         const ColorTheme &colors = themeColors();
         TableCellFrame frame;
@@ -327,6 +327,9 @@ private:
                 frame.color = colors.primary;
         }
         paintTableCellFrame(*painter, rect, frame);
+        if (const auto &symbol = m_view->symbolPainter();
+            symbol && symbol(*painter, centredIconBox(rect), index, highlighted))
+            return;
         painter->setOpacity(cell.enabled ? 1.0 : 0.5);
         paintIcon(painter, centredIconBox(rect), cell.icon.value_or(KitIcon::delete_),
             highlighted && cell.enabled ? colors.surface : colors.onBackgroundMedium);
@@ -340,7 +343,7 @@ private:
 // --- the view
 
 GlobalLinesView::GlobalLinesView(
-    GlobalLinesModel *model, const QString &accessibleName, QWidget *parent)
+    AbstractGlobalLinesModel *model, const QString &accessibleName, QWidget *parent)
     : QTableView(parent)
     , m_model(model)
 {
@@ -380,6 +383,13 @@ GlobalLinesView::GlobalLinesView(
         });
 }
 
+void GlobalLinesView::setScrollsSideways(bool sideways)
+{
+    setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(
+        sideways ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem);
+}
+
 void GlobalLinesView::applyRowHeight()
 {
     verticalHeader()->setDefaultSectionSize(int(std::lround(AppSizes::tableItemHeight())));
@@ -398,6 +408,31 @@ void GlobalLinesView::setFocusedColumn(std::optional<int> column)
         return;
     m_focusedColumn = column;
     updateRow(currentIndex().row());
+}
+
+void GlobalLinesView::followHeader(const QWidget *header, const QList<QPointer<QWidget>> &cells)
+{
+    const int count = int(cells.size());
+    for (int i = 0; i < count; ++i) {
+        const QWidget *cell = cells.at(i);
+        if (!cell)
+            continue;
+        const QWidget *next = i + 1 < count ? cells.at(i + 1).data() : nullptr;
+        const int right = next ? next->x() : header->width();
+        const int width = std::max(1, right - cell->x());
+        if (columnWidth(i) != width)
+            setColumnWidth(i, width);
+    }
+}
+
+void GlobalLinesView::styleAsFocusedLine(QWidget *editor)
+{
+    const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
+    editor->setFont(style.font());
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    palette.setColor(QPalette::Text, style.color);
+    editor->setPalette(palette);
 }
 
 void GlobalLinesView::setEditedIndex(const QModelIndex &index)
@@ -431,7 +466,11 @@ QFont GlobalLinesView::fontOf(const QModelIndex &index) const
 
 QStringList GlobalLinesView::shownLines(const QModelIndex &index) const
 {
-    const GlobalLineCell cell = m_model->cellAt(index);
+    return shownLines(index, m_model->cellAt(index));
+}
+
+QStringList GlobalLinesView::shownLines(const QModelIndex &index, const GlobalLineCell &cell) const
+{
     const int width = columnWidth(index.column()) - 2 * cell.inset;
     return elidedCellLines(cell.text, fontOf(index), width, std::max(1, cell.maxLines));
 }
@@ -466,6 +505,8 @@ void GlobalLinesView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->position().toPoint());
     m_pressed = at;
+    m_pressedWhereFocused = at.isValid() && hasFocus() && currentIndex() == at
+        && m_focusedColumn == std::optional<int>(at.column());
     if (!at.isValid() || event->button() != Qt::LeftButton) {
         event->accept();
         return;
@@ -481,14 +522,20 @@ void GlobalLinesView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->position().toPoint());
     const bool same = at.isValid() && at == m_pressed;
+    const bool wasFocused = same && m_pressedWhereFocused;
     m_pressed = QPersistentModelIndex();
+    m_pressedWhereFocused = false;
     event->accept();
-    if (same && event->button() == Qt::LeftButton)
+    if (same && event->button() == Qt::LeftButton) {
         Q_EMIT cellClicked(at);
+        if (wasFocused)
+            Q_EMIT focusedCellClicked(at);
+    }
 }
 
 void GlobalLinesView::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // A second press, as the cells took it.
     mousePressEvent(event);
 }
 
@@ -764,13 +811,7 @@ bool GlobalLinesTableWidget::openEditor(const QModelIndex &index)
             = m_args.createEditor ? m_args.createEditor(index.row(), index.column()) : nullptr;
         if (!editor)
             return false;
-        // The editor reads as the focused line's text does.
-        const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
-        editor->setFont(style.font());
-        QPalette palette = editor->palette();
-        palette.setColor(QPalette::WindowText, style.color);
-        palette.setColor(QPalette::Text, style.color);
-        editor->setPalette(palette);
+        GlobalLinesView::styleAsFocusedLine(editor);
         m_editor = editor;
         m_editorKey = key;
         m_editorColumn = index.column();
@@ -826,17 +867,7 @@ void GlobalLinesTableWidget::syncColumnWidths()
 {
     if (!m_header)
         return;
-    const int count = int(m_headerCells.size());
-    for (int i = 0; i < count; ++i) {
-        const QWidget *cell = m_headerCells.at(i);
-        if (!cell)
-            continue;
-        const QWidget *next = i + 1 < count ? m_headerCells.at(i + 1).data() : nullptr;
-        const int right = next ? next->x() : m_header->width();
-        const int width = std::max(1, right - cell->x());
-        if (m_view->columnWidth(i) != width)
-            m_view->setColumnWidth(i, width);
-    }
+    m_view->followHeader(m_header, m_headerCells);
     placeEditor();
 }
 

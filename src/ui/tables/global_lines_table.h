@@ -34,6 +34,7 @@
 
 class QHBoxLayout;
 class QKeyEvent;
+class QPainter;
 
 enum class GlobalLineCellKind {
     // A text; focusable ones show the focus frame and take Enter.
@@ -79,11 +80,26 @@ struct GlobalLineRow {
     bool operator==(const GlobalLineRow &) const = default;
 };
 
-class GlobalLinesModel final : public QAbstractTableModel {
+// What a GlobalLinesView paints: each cell of a line as a GlobalLineCell.
+// GlobalLinesModel holds the cells as rows; a model over typed lines (the
+// purchase order's) builds a cell when it is asked for one.
+class AbstractGlobalLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { KeyRole = Qt::UserRole + 1, FocusableRole };
 
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // What the view paints of a cell and how it acts; a screen reader reads
+    // data()'s Qt::AccessibleTextRole.
+    virtual GlobalLineCell cellAt(const QModelIndex &index) const = 0;
+    // Whether the cell takes the focus and acts on Enter or a click.
+    virtual bool isFocusable(const QModelIndex &index) const;
+};
+
+class GlobalLinesModel final : public AbstractGlobalLinesModel {
+    Q_OBJECT
+public:
     explicit GlobalLinesModel(QObject *parent = nullptr);
 
     // The same keys in the same order change data only; else a reset.
@@ -91,8 +107,7 @@ public:
     const QList<GlobalLineRow> &rows() const { return m_rows; }
     int rowOf(const QString &key) const;
     QString keyAt(int row) const { return m_rows.value(row).key; }
-    GlobalLineCell cellAt(const QModelIndex &index) const;
-    bool isFocusable(const QModelIndex &index) const;
+    GlobalLineCell cellAt(const QModelIndex &index) const override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -107,14 +122,25 @@ private:
 class GlobalLinesView final : public QTableView {
     Q_OBJECT
 public:
-    GlobalLinesView(GlobalLinesModel *model, const QString &accessibleName, QWidget *parent);
+    GlobalLinesView(
+        AbstractGlobalLinesModel *model, const QString &accessibleName, QWidget *parent = nullptr);
+
+    // Paints a button cell's symbol in place of its icon (a symbol with a
+    // count of its own); false leaves the icon to the view.
+    using SymbolPainter = std::function<bool(
+        QPainter &painter, const QRect &box, const QModelIndex &index, bool highlighted)>;
+    void setSymbolPainter(SymbolPainter painter) { m_symbolPainter = std::move(painter); }
+    const SymbolPainter &symbolPainter() const { return m_symbolPainter; }
+    // Columns wider than the view scroll sideways (the owner scrolls its
+    // header with them); else the columns fit the view.
+    void setScrollsSideways(bool sideways);
 
     // The texts in the table cell style, the focused line's heavier (cells
     // that follow their row), or all in the body style (labels of their own).
     void setWeightedFocusedLine(bool weighted) { m_weightedFocusedLine = weighted; }
     bool weightedFocusedLine() const { return m_weightedFocusedLine; }
 
-    GlobalLinesModel *linesModel() const { return m_model; }
+    AbstractGlobalLinesModel *linesModel() const { return m_model; }
     std::optional<int> focusedColumn() const { return m_focusedColumn; }
     void setFocusedColumn(std::optional<int> column);
     // The focus on the view or on the editor inside it.
@@ -122,15 +148,25 @@ public:
     QPersistentModelIndex hovered() const { return m_hovered; }
     // The text lines a cell paints at its present width, the last elided.
     QStringList shownLines(const QModelIndex &index) const;
+    // The same of a cell already read, so that a paint reads it once.
+    QStringList shownLines(const QModelIndex &index, const GlobalLineCell &cell) const;
     TextStyle styleOf(const QModelIndex &index) const;
     QFont fontOf(const QModelIndex &index) const;
     void updateRow(int row);
+    // The columns take the widths the header's cells are laid out to.
+    void followHeader(const QWidget *header, const QList<QPointer<QWidget>> &cells);
+    // An editor laid over a cell reads as the focused line's text does.
+    static void styleAsFocusedLine(QWidget *editor);
     // The cell under an editor paints its frame only.
     void setEditedIndex(const QModelIndex &index);
     QPersistentModelIndex editedIndex() const { return m_edited; }
 
 Q_SIGNALS:
+    // A click on a cell (after the focus went to it).
     void cellClicked(const QModelIndex &index);
+    // A click on the cell that had the focus already (a second tap, or a
+    // double click).
+    void focusedCellClicked(const QModelIndex &index);
     void focusWithinChanged();
 
 protected:
@@ -146,13 +182,18 @@ protected:
 private:
     void applyRowHeight();
 
-    GlobalLinesModel *m_model;
+    AbstractGlobalLinesModel *m_model;
     std::optional<int> m_focusedColumn;
     QPersistentModelIndex m_hovered;
     QPersistentModelIndex m_pressed;
+    bool m_pressedWhereFocused = false;
     QPersistentModelIndex m_edited;
     bool m_weightedFocusedLine = true;
+    SymbolPainter m_symbolPainter;
 };
+
+// The next widget the Tab key reaches outside the lines, in the direction.
+QWidget *linesTabNeighbourOutside(QWidget *lines, bool forward);
 
 class GlobalLinesTableWidget final : public QWidget {
     Q_OBJECT

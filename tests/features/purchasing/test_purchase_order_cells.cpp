@@ -150,11 +150,11 @@ private Q_SLOTS:
         QTest::keyClick(table->view(), Qt::Key_Return);
         QTRY_COMPARE(*opened, QStringList { QStringLiteral("Desk lamp") });
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
-            table->view()->cellRect(nothing).center());
+            table->view()->visualRect(nothing).center());
         QVERIFY(waitForQueuedWork());
         QCOMPARE(opened->size(), 1);
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
-            table->view()->cellRect(received).center());
+            table->view()->visualRect(received).center());
         QTRY_COMPARE(opened->size(), 2);
     }
 
@@ -168,14 +168,14 @@ private Q_SLOTS:
         PurchaseOrderLinesModel model;
         using C = PurchaseOrderLineColumn;
         model.setLines({ line }, { true }, { .columns = { C::name, C::note } });
-        PurchaseOrderLinesView view(&model, QStringLiteral("lines"));
+        GlobalLinesView view(&model, QStringLiteral("lines"));
         view.resize(400, 200);
         view.setColumnWidth(0, 200);
         view.setColumnWidth(1, 70);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const auto tipAt = [&view](const QModelIndex &cell) {
-            const QPoint at = view.cellRect(cell).center();
+            const QPoint at = view.visualRect(cell).center();
             QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
             QApplication::sendEvent(view.viewport(), &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();

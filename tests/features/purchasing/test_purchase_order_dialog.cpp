@@ -243,7 +243,7 @@ private Q_SLOTS:
             = d->table()->indexOf(uids.last(), PurchaseOrderLineColumn::remove);
         QVERIFY(button.data(PurchaseOrderLinesModel::FocusableRole).toBool());
         QTest::mouseClick(d->table()->view()->viewport(), Qt::LeftButton, {},
-            d->table()->view()->cellRect(button).center());
+            d->table()->view()->visualRect(button).center());
         GlobalConfirmDialog *ask = nullptr;
         QTRY_VERIFY((ask = d->findChild<GlobalConfirmDialog *>()));
         QTRY_VERIFY(ask->isVisible());
@@ -326,7 +326,7 @@ private Q_SLOTS:
         auto *d = open(QStringLiteral("demo-po-sent"));
         const QStringList uids = uidsShown(d);
         PurchaseOrderItemsTableWidget *table = d->table();
-        PurchaseOrderLinesView *view = table->view();
+        GlobalLinesView *view = table->view();
         const auto editors
             = [view] { return view->findChildren<GlobalEditableTableCellWidget *>().size(); };
         QCOMPARE(editors(), 0);
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QLineEdit *editor = price->cell()->editor();
         QTRY_VERIFY(editor->hasFocus());
         QCOMPARE(price->geometry(),
-            view->cellRect(table->indexOf(uids.first(), PurchaseOrderLineColumn::price)));
+            view->visualRect(table->indexOf(uids.first(), PurchaseOrderLineColumn::price)));
         h->backend().clearRequests();
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("12,50"));
@@ -473,7 +473,7 @@ private Q_SLOTS:
         for (auto *text : info->findChildren<RichTextParagraph *>())
             if (text->isVisible())
                 QVERIFY2(!text->isCut(), qPrintable(text->text()));
-        PurchaseOrderLinesView *view = d->table()->view();
+        GlobalLinesView *view = d->table()->view();
         for (int row = 0; row < view->model()->rowCount(); ++row)
             for (int column = 0; column < view->model()->columnCount(); ++column) {
                 const QModelIndex cell = view->model()->index(row, column);

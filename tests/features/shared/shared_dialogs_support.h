@@ -11,6 +11,7 @@
 #include "features/shared/warehouses/select_warehouse_with_access_cubit.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "sent_requests.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 
@@ -22,7 +23,7 @@
 
 namespace testing {
 
-struct SharedDialogsHarness {
+struct SharedDialogsHarness : SentRequests<SharedDialogsHarness> {
     DemoTenant demo;
     WarehouseRepository warehouses { demo.api() };
     StockRepository stock { demo.api() };
@@ -55,16 +56,6 @@ struct SharedDialogsHarness {
     WarehouseRepositories repositories() { return { warehouses, stock }; }
     standin::Backend &backend() { return demo.backend(); }
 
-    // The requests of a method whose path ends with `tail`.
-    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
-    {
-        QList<standin::Request> out;
-        for (const auto &r : demo.d.backend.requests()) {
-            if (r.method == method && r.path.endsWith(tail))
-                out << r;
-        }
-        return out;
-    }
     QList<standin::Request> availabilityChecks() const
     {
         QList<standin::Request> out;

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -527,6 +528,46 @@ private Q_SLOTS:
         const QModelIndex cut = f.table->model()->index(0, 0);
         QVERIFY(view->shownLines(cut).join(u' ') != longName);
         QCOMPARE(tipAt(cut), plainToolTipMarkup(longName));
+    }
+
+    // A button cell paints the owner's symbol where the owner has one (a
+    // count beside the icon), and its own icon elsewhere; no other cell
+    // asks for a symbol.
+    void aButtonCellPaintsTheOwnersSymbolWhereItHasOne()
+    {
+        GlobalLinesModel model;
+        const auto row = [](const QString &key) {
+            return GlobalLineRow { .key = key,
+                .cells = { { .text = key },
+                    { .kind = GlobalLineCellKind::button,
+                        .focusable = true,
+                        .icon = KitIcon::history } } };
+        };
+        model.setRows({ row(QStringLiteral("with")), row(QStringLiteral("without")) }, 2);
+        GlobalLinesView view(&model, QStringLiteral("lines"));
+        const QColor mark(255, 0, 255);
+        QList<QModelIndex> asked;
+        view.setSymbolPainter(
+            [&asked, mark](QPainter &painter, const QRect &box, const QModelIndex &index, bool) {
+                asked << index;
+                if (index.row() != 0)
+                    return false;
+                painter.fillRect(box, mark);
+                return true;
+            });
+        view.resize(300, 200);
+        view.setColumnWidth(0, 200);
+        view.setColumnWidth(1, 60);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage shown = view.viewport()->grab().toImage();
+        const QPoint with = view.visualRect(model.index(0, 1)).center();
+        const QPoint without = view.visualRect(model.index(1, 1)).center();
+        QCOMPARE(shown.pixelColor(with), mark);
+        QVERIFY(shown.pixelColor(without) != mark);
+        QVERIFY(!asked.isEmpty());
+        for (const QModelIndex &index : std::as_const(asked))
+            QCOMPARE(index.column(), 1);
     }
 
     // What is typed in the editor survives a change of another cell of its

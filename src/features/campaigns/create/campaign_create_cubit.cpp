@@ -63,6 +63,7 @@ CampaignCreateCubit::CampaignCreateCubit(CampaignRepository &campaigns,
         startFlow(this, onInit());
 }
 
+// By hand: its progress shows per step (the stores shown before the customer groups).
 QCoro::Task<> CampaignCreateCubit::onInit()
 {
     const auto alive = lifeGuard();

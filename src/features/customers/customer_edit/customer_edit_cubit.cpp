@@ -494,6 +494,7 @@ QCoro::Task<> CustomerEditCubit::applyPendingConsentChanges()
         std::rethrow_exception(refused);
 }
 
+// By hand: one of the customer form's save steps, whose progress shows per step.
 QCoro::Task<> CustomerEditCubit::recordConsentChanges(QList<PendingConsentChange> changes,
     QString customerUid, QString tenant, std::exception_ptr *refused)
 {

@@ -103,6 +103,7 @@ QCoro::Task<CustomerInfoCubit::Loaded> CustomerInfoCubit::load(bool withGroups)
     co_return out;
 }
 
+// By hand: a later load overtakes it across several fields (two fields, then the parent's name).
 QCoro::Task<> CustomerInfoCubit::onInit()
 {
     const auto alive = lifeGuard();
@@ -147,6 +148,7 @@ QCoro::Task<> CustomerInfoCubit::loadParentName(QString parentUid, int serial)
         std::move(read));
 }
 
+// By hand: a later load overtakes it across several fields (two fields, then the parent's name).
 QCoro::Task<> CustomerInfoCubit::onRefresh()
 {
     const auto alive = lifeGuard();
@@ -217,6 +219,7 @@ QCoro::Task<> CustomerInfoCubit::onPrintMembershipLabel()
     co_await run(&CustomerInfoChange::customerMembershipLabelPrintState, std::move(print));
 }
 
+// By hand: its outcome shows with the card read again, a load a later one overtakes.
 QCoro::Task<> CustomerInfoCubit::onDeleteAddress(CustomerAddress address)
 {
     const auto alive = lifeGuard();
@@ -237,6 +240,7 @@ QCoro::Task<> CustomerInfoCubit::onDeleteAddress(CustomerAddress address)
         { .customerAddressDeleteState = AsyncState<>::failed(QString()) });
 }
 
+// By hand: its outcome shows with the card read again, a load a later one overtakes.
 QCoro::Task<> CustomerInfoCubit::onDeleteContact(CustomerContact contact)
 {
     const auto alive = lifeGuard();
@@ -258,6 +262,7 @@ QCoro::Task<> CustomerInfoCubit::onDeleteContact(CustomerContact contact)
         { .customerContactDeleteState = AsyncState<QString>::failed(QString()) });
 }
 
+// By hand: a later load overtakes it across several fields (the outcome and the card).
 QCoro::Task<> CustomerInfoCubit::reloadAfter(
     CustomerInfoChange onSuccess, CustomerInfoChange onFailure)
 {

@@ -219,20 +219,22 @@ QCoro::Task<> DeliveryOpenCubit::onOrderNoteUpdated(
 
 QCoro::Task<> DeliveryOpenCubit::onRefreshDelivery()
 {
-    const auto alive = lifeGuard();
-    AsyncData<DeliveryOpenData> next;
-    try {
-        auto read = m_deliveries.getDelivery(
-            m_deliveryUid, m_orderUid, m_storeUid, shared_device::tenantUid());
-        OrderDelivery delivery = co_await std::move(read);
-        if (!alive || !state().data.isComplete())
-            co_return;
-        DeliveryOpenData data = *state().data.data;
-        data.delivery = std::move(delivery);
-        next = AsyncData<DeliveryOpenData>::complete(std::move(data));
-    } catch (...) {
-        next = AsyncData<DeliveryOpenData>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (alive)
-        emitState(state().copyWith({ .data = std::move(next) }));
+    auto read = [deliveries = &m_deliveries, uid = m_deliveryUid, order = m_orderUid,
+                    store = m_storeUid, tenant = shared_device::tenantUid()] {
+        return deliveries->getDelivery(uid, order, store, tenant);
+    };
+    co_await run<AsyncData<OrderDelivery>>(
+        [](const DeliveryOpenState &now, AsyncData<OrderDelivery> delivery) {
+            // A refresh keeps the delivery shown while it reads, and an answer
+            // that comes after the data went is dropped.
+            if (delivery.isInProgress() || (delivery.isComplete() && !now.data.isComplete()))
+                return now;
+            if (delivery.isError())
+                return now.copyWith(
+                    { .data = AsyncData<DeliveryOpenData>::failed(std::move(*delivery.error)) });
+            DeliveryOpenData data = *now.data.data;
+            data.delivery = std::move(*delivery.data);
+            return now.copyWith({ .data = AsyncData<DeliveryOpenData>::complete(std::move(data)) });
+        },
+        std::move(read));
 }

@@ -200,6 +200,7 @@ QCoro::Task<> OrderDeliverCubit::onSaveWarehouseChanges()
         m_running = false;
 }
 
+// By hand: the delivery made before a failure shows with it; a retry does not make it again.
 QCoro::Task<> OrderDeliverCubit::onSubmitted()
 {
     const auto alive = lifeGuard();

@@ -68,6 +68,7 @@ OrderHandlingOpenState OrderHandlingOpenCubit::withOrder(
     return next;
 }
 
+// By hand: its progress shows per step (the order shows before its rows).
 QCoro::Task<> OrderHandlingOpenCubit::onInit()
 {
     const auto alive = lifeGuard();
@@ -353,6 +354,7 @@ QCoro::Task<> OrderHandlingOpenCubit::runFollowUps(
     }
 }
 
+// By hand: its progress shows per step (the handling, then its prints and shipments).
 QCoro::Task<> OrderHandlingOpenCubit::onSubmitted()
 {
     const auto alive = lifeGuard();

@@ -26,17 +26,10 @@ QCoro::Task<> OrderOpenAlreadyOpenCubit::onInit()
 {
     if (m_order.tillUid.isEmpty())
         co_return;
-    const auto alive = lifeGuard();
-    AsyncData<Till> till;
-    try {
-        auto read = m_tills.getTill(m_order.storeUid, shared_device::tenantUid(), m_order.tillUid);
-        till = AsyncData<Till>::complete(co_await std::move(read));
-    } catch (...) {
-        till = AsyncData<Till>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    emitState({ .till = std::move(till) });
+    auto read
+        = [tills = &m_tills, store = m_order.storeUid, till = m_order.tillUid,
+              tenant = shared_device::tenantUid()] { return tills->getTill(store, tenant, till); };
+    co_await run(&OrderOpenAlreadyOpenState::till, std::move(read));
 }
 
 namespace {

@@ -108,6 +108,7 @@ QCoro::Task<> OrderReceiptCopyCubit::onPrintOrder(OrderPrintTypeENUM type)
     co_await run(&OrderReceiptCopyState::Changes::printState, std::move(print));
 }
 
+// By hand: its progress shows per step (the PDF read, then the host's print dialog, the user's).
 QCoro::Task<> OrderReceiptCopyCubit::onPrintOrderAsPdf()
 {
     const auto alive = lifeGuard();
@@ -142,6 +143,7 @@ QCoro::Task<> OrderReceiptCopyCubit::onPrintOrderAsPdf()
         emitChanges({});
 }
 
+// By hand: its progress shows per step (the PDF read, then the host's save dialog, the user's).
 QCoro::Task<> OrderReceiptCopyCubit::onDownloadOrderAsPdf()
 {
     const auto alive = lifeGuard();

@@ -63,6 +63,7 @@ bool CustomerConsentCubit::isAccepted() const
     return consents.isComplete() && allConsentsGiven(m_order, *consents.data);
 }
 
+// By hand: its state is a course of its own (the consent asked, then polled).
 QCoro::Task<> CustomerConsentCubit::onInit()
 {
     const auto alive = lifeGuard();
@@ -115,6 +116,7 @@ void CustomerConsentCubit::onTick()
     startFlow(this, poll());
 }
 
+// By hand: its state is a course of its own (the consent asked, then polled).
 QCoro::Task<> CustomerConsentCubit::poll()
 {
     const auto alive = lifeGuard();

@@ -196,6 +196,7 @@ QCoro::Task<> PaymentFlowCubit::onOpenPaymentMethods()
         replaceWith(PaymentFlowSelectPaymentMethodState {});
 }
 
+// By hand: its state is a course of its own (the payment flow's way out).
 QCoro::Task<> PaymentFlowCubit::onExitPaymentFlow(std::optional<bool> isOrderSettleStateComplete)
 {
     const auto alive = lifeGuard();

@@ -195,6 +195,7 @@ QCoro::Task<> PaymentProcessingCubit::onRetryInit()
     co_await init();
 }
 
+// By hand: its state is a course of its own (the card payment's processing).
 QCoro::Task<> PaymentProcessingCubit::init()
 {
     const auto alive = lifeGuard();
@@ -390,6 +391,7 @@ QCoro::Task<std::optional<Settlement>> PaymentProcessingCubit::createSettlement(
     std::rethrow_exception(failure);
 }
 
+// By hand: its state is a course of its own (the card payment's processing).
 QCoro::Task<> PaymentProcessingCubit::processPayment()
 {
     const auto alive = lifeGuard();
@@ -583,6 +585,7 @@ QCoro::Task<> PaymentProcessingCubit::tenthTick()
         startStatusPolling();
 }
 
+// By hand: its state is a course of its own (the card payment's polling).
 QCoro::Task<> PaymentProcessingCubit::onCheckForSettlementStatus(bool checkPaymentStatus)
 {
     const auto alive = lifeGuard();
@@ -630,6 +633,7 @@ QCoro::Task<> PaymentProcessingCubit::onCheckForSettlementStatus(bool checkPayme
     }
 }
 
+// By hand: its state is a course of its own (the card payment's end).
 QCoro::Task<bool> PaymentProcessingCubit::checkIfSettlementIsCompleteOrCancelled(
     Settlement settlement)
 {
@@ -695,6 +699,7 @@ QCoro::Task<> PaymentProcessingCubit::deleteSettlement(Settlement settlement, bo
         order.orderUid, settlement.settlementUid, order.storeUid, tenant(), forceDelete);
 }
 
+// By hand: its state is a course of its own (the card payment's cancel).
 QCoro::Task<> PaymentProcessingCubit::onUserCanceledPayment(bool forceDelete)
 {
     const auto alive = lifeGuard();

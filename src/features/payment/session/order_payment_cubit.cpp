@@ -132,6 +132,7 @@ void OrderPaymentCubit::unsubscribe()
     m_subscription = {};
 }
 
+// By hand: its progress shows per step (the payment data, then the session followed).
 QCoro::Task<> OrderPaymentCubit::onInit()
 {
     const auto alive = lifeGuard();

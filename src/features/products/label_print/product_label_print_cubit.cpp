@@ -179,6 +179,7 @@ ProductLabelPrintState ProductLabelPrintCubit::edited() const
     return next;
 }
 
+// By hand: its progress shows per step (the label print's templates and output, then its products).
 QCoro::Task<> ProductLabelPrintCubit::onInit()
 {
     const auto alive = lifeGuard();
@@ -393,6 +394,7 @@ QCoro::Task<> ProductLabelPrintCubit::onPrintLabelsForProduct(ProductPrintAction
     co_await print({ std::move(row) });
 }
 
+// By hand: its progress shows per step (the label print, row by row).
 QCoro::Task<> ProductLabelPrintCubit::print(QList<ProductPrintActionItem> rows)
 {
     if (state().isPrintInProgress())

@@ -293,6 +293,7 @@ QCoro::Task<PurchaseOrderListResponse> ProductInfoCubit::fetchPurchaseOrders()
     co_return co_await std::move(read);
 }
 
+// By hand: its progress shows per step (the product and its tabs, then what each tab reads).
 QCoro::Task<> ProductInfoCubit::onFetchProductInfo()
 {
     const auto alive = lifeGuard();

@@ -112,6 +112,7 @@ QCoro::Task<QList<StoreAddress>> CreatePurchaseOrderCubit::readAddresses(QString
     co_return (co_await std::move(read)).items;
 }
 
+// By hand: its progress shows per step (the currencies, then the suppliers).
 QCoro::Task<> CreatePurchaseOrderCubit::onInit()
 {
     const auto alive = lifeGuard();
@@ -327,6 +328,7 @@ QList<PurchaseOrderItemCreate> CreatePurchaseOrderCubit::orderLines() const
     return out;
 }
 
+// By hand: a purchase order made and then linked shows what was made with a failure.
 QCoro::Task<bool> CreatePurchaseOrderCubit::linkReservations(PurchaseOrder order)
 {
     if (!m_requests)
@@ -356,6 +358,7 @@ QCoro::Task<bool> CreatePurchaseOrderCubit::linkReservations(PurchaseOrder order
     }
 }
 
+// By hand: a purchase order made and then linked shows what was made with a failure.
 QCoro::Task<> CreatePurchaseOrderCubit::onSubmitted()
 {
     if (m_submitting)

@@ -72,6 +72,7 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onInit(
     co_await onRetryInit();
 }
 
+// By hand: its progress shows per step (the order and its stores, then the warehouses).
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onRetryInit()
 {
     const auto alive = lifeGuard();
@@ -303,6 +304,7 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetToCancelled()
     co_await setStatus(InternalPurchaseOrderStatusENUM::cancelled);
 }
 
+// By hand: the lines received before a failure show with it; a retry does not receive them again.
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReceived(QString warehouseUid)
 {
     using Outcome = AsyncState<InternalPurchaseOrderStatusENUM>;

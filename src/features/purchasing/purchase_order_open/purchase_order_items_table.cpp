@@ -61,10 +61,8 @@ bool isPackageChild(const PurchaseOrderItem &item)
 
 // The inset of a cell's text, as the kit's text and editable cells keep.
 constexpr int kLineCellInset = 8;
-constexpr int kLineIconSide = 20;
-
-} // namespace
-
+// The receipt-history symbol: the icon with the number of receipts in a
+// small round badge, in the primary colour while it can be pressed.
 void paintReceiptHistorySymbol(QPainter &painter, const QRect &box, const QColor &highlightedColor,
     int receiptCount, bool pressable, bool highlighted)
 {
@@ -91,10 +89,24 @@ void paintReceiptHistorySymbol(QPainter &painter, const QRect &box, const QColor
     painter.drawText(badge, Qt::AlignCenter, text);
 }
 
+// The history cell's symbol; the delete cell keeps the view's icon.
+bool paintLineSymbol(const PurchaseOrderLinesModel &model, QPainter &painter, const QRect &box,
+    const QModelIndex &index, bool highlighted)
+{
+    if (model.kindOf(index) != CellKind::history)
+        return false;
+    paintReceiptHistorySymbol(painter, box, themeColors().surface,
+        index.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), model.isFocusable(index),
+        highlighted);
+    return true;
+}
+
+} // namespace
+
 // --- the model
 
 PurchaseOrderLinesModel::PurchaseOrderLinesModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : AbstractGlobalLinesModel(parent)
 {
 }
 
@@ -181,6 +193,39 @@ bool PurchaseOrderLinesModel::isFocusable(const QModelIndex &index) const
         return false;
     }
     return false;
+}
+
+GlobalLineCell PurchaseOrderLinesModel::cellAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size()
+        || index.column() >= m_shape.columns.size())
+        return {};
+    const PurchaseOrderItem &item = m_lines.at(index.row());
+    const LineColumn column = columnAt(index.column());
+    const CellKind kind = kindOf(index);
+    const bool focusable = isFocusable(index);
+    // What a screen reader reads comes from data(), built only when asked.
+    GlobalLineCell cell { .text = textOf(item, column),
+        .focusable = focusable,
+        .maxLines = maxLinesOf(index),
+        .alignment = alignmentOf(column, kind == CellKind::editable),
+        .inset = kLineCellInset };
+    switch (kind) {
+    case CellKind::text:
+        break;
+    case CellKind::editable:
+        cell.kind = GlobalLineCellKind::editor;
+        break;
+    case CellKind::removeButton:
+    case CellKind::history:
+        // A button that cannot act is dimmed, never focused.
+        cell.kind = GlobalLineCellKind::button;
+        cell.icon = kind == CellKind::removeButton ? KitIcon::delete_ : KitIcon::history;
+        cell.enabled = focusable;
+        cell.destructive = kind == CellKind::removeButton;
+        break;
+    }
+    return cell;
 }
 
 int PurchaseOrderLinesModel::maxLinesOf(const QModelIndex &index) const
@@ -295,9 +340,6 @@ QVariant PurchaseOrderLinesModel::data(const QModelIndex &index, int role) const
         return accessibleTextOf(item, column);
     case Qt::TextAlignmentRole:
         return int(alignmentOf(column, kindOf(index) == CellKind::editable));
-    case Qt::BackgroundRole:
-        // A package's components on the lighter ground, as their rows were.
-        return isPackageChild(item) ? QVariant(themeColors().backgroundLight) : QVariant();
     case LineUidRole:
         return item.purchaseOrderItemUid;
     case FocusableRole:
@@ -307,334 +349,6 @@ QVariant PurchaseOrderLinesModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
-}
-
-// --- the delegate
-
-namespace {
-
-class PurchaseOrderLineDelegate final : public QStyledItemDelegate {
-public:
-    explicit PurchaseOrderLineDelegate(PurchaseOrderLinesView *view)
-        : QStyledItemDelegate(view)
-        , m_view(view)
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-        const QModelIndex &index) const override
-    {
-        const ColorTheme &colors = themeColors();
-        const PurchaseOrderLinesModel *model = m_view->linesModel();
-        const QRect rect = option.rect;
-        const bool rowFocus
-            = m_view->hasFocusWithin() && m_view->currentIndex().row() == index.row();
-        const bool cellFocus = rowFocus && m_view->hasFocus()
-            && m_view->focusedColumn() == std::optional<int>(index.column());
-        const bool hovered = m_view->hovered() == index;
-        painter->save();
-        const QVariant fill = index.data(Qt::BackgroundRole);
-        painter->fillRect(rect, fill.isValid() ? fill.value<QColor>() : colors.backgroundLight);
-        if (rowFocus) {
-            QColor tint = colors.primary;
-            tint.setAlphaF(0.2);
-            painter->fillRect(rect, tint);
-        }
-        switch (model->kindOf(index)) {
-        case CellKind::text:
-            paintTableCellFrame(*painter, rect, {});
-            paintText(painter, index, rect);
-            break;
-        case CellKind::editable: {
-            TableCellFrame frame;
-            if (cellFocus) {
-                QColor focus = colors.primary;
-                focus.setAlphaF(0.5);
-                frame.horizontalBorderColor = focus;
-                frame.verticalBorderColor = focus;
-                frame.borderWidth = 2;
-            }
-            paintTableCellFrame(*painter, rect, frame);
-            if (m_view->editedIndex() != index)
-                paintText(painter, index, rect);
-            break;
-        }
-        case CellKind::removeButton:
-        case CellKind::history:
-            paintIconCell(painter, index, rect, hovered || cellFocus);
-            break;
-        }
-        painter->restore();
-    }
-
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-        const QModelIndex &index) override
-    {
-        // A cut text reads whole as its tooltip.
-        if (event->type() != QEvent::ToolTip)
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const QStringList shown = m_view->shownLines(index);
-        if (text.isEmpty() || shown.join(QLatin1Char(' ')) == text.simplified()) {
-            QToolTip::hideText();
-            return true;
-        }
-        QToolTip::showText(
-            event->globalPos(), plainToolTipMarkup(text), view->viewport(), option.rect);
-        return true;
-    }
-
-private:
-    void paintText(QPainter *painter, const QModelIndex &index, const QRect &rect) const
-    {
-        const QStringList lines = m_view->shownLines(index);
-        if (lines.isEmpty())
-            return;
-        const bool rowFocus
-            = m_view->hasFocusWithin() && m_view->currentIndex().row() == index.row();
-        const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, rowFocus);
-        painter->setFont(style.font());
-        painter->setPen(style.color);
-        const Qt::Alignment horizontal
-            = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-        const QRect content = rect.adjusted(kLineCellInset, 0, -kLineCellInset, 0);
-        const int lineHeight = painter->fontMetrics().height();
-        int y
-            = content.top() + std::max(0, (content.height() - int(lines.size()) * lineHeight) / 2);
-        for (const QString &line : lines) {
-            painter->drawText(QRect(content.left(), y, content.width(), lineHeight),
-                int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, line);
-            y += lineHeight;
-        }
-    }
-
-    void paintIconCell(
-        QPainter *painter, const QModelIndex &index, const QRect &rect, bool highlighted) const
-    {
-        const ColorTheme &colors = themeColors();
-        const PurchaseOrderLinesModel *model = m_view->linesModel();
-        const bool remove = model->kindOf(index) == CellKind::removeButton;
-        const bool enabled = model->isFocusable(index);
-        TableCellFrame frame;
-        if (highlighted) {
-            if (remove)
-                frame.color = enabled ? FixedColors::destructiveRed
-                                      : ColorUtils::withEmphasis(QColor(Qt::black), Emphasis::low);
-            else if (enabled)
-                frame.color = colors.primary;
-        }
-        paintTableCellFrame(*painter, rect, frame);
-        const QRect box(rect.center().x() - kLineIconSide / 2 + 1,
-            rect.center().y() - kLineIconSide / 2 + 1, kLineIconSide, kLineIconSide);
-        if (remove) {
-            painter->setOpacity(enabled ? 1.0 : 0.5);
-            paintKitIcon(*painter, box, KitIcon::delete_,
-                highlighted ? colors.surface : colors.onBackgroundMedium);
-            return;
-        }
-        paintReceiptHistorySymbol(*painter, box, colors.surface,
-            index.data(PurchaseOrderLinesModel::ReceiptCountRole).toInt(), enabled, highlighted);
-    }
-
-    PurchaseOrderLinesView *m_view;
-};
-
-} // namespace
-
-// --- the view
-
-PurchaseOrderLinesView::PurchaseOrderLinesView(
-    PurchaseOrderLinesModel *model, const QString &accessibleName, QWidget *parent)
-    : QTableView(parent)
-    , m_model(model)
-{
-    setObjectName(QStringLiteral("purchaseOrderLines"));
-    setAccessibleName(accessibleName);
-    setModel(model);
-    setItemDelegate(new PurchaseOrderLineDelegate(this));
-    setShowGrid(false);
-    setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    // The owner scrolls to what takes the focus: a line focused keeps the
-    // sideways scroll, a cell comes into view.
-    setAutoScroll(false);
-    horizontalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->hide();
-    // Fixed, uniform heights: the view never measures the rows it does not
-    // show, whatever the number of lines.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    applyRowHeight();
-    connect(&AppSizesScaler::instance(), &AppSizesScaler::factorChanged, this,
-        &PurchaseOrderLinesView::applyRowHeight);
-    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
-        [this] { viewport()->update(); });
-    // A move of the line focus repaints the two lines (weight and tint).
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex &current, const QModelIndex &previous) {
-            updateRow(previous.row());
-            updateRow(current.row());
-        });
-}
-
-void PurchaseOrderLinesView::updateRow(int row)
-{
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    viewport()->update(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
-}
-
-void PurchaseOrderLinesView::applyRowHeight()
-{
-    verticalHeader()->setDefaultSectionSize(int(std::lround(AppSizes::tableItemHeight())));
-}
-
-void PurchaseOrderLinesView::setFocusedColumn(std::optional<int> column)
-{
-    if (column == m_focusedColumn)
-        return;
-    m_focusedColumn = column;
-    viewport()->update();
-}
-
-void PurchaseOrderLinesView::setEditedIndex(const QModelIndex &index)
-{
-    if (index == m_edited)
-        return;
-    if (m_edited.isValid())
-        update(m_edited);
-    m_edited = index;
-    if (index.isValid())
-        update(index);
-}
-
-bool PurchaseOrderLinesView::hasFocusWithin() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    if (!focus && window())
-        focus = window()->focusWidget();
-    return focus && (focus == this || isAncestorOf(focus));
-}
-
-QFont PurchaseOrderLinesView::fontOf(const QModelIndex &index) const
-{
-    const bool rowFocus = hasFocusWithin() && currentIndex().row() == index.row();
-    return themeText().tableCell(themeColors(), std::nullopt, false, rowFocus).font();
-}
-
-QStringList PurchaseOrderLinesView::shownLines(const QModelIndex &index) const
-{
-    return elidedCellLines(index.data(Qt::DisplayRole).toString(), fontOf(index),
-        columnWidth(index.column()) - 2 * kLineCellInset, m_model->maxLinesOf(index));
-}
-
-bool PurchaseOrderLinesView::viewportEvent(QEvent *event)
-{
-    if (event->type() == QEvent::Leave && m_hovered.isValid()) {
-        m_hovered = QPersistentModelIndex();
-        viewport()->update();
-    }
-    return QTableView::viewportEvent(event);
-}
-
-void PurchaseOrderLinesView::mouseMoveEvent(QMouseEvent *event)
-{
-    const QModelIndex at = indexAt(event->position().toPoint());
-    if (at != m_hovered) {
-        const QModelIndex was = m_hovered;
-        m_hovered = at;
-        if (was.isValid())
-            update(was);
-        if (at.isValid())
-            update(at);
-    }
-    const bool pressable = at.isValid() && m_model->isFocusable(at)
-        && m_model->kindOf(at) != PurchaseOrderLineCellKind::editable;
-    viewport()->setCursor(pressable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    event->accept();
-}
-
-void PurchaseOrderLinesView::mousePressEvent(QMouseEvent *event)
-{
-    const QModelIndex at = indexAt(event->position().toPoint());
-    m_pressed = at;
-    m_pressedWhereFocused = at.isValid() && hasFocus() && currentIndex() == at
-        && m_focusedColumn == std::optional<int>(at.column());
-    if (!at.isValid() || event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    // A click focuses the line, or the cell when it takes the focus.
-    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-    setFocusedColumn(m_model->isFocusable(at) ? std::optional<int>(at.column()) : std::nullopt);
-    setFocus(Qt::MouseFocusReason);
-    event->accept();
-}
-
-void PurchaseOrderLinesView::mouseReleaseEvent(QMouseEvent *event)
-{
-    const QModelIndex at = indexAt(event->position().toPoint());
-    const bool same = at.isValid() && at == m_pressed;
-    const bool wasFocused = same && m_pressedWhereFocused;
-    m_pressed = QPersistentModelIndex();
-    m_pressedWhereFocused = false;
-    event->accept();
-    if (same && event->button() == Qt::LeftButton) {
-        Q_EMIT cellClicked(at);
-        if (wasFocused)
-            Q_EMIT focusedCellClicked(at);
-    }
-}
-
-void PurchaseOrderLinesView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // A second press, as the cells took it.
-    mousePressEvent(event);
-}
-
-void PurchaseOrderLinesView::keyPressEvent(QKeyEvent *event)
-{
-    // The lines' own keys are the owner's; the view adds only the page
-    // scrolling the rows' scroll area had. The rest goes on to the dialog.
-    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
-        QScrollBar *bar = verticalScrollBar();
-        bar->triggerAction(event->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
-                                                            : QAbstractSlider::SliderPageStepSub);
-        event->accept();
-        return;
-    }
-    event->ignore();
-}
-
-void PurchaseOrderLinesView::focusInEvent(QFocusEvent *event)
-{
-    // No QAbstractItemView::focusInEvent: it would make a current cell of
-    // its own choosing.
-    QAbstractScrollArea::focusInEvent(event);
-    // Tab from outside lands on a line, the current one or else the first.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        setFocusedColumn(std::nullopt);
-    if (!currentIndex().isValid() && m_model->rowCount() > 0)
-        selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
-    viewport()->update();
-    Q_EMIT focusWithinChanged();
-}
-
-void PurchaseOrderLinesView::focusOutEvent(QFocusEvent *event)
-{
-    QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update();
-    Q_EMIT focusWithinChanged();
 }
 
 // --- the table
@@ -708,20 +422,6 @@ private:
     QColor m_color;
 };
 
-// The next widget the Tab key reaches outside the lines, in the direction.
-QWidget *tabNeighbourOutside(QWidget *lines, bool forward)
-{
-    for (QWidget *w = forward ? lines->nextInFocusChain() : lines->previousInFocusChain();
-         w && w != lines; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (lines->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible()
-            || !w->isEnabled() || w->focusProxy())
-            continue;
-        if (w->window() == lines->window())
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<qint64> PurchaseOrderItemsTableWidget::sortOrderAt(
@@ -768,7 +468,15 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     headerRow->addWidget(gutter);
     column->addLayout(headerRow);
     m_model = new PurchaseOrderLinesModel(this);
-    m_view = new PurchaseOrderLinesView(m_model, t().purchaseOrder(), this);
+    m_view = new GlobalLinesView(m_model, t().purchaseOrder(), this);
+    m_view->setObjectName(QStringLiteral("purchaseOrderLines"));
+    // The columns keep readable widths: a narrow dialog scrolls the lines
+    // sideways, and the header with them.
+    m_view->setScrollsSideways(true);
+    m_view->setSymbolPainter([model = m_model](QPainter &painter, const QRect &box,
+                                 const QModelIndex &index, bool highlighted) {
+        return paintLineSymbol(*model, painter, box, index, highlighted);
+    });
     column->addWidget(m_view, 1);
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,
         m_headerScroll->horizontalScrollBar(), &QScrollBar::setValue);
@@ -822,7 +530,7 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
             m_lastFocusedUid = current.data(PurchaseOrderLinesModel::LineUidRole).toString();
             renderHints();
         });
-    connect(m_view, &PurchaseOrderLinesView::cellClicked, this, [this](const QModelIndex &index) {
+    connect(m_view, &GlobalLinesView::cellClicked, this, [this](const QModelIndex &index) {
         // A click on the delete or history cell presses it; the editable
         // cells take the focus only, as they did.
         const CellKind kind = m_model->kindOf(index);
@@ -831,11 +539,10 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     });
     // Without a keyboard (a touch till) Enter is out of reach: a second tap
     // on the focused cell, or a double click, opens its editor.
-    connect(m_view, &PurchaseOrderLinesView::focusedCellClicked, this,
-        [this](const QModelIndex &index) {
-            if (m_model->kindOf(index) == CellKind::editable)
-                activateCell(index);
-        });
+    connect(m_view, &GlobalLinesView::focusedCellClicked, this, [this](const QModelIndex &index) {
+        if (m_model->kindOf(index) == CellKind::editable)
+            activateCell(index);
+    });
     QPointer<PurchaseOrderItemsTableWidget> self(this);
     addKeyHandler(m_view, [self](const QKeyEvent &event) {
         if (!self)
@@ -1012,17 +719,7 @@ void PurchaseOrderItemsTableWidget::syncColumnWidths()
 {
     if (!m_header)
         return;
-    const int count = int(m_headerCells.size());
-    for (int i = 0; i < count; ++i) {
-        const QWidget *cell = m_headerCells.at(i);
-        if (!cell)
-            continue;
-        const QWidget *next = i + 1 < count ? m_headerCells.at(i + 1).data() : nullptr;
-        const int right = next ? next->x() : m_header->width();
-        const int width = std::max(1, right - cell->x());
-        if (m_view->columnWidth(i) != width)
-            m_view->setColumnWidth(i, width);
-    }
+    m_view->followHeader(m_header, m_headerCells);
     placeOverlays();
 }
 
@@ -1091,13 +788,7 @@ QWidget *PurchaseOrderItemsTableWidget::editCell(const QString &uid, PurchaseOrd
         startEditing = [price] { price->enableEditMode(); };
         editor = price;
     }
-    // The editor reads as the focused line's text does.
-    const TextStyle style = themeText().tableCell(themeColors(), std::nullopt, false, true);
-    editor->setFont(style.font());
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    palette.setColor(QPalette::Text, style.color);
-    editor->setPalette(palette);
+    GlobalLinesView::styleAsFocusedLine(editor);
     m_editor = editor;
     m_editorUid = uid;
     m_editorColumn = column;
@@ -1106,7 +797,7 @@ QWidget *PurchaseOrderItemsTableWidget::editCell(const QString &uid, PurchaseOrd
     m_view->setFocusedColumn(index.column());
     m_view->scrollTo(index);
     editor->setParent(m_view->viewport());
-    editor->setGeometry(m_view->cellRect(index));
+    editor->setGeometry(m_view->visualRect(index));
     m_view->setEditedIndex(index);
     editor->show();
     startEditing();
@@ -1134,7 +825,7 @@ void PurchaseOrderItemsTableWidget::placeOverlays()
     if (m_editor) {
         const QModelIndex edited = indexOf(m_editorUid, m_editorColumn);
         if (edited.isValid())
-            m_editor->setGeometry(m_view->cellRect(edited));
+            m_editor->setGeometry(m_view->visualRect(edited));
     }
     if (m_marker && m_target) {
         const int rows = m_model->rowCount();
@@ -1292,7 +983,7 @@ void PurchaseOrderItemsTableWidget::moveCellFocus(bool forward)
     const int row = m_view->currentIndex().row();
     const auto uidAt = [this](int at) { return m_model->lines().at(at).purchaseOrderItemUid; };
     const auto leave = [this, forward] {
-        if (QWidget *next = tabNeighbourOutside(m_view, forward))
+        if (QWidget *next = linesTabNeighbourOutside(m_view, forward))
             next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     };
     if (row < 0 || row >= rows) {

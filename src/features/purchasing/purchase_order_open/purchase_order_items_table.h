@@ -25,7 +25,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QScrollArea;
 
-// The lines are painted from their data (PurchaseOrderLinesView); the one
+// The lines are painted from their data (GlobalLinesView over PurchaseOrderLinesModel); the one
 // cell being edited gets its editor widget, laid over the cell, and the
 // focus moves over the line and its cells as it moved over widget rows:
 // Up and Down from line to line, Tab and Shift+Tab over the cells that
@@ -53,7 +53,7 @@ public:
     bool isMoving() const { return m_moving; }
     std::optional<int> targetIndex() const { return m_target; }
     QWidget *hintBar() const { return m_hints; }
-    PurchaseOrderLinesView *view() const { return m_view; }
+    GlobalLinesView *view() const { return m_view; }
     PurchaseOrderLinesModel *model() const { return m_model; }
     QModelIndex indexOf(const QString &purchaseOrderItemUid, PurchaseOrderLineColumn column) const;
     // Opens the editor of an editable cell, as Enter on it does; the
@@ -109,7 +109,7 @@ private:
     QList<PurchaseOrderLineColumn> m_columns;
     QScrollArea *m_headerScroll;
     PurchaseOrderLinesModel *m_model;
-    PurchaseOrderLinesView *m_view;
+    GlobalLinesView *m_view;
     QPointer<QWidget> m_editor;
     QString m_editorUid;
     PurchaseOrderLineColumn m_editorColumn = PurchaseOrderLineColumn::name;

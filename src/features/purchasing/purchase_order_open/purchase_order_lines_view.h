@@ -1,24 +1,19 @@
 #pragma once
-// The purchase order's lines as a model and a view that paints every cell
-// from the line's data the way the table kit's cells look (row colour and
-// focus tint, bordered cells, the icon and editable cells), so that an
-// order of thousands of lines costs no more than the rows on screen. The
-// owner (PurchaseOrderItemsTableWidget) keeps the header, the keys and the
-// one editor widget of the cell being edited.
+// The purchase order's lines as a model of the lines view
+// (ui/tables/global_lines_table.h): a cell is built from the line's data
+// when the view asks for it, so that an order of thousands of lines costs
+// no more than the rows on screen. The owner
+// (PurchaseOrderItemsTableWidget) keeps the header, the keys and the one
+// editor widget of the cell being edited.
 //
 //   auto *model = new PurchaseOrderLinesModel(this);
 //   model->setLines(items, deletable, { .columns = columns, .editable = true });
-//   auto *view = new PurchaseOrderLinesView(model, t().purchaseOrder());
+//   auto *view = new GlobalLinesView(model, t().purchaseOrder());
 
 #include "features/purchasing/purchase_order_open/purchase_order_open_state.h"
-
-#include <QAbstractTableModel>
-#include <QPersistentModelIndex>
-#include <QTableView>
+#include "ui/tables/global_lines_table.h"
 
 #include <optional>
-
-class QPainter;
 
 enum class PurchaseOrderLineColumn {
     handle,
@@ -52,14 +47,12 @@ struct PurchaseOrderLinesShape {
     bool operator==(const PurchaseOrderLinesShape &) const = default;
 };
 
-class PurchaseOrderLinesModel final : public QAbstractTableModel {
+class PurchaseOrderLinesModel final : public AbstractGlobalLinesModel {
     Q_OBJECT
 public:
     enum Role {
-        LineUidRole = Qt::UserRole + 1,
-        // Whether the cell takes the focus and acts on Enter or a click.
-        FocusableRole,
-        ReceiptCountRole,
+        LineUidRole = KeyRole,
+        ReceiptCountRole = FocusableRole + 1,
     };
 
     explicit PurchaseOrderLinesModel(QObject *parent = nullptr);
@@ -74,7 +67,8 @@ public:
     int columnOf(PurchaseOrderLineColumn column) const;
     PurchaseOrderLineColumn columnAt(int column) const { return m_shape.columns.value(column); }
     PurchaseOrderLineCellKind kindOf(const QModelIndex &index) const;
-    bool isFocusable(const QModelIndex &index) const;
+    bool isFocusable(const QModelIndex &index) const override;
+    GlobalLineCell cellAt(const QModelIndex &index) const override;
     // The lines a text shows at most.
     int maxLinesOf(const QModelIndex &index) const;
 
@@ -91,61 +85,3 @@ private:
     QList<bool> m_deletable;
     PurchaseOrderLinesShape m_shape;
 };
-
-class PurchaseOrderLinesView final : public QTableView {
-    Q_OBJECT
-public:
-    PurchaseOrderLinesView(
-        PurchaseOrderLinesModel *model, const QString &accessibleName, QWidget *parent = nullptr);
-
-    PurchaseOrderLinesModel *linesModel() const { return m_model; }
-    // The cell of the current line holding the focus; none: the line itself.
-    std::optional<int> focusedColumn() const { return m_focusedColumn; }
-    void setFocusedColumn(std::optional<int> column);
-    // The focus on the view or on the editor inside it.
-    bool hasFocusWithin() const;
-    QPersistentModelIndex hovered() const { return m_hovered; }
-    // The text lines a cell paints at its present width, the last elided.
-    QStringList shownLines(const QModelIndex &index) const;
-    QFont fontOf(const QModelIndex &index) const;
-    // The cell's rect in the viewport, for the editor laid over it.
-    QRect cellRect(const QModelIndex &index) const { return visualRect(index); }
-    // Repaints one line.
-    void updateRow(int row);
-    // The cell under an editor paints its frame only, not its text.
-    void setEditedIndex(const QModelIndex &index);
-    QPersistentModelIndex editedIndex() const { return m_edited; }
-
-Q_SIGNALS:
-    // A click on a cell (after the focus went to it).
-    void cellClicked(const QModelIndex &index);
-    // A click on the cell that had the focus already (a second tap, or a
-    // double click).
-    void focusedCellClicked(const QModelIndex &index);
-    void focusWithinChanged();
-
-protected:
-    bool viewportEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    void applyRowHeight();
-
-    PurchaseOrderLinesModel *m_model;
-    std::optional<int> m_focusedColumn;
-    QPersistentModelIndex m_hovered;
-    QPersistentModelIndex m_pressed;
-    bool m_pressedWhereFocused = false;
-    QPersistentModelIndex m_edited;
-};
-
-// The receipt-history symbol: the icon with the number of receipts in a
-// small round badge, in the primary colour while it can be pressed.
-void paintReceiptHistorySymbol(QPainter &painter, const QRect &box, const QColor &highlightedColor,
-    int receiptCount, bool pressable, bool highlighted);

@@ -159,21 +159,21 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRefreshPurchaseOrder(
             { .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(*purchaseOrder)) });
         co_return;
     }
-    const auto alive = lifeGuard();
     if (!state().purchaseOrder.data)
         co_return;
     const PurchaseOrder &current = *state().purchaseOrder.data;
-    try {
-        auto read = m_repositories.purchases.getPurchaseOrder(
-            current.purchaseOrderUid, current.storeUid, tenantUid());
-        PurchaseOrder order = co_await std::move(read);
-        if (alive)
-            emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(order)) });
-    } catch (...) {
-        const QString text = exceptionMessage(std::current_exception());
-        if (alive)
-            emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::failed(text) });
-    }
+    auto read = [purchases = &m_repositories.purchases, uid = current.purchaseOrderUid,
+                    store = current.storeUid, tenant = tenantUid()] {
+        return purchases->getPurchaseOrder(uid, store, tenant);
+    };
+    co_await run<AsyncData<PurchaseOrder>>(
+        [](const PurchaseOrderOpenState &now, AsyncData<PurchaseOrder> order) {
+            // A refresh keeps the order shown while it reads.
+            if (order.isInProgress())
+                return now;
+            return now.copyWith({ .purchaseOrder = std::move(order) });
+        },
+        std::move(read));
 }
 
 QCoro::Task<> PurchaseOrderOpenCubit::onNewAddItem(PurchaseOrderItemFormData form)
@@ -329,6 +329,7 @@ PurchaseOrderOpenCubit::getSupplierProductForCurrentSupplier(QString productUid)
     co_return std::nullopt;
 }
 
+// By hand: its state is a course of its own (a prompt shown once, only when the price differs).
 QCoro::Task<> PurchaseOrderOpenCubit::promptUpdateSupplierProductPurchasePrice(
     qint64 unitPrice, QString productUid, QString supplierSku)
 {

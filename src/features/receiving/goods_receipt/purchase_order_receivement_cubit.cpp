@@ -150,6 +150,7 @@ void PurchaseOrderReceivementCubit::applyLoaded(const Loaded &loaded, bool keepI
     emitState(std::move(next));
 }
 
+// By hand: its progress shows per step (the order and the receipt shown apart).
 QCoro::Task<> PurchaseOrderReceivementCubit::onInit()
 {
     const auto alive = lifeGuard();

@@ -134,6 +134,7 @@ PurchaseOrderReceivementNotifyCustomersCubit::PurchaseOrderReceivementNotifyCust
     startFlow(this, init());
 }
 
+// By hand: its progress shows per step (the reservations, then their orders).
 QCoro::Task<> PurchaseOrderReceivementNotifyCustomersCubit::init()
 {
     const auto alive = lifeGuard();
@@ -223,6 +224,7 @@ void PurchaseOrderReceivementNotifyCustomersCubit::onToggleOrderSelection(const 
     emitState(std::move(next));
 }
 
+// By hand: its progress shows per recipient.
 QCoro::Task<> PurchaseOrderReceivementNotifyCustomersCubit::sendNotifications()
 {
     const auto alive = lifeGuard();

@@ -420,6 +420,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::revertReservationsOnDelete(
     }
 }
 
+// By hand: what was done before a failure is shown with it (a stale receipt read again first).
 QCoro::Task<> PurchaseOrderReceivementCubit::onDeleteReceivement()
 {
     const auto alive = lifeGuard();

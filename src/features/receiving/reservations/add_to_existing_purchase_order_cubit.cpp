@@ -84,6 +84,7 @@ QList<PurchaseRequestOrderLine> AddToExistingPurchaseOrderCubit::orderedLines(
     return lines;
 }
 
+// By hand: the lines added before a failure show with it; a retry does not add them again.
 QCoro::Task<> AddToExistingPurchaseOrderCubit::onInit()
 {
     if (m_running)

@@ -197,6 +197,7 @@ void PurchaseOrderReservationsCubit::selectionChangedPostExtras()
         emitState(changed());
 }
 
+// By hand: its progress shows per step (the order, then its reservations and warehouses).
 QCoro::Task<> PurchaseOrderReservationsCubit::onInit()
 {
     const auto alive = lifeGuard();
@@ -321,6 +322,7 @@ QString PurchaseOrderReservationsCubit::createMessage(
                          "nettsidene våre.");
 }
 
+// By hand: what was done before a failure is shown with it, so that a retry does not do it again.
 QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
 {
     const auto alive = lifeGuard();

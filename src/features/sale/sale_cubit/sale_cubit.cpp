@@ -83,6 +83,7 @@ QCoro::Task<bool> SaleCubit::queuedBody(Body body, SaleOperationReport report)
     co_return co_await step(std::move(body), std::move(report));
 }
 
+// By hand: the sale's operations take turns, each outcome a change of several fields.
 QCoro::Task<bool> SaleCubit::step(Body body, SaleOperationReport report)
 {
     const auto alive = lifeGuard();

@@ -125,6 +125,7 @@ QCoro::Task<> SaleCubit::restoreLastOrder(DeviceInfo info, QString lastOrderUid)
         loadingOrderFails({ .order = AsyncData<Order>::inProgress() }, true, false));
 }
 
+// By hand: the sale's own course (a lost answer reads the order again).
 QCoro::Task<> SaleCubit::loadLastOrder(DeviceInfo info, QString lastOrderUid)
 {
     const auto alive = lifeGuard();

@@ -537,6 +537,7 @@ QCoro::Task<> SaleCubit::onOrderItemDeleted(OrderItem item)
     co_await queued([this, item] { return deleteLine(item); });
 }
 
+// By hand: the line deleted before its emptied delivery shows with a failure.
 QCoro::Task<> SaleCubit::deleteLine(OrderItem item)
 {
     const auto alive = lifeGuard();

@@ -137,6 +137,7 @@ void NavBarCubit::resetRefreshDataTimer()
     });
 }
 
+// By hand: the counts stay while refreshed, and going offline drops the answer.
 QCoro::Task<> NavBarCubit::refreshData()
 {
     if (!canRefreshData())

@@ -107,6 +107,8 @@ void CreateRmaOrderCubit::onSuppliersReferenceChanged(QString text)
     emitState(state().copyWith({ .suppliersReference = std::move(text) }));
 }
 
+// By hand: the RMA order made before its lines failed shows with it; a retry does not make it
+// again.
 QCoro::Task<> CreateRmaOrderCubit::onSubmit()
 {
     using Op = AsyncState<RMAOrder>;

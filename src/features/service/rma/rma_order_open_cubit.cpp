@@ -59,31 +59,28 @@ bool RMAOrderOpenCubit::canFinalize() const
 
 QCoro::Task<> RMAOrderOpenCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    std::optional<RMAOrderOpenData> loaded;
-    std::exception_ptr failure;
-    try {
+    auto load = [rmaOrders = m_screens.rmaOrders, stores = m_screens.stores,
+                    suppliers = m_screens.suppliers, uid = m_rmaOrderUid,
+                    tenant = tenantUid()](StillWanted wanted) -> QCoro::Task<RMAOrderOpenData> {
         RMAOrderOpenData data;
-        data.rmaOrder = co_await fetchRMAOrder();
-        if (!alive)
-            co_return;
-        data.store
-            = co_await m_screens.stores->getStoreDetails(data.rmaOrder.storeUid, tenantUid());
-        if (!alive)
-            co_return;
-        data.supplier
-            = co_await m_screens.suppliers->getSupplier(data.rmaOrder.supplierUid, tenantUid());
-        loaded = std::move(data);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (loaded)
-        emitState(state().copyWith({ .data = AsyncData<RMAOrderOpenData>::complete(*loaded) }));
-    else
-        emitState(
-            state().copyWith({ .data = AsyncData<RMAOrderOpenData>::failed(messageOf(failure)) }));
+        data.rmaOrder = co_await rmaOrders->getRMAOrder(uid, tenant);
+        if (!wanted)
+            co_return data;
+        data.store = co_await stores->getStoreDetails(data.rmaOrder.storeUid, tenant);
+        if (!wanted)
+            co_return data;
+        data.supplier = co_await suppliers->getSupplier(data.rmaOrder.supplierUid, tenant);
+        co_return data;
+    };
+    const auto shown = rmaOperationStep(&RMAOrderOpenState::Changes::data);
+    co_await run<AsyncData<RMAOrderOpenData>>(
+        [shown](const RMAOrderOpenState &now, AsyncData<RMAOrderOpenData> data) {
+            // The screen shows its loading until the first data is there.
+            if (data.isInProgress())
+                return now;
+            return shown(now, std::move(data));
+        },
+        std::move(load));
 }
 
 // Each change of the order answers the whole order: it replaces the one
@@ -171,6 +168,7 @@ QCoro::Task<> RMAOrderOpenCubit::onAddRMAOrderItem(RMAOrderItemFormData form, QS
         t().rmaOrderProductAddedSuccessBannerText(), std::move(send));
 }
 
+// By hand: what was done before a failure shows with it; a retry does not finalize twice.
 QCoro::Task<> RMAOrderOpenCubit::onFinalizeRMAOrder()
 {
     // The backend takes the goods out of stock on every finalize it gets.

@@ -43,6 +43,7 @@ CreateSmsNotificationCubit::CreateSmsNotificationCubit(
 {
 }
 
+// By hand: its progress shows per recipient (the SMS to several).
 QCoro::Task<> CreateSmsNotificationCubit::onSendCustomerSMSMessage(
     CustomerMessage message, Links links)
 {

@@ -30,6 +30,7 @@ TwoInvoiceExtensionActivationCubit::TwoInvoiceExtensionActivationCubit(
     startFlow(this, onInit());
 }
 
+// By hand: its state is a course of its own (the activation polls afterwards).
 QCoro::Task<> TwoInvoiceExtensionActivationCubit::onInit()
 {
     const auto alive = lifeGuard();
