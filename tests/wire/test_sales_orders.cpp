@@ -146,10 +146,14 @@ private Q_SLOTS:
         OrderResponseSchema::fromJson(parked);
         // Kept from the text of the order before, written both ways a
         // backend may write it.
+        // An answer without its list of lines is left to the whole parse.
+        const bool readLineByLine = changed.contains(u"items");
         for (const auto format : { QJsonDocument::Compact, QJsonDocument::Indented }) {
             QVERIFY(OrderResponseSchema::fromAnswerText(textOf(open, format)));
             const auto again = OrderResponseSchema::fromAnswerText(textOf(changed, format));
-            QVERIFY(again);
+            QCOMPARE(bool(again), readLineByLine);
+            if (!again)
+                continue;
             QCOMPARE(*again, fresh);
             QCOMPARE(again->toJson().toText(), fresh.toJson().toText());
             QCOMPARE(again->items.size(), changed.value(u"items").toArray().size());
@@ -158,8 +162,9 @@ private Q_SLOTS:
         OrderResponseSchema::fromJson(open);
         const auto afterObject
             = OrderResponseSchema::fromAnswerText(textOf(changed, QJsonDocument::Compact));
-        QVERIFY(afterObject);
-        QCOMPARE(*afterObject, fresh);
+        QCOMPARE(bool(afterObject), readLineByLine);
+        if (afterObject)
+            QCOMPARE(*afterObject, fresh);
         QCOMPARE(OrderResponseSchema::fromJson(changed), fresh);
     }
 
