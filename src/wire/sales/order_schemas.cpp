@@ -181,14 +181,18 @@ qsizetype skipSpace(QByteArrayView text, qsizetype at)
     return at;
 }
 
-// Past the closing quote of the string opened at `at`; -1 if it never closes.
+// Past the closing quote of the string opened at `at`; -1 if it never
+// closes. The walks read the bytes through a plain pointer: an order of
+// thousands of lines is megabytes of text.
 qsizetype endOfString(QByteArrayView text, qsizetype at)
 {
-    for (qsizetype i = at + 1; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == '"')
-            return i + 1;
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    for (const char *c = begin + at + 1; c < end; ++c) {
+        if (*c == '\\')
+            ++c;
+        else if (*c == '"')
+            return c - begin + 1;
     }
     return -1;
 }
@@ -198,31 +202,31 @@ qsizetype endOfValue(QByteArrayView text, qsizetype at)
 {
     if (at >= text.size())
         return -1;
-    const char first = text[at];
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char first = begin[at];
     if (first == '"')
         return endOfString(text, at);
     if (first == '{' || first == '[') {
         int depth = 0;
-        for (qsizetype i = at; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c == '"') {
-                i = endOfString(text, i);
-                if (i < 0)
+        for (const char *c = begin + at; c < end; ++c) {
+            if (*c == '"') {
+                const qsizetype closed = endOfString(text, c - begin);
+                if (closed < 0)
                     return -1;
-                --i;
-            } else if (c == '{' || c == '[') {
+                c = begin + closed - 1;
+            } else if (*c == '{' || *c == '[') {
                 ++depth;
-            } else if ((c == '}' || c == ']') && --depth == 0) {
-                return i + 1;
+            } else if ((*c == '}' || *c == ']') && --depth == 0) {
+                return c - begin + 1;
             }
         }
         return -1;
     }
-    qsizetype i = at;
-    while (i < text.size() && !isJsonSpace(text[i]) && text[i] != ',' && text[i] != '}'
-        && text[i] != ']')
-        ++i;
-    return i == at ? -1 : i;
+    const char *c = begin + at;
+    while (c < end && !isJsonSpace(*c) && *c != ',' && *c != '}' && *c != ']')
+        ++c;
+    return c == begin + at ? -1 : c - begin;
 }
 
 struct LinesInText {
