@@ -13,6 +13,21 @@ class TestSalesOrders : public QObject {
     Q_OBJECT
     QJsonObject m_order;
 
+    // The open order changed as a row of the table of changes asks.
+    static QJsonObject changedAs(
+        const QJsonObject &open, const QString &path, const QByteArray &value)
+    {
+        const QJsonArray lines = open.value(u"items").toArray();
+        QJsonObject changed = open;
+        if (QByteArray(QTest::currentDataTag()) == "the lines in another order")
+            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(1), lines.at(0) });
+        else if (path == QLatin1String("items.1"))
+            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(0) });
+        else if (!path.isEmpty())
+            changed = with(open, path, value);
+        return changed;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -74,15 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, value);
         const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
-        QJsonObject changed = open;
-        const QJsonArray lines = open.value(u"items").toArray();
-        if (QByteArray(QTest::currentDataTag()) == "the lines in another order") {
-            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(1), lines.at(0) });
-        } else if (path == QLatin1String("items.1")) {
-            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(0) });
-        } else if (!path.isEmpty()) {
-            changed = with(open, path, value);
-        }
+        const QJsonObject changed = changedAs(open, path, value);
         // From nothing: a parked order keeps no lines.
         const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
         OrderResponseSchema::fromJson(parked);
@@ -128,15 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, value);
         const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
-        QJsonObject changed = open;
-        const QJsonArray lines = open.value(u"items").toArray();
-        if (QByteArray(QTest::currentDataTag()) == "the lines in another order") {
-            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(1), lines.at(0) });
-        } else if (path == QLatin1String("items.1")) {
-            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(0) });
-        } else if (!path.isEmpty()) {
-            changed = with(open, path, value);
-        }
+        const QJsonObject changed = changedAs(open, path, value);
         const auto textOf = [](const QJsonObject &object, QJsonDocument::JsonFormat format) {
             return QJsonDocument(object).toJson(format);
         };
