@@ -13,6 +13,21 @@ class TestSalesOrders : public QObject {
     Q_OBJECT
     QJsonObject m_order;
 
+    // The open order changed as a row of the table of changes asks.
+    static QJsonObject changedAs(
+        const QJsonObject &open, const QString &path, const QByteArray &value)
+    {
+        const QJsonArray lines = open.value(u"items").toArray();
+        QJsonObject changed = open;
+        if (QByteArray(QTest::currentDataTag()) == "the lines in another order")
+            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(1), lines.at(0) });
+        else if (path == QLatin1String("items.1"))
+            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(0) });
+        else if (!path.isEmpty())
+            changed = with(open, path, value);
+        return changed;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -74,15 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, value);
         const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
-        QJsonObject changed = open;
-        const QJsonArray lines = open.value(u"items").toArray();
-        if (QByteArray(QTest::currentDataTag()) == "the lines in another order") {
-            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(1), lines.at(0) });
-        } else if (path == QLatin1String("items.1")) {
-            changed.insert(QStringLiteral("items"), QJsonArray { lines.at(0) });
-        } else if (!path.isEmpty()) {
-            changed = with(open, path, value);
-        }
+        const QJsonObject changed = changedAs(open, path, value);
         // From nothing: a parked order keeps no lines.
         const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
         OrderResponseSchema::fromJson(parked);
@@ -108,6 +115,102 @@ private Q_SLOTS:
         const auto after = OrderResponseSchema::fromJson(open);
         OrderResponseSchema::fromJson(with(m_order, QStringLiteral("orderState"), "\"PARKED\""));
         QCOMPARE(after, OrderResponseSchema::fromJson(open));
+    }
+
+    // Read from the answer's text, a line whose bytes came before is taken
+    // as it was read: an edited line (same uid, another text or amount), a
+    // line gone or moved must show exactly as a decode of the parsed text
+    // gives it, and the lines kept from an object decode or a text decode
+    // never stand in for each other's changes.
+    void anOpenOrderReadFromItsTextShowsWhatChanged_data()
+    {
+        anOpenOrderDecodedAgainShowsWhatChanged_data();
+        QTest::newRow("a line's name") << "items.0.name" << QByteArray("\"Termokopp, blå\"");
+        QTest::newRow("a line's price") << "items.0.itemPrice" << QByteArray("12345");
+        QTest::newRow("a line's note with a quote and a bracket")
+            << "items.1.note" << QByteArray("\"a \\\"quoted\\\" ] } note\"");
+    }
+    void anOpenOrderReadFromItsTextShowsWhatChanged()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, value);
+        const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
+        const QJsonObject changed = changedAs(open, path, value);
+        const auto textOf = [](const QJsonObject &object, QJsonDocument::JsonFormat format) {
+            return QJsonDocument(object).toJson(format);
+        };
+        const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
+        OrderResponseSchema::fromJson(parked);
+        const auto fresh = OrderResponseSchema::fromJson(changed);
+        OrderResponseSchema::fromJson(parked);
+        // Kept from the text of the order before, written both ways a
+        // backend may write it.
+        // An answer without its list of lines is left to the whole parse.
+        const bool readLineByLine = changed.contains(u"items");
+        for (const auto format : { QJsonDocument::Compact, QJsonDocument::Indented }) {
+            QVERIFY(OrderResponseSchema::fromAnswerText(textOf(open, format)));
+            const auto again = OrderResponseSchema::fromAnswerText(textOf(changed, format));
+            QCOMPARE(bool(again), readLineByLine);
+            if (!again)
+                continue;
+            QCOMPARE(*again, fresh);
+            QCOMPARE(again->toJson().toText(), fresh.toJson().toText());
+            QCOMPARE(again->items.size(), changed.value(u"items").toArray().size());
+        }
+        // An object decode in between leaves the text's kept lines right.
+        OrderResponseSchema::fromJson(open);
+        const auto afterObject
+            = OrderResponseSchema::fromAnswerText(textOf(changed, QJsonDocument::Compact));
+        QCOMPARE(bool(afterObject), readLineByLine);
+        if (afterObject)
+            QCOMPARE(*afterObject, fresh);
+        QCOMPARE(OrderResponseSchema::fromJson(changed), fresh);
+    }
+
+    // Texts not read line by line are left to the whole parse, which meets
+    // the failure (or the one "items" a JSON reader takes) as it always did.
+    void answerTextsLeftToTheWholeParse_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not JSON") << QByteArray("<html>busy</html>");
+        QTest::newRow("a list") << QByteArray("[{\"items\": []}]");
+        QTest::newRow("no lines") << QByteArray("{\"orderUid\": \"o1\"}");
+        QTest::newRow("the lines' key written with an escape")
+            << QByteArray("{\"it\\u0065ms\": [{\"orderItemUid\": \"i1\"}]}");
+        QTest::newRow("the lines twice")
+            << QByteArray("{\"items\": [], \"items\": [{\"orderItemUid\": \"i1\"}]}");
+        QTest::newRow("the lines not a list") << QByteArray("{\"items\": {\"a\": 1}}");
+        QTest::newRow("a line not an object") << QByteArray("{\"items\": [1]}");
+        QTest::newRow("a line cut short") << QByteArray("{\"items\": [{\"orderItemUid\": \"i1\"");
+        QTest::newRow("a line left open in a longer text")
+            << QByteArray("{\"items\": [{\"orderItemUid\": \"i1\"], \"note\": \"x\"}");
+        QTest::newRow("a stray comma between lines")
+            << QByteArray("{\"items\": [{\"orderItemUid\": \"i1\"},, {}]}");
+        QTest::newRow("text after the order") << QByteArray("{\"items\": []} {}");
+        QTest::newRow("the rest broken") << QByteArray("{\"items\": [], \"note\": tru}");
+    }
+    void answerTextsLeftToTheWholeParse()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(!OrderResponseSchema::fromAnswerText(text));
+    }
+
+    // A line of the text that fails to decode is left to the whole parse,
+    // which names it where a decode from nothing names it.
+    void aLineOfTheTextThatFailsIsLeftToTheWholeParse()
+    {
+        const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
+        const QByteArray text = QJsonDocument(open).toJson(QJsonDocument::Compact);
+        QVERIFY(OrderResponseSchema::fromAnswerText(text));
+        const QJsonObject broken
+            = with(open, QStringLiteral("items.1.quantityOrdered"), "\"many\"");
+        QVERIFY(!OrderResponseSchema::fromAnswerText(
+            QJsonDocument(broken).toJson(QJsonDocument::Compact)));
+        QCOMPARE(decodeFailure<OrderResponseSchema>(broken),
+            QStringLiteral("items[1].quantityOrdered: expected a number, got a string"));
+        const auto after = OrderResponseSchema::fromAnswerText(text);
+        QVERIFY(after);
+        QCOMPARE(*after, OrderResponseSchema::fromJson(open));
     }
 
     void requiredValues_data()

@@ -2,6 +2,7 @@
 
 #include "api/api_utils.h"
 #include "foundation/request_exceptions.h"
+#include "wire/sales/order_schemas.h"
 
 #include <stdexcept>
 
@@ -104,6 +105,13 @@ QUrl operationUrl(const QString &baseUrl, Op op, const QStringList &pathIds,
 QJsonObject answerObject(const HttpResponse &response)
 {
     return decodeObject(response);
+}
+
+template <> wire::OrderResponseSchema decode(const HttpResponse &response)
+{
+    if (auto order = wire::OrderResponseSchema::fromAnswerText(response.body))
+        return std::move(*order);
+    return wire::OrderResponseSchema::fromJson(answerObject(response));
 }
 
 } // namespace coreapi

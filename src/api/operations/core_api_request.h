@@ -16,6 +16,10 @@
 
 #include <optional>
 
+namespace wire {
+struct OrderResponseSchema;
+}
+
 namespace coreapi {
 
 // The wire text of an enum value, or none (no value, or the fallback member
@@ -133,5 +137,7 @@ template <class Record> Record decode(const HttpResponse &response)
 {
     return Record::fromJson(answerObject(response));
 }
+// An order answer: its lines read again only where their text changed.
+template <> wire::OrderResponseSchema decode(const HttpResponse &response);
 
 } // namespace coreapi

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace wire {
 
@@ -81,8 +82,16 @@ struct KeptOrderLine {
     quint64 seenIn = 0; // the decode that last brought the line
 };
 
+// A line read from an answer's text, by the hash of that text.
+struct KeptOrderLineText {
+    QByteArray text;
+    OrderItemResponseSchema line;
+    quint64 seenIn = 0;
+};
+
 struct KeptOrderLines {
     QHash<QString, KeptOrderLine> byUid;
+    QHash<size_t, KeptOrderLineText> byText;
     quint64 decodes = 0;
 };
 
@@ -147,15 +156,190 @@ void keepOrderLinesOf(const OrderResponseSchema &order)
         && order.settleState != OrderSettleStateENUM::complete;
     if (!stillOpen) {
         kept.byUid.clear();
+        kept.byText.clear();
         return;
     }
     const quint64 decode = kept.decodes;
     kept.byUid.removeIf([decode](const auto &entry) { return entry.value().seenIn != decode; });
+    kept.byText.removeIf([decode](const auto &entry) { return entry.value().seenIn != decode; });
 }
 
-} // namespace
+// The answer's text is walked only as far as finding where each value ends:
+// strings (with their escapes) and brackets. Whatever the walk passes over
+// is checked by a parse: a line's text by its own (or by being the very
+// bytes of a line parsed before), the rest by the parse of the order with
+// its list of lines left empty.
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-OrderResponseSchema OrderResponseSchema::fromJson(const QJsonObject &object)
+qsizetype skipSpace(QByteArrayView text, qsizetype at)
+{
+    while (at < text.size() && isJsonSpace(text[at]))
+        ++at;
+    return at;
+}
+
+// Past the closing quote of the string opened at `at`; -1 if it never
+// closes. The walks read the bytes through a plain pointer: an order of
+// thousands of lines is megabytes of text.
+qsizetype endOfString(QByteArrayView text, qsizetype at)
+{
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    for (const char *c = begin + at + 1; c < end; ++c) {
+        if (*c == '\\')
+            ++c;
+        else if (*c == '"')
+            return c - begin + 1;
+    }
+    return -1;
+}
+
+// Past the value that starts at `at`; -1 if the text ends first.
+qsizetype endOfValue(QByteArrayView text, qsizetype at)
+{
+    if (at >= text.size())
+        return -1;
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char first = begin[at];
+    if (first == '"')
+        return endOfString(text, at);
+    if (first == '{' || first == '[') {
+        int depth = 0;
+        for (const char *c = begin + at; c < end; ++c) {
+            if (*c == '"') {
+                const qsizetype closed = endOfString(text, c - begin);
+                if (closed < 0)
+                    return -1;
+                c = begin + closed - 1;
+            } else if (*c == '{' || *c == '[') {
+                ++depth;
+            } else if ((*c == '}' || *c == ']') && --depth == 0) {
+                return c - begin + 1;
+            }
+        }
+        return -1;
+    }
+    const char *c = begin + at;
+    while (c < end && !isJsonSpace(*c) && *c != ',' && *c != '}' && *c != ']')
+        ++c;
+    return c == begin + at ? -1 : c - begin;
+}
+
+struct LinesInText {
+    qsizetype from = 0; // the list's opening bracket
+    qsizetype to = 0; // past its closing bracket
+    QList<QByteArrayView> lines;
+};
+
+// The order's list of lines in its text, each line's text apart; none when
+// the text is not an object whose one "items" key, written plainly, holds a
+// list.
+std::optional<LinesInText> linesInText(QByteArrayView text)
+{
+    qsizetype i = skipSpace(text, 0);
+    if (i >= text.size() || text[i] != '{')
+        return std::nullopt;
+    i = skipSpace(text, i + 1);
+    std::optional<LinesInText> found;
+    while (true) {
+        if (i >= text.size() || text[i] != '"')
+            return std::nullopt;
+        const qsizetype keyEnd = endOfString(text, i);
+        if (keyEnd < 0)
+            return std::nullopt;
+        const QByteArrayView key = text.sliced(i + 1, keyEnd - i - 2);
+        // An escape may spell any key, this one too.
+        if (key.contains('\\'))
+            return std::nullopt;
+        i = skipSpace(text, keyEnd);
+        if (i >= text.size() || text[i] != ':')
+            return std::nullopt;
+        i = skipSpace(text, i + 1);
+        const qsizetype valueEnd = endOfValue(text, i);
+        if (valueEnd < 0)
+            return std::nullopt;
+        if (key == "items") {
+            if (found || text[i] != '[')
+                return std::nullopt;
+            found = LinesInText { i, valueEnd, {} };
+        }
+        i = skipSpace(text, valueEnd);
+        if (i < text.size() && text[i] == ',') {
+            i = skipSpace(text, i + 1);
+            continue;
+        }
+        if (i < text.size() && text[i] == '}')
+            break;
+        return std::nullopt;
+    }
+    if (!found)
+        return std::nullopt;
+    qsizetype at = skipSpace(text, found->from + 1);
+    if (at < text.size() && text[at] != ']') {
+        while (true) {
+            const qsizetype end = endOfValue(text, at);
+            if (end < 0)
+                return std::nullopt;
+            found->lines.append(text.sliced(at, end - at));
+            at = skipSpace(text, end);
+            if (at < text.size() && text[at] == ',') {
+                at = skipSpace(text, at + 1);
+                continue;
+            }
+            break;
+        }
+    }
+    if (at + 1 != found->to || text[at] != ']')
+        return std::nullopt;
+    return found;
+}
+
+std::optional<QJsonObject> parsedObject(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+// The lines of the text, each taken from the kept ones when its bytes came
+// before; none when a line's text does not parse as an object.
+std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(const QList<QByteArrayView> &texts)
+{
+    KeptOrderLines &kept = keptOrderLines();
+    const quint64 decode = ++kept.decodes;
+    QList<OrderItemResponseSchema> lines;
+    lines.reserve(texts.size());
+    for (const QByteArrayView text : texts) {
+        const size_t hash = qHash(text);
+        const auto found = kept.byText.find(hash);
+        if (found != kept.byText.end() && found->text == text) {
+            found->seenIn = decode;
+            lines.append(found->line);
+            continue;
+        }
+        QByteArray own = text.toByteArray();
+        const auto object = parsedObject(own);
+        if (!object)
+            return std::nullopt;
+        lines.append(OrderItemResponseSchema::fromJson(*object));
+        KeptOrderLineText entry { std::move(own), lines.constLast(), decode };
+        if (found != kept.byText.end())
+            *found = std::move(entry);
+        else
+            kept.byText.insert(hash, std::move(entry));
+    }
+    return lines;
+}
+
+// The order's fields read in their table's order, the lines by `readLines`.
+template <class ReadLines>
+OrderResponseSchema readOrder(const QJsonObject &object, ReadLines &&readLines)
 {
     using Fields [[maybe_unused]] = OrderResponseSchemaFields;
     static const detail::FieldIndex index(
@@ -167,10 +351,44 @@ OrderResponseSchema OrderResponseSchema::fromJson(const QJsonObject &object)
     const qsizetype *member = found.constData();
     OrderResponseSchema record {};
     WIRE_EACH(WIRE_READ_, WIRE_ORDER_FIELDS_BEFORE_ITEMS)
-    readOrderLines(record.items, detail::FieldValue(members, *member++), Fields::items.keyView());
+    readLines(record.items, detail::FieldValue(members, *member++), Fields::items.keyView());
     WIRE_EACH(WIRE_READ_, WIRE_ORDER_FIELDS_AFTER_ITEMS)
     keepOrderLinesOf(record);
     return record;
+}
+
+} // namespace
+
+OrderResponseSchema OrderResponseSchema::fromJson(const QJsonObject &object)
+{
+    return readOrder(object, readOrderLines);
+}
+
+std::optional<OrderResponseSchema> OrderResponseSchema::fromAnswerText(QByteArrayView text)
+{
+    const auto found = linesInText(text);
+    if (!found)
+        return std::nullopt;
+    try {
+        auto lines = readOrderLinesText(found->lines);
+        if (!lines)
+            return std::nullopt;
+        // The order without its lines: the text around the list, the list
+        // left empty.
+        QByteArray rest;
+        rest.reserve(text.size() - (found->to - found->from) + 2);
+        rest.append(text.first(found->from));
+        rest.append("[]");
+        rest.append(text.sliced(found->to));
+        const auto object = parsedObject(rest);
+        if (!object)
+            return std::nullopt;
+        return readOrder(*object,
+            [&lines](QList<OrderItemResponseSchema> &into, const detail::FieldValue &,
+                QStringView) { into = std::move(*lines); });
+    } catch (const DecodeError &) {
+        return std::nullopt;
+    }
 }
 
 #undef WIRE_ORDER_FIELDS_BEFORE_ITEMS

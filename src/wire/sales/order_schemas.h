@@ -226,6 +226,15 @@ struct OrderResponseSchema {
     QList<AllowedOrderActionENUM> allowedActions;
 
     WIRE_RECORD(OrderResponseSchema)
+
+    // The same record as fromJson of the parsed text, reading only the
+    // lines whose text differs from the open order's lines read before: an
+    // answer to a scan brings the whole order again, and its unchanged
+    // lines cost a comparison of their bytes. None where the text is not
+    // read so (not an object, no list of lines, a key written with escapes,
+    // a part that does not parse or decode): the caller then parses it
+    // whole and meets the failure where a whole parse meets it.
+    static std::optional<OrderResponseSchema> fromAnswerText(QByteArrayView text);
 };
 
 } // namespace wire
