@@ -264,13 +264,13 @@ int main(int argc, char **argv)
     std::printf("lines:                 %d (%d open)\n", lines,
         int(std::count_if(order.items.cbegin(), order.items.cend(),
             [](const auto &l) { return l.quantityReceived < l.quantityOrdered; })));
-    const auto figureLine = [rounds](const char *what, const QList<qint64> &figures,
-                                const QList<qint64> &bare) {
-        std::printf("%s %s ms (min / median / max of %d); bare QTableView %s ms, ratio %.1fx "
-                    "over the bare median\n",
-            what, qPrintable(spreadOf(figures)), rounds, qPrintable(spreadOf(bare)),
-            receiptRatio(medianOf(figures), medianOf(bare)));
-    };
+    const auto figureLine
+        = [rounds](const char *what, const QList<qint64> &figures, const QList<qint64> &bare) {
+              std::printf("%s %s ms (min / median / max of %d); bare QTableView %s ms, ratio %.1fx "
+                          "over the bare median\n",
+                  what, qPrintable(spreadOf(figures)), rounds, qPrintable(spreadOf(bare)),
+                  receiptRatio(medianOf(figures), medianOf(bare)));
+          };
     figureLine("first painted dialog: ", opened, bareOpened);
     std::printf("  of it, the load alone: %s ms (the holder's read of the order, no widgets)\n",
         qPrintable(spreadOf(loads)));
