@@ -160,20 +160,9 @@ private Q_SLOTS:
         QTRY_VERIFY(tabs[0]->hasFocus());
         FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
         QTRY_VERIFY(bar->isVisible());
-        QImage expected(1, 1, QImage::Format_ARGB32);
-        {
-            QPainter painter(&expected);
-            painter.fillRect(expected.rect(), themeColors().primaryDarker);
-            QColor highlight = tabs[0]->palette().color(QPalette::Highlight);
-            highlight.setAlphaF(0.5);
-            painter.fillRect(expected.rect(), highlight);
-            QColor fill = FocusedAnimatedTabBarIndicator::color();
-            fill.setAlphaF(fill.alphaF() * bar->opacity());
-            painter.fillRect(expected.rect(), fill);
-        }
+        const QRgb want = shadeOverTab(bar->opacity()).rgb();
         const QImage shown = tabs[0]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint inBar = bar->geometry().center();
-        const QRgb want = expected.pixel(0, 0);
         const QRgb got = shown.pixel(inBar);
         const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
         QVERIFY2(near(qRed(got), qRed(want)) && near(qGreen(got), qGreen(want))
@@ -203,21 +192,8 @@ private Q_SLOTS:
         bar->show();
         QVERIFY(bar->isRunning());
         const testing::LookForTest shown(look);
-        const auto shade = [this](qreal opacity) {
-            QImage pixel(1, 1, QImage::Format_ARGB32);
-            QPainter painter(&pixel);
-            painter.fillRect(pixel.rect(), themeColors().primaryDarker);
-            QColor highlight = tabs[0]->palette().color(QPalette::Highlight);
-            highlight.setAlphaF(0.5);
-            painter.fillRect(pixel.rect(), highlight);
-            QColor fill = FocusedAnimatedTabBarIndicator::color();
-            fill.setAlphaF(fill.alphaF() * opacity);
-            painter.fillRect(pixel.rect(), fill);
-            painter.end();
-            return QColor(pixel.pixel(0, 0));
-        };
-        const QColor full = shade(1.0);
-        const QColor none = shade(0.0);
+        const QColor full = shadeOverTab(1.0);
+        const QColor none = shadeOverTab(0.0);
         const int steps = std::max({ std::abs(full.red() - none.red()),
             std::abs(full.green() - none.green()), std::abs(full.blue() - none.blue()) });
         QVERIFY(steps > 0);
@@ -238,6 +214,23 @@ private Q_SLOTS:
     }
 
 private:
+    // The first tab's focused face with a see-through bar over it at this
+    // opacity, drawn in layers as the tab and a bar above it would be.
+    QColor shadeOverTab(qreal opacity) const
+    {
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&pixel);
+        painter.fillRect(pixel.rect(), themeColors().primaryDarker);
+        QColor highlight = tabs[0]->palette().color(QPalette::Highlight);
+        highlight.setAlphaF(0.5);
+        painter.fillRect(pixel.rect(), highlight);
+        QColor fill = FocusedAnimatedTabBarIndicator::color();
+        fill.setAlphaF(fill.alphaF() * opacity);
+        painter.fillRect(pixel.rect(), fill);
+        painter.end();
+        return QColor(pixel.pixel(0, 0));
+    }
+
     // The paint events the widgets of one window receive, by widget.
     class PaintCount : public QObject {
     public:
