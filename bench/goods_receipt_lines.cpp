@@ -5,7 +5,9 @@
 // again, and the memory the first dialog added, so that a
 // table that builds a row of widgets per line shows. Beside it, the bare
 // baseline in the same run: a QTableView of the same lines (first paint,
-// 500 Down presses, a sort by item code, memory growth), and the ratios.
+// 500 Down presses, a sort by item code, memory growth), once a round, and
+// the ratios over its median beside its spread: the bare figures move with
+// the machine's load as much as the dialog's do.
 //
 //   bench_goods_receipt_lines [lines] [rounds]   default 1000 lines,
 //                                                3 rounds; run inside a
@@ -15,6 +17,7 @@
 #include "data/repository/stock_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "demo_domains.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_cubit.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 #include "purchasing_test_support.h"
 #include "wire/catalogue/purchase_order_schemas.h"
@@ -183,13 +186,38 @@ int main(int argc, char **argv)
         });
     const PurchaseOrder model = await(h.purchases.getPurchaseOrder(
         QString::fromLatin1(kReceiptOrderUid), DemoTenant::store(), DemoTenant::tenant()));
-    const BareReceiptFigures bare = bareReceiptTable(order, moveBy);
+    // The bare table's memory is read on its first round, before the
+    // dialog's, as the dialog's growth is read on its first.
+    QList<qint64> bareOpened, bareWalked, bareSorted;
+    long bareGrowthKiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const BareReceiptFigures bare = bareReceiptTable(order, moveBy);
+        bareOpened << bare.painted;
+        bareWalked << bare.moved;
+        bareSorted << bare.sorted;
+        if (round == 0)
+            bareGrowthKiB = bare.growthKiB;
+    }
     const long residentBefore = residentKiB();
     long growthKiB = 0;
-    QList<qint64> opened, walked, sorted;
+    QList<qint64> opened, walked, sorted, loads;
     bool right = true;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
+        // The dialog's load alone, with no widget: the order, its
+        // receipts and the stores' warehouses read, decoded and turned
+        // into the lines' state, as the dialog's own holder does first.
+        {
+            timer.start();
+            PurchaseOrderReceivementCubit alone(std::nullopt, ReceivementModeENUM::receive,
+                model.purchaseOrderUid, model.storeUid,
+                { h.orders, h.purchases, h.receivements, h.warehouses });
+            // It starts loading as it is made.
+            waitFor([&alone] {
+                return alone.state().initStatus.isComplete() || alone.state().initStatus.isError();
+            });
+            loads << (alone.state().initStatus.isComplete() ? timer.elapsed() : -1);
+        }
         timer.start();
         auto *d
             = new PurchaseOrderReceivementDialog(std::nullopt, ReceivementModeENUM::receive, model,
@@ -236,18 +264,20 @@ int main(int argc, char **argv)
     std::printf("lines:                 %d (%d open)\n", lines,
         int(std::count_if(order.items.cbegin(), order.items.cend(),
             [](const auto &l) { return l.quantityReceived < l.quantityOrdered; })));
-    std::printf("first painted dialog:  %s ms (min / median / max of %d); bare QTableView %lld "
-                "ms, ratio %.1fx\n",
-        qPrintable(spreadOf(opened)), rounds, qlonglong(bare.painted),
-        receiptRatio(medianOf(opened), bare.painted));
-    std::printf("%d Down presses:      %s ms; bare %lld ms, ratio %.1fx\n", moveBy,
-        qPrintable(spreadOf(walked)), qlonglong(bare.moved),
-        receiptRatio(medianOf(walked), bare.moved));
-    std::printf("sorting by item code:  %s ms; bare %lld ms, ratio %.1fx\n",
-        qPrintable(spreadOf(sorted)), qlonglong(bare.sorted),
-        receiptRatio(medianOf(sorted), bare.sorted));
+    const auto figureLine
+        = [rounds](const char *what, const QList<qint64> &figures, const QList<qint64> &bare) {
+              std::printf("%s %s ms (min / median / max of %d); bare QTableView %s ms, ratio %.1fx "
+                          "over the bare median\n",
+                  what, qPrintable(spreadOf(figures)), rounds, qPrintable(spreadOf(bare)),
+                  receiptRatio(medianOf(figures), medianOf(bare)));
+          };
+    figureLine("first painted dialog: ", opened, bareOpened);
+    std::printf("  of it, the load alone: %s ms (the holder's read of the order, no widgets)\n",
+        qPrintable(spreadOf(loads)));
+    figureLine(qPrintable(QStringLiteral("%1 Down presses:     ").arg(moveBy)), walked, bareWalked);
+    figureLine("sorting by item code: ", sorted, bareSorted);
     std::printf("memory growth:         %ld MiB; bare %ld MiB, ratio %.1fx\n", growthKiB / 1024,
-        bare.growthKiB / 1024, receiptRatio(growthKiB, bare.growthKiB));
+        bareGrowthKiB / 1024, receiptRatio(growthKiB, bareGrowthKiB));
     std::printf("moves and sorts right: %s\n", right ? "yes" : "NO");
     return right ? 0 : 1;
 }

@@ -9,9 +9,13 @@
 // client's alone, as at a till: the stand-in's encoding of the order and
 // its book of orders are counted against neither.
 //
-//   bench_sale_scan [--log-paused] [--one-process] [rounds] [sizes...]
+//   bench_sale_scan [--log-paused] [--one-process] [--scanned] [rounds] [sizes...]
 //       default 3 rounds, 0 100 300 lines, the request log recording as in
-//       the program (paused: its share of the scan shows); --one-process
+//       the program (paused: its share of the scan shows); --scanned grows
+//       the order by scans through the page, one answer a line as at a
+//       till, where the stand-in's book takes the lines otherwise (the
+//       memory a line then counts what the log keeps of each scan's
+//       answer); --one-process
 //       runs the stand-in on the page's own event loop, as the figures
 //       before 2026-12-20 were taken; run inside a D-Bus session with an
 //       unlocked keychain
@@ -203,9 +207,25 @@ std::pair<long, long> residentNow()
     return { resident, residentKiB() };
 }
 
+// Set in the child by --scanned: the order grows by scans through the
+// page, a line at a time, as at a till, rather than in the stand-in's book.
+bool g_scanToGrow = false;
+
+// One scan through the page: the code's keys where the focus is, then
+// Return; true once the order shows one line more.
+bool scanThroughPage(OpenSaleView &view, SaleCubit &cubit)
+{
+    const int before = int(view.rows()->lineCount());
+    view.inputRow()->focusProductSearch();
+    for (const QChar digit : kScanCode)
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return waitForScan(&cubit, [&] { return view.rows()->lineCount() == before + 1; });
+}
+
 // The sale page over `cubit`: for each size, `grow` brings the open order
-// to that many lines in the stand-in's book, the sale reads it again, and
-// `rounds` scans each add a line.
+// to that many lines in the stand-in's book (or scans do, with --scanned),
+// the sale reads it again, and `rounds` scans each add a line.
 QList<PageFigures> scanOnPage(
     SaleCubit &cubit, const QList<int> &sizes, int rounds, const std::function<void(int)> &grow)
 {
@@ -232,7 +252,18 @@ QList<PageFigures> scanOnPage(
     for (const int lines : sizes) {
         PageFigures figures;
         figures.lines = lines;
-        grow(lines);
+        if (g_scanToGrow) {
+            while (int(view.rows()->lineCount()) < lines) {
+                if (!scanThroughPage(view, cubit)) {
+                    std::printf("a scan to grow the order added no line\n");
+                    return out;
+                }
+                // As the program's loop does between scans.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        } else {
+            grow(lines);
+        }
         await(cubit.onRefreshOrder());
         QApplication::processEvents();
         view.repaint();
@@ -329,6 +360,7 @@ struct ParentBook {
 int clientProcess(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    g_scanToGrow = qEnvironmentVariableIntValue("ZADU_BENCH_SCANNED") == 1;
     startApp(app);
     const QUrl apiRoot(QString::fromLatin1(argv[2]));
     const QString deviceToken = QString::fromLatin1(argv[3]);
@@ -419,7 +451,7 @@ struct ChildRun {
     bool right = false;
 };
 
-ChildRun runClientProcess(bool logPaused, int rounds, const QList<int> &sizes)
+ChildRun runClientProcess(bool logPaused, bool scanned, int rounds, const QList<int> &sizes)
 {
     standin::Backend backend;
     backend.start();
@@ -432,6 +464,8 @@ ChildRun runClientProcess(bool logPaused, int rounds, const QList<int> &sizes)
     QProcess child;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(
+        QStringLiteral("ZADU_BENCH_SCANNED"), scanned ? QStringLiteral("1") : QStringLiteral("0"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ChildRun run;
@@ -498,12 +532,15 @@ int main(int argc, char **argv)
     startApp(app);
     bool logPaused = false;
     bool oneProcess = false;
+    bool scanned = false;
     int first = 1;
     for (; first < argc && argv[first][0] == '-'; ++first) {
         if (qstrcmp(argv[first], "--log-paused") == 0)
             logPaused = true;
         else if (qstrcmp(argv[first], "--one-process") == 0)
             oneProcess = true;
+        else if (qstrcmp(argv[first], "--scanned") == 0)
+            scanned = true;
     }
     const int rounds = argc > first ? std::max(1, std::atoi(argv[first])) : 3;
     QList<int> sizes;
@@ -514,9 +551,10 @@ int main(int argc, char **argv)
     std::sort(sizes.begin(), sizes.end());
 
     std::printf("load before: %s\n", loadNow().constData());
-    std::printf("the stand-in %s; the request log %s\n",
+    std::printf("the stand-in %s; the request log %s; the order grows %s\n",
         oneProcess ? "on the page's own event loop" : "in a process of its own",
-        logPaused ? "paused" : "recording");
+        logPaused ? "paused" : "recording",
+        scanned && !oneProcess ? "by scans through the page" : "in the stand-in's book");
     bool right = true;
     QList<PageFigures> figures;
     QStringList memory;
@@ -524,7 +562,7 @@ int main(int argc, char **argv)
         installRequestLog(logPaused);
         figures = runOneProcess(rounds, sizes);
     } else {
-        const ChildRun run = runClientProcess(logPaused, rounds, sizes);
+        const ChildRun run = runClientProcess(logPaused, scanned, rounds, sizes);
         figures = run.figures;
         memory = run.memory;
         right = run.right;

@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(DizevaThemeSetting)
-
 // The application-wide look and language: what each call changes, and that
 // the running application follows the holder.
 class TestAppSettings : public QObject {

@@ -12,12 +12,27 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int kTabWidth = 136;
 constexpr int kTabHeight = 50;
 constexpr int kIndicatorHeight = 6;
 constexpr int kPulseMs = 600;
-constexpr int kPulseFrameMs = 33;
+// A frame comes about as often as the bar's colour moves by one of a
+// channel's 255 steps, at most 30 a second: a look whose bar differs
+// little from its tab (a few steps in the default look) shows every colour
+// of its pulse in a few frames a second.
+constexpr int kPulseFastestFrameMs = 33;
+
+QColor blended(const QColor &under, const QColor &over)
+{
+    const qreal a = over.alphaF();
+    return QColor::fromRgbF(under.redF() + (over.redF() - under.redF()) * a,
+        under.greenF() + (over.greenF() - under.greenF()) * a,
+        under.blueF() + (over.blueF() - under.blueF()) * a);
+}
 } // namespace
 
 // ---- FocusedAnimatedTabBarIndicator -------------------------------------------
@@ -31,7 +46,9 @@ FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     // It paints the tab's face under its bar itself: a frame of the pulse
     // then repaints its own strip, not the tab and the bar behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_frames.setInterval(kPulseFrameMs);
+    // On time, so that the frames of a pulse fall on its turning points
+    // (full and none), as the interval divides the pulse.
+    m_frames.setTimerType(Qt::PreciseTimer);
     connect(&m_frames, &QTimer::timeout, this, &FocusedAnimatedTabBarIndicator::frame);
 }
 
@@ -40,6 +57,11 @@ FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator() = default;
 bool FocusedAnimatedTabBarIndicator::isRunning() const
 {
     return m_frames.isActive();
+}
+
+int FocusedAnimatedTabBarIndicator::frameInterval() const
+{
+    return isRunning() ? m_frames.interval() : 0;
 }
 
 void FocusedAnimatedTabBarIndicator::frame()
@@ -51,7 +73,40 @@ void FocusedAnimatedTabBarIndicator::frame()
     if (opacity == m_opacity)
         return;
     m_opacity = opacity;
-    update();
+    // Painted now, from the frame's own timer: a posted update would wake
+    // the loop a second time for the same frame.
+    repaint();
+}
+
+QColor FocusedAnimatedTabBarIndicator::shownColor(qreal opacity) const
+{
+    QColor fill = color();
+    fill.setAlphaF(fill.alphaF() * opacity);
+    return blended(BottomNavBarTabWidget::faceColor(palette(), true), fill);
+}
+
+int FocusedAnimatedTabBarIndicator::intervalForLook() const
+{
+    const QColor full = shownColor(1.0);
+    const QColor none = shownColor(0.0);
+    const int levels = std::max({ std::abs(full.red() - none.red()),
+        std::abs(full.green() - none.green()), std::abs(full.blue() - none.blue()) });
+    if (levels == 0)
+        return 0;
+    const int frames = std::min(levels, kPulseMs / kPulseFastestFrameMs);
+    return kPulseMs / frames;
+}
+
+void FocusedAnimatedTabBarIndicator::startFrames()
+{
+    m_frames.stop();
+    const int interval = KitAnimations::enabled() ? intervalForLook() : 0;
+    // A bar that looks the same at every opacity has no frames to show.
+    if (interval <= 0)
+        return;
+    m_frames.setInterval(interval);
+    m_since.start();
+    m_frames.start();
 }
 
 QColor FocusedAnimatedTabBarIndicator::color()
@@ -64,10 +119,15 @@ void FocusedAnimatedTabBarIndicator::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_opacity = 1.0;
-    if (KitAnimations::enabled()) {
-        m_since.start();
-        m_frames.start();
-    }
+    startFrames();
+}
+
+void FocusedAnimatedTabBarIndicator::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Another look: its colours ask for another pace.
+    if (event->type() == QEvent::PaletteChange && isVisible())
+        startFrames();
 }
 
 void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
@@ -78,11 +138,9 @@ void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
 
 void FocusedAnimatedTabBarIndicator::paintEvent(QPaintEvent *)
 {
+    // One opaque fill of the colour the bar over its tab's face comes to.
     QPainter painter(this);
-    BottomNavBarTabWidget::paintFace(painter, rect(), palette(), true);
-    QColor fill = color();
-    fill.setAlphaF(fill.alphaF() * m_opacity);
-    painter.fillRect(rect(), fill);
+    painter.fillRect(rect(), shownColor(m_opacity));
 }
 
 // ---- BottomNavBarTabWidget ------------------------------------------------------
@@ -189,15 +247,20 @@ void BottomNavBarTabWidget::onFocusChange(bool focused)
     update();
 }
 
+QColor BottomNavBarTabWidget::faceColor(const QPalette &palette, bool focused)
+{
+    const QColor base = themeColors().primaryDarker;
+    if (!focused)
+        return base;
+    QColor highlight = palette.color(QPalette::Highlight);
+    highlight.setAlphaF(0.5);
+    return blended(base, highlight);
+}
+
 void BottomNavBarTabWidget::paintFace(
     QPainter &painter, const QRect &area, const QPalette &palette, bool focused)
 {
-    painter.fillRect(area, themeColors().primaryDarker);
-    if (focused) {
-        QColor highlight = palette.color(QPalette::Highlight);
-        highlight.setAlphaF(0.5);
-        painter.fillRect(area, highlight);
-    }
+    painter.fillRect(area, faceColor(palette, focused));
 }
 
 void BottomNavBarTabWidget::paintEvent(QPaintEvent *)

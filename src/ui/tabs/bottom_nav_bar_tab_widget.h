@@ -24,6 +24,8 @@ public:
 
     qreal opacity() const { return m_opacity; }
     bool isRunning() const;
+    // Milliseconds between the frames of the pulse running; 0 when none runs.
+    int frameInterval() const;
     // The partner look's dark accent, the focus colour otherwise.
     static QColor color();
 
@@ -31,14 +33,22 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void frame();
+    void startFrames();
+    // The bar's colour over its tab's face at this opacity, opaque.
+    QColor shownColor(qreal opacity) const;
+    // Milliseconds between frames for the look's colours; 0 when the bar
+    // looks the same at every opacity.
+    int intervalForLook() const;
 
-    // Frames at 30 a second, the opacity read from the time since the
-    // pulse began: a bar of six pixels fading over 600 ms looks the same
-    // as at the animation driver's 60, for half the wake-ups and paints of
-    // a page that otherwise rests.
+    // Frames at most 30 a second, fewer where the look's bar changes
+    // little, the opacity read from the time since the pulse began: a bar
+    // of six pixels fading over 600 ms looks the same as at the animation
+    // driver's 60, for a fraction of the wake-ups and paints of a page
+    // that otherwise rests.
     QTimer m_frames;
     QElapsedTimer m_since;
     qreal m_opacity = 1.0;
@@ -60,6 +70,7 @@ public:
     // A rebuild with a new autofocus flag: true takes the focus.
     void setAutofocus(bool autofocus);
     // The tile's face without its label, as the tab and its bar draw it.
+    static QColor faceColor(const QPalette &palette, bool focused);
     static void paintFace(
         QPainter &painter, const QRect &area, const QPalette &palette, bool focused);
 

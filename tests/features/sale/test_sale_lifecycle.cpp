@@ -28,6 +28,33 @@ private Q_SLOTS:
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
     void cleanup() { Clock::setInstance(nullptr); }
 
+    void anOrderThatLeavesTheTillIsHeldByNothing_data()
+    {
+        QTest::addColumn<bool>("parked");
+        QTest::newRow("parked") << true;
+        QTest::newRow("paid") << false;
+    }
+    // Once the order has left the till the holder keeps nothing of it:
+    // neither the lines derived for its screens nor the state before the
+    // change, either of which would hold a long order's items until the
+    // next sale.
+    void anOrderThatLeavesTheTillIsHeldByNothing()
+    {
+        QFETCH(bool, parked);
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKaffe });
+        QCOMPARE(sale.state().getOrderLines().size(), 2);
+        const std::weak_ptr<const SaleDerivedLines> lines = sale.state().derivedLinesCache.flat;
+        QVERIFY(!lines.expired());
+        if (parked)
+            await(sale.cubit->onOrderParked());
+        else
+            sale.cubit->onOrderSettled();
+        QVERIFY(!sale.state().hasOpenOrder());
+        QVERIFY(!sale.cubit->previousState().hasOpenOrder());
+        QVERIFY(lines.expired());
+    }
+
     void startWithoutALastOrder_data()
     {
         QTest::addColumn<bool>("lastOrderParked");

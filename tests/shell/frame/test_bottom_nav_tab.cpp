@@ -1,3 +1,4 @@
+#include "look_for_test.h"
 #include "test_registry.h"
 #include "ui/display/animations.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 // The tabs of the keyboard sale screen's bottom bar: arrows move between
@@ -158,20 +160,9 @@ private Q_SLOTS:
         QTRY_VERIFY(tabs[0]->hasFocus());
         FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
         QTRY_VERIFY(bar->isVisible());
-        QImage expected(1, 1, QImage::Format_ARGB32);
-        {
-            QPainter painter(&expected);
-            painter.fillRect(expected.rect(), themeColors().primaryDarker);
-            QColor highlight = tabs[0]->palette().color(QPalette::Highlight);
-            highlight.setAlphaF(0.5);
-            painter.fillRect(expected.rect(), highlight);
-            QColor fill = FocusedAnimatedTabBarIndicator::color();
-            fill.setAlphaF(fill.alphaF() * bar->opacity());
-            painter.fillRect(expected.rect(), fill);
-        }
+        const QRgb want = shadeOverTab(bar->opacity()).rgb();
         const QImage shown = tabs[0]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint inBar = bar->geometry().center();
-        const QRgb want = expected.pixel(0, 0);
         const QRgb got = shown.pixel(inBar);
         const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
         QVERIFY2(near(qRed(got), qRed(want)) && near(qGreen(got), qGreen(want))
@@ -179,7 +170,67 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 for %2").arg(got, 0, 16).arg(want, 0, 16)));
     }
 
+    // The pulse paces its frames by how far its bar's colour moves: each
+    // frame moves it by about one of a channel's 255 steps, so every
+    // shade of the pulse shows and no frame repeats one, unless that
+    // would take more than 30 frames a second. A look switched while the
+    // bar shows paces it anew.
+    void thePulseShowsEachShadeOnce_data() { testing::addLookRows(); }
+    void thePulseShowsEachShadeOnce()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        const bool animations = KitAnimations::enabled();
+        KitAnimations::setEnabled(true);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        // Shown in the other look, then switched while shown: the other
+        // look's pace must not stay.
+        const testing::LookForTest before(look == DizevaThemeSetting::zaduDefault
+                ? DizevaThemeSetting::vorozorAzovavi
+                : DizevaThemeSetting::zaduDefault);
+        bar->hide();
+        bar->show();
+        QVERIFY(bar->isRunning());
+        const testing::LookForTest shown(look);
+        const QColor full = shadeOverTab(1.0);
+        const QColor none = shadeOverTab(0.0);
+        const int steps = std::max({ std::abs(full.red() - none.red()),
+            std::abs(full.green() - none.green()), std::abs(full.blue() - none.blue()) });
+        QVERIFY(steps > 0);
+        QVERIFY(bar->isRunning());
+        constexpr double pulseMs = 600;
+        constexpr int fastestMs = 33;
+        const double stepsAFrame = steps * bar->frameInterval() / pulseMs;
+        if (steps * fastestMs > pulseMs) {
+            QCOMPARE(bar->frameInterval(), fastestMs);
+        } else {
+            QVERIFY2(stepsAFrame <= 1.0 && stepsAFrame >= 0.5,
+                qPrintable(QStringLiteral("%1 steps a frame, %2 ms, %3 steps in all")
+                               .arg(stepsAFrame)
+                               .arg(bar->frameInterval())
+                               .arg(steps)));
+        }
+        KitAnimations::setEnabled(animations);
+    }
+
 private:
+    // The first tab's focused face with a see-through bar over it at this
+    // opacity, drawn in layers as the tab and a bar above it would be.
+    QColor shadeOverTab(qreal opacity) const
+    {
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&pixel);
+        painter.fillRect(pixel.rect(), themeColors().primaryDarker);
+        QColor highlight = tabs[0]->palette().color(QPalette::Highlight);
+        highlight.setAlphaF(0.5);
+        painter.fillRect(pixel.rect(), highlight);
+        QColor fill = FocusedAnimatedTabBarIndicator::color();
+        fill.setAlphaF(fill.alphaF() * opacity);
+        painter.fillRect(pixel.rect(), fill);
+        painter.end();
+        return QColor(pixel.pixel(0, 0));
+    }
+
     // The paint events the widgets of one window receive, by widget.
     class PaintCount : public QObject {
     public:

@@ -245,6 +245,11 @@ protected:
         Q_EMIT stateChanged();
     }
 
+    // For a holder whose last change let go of something large (a long
+    // order leaving the till): the state before it, which the listeners
+    // have seen already, would hold it until the next change.
+    void forgetPreviousState() { m_previous = m_state; }
+
     // One operation, start to end (see the example above). Answers true when
     // it completed and the holder is still there; after false the caller
     // touches nothing of the holder (it may be gone). Field is an AsyncState

@@ -58,6 +58,8 @@ void SaleCubit::keepOpenOrderAtTill()
 void SaleCubit::emitOrderLeft(SaleStateChange change)
 {
     emitChange(std::move(change));
+    // Seen by every listener now; kept, the state before held the order.
+    forgetPreviousState();
     DeviceManager::instance().keepOpenOrderUid({});
     // A long order's lines, their rows and the answers that carried them
     // went with it: the till gives that memory back rather than keep it

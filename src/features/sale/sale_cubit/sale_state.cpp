@@ -118,6 +118,12 @@ SaleState SaleState::copyWith(SaleStateChange c) const
     keepUnlessNamed(s.handlings, c.handlings);
     idleUnlessNamed(s.orderHandlingUpdateState, c.orderHandlingUpdateState);
     wrappedUnlessNamed(s.originalOrderState, c.originalOrderState);
+    // The lines derived for an order that has left the till (parked, paid,
+    // deleted) are never asked for again, and the copies of the state that
+    // share them would hold a long order's items and lines until the next
+    // sale derives its own.
+    if (!s.openOrder())
+        s.derivedLinesCache = {};
     return s;
 }
 
