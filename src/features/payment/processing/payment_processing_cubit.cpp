@@ -203,6 +203,7 @@ QCoro::Task<> PaymentProcessingCubit::init()
         PaymentProcessingState connecting = state();
         connecting.payexConnectionState = AsyncState<>::inProgress();
         connecting.canForceDelete = false;
+        connecting.tillNotOpen = false;
         emitState(connecting);
         std::exception_ptr failure;
         try {
@@ -232,6 +233,7 @@ QCoro::Task<> PaymentProcessingCubit::init()
     starting.payexConnectionState = AsyncState<>::complete();
     starting.settlement = AsyncData<Settlement>::inProgress();
     starting.canForceDelete = false;
+    starting.tillNotOpen = false;
     emitState(starting);
     if (m_args.existingSettlement)
         co_await processExistingSettlement();
@@ -472,7 +474,8 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
         refused = failure;
     }
     QString message = exceptionMessage(refused);
-    if (isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"))) {
+    const bool tillNotOpen = isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"));
+    if (tillNotOpen) {
         // The till was closed behind the sale's back (another device, a
         // backend that lost its day): the held status is read again so that
         // the sale shows it and the payment's caller offers to open the till.
@@ -485,6 +488,7 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
     PaymentProcessingState failed = state();
     failed.settlement = AsyncData<Settlement>::failed(message);
     failed.canForceDelete = false;
+    failed.tillNotOpen = tillNotOpen;
     emitState(failed);
 }
 

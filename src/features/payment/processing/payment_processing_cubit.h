@@ -57,6 +57,9 @@ struct PaymentProcessingState {
     bool isInvoicePayment = false;
     bool canForceDelete = false; // true only in the one state the force timer emits
     bool orderIsNotOpen = false;
+    // The last settlement was refused because the backend's till is not
+    // open: trying it again as it was would be refused again.
+    bool tillNotOpen = false;
     int settlementCancelAttempts = 0;
 
     bool operator==(const PaymentProcessingState &) const = default;
