@@ -97,6 +97,14 @@ private Q_SLOTS:
         QTest::newRow("50 against 150") << qint64(50) << qint64(150) << "-100%" << true;
         QTest::newRow("a tiny fall rounds to -0 and is still down")
             << qint64(100000) << qint64(100001) << "0%" << true;
+        // Nothing yet against a period with sales: the mean of the two is
+        // the base, so the fall is bounded.
+        QTest::newRow("nothing against sales before")
+            << qint64(0) << qint64(1440000) << "-200%" << true;
+        QTest::newRow("returns as large as the sales before: no base")
+            << qint64(-25980) << qint64(25980) << "0%" << false;
+        QTest::newRow("sales as large as the returns before: no base")
+            << qint64(25980) << qint64(-25980) << "0%" << false;
     }
     void valueAndPercentageTexts()
     {
