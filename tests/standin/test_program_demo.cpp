@@ -1027,6 +1027,52 @@ private Q_SLOTS:
                     .toString()
             != QStringLiteral("Demo Manager"));
     }
+
+    // A reset starts the day again from the demo data but keeps the signing
+    // key: the device linked before it is still linked and its user signs
+    // in, while the day's sale and open till are gone.
+    void aResetKeepsTheLinkAndForgetsTheDay()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString why;
+        QString deviceToken;
+        QString soldUid;
+        quint16 port = 0;
+        {
+            RunningDemo before;
+            const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
+            QVERIFY2(!secret.isEmpty(), qPrintable(why));
+            before.backend->setTokenSecret(secret);
+            QVERIFY2(
+                standin::restoreDemoState(*before.backend, folder.path(), &why), qPrintable(why));
+            standin::keepDemoState(*before.backend, folder.path());
+            port = before.backend->port();
+            deviceToken = before.backend->mintDeviceToken(3600);
+            before.userToken = before.backend->mintAccessToken(QStringLiteral("1001"), 3600);
+            before.openTill(150000);
+            soldUid = before.newOrder().value(u"orderUid").toString();
+            QVERIFY(!soldUid.isEmpty());
+            QCOMPARE(before.ask("GET", QStringLiteral("/health")).status, 200);
+        }
+        RunningDemo after(port);
+        const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
+        QVERIFY2(!secret.isEmpty(), qPrintable(why));
+        after.backend->setTokenSecret(secret);
+        QVERIFY2(standin::resetDemoState(folder.path(), &why), qPrintable(why));
+        QVERIFY2(standin::restoreDemoState(*after.backend, folder.path(), &why), qPrintable(why));
+
+        QCOMPARE(after.ask("GET", QStringLiteral("/device"), {}, deviceToken).status, 200);
+        const auto signedIn = after.ask("POST", QStringLiteral("/account"),
+            { { QStringLiteral("userCode"), QStringLiteral("1001") },
+                { QStringLiteral("password"), QStringLiteral("1234") } },
+            deviceToken);
+        QCOMPARE(signedIn.status, 200);
+        after.userToken = signedIn.body.value(u"accessToken").toString();
+        QVERIFY(!after.userToken.isEmpty());
+        QCOMPARE(after.inStore("GET", QStringLiteral("/orders/%1").arg(soldUid)).status, 404);
+        QCOMPARE(after.tillStatus().value(u"status").toString(), QStringLiteral("CLOSED"));
+    }
 };
 
 ZADU_TEST(TestProgramDemo)
