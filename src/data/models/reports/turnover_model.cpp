@@ -112,14 +112,10 @@ TenantUserReportTurnoverResponse TenantUserReportTurnoverResponse::fromZaduCore(
 
 double differencePct(qint64 a, qint64 b)
 {
-    // Compared with the mean of the two periods: with no mean (both zero,
-    // or a return as large as the sales before it) there is nothing to give
-    // a share of, and the change shows as none rather than unbounded.
-    if (a + b == 0)
-        return 0.0;
     const double current = double(a);
     const double earlier = double(b);
-    return (current - earlier) / ((current + earlier) / 2) * 100;
+    const double pct = (current - earlier) / ((current + earlier) / 2) * 100;
+    return std::isnan(pct) ? 0.0 : pct;
 }
 
 double StatsCompareModel::turnoverDifferencePct() const
