@@ -304,13 +304,16 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
             true);
         panel->setObjectName(QStringLiteral("paymentUnableToGetOrder"));
     } else if (state.settlement.isError()) {
-        key = QStringLiteral("failed|") + state.settlement.error.value_or(QString())
-            + (state.tillNotOpen ? QStringLiteral("|till") : QString());
+        key = QStringLiteral("failed|") + state.settlement.error.value_or(QString());
         if (key == m_shownKey)
             return;
-        const std::function<void()> retrySettlement = state.tillNotOpen
-            ? std::function<void()>([this] { startFlow(this, retryOnceTheTillIsOpen()); })
-            : std::function<void()>(retry);
+        // Decided at the press: what the last attempt was refused for.
+        const auto retrySettlement = [this, retry] {
+            if (m_cubit->refusedForTheTill())
+                startFlow(this, retryOnceTheTillIsOpen());
+            else
+                retry();
+        };
         panel = new GlobalErrorWidget(t().paymentDialogPaymentFailedText(), state.settlement.error,
             { { .label = t().retry(), .onPressed = retrySettlement },
                 { .label = t().goBack(), .onPressed = [this] { returnToMethods(); } } },

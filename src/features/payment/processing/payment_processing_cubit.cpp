@@ -198,12 +198,12 @@ QCoro::Task<> PaymentProcessingCubit::onRetryInit()
 QCoro::Task<> PaymentProcessingCubit::init()
 {
     const auto alive = lifeGuard();
+    m_refusedForTheTill = false;
     m_session.setSettlementInProgress(true);
     if (goesThroughPayex()) {
         PaymentProcessingState connecting = state();
         connecting.payexConnectionState = AsyncState<>::inProgress();
         connecting.canForceDelete = false;
-        connecting.tillNotOpen = false;
         emitState(connecting);
         std::exception_ptr failure;
         try {
@@ -233,7 +233,6 @@ QCoro::Task<> PaymentProcessingCubit::init()
     starting.payexConnectionState = AsyncState<>::complete();
     starting.settlement = AsyncData<Settlement>::inProgress();
     starting.canForceDelete = false;
-    starting.tillNotOpen = false;
     emitState(starting);
     if (m_args.existingSettlement)
         co_await processExistingSettlement();
@@ -474,8 +473,8 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
         refused = failure;
     }
     QString message = exceptionMessage(refused);
-    const bool tillNotOpen = isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"));
-    if (tillNotOpen) {
+    m_refusedForTheTill = isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"));
+    if (m_refusedForTheTill) {
         // The till was closed behind the sale's back (another device, a
         // backend that lost its day): the held status is read again so that
         // the sale shows it and the payment's caller offers to open the till.
@@ -488,7 +487,6 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
     PaymentProcessingState failed = state();
     failed.settlement = AsyncData<Settlement>::failed(message);
     failed.canForceDelete = false;
-    failed.tillNotOpen = tillNotOpen;
     emitState(failed);
 }
 
