@@ -439,19 +439,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, withDrawer);
         QFETCH(bool, sameReport);
-        root = std::make_unique<SignedInRoot>();
-        if (withDrawer)
-            standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
-        qputenv(
-            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
-        root->start(sandbox, false);
-        linkWithKeys(*root);
-        if (QTest::currentTestFailed())
-            return;
-        signInWithKeys(*root);
-        if (QTest::currentTestFailed())
-            return;
-        tillsale::goToTheSalePage(*root);
+        signInAtTheSale(withDrawer);
         if (QTest::currentTestFailed())
             return;
         TillCubit &till = *root->window->session().till;
@@ -801,6 +789,14 @@ private:
     // With a drawer the till is opened with a float of 1 500,00.
     void startAtTheSale(bool withDrawer = false)
     {
+        signInAtTheSale(withDrawer);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::openTheTill(*root, withDrawer ? std::optional<qint64>(150000) : std::nullopt);
+    }
+    // Linked and signed in, at the sale page with the day's till closed.
+    void signInAtTheSale(bool withDrawer)
+    {
         root = std::make_unique<SignedInRoot>();
         if (withDrawer)
             standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
@@ -814,9 +810,6 @@ private:
         if (QTest::currentTestFailed())
             return;
         tillsale::goToTheSalePage(*root);
-        if (QTest::currentTestFailed())
-            return;
-        tillsale::openTheTill(*root, withDrawer ? std::optional<qint64>(150000) : std::nullopt);
     }
     static QString bannerText()
     {

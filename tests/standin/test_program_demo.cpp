@@ -104,6 +104,22 @@ struct RunningDemo {
                 { QStringLiteral("cashDetails"), QJsonArray {} } })
             .body;
     }
+    // The signing key and the day of the state folder, as the running
+    // stand-in takes them up at its start (after a reset when asked), the
+    // day then kept there as it changes when asked.
+    bool takeUpStateFolder(const QString &folder, QString *why, bool reset, bool keep)
+    {
+        const QByteArray secret = standin::stateFolderTokenSecret(folder, why);
+        if (secret.isEmpty())
+            return false;
+        backend->setTokenSecret(secret);
+        if ((reset && !standin::resetDemoState(folder, why))
+            || !standin::restoreDemoState(*backend, folder, why))
+            return false;
+        if (keep)
+            standin::keepDemoState(*backend, folder);
+        return true;
+    }
 };
 
 qint64 amountAt(const QJsonObject &object, const QString &path)
@@ -909,12 +925,7 @@ private Q_SLOTS:
         quint16 port = 0;
         {
             RunningDemo before;
-            const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
-            QVERIFY2(!secret.isEmpty(), qPrintable(why));
-            before.backend->setTokenSecret(secret);
-            QVERIFY2(
-                standin::restoreDemoState(*before.backend, folder.path(), &why), qPrintable(why));
-            standin::keepDemoState(*before.backend, folder.path());
+            QVERIFY2(before.takeUpStateFolder(folder.path(), &why, false, true), qPrintable(why));
             port = before.backend->port();
             deviceToken = before.backend->mintDeviceToken(3600);
             userToken = before.backend->mintAccessToken(QStringLiteral("1001"), 3600);
@@ -963,9 +974,7 @@ private Q_SLOTS:
             QCOMPARE(before.ask("GET", QStringLiteral("/health")).status, 200);
         }
         RunningDemo after(port);
-        const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
-        after.backend->setTokenSecret(secret);
-        QVERIFY2(standin::restoreDemoState(*after.backend, folder.path(), &why), qPrintable(why));
+        QVERIFY2(after.takeUpStateFolder(folder.path(), &why, false, false), qPrintable(why));
         after.userToken = userToken;
 
         QCOMPARE(after.ask("GET", QStringLiteral("/device"), {}, deviceToken).status, 200);
@@ -1041,12 +1050,7 @@ private Q_SLOTS:
         quint16 port = 0;
         {
             RunningDemo before;
-            const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
-            QVERIFY2(!secret.isEmpty(), qPrintable(why));
-            before.backend->setTokenSecret(secret);
-            QVERIFY2(
-                standin::restoreDemoState(*before.backend, folder.path(), &why), qPrintable(why));
-            standin::keepDemoState(*before.backend, folder.path());
+            QVERIFY2(before.takeUpStateFolder(folder.path(), &why, false, true), qPrintable(why));
             port = before.backend->port();
             deviceToken = before.backend->mintDeviceToken(3600);
             before.userToken = before.backend->mintAccessToken(QStringLiteral("1001"), 3600);
@@ -1056,11 +1060,7 @@ private Q_SLOTS:
             QCOMPARE(before.ask("GET", QStringLiteral("/health")).status, 200);
         }
         RunningDemo after(port);
-        const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
-        QVERIFY2(!secret.isEmpty(), qPrintable(why));
-        after.backend->setTokenSecret(secret);
-        QVERIFY2(standin::resetDemoState(folder.path(), &why), qPrintable(why));
-        QVERIFY2(standin::restoreDemoState(*after.backend, folder.path(), &why), qPrintable(why));
+        QVERIFY2(after.takeUpStateFolder(folder.path(), &why, true, false), qPrintable(why));
 
         QCOMPARE(after.ask("GET", QStringLiteral("/device"), {}, deviceToken).status, 200);
         const auto signedIn = after.ask("POST", QStringLiteral("/account"),
