@@ -361,8 +361,8 @@ private Q_SLOTS:
 
     // An action of the touch sale that takes its control away (the order
     // deleted with its button and the question answered by taps, the sale
-    // chosen again in the menu) leaves the scanner and Esc working: the
-    // next scan goes on a new order, Esc opens the menu.
+    // chosen again in the menu by keys or by a tap) leaves the scanner and
+    // Esc working: the next scan goes on a new order, Esc opens the menu.
     void aScanReachesTheTouchSaleAfterItsActions()
     {
         AppMainMenuPage *menuPage = nullptr;
@@ -406,6 +406,35 @@ private Q_SLOTS:
         QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
         activate(window.get());
         scanned(QStringLiteral("7080000020010"), 2);
+
+        // The sale's entry tapped in the menu, as a touch till is worked.
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        MenuEntryRow *saleRow = nullptr;
+        QTRY_VERIFY([&] {
+            for (MenuEntryRow *row : AppMainMenuDialog::current()->menu()->rows()) {
+                if (row->isVisible() && row->label() == t().sale())
+                    saleRow = row;
+            }
+            return saleRow != nullptr;
+        }());
+        QTest::mouseClick(saleRow, Qt::LeftButton);
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+        QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
+        activate(window.get());
+        // The cup is on the order already: the scan adds one more of it.
+        const auto pieces = [sale] {
+            qint64 n = 0;
+            for (const auto &item : sale->state().openOrder()->items)
+                n += item.quantityOrdered;
+            return n;
+        };
+        const qint64 before = pieces();
+        for (const QChar digit : QStringLiteral("7080000300602"))
+            press(Qt::Key(digit.toLatin1()));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(pieces(), before + 100);
+
         press(Qt::Key_Escape);
         QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
         AppMainMenuDialog::current()->reject();

@@ -351,6 +351,145 @@ private Q_SLOTS:
         QCOMPARE(backendTill->reports.last().cashRevenueAmount, paid.settlementTotals.totals);
     }
 
+    // The same refusal, and the cashier takes the failed payment's "Try
+    // again": the payment is not sent again as it was (it would be refused
+    // again), the till's opening comes first (the float's dialog where the
+    // till has a drawer, at once where it has none) and the cash is taken
+    // once it is open, into the till's new day. Esc on the float leaves the
+    // payment failed with nothing paid, and "Try again" offers it again.
+    void aRetryAfterTheTillWasClosedElsewhereOpensItFirst_data()
+    {
+        QTest::addColumn<bool>("withDrawer");
+        QTest::newRow("no drawer") << false;
+        QTest::newRow("drawer") << true;
+    }
+    void aRetryAfterTheTillWasClosedElsewhereOpensItFirst()
+    {
+        QFETCH(bool, withDrawer);
+        startASaleWithAHelmet(withDrawer);
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = openOrder()->orderUid;
+        TillCubit &till = *root->window->session().till;
+        PaymentDialog *payment = nullptr;
+        openThePaymentOnCash(payment);
+        if (QTest::currentTestFailed())
+            return;
+        standin::tills::DemoTill *backendTill = standin::tills::tillStateOf(*root->backend)
+                                                    ->till(QString::fromLatin1(standin::kDemoTill));
+        const QString closedReport = backendTill->reports.last().cashreportUid;
+        backendTill->reports.last().status = wire::TillStatusENUM::closed;
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(
+            tillsale::shownPaymentPage(payment, "paymentFailed"), qPrintable(keyboardHolder()));
+        QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::closed);
+
+        const auto retry = [&] {
+            tillday::activateWindow(payment);
+            QTRY_VERIFY2(tillsale::focusedName() == t().retry(), qPrintable(keyboardHolder()));
+            press(Qt::Key_Return);
+        };
+        retry();
+        if (withDrawer) {
+            OpenTillDialog *opening = tillsale::activeModalOf<OpenTillDialog>();
+            QVERIFY2(opening, qPrintable(keyboardHolder()));
+            QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
+            press(Qt::Key_Escape);
+            QTRY_VERIFY2(
+                QApplication::activeModalWidget() == payment, qPrintable(keyboardHolder()));
+            QVERIFY(tillsale::shownPaymentPage(payment, "paymentFailed"));
+            QVERIFY(!backendTill->isOpen());
+            QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
+
+            retry();
+            opening = tillsale::activeModalOf<OpenTillDialog>();
+            QVERIFY2(opening, qPrintable(keyboardHolder()));
+            QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1500"));
+            press(Qt::Key_Return, Qt::ControlModifier);
+        }
+        QTRY_VERIFY2(tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        QVERIFY(backendTill->isOpen());
+        QVERIFY(backendTill->reports.last().cashreportUid != closedReport);
+        QCOMPARE(till.state().heldStatus(), TillStatusENUM::open);
+        const wire::OrderResponseSchema paid = orderAtTheBackend(orderUid);
+        QCOMPARE(paid.settlements.size(), 1);
+        QCOMPARE(paid.settleState, wire::OrderSettleStateENUM::complete);
+        QCOMPARE(backendTill->reports.last().cashRevenueAmount, paid.settlementTotals.totals);
+        tillday::activateWindow(payment);
+        QTRY_VERIFY2(tillsale::focusedName() == t().done(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(!openOrder(), qPrintable(keyboardHolder()));
+    }
+
+    // Another device opened the till while this one shows it closed (the
+    // backend may even have taken up the report this one read): the till
+    // tab's opening is refused, and the till shows open as the backend
+    // holds it, with the other device's float, its status offering to
+    // close it.
+    void aTillOpenedElsewhereShowsOpenAfterTheRefusal_data()
+    {
+        QTest::addColumn<bool>("withDrawer");
+        QTest::addColumn<bool>("sameReport");
+        QTest::newRow("no drawer, a report of its own") << false << false;
+        QTest::newRow("drawer, the report read here") << true << true;
+    }
+    void aTillOpenedElsewhereShowsOpenAfterTheRefusal()
+    {
+        QFETCH(bool, withDrawer);
+        QFETCH(bool, sameReport);
+        signInAtTheSale(withDrawer);
+        if (QTest::currentTestFailed())
+            return;
+        TillCubit &till = *root->window->session().till;
+        QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::closed);
+        const QString read = till.state().tillData.data->cashReport.cashreportUid;
+
+        tillsale::focusSaleTab(*root, SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        auto *status = tillsale::activeModalOf<TillStatusDialog>();
+        QVERIFY2(status, qPrintable(keyboardHolder()));
+
+        standin::tills::DemoTill *backendTill = standin::tills::tillStateOf(*root->backend)
+                                                    ->till(QString::fromLatin1(standin::kDemoTill));
+        if (sameReport) {
+            QCOMPARE(backendTill->reports.last().cashreportUid, read);
+            backendTill->reports.last().status = wire::TillStatusENUM::open;
+            backendTill->reports.last().changeAmount = 100000;
+        } else {
+            standin::tills::openTheDeviceTill(*root->backend, 100000);
+        }
+        QVERIFY(backendTill->isOpen());
+        const QString openReport = backendTill->reports.last().cashreportUid;
+
+        press(Qt::Key_O, Qt::ControlModifier);
+        if (withDrawer) {
+            OpenTillDialog *opening = tillsale::activeModalOf<OpenTillDialog>();
+            QVERIFY2(opening, qPrintable(keyboardHolder()));
+            QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+            press(Qt::Key_Return, Qt::ControlModifier);
+        }
+        QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::open);
+        QCOMPARE(till.state().tillData.data->cashReport.cashreportUid, openReport);
+        QCOMPARE(till.state().tillData.data->cashReport.changeAmount, 100000);
+        QCOMPARE(backendTill->reports.last().cashreportUid, openReport);
+        QCOMPARE(backendTill->reports.last().changeAmount, 100000);
+        // The status dialog made way for the opening.
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QCOMPARE(
+            tillsale::saleNavBar(*root)->tillDot()->status(), TillStatusDotWidget::Status::open);
+        // The till tab again: the status offers to close it.
+        tillsale::focusSaleTab(*root, SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        status = tillsale::activeModalOf<TillStatusDialog>();
+        QVERIFY2(status, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(tillsale::focusedName() == t().closeTill(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+    }
+
     // The session ends in the middle of a sale: the backend stops taking
     // the user's token and refuses the silent sign-in too. The cashier is
     // on the sign-in page, signs in again by keys, and the sale goes on
@@ -650,6 +789,14 @@ private:
     // With a drawer the till is opened with a float of 1 500,00.
     void startAtTheSale(bool withDrawer = false)
     {
+        signInAtTheSale(withDrawer);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::openTheTill(*root, withDrawer ? std::optional<qint64>(150000) : std::nullopt);
+    }
+    // Linked and signed in, at the sale page with the day's till closed.
+    void signInAtTheSale(bool withDrawer)
+    {
         root = std::make_unique<SignedInRoot>();
         if (withDrawer)
             standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
@@ -663,9 +810,6 @@ private:
         if (QTest::currentTestFailed())
             return;
         tillsale::goToTheSalePage(*root);
-        if (QTest::currentTestFailed())
-            return;
-        tillsale::openTheTill(*root, withDrawer ? std::optional<qint64>(150000) : std::nullopt);
     }
     static QString bannerText()
     {

@@ -13,11 +13,19 @@
 
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/order_exit_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/lists/order_ticket_widgets.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QScrollArea>
 
 using namespace testing;
@@ -30,9 +38,21 @@ const QString kHelmetEan = QStringLiteral("7080000020010"); // Sykkelhjelm Aero
 
 enum class SignOutFrom { saleDialog, paymentDialog };
 
+// How the backend answers the order's PDF.
+enum class PdfAnswer { pdf, notJson, connectionRefused };
+
+// A label of the window showing that text.
+bool showsLabel(const QWidget *window, const QString &text)
+{
+    const auto labels = window->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+        [&text](const QLabel *label) { return label->isVisible() && label->text() == text; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SignOutFrom)
+Q_DECLARE_METATYPE(PdfAnswer)
 
 class TestTillKeysOverDialogsWalk : public QObject {
     Q_OBJECT
@@ -136,6 +156,121 @@ private Q_SLOTS:
         QVERIFY(list);
         const QRect seen(last->mapTo(list->viewport(), QPoint(0, 0)), last->size());
         QVERIFY2(list->viewport()->rect().contains(seen), qPrintable(keyboardHolder()));
+    }
+
+    // A refused amount's red message under the cash field goes as soon as
+    // a valid amount is typed over it, before Enter; that amount then pays.
+    void aRefusedCashAmountsMessageGoesWithTheNextValidAmount()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = sale().state().openOrder()->orderUid;
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(shownPaymentPage(payment, "paymentMethodsView"), qPrintable(keyboardHolder()));
+        activateWindow(payment);
+        QTRY_VERIFY2(focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        auto *cash = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(cash);
+        GlobalAmountTextFieldWidget *field = nullptr;
+        for (QWidget *w = cash; w && !field; w = w->parentWidget())
+            field = qobject_cast<GlobalAmountTextFieldWidget *>(w);
+        QVERIFY(field);
+        // The whole remainder, as the tile offers it.
+        const QString whole = cash->text();
+        QVERIFY(!whole.isEmpty());
+
+        cash->selectAll();
+        typeWhereTheFocusIs(QStringLiteral("120%"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(showsLabel(payment, t().invalidAmount()), qPrintable(keyboardHolder()));
+        QCOMPARE(field->field()->shownError(), std::optional<QString>(t().invalidAmount()));
+        QCOMPARE(QApplication::focusWidget(), cash);
+
+        cash->selectAll();
+        typeWhereTheFocusIs(whole);
+        QCOMPARE(field->field()->shownError(), std::optional<QString>());
+        QVERIFY2(!showsLabel(payment, t().invalidAmount()), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        QCOMPARE(standin::demoOrderBook(*root->backend)->order(orderUid).settlements.size(), 1);
+    }
+
+    // Under a Bokmål till the order's PDF goes through Qt's own print
+    // dialog, which speaks Bokmål, not the Nynorsk Qt ships in its place; a
+    // PDF whose answer is not JSON, or whose backend refuses the
+    // connection, says so in the till's words, never in Qt's or the
+    // system's.
+    void theOrdersPdfSpeaksTheTillsLanguage_data()
+    {
+        QTest::addColumn<PdfAnswer>("answer");
+        QTest::newRow("the print dialog") << PdfAnswer::pdf;
+        QTest::newRow("an answer that is not JSON") << PdfAnswer::notJson;
+        QTest::newRow("a connection refused") << PdfAnswer::connectionRefused;
+    }
+    void theOrdersPdfSpeaksTheTillsLanguage()
+    {
+        QFETCH(PdfAnswer, answer);
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        // The demo user's language, taken at the sign-in.
+        QCOMPARE(Localization::instance().languageCode(), QStringLiteral("nb"));
+        const QString orderUid = sale().state().openOrder()->orderUid;
+        if (answer == PdfAnswer::notJson) {
+            standin::Override broken;
+            broken.status = 200;
+            broken.body = QByteArrayLiteral("{\"content\": ");
+            root->backend->setOverride("POST",
+                QStringLiteral("/v2/tenants/{tenant}/stores/{store}/orders/{order}/pdf"), broken);
+        }
+
+        // Esc leaves the order by its actions' list; Down to the PDF.
+        press(Qt::Key_Escape);
+        auto *actions = activeModalOf<OrderExitActionsDialog>();
+        QVERIFY2(actions, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(qobject_cast<OrderActionButtonWidget *>(QApplication::focusWidget()),
+            qPrintable(keyboardHolder()));
+        const auto onPdf = [] {
+            auto *entry = qobject_cast<OrderActionButtonWidget *>(QApplication::focusWidget());
+            return entry && entry->action() == OrderActionENUM::printPdf;
+        };
+        for (int i = 0; i < 20 && !onPdf(); ++i)
+            press(Qt::Key_Down);
+        QVERIFY2(onPdf(), qPrintable(keyboardHolder()));
+        if (answer == PdfAnswer::connectionRefused)
+            root->backend->goAway();
+        press(Qt::Key_Return);
+
+        if (answer == PdfAnswer::pdf) {
+            auto *printing = activeModalOf<QPrintDialog>();
+            QVERIFY2(printing, qPrintable(keyboardHolder()));
+            QCOMPARE(printing->windowTitle(), QStringLiteral("Skriv ut"));
+            QStringList groups;
+            for (const auto *group : printing->findChildren<QGroupBox *>())
+                groups << group->title();
+            QVERIFY2(groups.contains(QStringLiteral("Skriver")), qPrintable(groups.join(u'|')));
+            QVERIFY2(!groups.contains(QStringLiteral("Skrivar")), qPrintable(groups.join(u'|')));
+            press(Qt::Key_Escape);
+            QTRY_VERIFY2(!qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()),
+                qPrintable(keyboardHolder()));
+            QTRY_VERIFY(!sale().state().printOrderAsPdfState.isInProgress());
+            QVERIFY(!sale().state().printOrderAsPdfState.isError());
+            return;
+        }
+        const QString said = answer == PdfAnswer::notJson ? t().invalidServerAnswer()
+                                                          : t().authenticationInitializationError();
+        QTRY_VERIFY2(sale().state().printOrderAsPdfState.isError(), qPrintable(keyboardHolder()));
+        QCOMPARE(sale().state().printOrderAsPdfState.error, std::optional<QString>(said));
+        QTRY_VERIFY2(GlobalBanner::current() && GlobalBanner::current()->message() == said,
+            qPrintable(GlobalBanner::current() ? GlobalBanner::current()->message() : QString()));
+        if (answer == PdfAnswer::connectionRefused)
+            QVERIFY(root->backend->comeBack());
+        QVERIFY(sale().state().openOrder());
+        QCOMPARE(sale().state().openOrder()->orderUid, orderUid);
     }
 
 private:

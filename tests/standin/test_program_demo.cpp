@@ -104,6 +104,22 @@ struct RunningDemo {
                 { QStringLiteral("cashDetails"), QJsonArray {} } })
             .body;
     }
+    // The signing key and the day of the state folder, as the running
+    // stand-in takes them up at its start (after a reset when asked), the
+    // day then kept there as it changes when asked.
+    bool takeUpStateFolder(const QString &folder, QString *why, bool reset, bool keep)
+    {
+        const QByteArray secret = standin::stateFolderTokenSecret(folder, why);
+        if (secret.isEmpty())
+            return false;
+        backend->setTokenSecret(secret);
+        if ((reset && !standin::resetDemoState(folder, why))
+            || !standin::restoreDemoState(*backend, folder, why))
+            return false;
+        if (keep)
+            standin::keepDemoState(*backend, folder);
+        return true;
+    }
 };
 
 qint64 amountAt(const QJsonObject &object, const QString &path)
@@ -909,12 +925,7 @@ private Q_SLOTS:
         quint16 port = 0;
         {
             RunningDemo before;
-            const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
-            QVERIFY2(!secret.isEmpty(), qPrintable(why));
-            before.backend->setTokenSecret(secret);
-            QVERIFY2(
-                standin::restoreDemoState(*before.backend, folder.path(), &why), qPrintable(why));
-            standin::keepDemoState(*before.backend, folder.path());
+            QVERIFY2(before.takeUpStateFolder(folder.path(), &why, false, true), qPrintable(why));
             port = before.backend->port();
             deviceToken = before.backend->mintDeviceToken(3600);
             userToken = before.backend->mintAccessToken(QStringLiteral("1001"), 3600);
@@ -963,9 +974,7 @@ private Q_SLOTS:
             QCOMPARE(before.ask("GET", QStringLiteral("/health")).status, 200);
         }
         RunningDemo after(port);
-        const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
-        after.backend->setTokenSecret(secret);
-        QVERIFY2(standin::restoreDemoState(*after.backend, folder.path(), &why), qPrintable(why));
+        QVERIFY2(after.takeUpStateFolder(folder.path(), &why, false, false), qPrintable(why));
         after.userToken = userToken;
 
         QCOMPARE(after.ask("GET", QStringLiteral("/device"), {}, deviceToken).status, 200);
@@ -1026,6 +1035,43 @@ private Q_SLOTS:
                     .body.value(u"createdBy")
                     .toString()
             != QStringLiteral("Demo Manager"));
+    }
+
+    // A reset starts the day again from the demo data but keeps the signing
+    // key: the device linked before it is still linked and its user signs
+    // in, while the day's sale and open till are gone.
+    void aResetKeepsTheLinkAndForgetsTheDay()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString why;
+        QString deviceToken;
+        QString soldUid;
+        quint16 port = 0;
+        {
+            RunningDemo before;
+            QVERIFY2(before.takeUpStateFolder(folder.path(), &why, false, true), qPrintable(why));
+            port = before.backend->port();
+            deviceToken = before.backend->mintDeviceToken(3600);
+            before.userToken = before.backend->mintAccessToken(QStringLiteral("1001"), 3600);
+            before.openTill(150000);
+            soldUid = before.newOrder().value(u"orderUid").toString();
+            QVERIFY(!soldUid.isEmpty());
+            QCOMPARE(before.ask("GET", QStringLiteral("/health")).status, 200);
+        }
+        RunningDemo after(port);
+        QVERIFY2(after.takeUpStateFolder(folder.path(), &why, true, false), qPrintable(why));
+
+        QCOMPARE(after.ask("GET", QStringLiteral("/device"), {}, deviceToken).status, 200);
+        const auto signedIn = after.ask("POST", QStringLiteral("/account"),
+            { { QStringLiteral("userCode"), QStringLiteral("1001") },
+                { QStringLiteral("password"), QStringLiteral("1234") } },
+            deviceToken);
+        QCOMPARE(signedIn.status, 200);
+        after.userToken = signedIn.body.value(u"accessToken").toString();
+        QVERIFY(!after.userToken.isEmpty());
+        QCOMPARE(after.inStore("GET", QStringLiteral("/orders/%1").arg(soldUid)).status, 404);
+        QCOMPARE(after.tillStatus().value(u"status").toString(), QStringLiteral("CLOSED"));
     }
 };
 

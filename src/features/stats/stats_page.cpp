@@ -96,9 +96,21 @@ QString StatEntryCardWidget::valueTextOf(qint64 value, const QString &currencyCo
     return text;
 }
 
+namespace {
+
+// Sales as large as the returns of the period compared with (or the other
+// way) leave no mean to take a share of: the change is unbounded, and the
+// card shows it as no change rather than a percentage of nothing.
+double shownPercentage(double percentage)
+{
+    return std::isfinite(percentage) ? percentage : 0.0;
+}
+
+} // namespace
+
 QString StatEntryCardWidget::percentageTextOf(double percentage)
 {
-    return QString::number(qint64(std::llround(percentage))) + u'%';
+    return QString::number(qint64(std::llround(shownPercentage(percentage)))) + u'%';
 }
 
 StatEntryCardWidget::StatEntryCardWidget(
@@ -107,7 +119,7 @@ StatEntryCardWidget::StatEntryCardWidget(
     , m_valueText(
           valueTextOf(value, showCurrency ? shared_device::info().currencyCode() : QString()))
     , m_percentageText(percentageTextOf(percentage))
-    , m_downward(isDownwardTrend(percentage))
+    , m_downward(isDownwardTrend(shownPercentage(percentage)))
 {
     setObjectName(QStringLiteral("statEntryCard"));
     setAccessibleName(label + u' ' + m_valueText + u' ' + m_percentageText);
@@ -143,7 +155,7 @@ StatEntryCardWidget::StatEntryCardWidget(
     icon->setColor(trend);
     badgeLine->addWidget(icon);
     auto *pct = new GlobalAnimatedCountUpTextWidget({
-        .value = double(std::llround(percentage)),
+        .value = double(std::llround(shownPercentage(percentage))),
         .suffix = QStringLiteral("%"),
         .role = TextStyleRole::labelLarge,
         .color = trend,

@@ -227,6 +227,12 @@ QCoro::Task<TillCubit::Settled> TillCubit::settleFailure(bool TillCubit::*unveri
         co_return Settled {};
     if (check.made)
         co_return Settled { check.report, {} };
+    // Opened by another device while this one held it closed: the backend
+    // may have taken up the very report this device read, so only the
+    // refusal tells it. The till is open, which is all the opening was for.
+    if (opening && check.known && check.report.status == TillStatusENUM::open
+        && isRefusedWith(failure, QStringLiteral("ErrTillAlreadyOpen")))
+        co_return Settled { check.report, {} };
     // Unknown whether it went through: the next attempt checks first.
     this->*unverified = !check.known;
     if (!check.known)

@@ -97,6 +97,10 @@ private Q_SLOTS:
         QTest::newRow("50 against 150") << qint64(50) << qint64(150) << "-100%" << true;
         QTest::newRow("a tiny fall rounds to -0 and is still down")
             << qint64(100000) << qint64(100001) << "0%" << true;
+        // Nothing yet against a period with sales: the mean of the two is
+        // the base, so the fall is bounded.
+        QTest::newRow("nothing against sales before")
+            << qint64(0) << qint64(1440000) << "-200%" << true;
     }
     void valueAndPercentageTexts()
     {
@@ -109,6 +113,26 @@ private Q_SLOTS:
             StatEntryCardWidget::percentageTextOf(pct).replace(u"-0%"_qs, u"0%"_qs), percentage);
         QCOMPARE(isDownwardTrend(pct), downward);
         QCOMPARE(isDownwardTrend(-0.0), true);
+    }
+
+    // Sales as large as the returns before them (or the other way) leave no
+    // mean to compare with: the card shows no change, not an unbounded
+    // percentage.
+    void aChangeWithNoBaseShowsAsNone_data()
+    {
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::newRow("returns as large as the sales before") << qint64(-25980) << qint64(25980);
+        QTest::newRow("sales as large as the returns before") << qint64(25980) << qint64(-25980);
+    }
+    void aChangeWithNoBaseShowsAsNone()
+    {
+        QFETCH(qint64, a);
+        QFETCH(qint64, b);
+        const StatEntryCardWidget card(t().result(), a / 100, differencePct(a, b), true);
+        QCOMPARE(StatEntryCardWidget::percentageTextOf(differencePct(a, b)), u"0%"_qs);
+        QVERIFY(!card.downward());
+        QVERIFY2(card.accessibleName().endsWith(u" 0%"_qs), qPrintable(card.accessibleName()));
     }
 
     void amountsDropTheFractionAndGroupThousands()

@@ -7,6 +7,8 @@
 #include "test_registry.h"
 #include "till_test_support.h"
 
+#include "demo_domains.h"
+#include "demo_tills_state.h"
 #include "recording_error_reporter.h"
 
 #include <QJsonArray>
@@ -316,6 +318,42 @@ private Q_SLOTS:
             QCOMPARE(h->statusChanges().size(), sentBefore + 1);
             QVERIFY(h->cubit->state().openTillState.isComplete());
         }
+    }
+
+    // Another device opened the till while this one shows it closed: the
+    // backend refuses this opening, and the till shows as the backend holds
+    // it, open with the other device's float, whether that opening made a
+    // report of its own or took up the one this device had read.
+    void aTillOpenedElsewhereShowsOpenAfterTheRefusal_data()
+    {
+        QTest::addColumn<bool>("sameReport");
+        QTest::newRow("a report of its own") << false;
+        QTest::newRow("the report this device read") << true;
+    }
+    void aTillOpenedElsewhereShowsOpenAfterTheRefusal()
+    {
+        QFETCH(bool, sameReport);
+        h->fetch();
+        QCOMPARE(h->cubit->state().heldStatus(), TillStatusENUM::closed);
+        const QString read = h->cubit->state().tillData.data->cashReport.cashreportUid;
+        if (sameReport) {
+            auto &report = standin::tills::tillStateOf(h->backend())
+                               ->till(QString::fromLatin1(standin::kDemoTill))
+                               ->reports.last();
+            QCOMPARE(report.cashreportUid, read);
+            report.status = wire::TillStatusENUM::open;
+            report.changeAmount = 100000;
+        } else {
+            h->openAtBackend(100000);
+        }
+        h->backend().clearRequests();
+        await(h->cubit->onOpenTill({ 50000, {} }));
+        QCOMPARE(h->statusChanges().size(), 1);
+        QVERIFY2(h->cubit->state().openTillState.isComplete(),
+            qPrintable(h->cubit->state().openTillState.error.value_or(QString())));
+        QCOMPARE(h->cubit->state().heldStatus(), TillStatusENUM::open);
+        QCOMPARE(h->cubit->state().tillData.data->cashReport.changeAmount, 100000);
+        QCOMPARE(h->cubit->state().tillData.data->cashReport.cashreportUid == read, sameReport);
     }
 
     void aClosingWhoseAnswerWasLostAndCouldNotBeCheckedIsCheckedFirstNextTime()

@@ -7,6 +7,9 @@
 #include "features/payment/dialog/payment_status_message_widget.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/processing/payment_processing_cubit.h"
+#include "features/till/open_till_dialog.h"
+#include "features/till/till_context.h"
+#include "features/till/till_cubit.h"
 #include "foundation/clock.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -208,6 +211,29 @@ void PaymentProcessingView::returnToMethods()
         startFlow(flow, flow->onSettlementCanceled());
 }
 
+QCoro::Task<> PaymentProcessingView::retryOnceTheTillIsOpen()
+{
+    // The backend refused the settlement for its till: the same settlement
+    // again would be refused again. What the till is now decides: open (by
+    // another device), the payment goes; closed, the till's opening comes
+    // first, and the payment goes once the till is open. A later press
+    // takes over from an earlier one still reading or asking, so that one
+    // payment at most is tried again.
+    const quint64 mine = ++m_tillRetries;
+    const QPointer<PaymentProcessingView> self(this);
+    const QPointer<TillCubit> till(appTillCubit());
+    if (!till)
+        co_return;
+    co_await till->onFetchTill();
+    if (!self || !till || mine != m_tillRetries)
+        co_return;
+    bool open = till->state().heldStatus() == TillStatusENUM::open;
+    if (!open)
+        open = (co_await OpenTillDialog::open(m_dialog, till)).value_or(false);
+    if (self && open && mine == m_tillRetries)
+        startFlow(m_cubit.get(), m_cubit->onRetryInit());
+}
+
 qsizetype PaymentProcessingView::newMessagesFrom(
     const QString &settlementUid, const QList<PaymentMessage> &messages)
 {
@@ -281,8 +307,15 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
         key = QStringLiteral("failed|") + state.settlement.error.value_or(QString());
         if (key == m_shownKey)
             return;
+        // Decided at the press: what the last attempt was refused for.
+        const auto retrySettlement = [this, retry] {
+            if (m_cubit->refusedForTheTill())
+                startFlow(this, retryOnceTheTillIsOpen());
+            else
+                retry();
+        };
         panel = new GlobalErrorWidget(t().paymentDialogPaymentFailedText(), state.settlement.error,
-            { { .label = t().retry(), .onPressed = retry },
+            { { .label = t().retry(), .onPressed = retrySettlement },
                 { .label = t().goBack(), .onPressed = [this] { returnToMethods(); } } },
             true);
         panel->setObjectName(QStringLiteral("paymentFailed"));

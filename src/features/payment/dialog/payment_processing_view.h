@@ -7,6 +7,7 @@
 
 #include "features/payment/flow/payment_flow_state.h"
 
+#include <QCoroTask>
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
@@ -32,6 +33,7 @@ private:
     void render(const PaymentProcessingState &state);
     void showPanel(QWidget *panel);
     void returnToMethods();
+    QCoro::Task<> retryOnceTheTillIsOpen();
     // Where the settlement's messages begin that the page has not shown
     // yet; the ones before it were on show in the same order.
     qsizetype newMessagesFrom(const QString &settlementUid, const QList<PaymentMessage> &messages);
@@ -43,6 +45,7 @@ private:
     QString m_messagesOf;
     QStringList m_messagesShown;
     bool m_completedSent = false;
+    quint64 m_tillRetries = 0;
     // Activator+Enter cancels a running settlement, but not as the second
     // half of the double press that started it: the key counts from a
     // second after Cancel appeared for a settlement, and after each press.

@@ -199,6 +199,7 @@ QCoro::Task<> PaymentProcessingCubit::onRetryInit()
 QCoro::Task<> PaymentProcessingCubit::init()
 {
     const auto alive = lifeGuard();
+    m_refusedForTheTill = false;
     m_session.setSettlementInProgress(true);
     if (goesThroughPayex()) {
         PaymentProcessingState connecting = state();
@@ -474,7 +475,8 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
         refused = failure;
     }
     QString message = exceptionMessage(refused);
-    if (isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"))) {
+    m_refusedForTheTill = isRefusedWith(refused, QStringLiteral("ErrTillNotOpen"));
+    if (m_refusedForTheTill) {
         // The till was closed behind the sale's back (another device, a
         // backend that lost its day): the held status is read again so that
         // the sale shows it and the payment's caller offers to open the till.

@@ -87,6 +87,9 @@ public:
     ~PaymentProcessingCubit() override;
 
     QCoro::Task<> onRetryInit();
+    // The last settlement was refused because the backend's till is not
+    // open: trying it again as it was would be refused again.
+    bool refusedForTheTill() const { return m_refusedForTheTill; }
     QCoro::Task<> onCheckForSettlementStatus(bool checkPaymentStatus = false);
     QCoro::Task<> onUserCanceledPayment(bool forceDelete = false);
     bool isReceiptPayment() const;
@@ -128,6 +131,7 @@ private:
     ReceiptRepository &m_receipts;
     PayexRepository *m_payex;
     PaymentProcessingArgs m_args;
+    bool m_refusedForTheTill = false;
     std::unique_ptr<PaymentTimer> m_pollingTimer;
     std::unique_ptr<PaymentTimer> m_forceDeleteTimer;
     int m_ticks = 0;
