@@ -61,12 +61,15 @@ protected:
     }
 
 private:
+    // Side by side the buttons share the width equally: each as wide as
+    // the widest caption asks.
     int neededWidth() const
     {
-        int needed = m_buttons.isEmpty() ? 0 : kGap * int(m_buttons.size() - 1);
+        int widest = 0;
         for (const QWidget *button : m_buttons)
-            needed += button->sizeHint().width();
-        return needed;
+            widest = std::max(widest, button->sizeHint().width());
+        const int count = int(m_buttons.size());
+        return count == 0 ? 0 : count * widest + kGap * (count - 1);
     }
 
     bool stacked(int width) const { return neededWidth() > width; }
