@@ -258,9 +258,8 @@ LoginFormUserWidget::LoginFormUserWidget(
     constexpr int linksGap = 16;
     // Side by side where both fit the form's width ("Glemt brukernavnet?"),
     // else one above the other, each read whole.
-    const bool sideBySide = forgotUserCode->sizeHint().width() + linksGap
-            + forgotPin->sizeHint().width()
-        <= width();
+    const bool sideBySide
+        = forgotUserCode->sizeHint().width() + linksGap + forgotPin->sizeHint().width() <= width();
     auto *links = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     if (sideBySide) {
         links->addStretch(1);

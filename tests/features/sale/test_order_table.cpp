@@ -24,8 +24,8 @@
 #include "layout_faults.h"
 #include "shell/window_size.h"
 #include "ui/dialogs/dialog_driver.h"
-#include "ui/tables/global_table.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/tables/global_table.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
@@ -293,8 +293,8 @@ private Q_SLOTS:
         QFETCH(bool, touch);
         QFETCH(bool, margins);
         Localization::instance().setLanguageCode(language);
-        const auto restoreLanguage = qScopeGuard(
-            [] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        const auto restoreLanguage
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
         if (touch)
             AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
         const auto restoreScale = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });

@@ -167,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(bar.bottom(), tab.rect().bottom());
         const auto *label = tab.findChild<QLabel *>();
         QVERIFY(label);
-        for (const QWidget *part : { static_cast<const QWidget *>(label), static_cast<const QWidget *>(dot) }) {
+        for (const QWidget *part :
+            { static_cast<const QWidget *>(label), static_cast<const QWidget *>(dot) }) {
             QVERIFY2(!part->geometry().intersects(bar), part->metaObject()->className());
             QVERIFY(std::abs(part->geometry().center().y() - tab.rect().center().y()) <= 1);
         }

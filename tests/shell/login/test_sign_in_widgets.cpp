@@ -307,12 +307,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         Localization::instance().setLanguageCode(language);
-        const auto restore = qScopeGuard(
-            [] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
         LoginFormUserWidget form(QString(), {});
         form.show();
         const QRect inside = form.rect();
-        for (const QString &name : { t().loginForgotUsernameText(), t().loginForgotPincodeText() }) {
+        for (const QString &name :
+            { t().loginForgotUsernameText(), t().loginForgotPincodeText() }) {
             GlobalButtonText *link = nullptr;
             for (auto *button : form.findChildren<GlobalButtonText *>()) {
                 if (button->accessibleName() == name)
@@ -337,8 +338,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         Localization::instance().setLanguageCode(language);
-        const auto restore = qScopeGuard(
-            [] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
         const QString message = t().authenticationInitializationError();
         AppInitErrorWidget failed(message, {});
         failed.resize(1280, 720);
@@ -352,9 +353,9 @@ private Q_SLOTS:
         QVERIFY(shown->wordWrap());
         QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
             qPrintable(QStringLiteral("%1 px of %2 at %3")
-                    .arg(shown->height())
-                    .arg(shown->heightForWidth(shown->width()))
-                    .arg(shown->width())));
+                           .arg(shown->height())
+                           .arg(shown->heightForWidth(shown->width()))
+                           .arg(shown->width())));
     }
 
     void theMascotFollowsTheUserCodeAndCoversItsEyesForThePin()

@@ -147,8 +147,8 @@ QWidget *discount(std::function<void(SaleDiscountDialog &)> shape,
 {
     Sale &sale = saleWith(std::move(order));
     const AppSizedWindow window;
-    auto *dialog = window.holding(new SaleDiscountDialog(
-        sale.cubit, sale.orders, std::move(preselected), window.window()));
+    auto *dialog = window.holding(
+        new SaleDiscountDialog(sale.cubit, sale.orders, std::move(preselected), window.window()));
     if (shape)
         shape(*dialog);
     return dialog;

@@ -17,8 +17,8 @@
 QStringList orderTableTitles(bool showMargins)
 {
     const auto &text = t();
-    return { QString(), text.quantity(), text.image(), text.description(), text.sku(),
-        text.price(), text.discount(), showMargins ? text.cost() : text.extradition(),
+    return { QString(), text.quantity(), text.image(), text.description(), text.sku(), text.price(),
+        text.discount(), showMargins ? text.cost() : text.extradition(),
         showMargins ? text.dg() : text.warehouse(), text.purchaseReservationButtonLabel(),
         showMargins ? text.revenue() : text.total() };
 }
@@ -107,7 +107,6 @@ const OrderTableDimensions &OrderTableDimensions::instance()
         std::max(48 * scale + 8, double(leastWidth(2))) };
     return dimensions;
 }
-
 
 namespace OrderTableCells {
 
