@@ -329,14 +329,14 @@ private Q_SLOTS:
             return next == view->header()->mapTo(view, QPoint()).x() + view->header()->width();
         };
         QTRY_VERIFY(settled());
-        const auto underTitles = columns(view->header());
-        QCOMPARE(underTitles.size(), 11);
-        QTRY_COMPARE(columns(screen.rows()->rows().first()), underTitles);
-        QTRY_COMPARE(columns(view->inputRow()), underTitles);
         const auto titles = view->header()->findChildren<GlobalTableHeaderTextWidget *>();
         QVERIFY(!titles.isEmpty());
         for (const GlobalTableHeaderTextWidget *title : titles)
             QVERIFY2(!title->isCut(), qPrintable(title->text()));
+        const auto underTitles = columns(view->header());
+        QCOMPARE(underTitles.size(), 11);
+        QTRY_COMPARE(columns(screen.rows()->rows().first()), underTitles);
+        QTRY_COMPARE(columns(view->inputRow()), underTitles);
     }
 
     // Touch mode switched on while the program runs (the menu's switch):
