@@ -41,6 +41,10 @@ constexpr OverlapByDesign kOverlapsByDesign[] = {
     { "loadingVeil", "the veil of a screen at work lies over the screen" },
     { "previousImage", "a picture gallery's arrows float over the margin beside the picture" },
     { "nextImage", "a picture gallery's arrows float over the margin beside the picture" },
+    { "startupConnectingRing", "the start-up's working ring turns around the logo in its middle" },
+    { "appMainMenuCardShadow", "the menu card's shadow is cast by a plain widget under the card" },
+    { "VexarexIdleAnimationWidget", "the sign-in figure's idle animation moves over the figure" },
+    { "GlobalAnimatedSkyBackgroundWidget", "the animated sky is the background a page lies on" },
 };
 
 bool overlapsByDesign(const QWidget *widget)

@@ -253,14 +253,24 @@ LoginFormUserWidget::LoginFormUserWidget(
     m_signIn->setObjectName(QStringLiteral("loginSubmitButton"));
     column->addWidget(m_signIn, 0, Qt::AlignHCenter);
     column->addSpacing(12);
-    auto *links = new QHBoxLayout;
-    links->addStretch(1);
     auto *forgotUserCode = loginForgotUserCodeButton();
-    links->addWidget(forgotUserCode);
-    links->addSpacing(16);
     auto *forgotPin = loginForgotPinCodeButton();
-    links->addWidget(forgotPin);
-    links->addStretch(1);
+    constexpr int linksGap = 16;
+    // Side by side where both fit the form's width ("Glemt brukernavnet?"),
+    // else one above the other, each read whole.
+    const bool sideBySide
+        = forgotUserCode->sizeHint().width() + linksGap + forgotPin->sizeHint().width() <= width();
+    auto *links = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (sideBySide) {
+        links->addStretch(1);
+        links->addWidget(forgotUserCode);
+        links->addSpacing(linksGap);
+        links->addWidget(forgotPin);
+        links->addStretch(1);
+    } else {
+        links->addWidget(forgotUserCode, 0, Qt::AlignHCenter);
+        links->addWidget(forgotPin, 0, Qt::AlignHCenter);
+    }
     column->addLayout(links);
     column->addSpacing(8);
     column->addWidget(globalDeviceInfoWidget(), 0, Qt::AlignHCenter);

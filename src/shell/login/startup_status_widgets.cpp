@@ -72,7 +72,14 @@ AppInitErrorWidget::AppInitErrorWidget(
     layout->addStretch(1);
     auto *panel = GlobalErrorWidget::retry(std::move(onRetry), errorText);
     panel->setMaximumWidth(520);
-    layout->addWidget(panel, 0, Qt::AlignHCenter);
+    // Centred by stretches, not by alignment: a widget placed by alignment
+    // gets the height of its width-free hint, too short for a message that
+    // breaks onto more lines at 520.
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(panel, 100);
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addStretch(1);
 }
 
@@ -131,6 +138,7 @@ AppAuthInitiatingWidget::AppAuthInitiatingWidget(AuthCubit *auth, QWidget *child
     auto *ring = new QWidget;
     ring->setFixedSize(90, 90);
     auto *indicator = new GlobalWorkingIndicatorWidget(90, themeColors().primaryBright(), ring);
+    indicator->setObjectName(QStringLiteral("startupConnectingRing"));
     indicator->setGeometry(0, 0, 90, 90);
     auto *mark = new GlobalZaduLogoMarkWidget(75, ring);
     mark->move(7, 7);

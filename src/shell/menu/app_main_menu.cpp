@@ -602,6 +602,7 @@ public:
         : QWidget(card->parentWidget())
         , m_card(card)
     {
+        setObjectName(QStringLiteral("appMainMenuCardShadow"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setAutoFillBackground(true);

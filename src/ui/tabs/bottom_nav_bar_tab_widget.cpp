@@ -164,7 +164,9 @@ BottomNavBarTabWidget::BottomNavBarTabWidget(Args args, Action onPressed, QWidge
     m_label->setFixedWidth(m_label->fontMetrics().horizontalAdvance(m_args.label) + 2);
     m_label->setText(QString());
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 4, 0);
+    // The focus bar runs along the bottom: the label and what follows it
+    // keep clear of it, centred on the tile all the same.
+    row->setContentsMargins(4, kIndicatorHeight, 4, kIndicatorHeight);
     row->setSpacing(12);
     row->addStretch();
     row->addWidget(m_label);

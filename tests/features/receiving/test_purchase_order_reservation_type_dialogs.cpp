@@ -129,6 +129,10 @@ private Q_SLOTS:
         QTest::newRow("Finnish") << QStringLiteral("fi");
         QTest::newRow("German") << QStringLiteral("de");
         QTest::newRow("Bokmal") << QStringLiteral("nb");
+        QTest::newRow("Nynorsk") << QStringLiteral("nn");
+        QTest::newRow("Swedish") << QStringLiteral("sv");
+        QTest::newRow("Danish") << QStringLiteral("da");
+        QTest::newRow("English") << QStringLiteral("en");
     }
     void theSelectionFitsItsWindowInEveryLanguage()
     {

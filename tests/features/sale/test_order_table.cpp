@@ -16,13 +16,16 @@
 #include "features/sale/keyboard/order_exit_actions.h"
 #include "features/sale/keyboard/order_table/order_table_cells.h"
 #include "features/sale/keyboard/order_table/order_table_header_widget.h"
+#include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "layout_faults.h"
+#include "shell/window_size.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/tables/global_table.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
@@ -31,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,9 +59,9 @@ QStringList itemUidsByKey(QList<OrderItem> items)
 
 // The sale dialog over a window of its own, open on the harness's order.
 struct SaleOnScreen {
-    explicit SaleOnScreen(SaleHarness &sale)
+    explicit SaleOnScreen(SaleHarness &sale, QSize size = { 1400, 800 })
     {
-        window.resize(1400, 800);
+        window.resize(size);
         window.show();
         activate(&window);
         showing = std::make_unique<QCoro::Task<>>(OpenSaleDialog::open(&window, sale.cubit.get()));
@@ -265,6 +269,74 @@ private Q_SLOTS:
         QCOMPARE(row->cellTexts().at(7), Price::fromInt(item.itemCost).displayable());
         QCOMPARE(row->cellTexts().at(10), Price::fromInt(item.itemGrossProfitAmount).displayable());
         QVERIFY(row->showsMargins());
+    }
+
+    // At the smallest window, in every language, in touch mode and with the
+    // margins shown, each of the header's titles shows whole (broken
+    // between its words at most: "Artikelnummer" is one word), and the
+    // cells of a line and of the input row lie under their titles.
+    void theTitlesShowWholeOverColumnsThatLineUp_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("margins");
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" }) {
+            const QString code = QString::fromLatin1(language);
+            QTest::addRow("%s", language) << code << false << false;
+            QTest::addRow("%s touch", language) << code << true << false;
+            QTest::addRow("%s margins", language) << code << false << true;
+        }
+    }
+    void theTitlesShowWholeOverColumnsThatLineUp()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, touch);
+        QFETCH(bool, margins);
+        Localization::instance().setLanguageCode(language);
+        const auto restoreLanguage
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        if (touch)
+            AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        const auto restoreScale = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        SaleOnScreen screen(sale, kMinimumWindowSize);
+        QVERIFY(screen.dialog);
+        if (margins)
+            sale.cubit->onSetDisplayGrossProfit(true);
+        OpenSaleView *view = screen.dialog->view();
+        QCOMPARE(screen.rows()->rows().first()->showsMargins(), margins);
+        // Each column's left edge and width, as the view places them.
+        const auto columns = [view](QWidget *run) {
+            QList<QPair<int, int>> spans;
+            for (int i = 0; i < run->layout()->count(); ++i) {
+                const QWidget *cell = run->layout()->itemAt(i)->widget();
+                spans << qMakePair(cell->mapTo(view, QPoint()).x(), cell->width());
+            }
+            return spans;
+        };
+        // The margins' switch rebuilds the header and the line: their
+        // layouts settle on a later turn, the header's when its cells run
+        // edge to edge over its width.
+        const auto settled = [&] {
+            const auto spans = columns(view->header());
+            int next = view->header()->mapTo(view, QPoint()).x();
+            for (const auto &[left, width] : spans) {
+                if (left != next)
+                    return false;
+                next = left + width;
+            }
+            return next == view->header()->mapTo(view, QPoint()).x() + view->header()->width();
+        };
+        QTRY_VERIFY(settled());
+        const auto titles = view->header()->findChildren<GlobalTableHeaderTextWidget *>();
+        QVERIFY(!titles.isEmpty());
+        for (const GlobalTableHeaderTextWidget *title : titles)
+            QVERIFY2(!title->isCut(), qPrintable(title->text()));
+        const auto underTitles = columns(view->header());
+        QCOMPARE(underTitles.size(), 11);
+        QTRY_COMPARE(columns(screen.rows()->rows().first()), underTitles);
+        QTRY_COMPARE(columns(view->inputRow()), underTitles);
     }
 
     // Touch mode switched on while the program runs (the menu's switch):

@@ -12,10 +12,13 @@
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
+#include "ui/display/product_tags.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/status/max_lines_label.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -309,6 +312,46 @@ private Q_SLOTS:
             QVERIFY2(!caption->isElided(), qPrintable(caption->shownText()));
         }
         QVERIFY2(found.contains(t().quantity()), qPrintable(found.join(u',')));
+    }
+
+    // A campaign's name reads whole on its line's chip, never cut inside a
+    // word, in both looks (the partner look's letters are wider) and at
+    // touch sizes.
+    void theCampaignChipShowsItsNameWhole_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("default look") << false << 1.0;
+        QTest::newRow("partner look") << true << 1.0;
+        QTest::newRow("touch") << false << AppSizesScaler::kTouchFactor;
+    }
+    void theCampaignChipShowsItsNameWhole()
+    {
+        QFETCH(bool, partner);
+        QFETCH(double, factor);
+        struct Restore {
+            ~Restore()
+            {
+                AppSizesScaler::instance().setFactor(1.0);
+                ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+            }
+        } restore;
+        ThemeController::instance().setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        AppSizesScaler::instance().setFactor(factor);
+        SaleHarness sale(withoutDiscountReasons);
+        sale.openOrderWith({ kKaffe, kKopp });
+        Screen screen(sale, std::nullopt);
+        QVERIFY(screen.dialog);
+        await(screen.dialog->cubit().onCampaignCodeDiscountActivated(u"KAFFE20"_qs));
+        QTRY_VERIFY(screen.dialog->findChild<CampaignNameChipWidget *>());
+        auto *chip = screen.dialog->findChild<CampaignNameChipWidget *>();
+        QTRY_VERIFY(chip->isVisible() && chip->width() > 0);
+        auto *name = chip->findChild<RichTextParagraph *>();
+        QVERIFY(name);
+        QVERIFY2(!name->isCut(), qPrintable(chip->accessibleName()));
+        // On one line: the name is one word.
+        QCOMPARE(name->heightForWidth(name->width()), name->sizeHint().height());
     }
 
     void keyboardConfirm()

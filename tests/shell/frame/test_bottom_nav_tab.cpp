@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -155,6 +156,26 @@ private Q_SLOTS:
 
     // The bar paints the tab's face under it itself, as the tab behind a
     // see-through bar showed it.
+    // The label and what follows it (the till's status dot) stand clear of
+    // the focus bar along the tile's bottom, centred on the tile.
+    void theLabelAndItsDotKeepClearOfTheBar()
+    {
+        auto *dot = new QWidget;
+        dot->setFixedSize(16, 16);
+        BottomNavBarTabWidget tab({ .autofocus = true, .label = u"Kasse"_qs, .trailing = dot }, {});
+        tab.show();
+        QVERIFY(tab.indicator()->isVisible());
+        const QRect bar = tab.indicator()->geometry();
+        QCOMPARE(bar.bottom(), tab.rect().bottom());
+        const auto *label = tab.findChild<QLabel *>();
+        QVERIFY(label);
+        for (const QWidget *part :
+            { static_cast<const QWidget *>(label), static_cast<const QWidget *>(dot) }) {
+            QVERIFY2(!part->geometry().intersects(bar), part->metaObject()->className());
+            QVERIFY(std::abs(part->geometry().center().y() - tab.rect().center().y()) <= 1);
+        }
+    }
+
     void theBarLooksAsOverItsTab()
     {
         QTRY_VERIFY(tabs[0]->hasFocus());

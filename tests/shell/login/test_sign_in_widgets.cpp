@@ -10,6 +10,7 @@
 #include "raw_answer_server.h"
 #include "shell/login/login_cubit.h"
 #include "shell/login/login_page.h"
+#include "shell/login/startup_status_widgets.h"
 #include "shell/login/vexarex_mascot.h"
 #include "shell/onboarding/connect_to_other_server_dialog.h"
 #include "shell/onboarding/environment_addresses.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(VexarexPose)
@@ -290,6 +292,70 @@ private Q_SLOTS:
             (QList<TenantAccountTypeENUM> {
                 TenantAccountTypeENUM::full, TenantAccountTypeENUM::regular }));
         QVERIFY(LoginCubit::deviceUserAccountTypes(true).contains(TenantAccountTypeENUM::support));
+    }
+
+    // The form's two help links read whole in every language: side by side
+    // where both fit the form's width, one above the other where not
+    // ("Unohditko käyttäjätunnuksesi?"), and inside the form either way.
+    void theHelpLinksReadWholeInsideTheForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::addRow("%s", language) << QString::fromLatin1(language);
+    }
+    void theHelpLinksReadWholeInsideTheForm()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        LoginFormUserWidget form(QString(), {});
+        form.show();
+        const QRect inside = form.rect();
+        for (const QString &name :
+            { t().loginForgotUsernameText(), t().loginForgotPincodeText() }) {
+            GlobalButtonText *link = nullptr;
+            for (auto *button : form.findChildren<GlobalButtonText *>()) {
+                if (button->accessibleName() == name)
+                    link = button;
+            }
+            QVERIFY2(link, qPrintable(name));
+            QCOMPARE(link->contentGeometry().shownCaption, name);
+            const QRect placed(link->mapTo(&form, QPoint()), link->size());
+            QVERIFY2(inside.contains(placed), qPrintable(name));
+        }
+    }
+
+    // The start-up's failure message, however many lines it breaks onto at
+    // its panel's width, is given the height they take.
+    void theStartUpFailureShowsItsWholeMessage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "nb", "fi", "de" })
+            QTest::addRow("%s", language) << QString::fromLatin1(language);
+    }
+    void theStartUpFailureShowsItsWholeMessage()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        const QString message = t().authenticationInitializationError();
+        AppInitErrorWidget failed(message, {});
+        failed.resize(1280, 720);
+        failed.show();
+        QLabel *shown = nullptr;
+        for (auto *label : failed.findChildren<QLabel *>()) {
+            if (label->text() == message)
+                shown = label;
+        }
+        QVERIFY(shown);
+        QVERIFY(shown->wordWrap());
+        QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
+            qPrintable(QStringLiteral("%1 px of %2 at %3")
+                           .arg(shown->height())
+                           .arg(shown->heightForWidth(shown->width()))
+                           .arg(shown->width())));
     }
 
     void theMascotFollowsTheUserCodeAndCoversItsEyesForThePin()

@@ -10,6 +10,8 @@
 #include "gallery_backend.h"
 #include "gallery_sections.h"
 
+#include "app_sized_window.h"
+
 #include "api/api_clients.h"
 #include "data/repository/currency_repository.h"
 #include "data/repository/notification_repository.h"
@@ -76,11 +78,11 @@ PurchaseOrder demoReservedOrder()
 QWidget *reservationsDialog(bool marked)
 {
     return gallery_backend::linked([marked] {
-        auto *dialog = new PurchaseOrderReservationsDialog(demoReservedOrder(),
+        const AppSizedWindow window;
+        auto *dialog = window.holding(new PurchaseOrderReservationsDialog(demoReservedOrder(),
             { PurchaseOrderReservationsActionTypeENUM::readyToBeDeliveredOut,
                 PurchaseOrderReservationsActionTypeENUM::notifyCustomer },
-            reservations(), nullptr);
-        dialog->resize(1300, 760);
+            reservations(), window.window()));
         if (marked) {
             auto *cubit = dialog->cubit();
             gallery_backend::whenReady(dialog, [cubit] {

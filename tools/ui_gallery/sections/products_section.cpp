@@ -8,6 +8,8 @@
 
 #include "gallery_sections.h"
 
+#include "app_sized_window.h"
+
 #include "api/api_clients.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_package_repository.h"
@@ -211,7 +213,9 @@ QWidget *cardOn(ProductInfoTabENUM tab, ProductInfoState state = loadedState(),
     auto *cubit = new ProductInfoCubit(productRepositories().all(), QStringLiteral("p"),
         { QStringLiteral("demo-tenant"), QStringLiteral("demo-store"), QStringLiteral("1001") },
         state);
-    auto *card = new ProductInfoDialog(cubit, productRepositories().all(), options);
+    const AppSizedWindow window;
+    auto *card = window.holding(
+        new ProductInfoDialog(cubit, productRepositories().all(), options, window.window()));
     cubit->setParent(card);
     card->tabView()->changeTab(int(state.visibleTabs.indexOf(tab)));
     if (reveal) {
@@ -224,7 +228,6 @@ QWidget *cardOn(ProductInfoTabENUM tab, ProductInfoState state = loadedState(),
             Q_EMIT field->lineEdit()->textEdited(QStringLiteral("ab"));
         }
     }
-    card->resize(1200, 760);
     return card;
 }
 

@@ -6,6 +6,8 @@
 
 #include "gallery_sections.h"
 
+#include "app_sized_window.h"
+
 #include "api/api_clients.h"
 #include "data/repository/accounting_repository.h"
 #include "data/repository/country_repository.h"
@@ -144,8 +146,9 @@ QWidget *discount(std::function<void(SaleDiscountDialog &)> shape,
     std::optional<OrderItem> preselected = std::nullopt, Order order = demoOrder())
 {
     Sale &sale = saleWith(std::move(order));
-    auto *dialog = new SaleDiscountDialog(sale.cubit, sale.orders, std::move(preselected));
-    dialog->setMinimumSize(1200, 720);
+    const AppSizedWindow window;
+    auto *dialog = window.holding(
+        new SaleDiscountDialog(sale.cubit, sale.orders, std::move(preselected), window.window()));
     if (shape)
         shape(*dialog);
     return dialog;

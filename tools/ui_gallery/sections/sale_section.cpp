@@ -5,6 +5,8 @@
 
 #include "gallery_sections.h"
 
+#include "app_sized_window.h"
+
 #include "api/api_clients.h"
 #include "data/repository/country_repository.h"
 #include "data/repository/customer_repository.h"
@@ -181,25 +183,28 @@ QWidget *home()
     return view;
 }
 
+OpenSaleDialog *saleDialog()
+{
+    const AppSizedWindow window;
+    return window.holding(new OpenSaleDialog(sale().cubit, window.window()));
+}
+
 QWidget *emptySale()
 {
-    auto *dialog = new OpenSaleDialog(sale().cubit);
-    dialog->setMinimumSize(1280, 720);
+    auto *dialog = saleDialog();
     return dialog;
 }
 
 QWidget *saleWithLines()
 {
-    auto *dialog = new OpenSaleDialog(sale().cubit);
-    dialog->setMinimumSize(1280, 720);
+    auto *dialog = saleDialog();
     dialog->view()->render(saleWithOrder());
     return dialog;
 }
 
 QWidget *saleWithMargins()
 {
-    auto *dialog = new OpenSaleDialog(sale().cubit);
-    dialog->setMinimumSize(1280, 720);
+    auto *dialog = saleDialog();
     SaleState state = saleWithOrder();
     state.displayGrossProfit = true;
     dialog->view()->render(state);
@@ -210,8 +215,7 @@ QWidget *saleWithMargins()
 // hints under the table.
 OpenSaleDialog *saleWithFirstLineFocused()
 {
-    auto *dialog = new OpenSaleDialog(sale().cubit);
-    dialog->setMinimumSize(1280, 720);
+    auto *dialog = saleDialog();
     dialog->view()->render(saleWithOrder());
     dialog->setAttribute(Qt::WA_DontShowOnScreen);
     dialog->show();
@@ -370,8 +374,7 @@ SaleState saleWithCustomer(bool guest, AsyncData<CustomerLoyaltyPoints> points)
 
 QWidget *saleCustomer(bool guest, AsyncData<CustomerLoyaltyPoints> points)
 {
-    auto *dialog = new OpenSaleDialog(sale().cubit);
-    dialog->setMinimumSize(1280, 720);
+    auto *dialog = saleDialog();
     dialog->view()->render(saleWithCustomer(guest, std::move(points)));
     return dialog;
 }
@@ -479,8 +482,7 @@ SaleState saleWithMarkedLines()
 
 QWidget *selectedLinesBar()
 {
-    auto *dialog = new OpenSaleDialog(sale().cubit);
-    dialog->setMinimumSize(1280, 720);
+    auto *dialog = saleDialog();
     dialog->view()->render(saleWithMarkedLines());
     return dialog;
 }

@@ -8,6 +8,8 @@
 
 #include "gallery_sections.h"
 
+#include "app_sized_window.h"
+
 #include "api/api_clients.h"
 #include "data/repository/reports_repository.h"
 #include "data/repository/till_repository.h"
@@ -169,7 +171,8 @@ QWidget *withdrawal()
 
 QWidget *storeTills()
 {
-    auto *dialog = new StoreTillStatusDialog(repositories().tills);
+    const AppSizedWindow window;
+    auto *dialog = window.holding(new StoreTillStatusDialog(repositories().tills, window.window()));
     dialog->cubit()->close();
     QList<StoreTillStatusItem> items;
     const TillStatusENUM statuses[] = { TillStatusENUM::closed, TillStatusENUM::open,

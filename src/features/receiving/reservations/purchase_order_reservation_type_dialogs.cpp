@@ -3,6 +3,7 @@
 #include "data/repository/purchase_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
+#include "features/receiving/column_title_width.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -236,7 +237,11 @@ private:
 // Selection -----------------------------------------------------------------
 
 constexpr ListColumnConfig kCreatedBy = columnWidth(120).centeredLeft();
-constexpr ListColumnConfig kNumber = columnFlex(10).centeredLeft();
+// As wide as its title ("Innkjøpsordre"); the number under it is short.
+ListColumnConfig numberColumn()
+{
+    return columnWidth(fittedColumnWidth(96, { t().purchaseOrder() })).centeredLeft();
+}
 constexpr ListColumnConfig kReserved = columnFlex(18).centeredLeft();
 // "2 stk. reserviert von 4" on one line.
 constexpr ListColumnConfig kQuantity = columnFlex(21).centeredLeft();
@@ -269,7 +274,7 @@ QWidget *selectionHeader()
     // A title its column cannot hold ends in an ellipsis and reads whole as
     // its tooltip.
     columns->add(listColumnCaption(t().createdBy(), TextStyleRole::labelLarge), kCreatedBy);
-    columns->add(listColumnCaption(t().purchaseOrder(), TextStyleRole::labelLarge), kNumber);
+    columns->add(listColumnCaption(t().purchaseOrder(), TextStyleRole::labelLarge), numberColumn());
     columns->add(listColumnCaption(t().reserved(), TextStyleRole::labelLarge), kReserved);
     columns->add(listColumnCaption(t().quantity(), TextStyleRole::labelLarge), kQuantity);
     columns->add(listColumnCaption(t().deliveryDate(), TextStyleRole::labelLarge), kDelivery);
@@ -292,7 +297,7 @@ QWidget *selectionRowBody(const ItemsState &state, const PurchaseOrderItemWithOr
         typeLabel(line.createdAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")),
             TextStyleRole::bodySmall));
     cells->add(creator, kCreatedBy);
-    cells->add(contentBox(entry.purchaseNumber), kNumber);
+    cells->add(contentBox(entry.purchaseNumber), numberColumn());
     if (entry.isAvailableForReservation()) {
         cells->add(contentBox(ItemsState::orderNumbersOfExistingReservations(line).join(
                        QStringLiteral(", "))),

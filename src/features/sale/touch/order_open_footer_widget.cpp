@@ -21,6 +21,86 @@ namespace {
 
 constexpr int kGap = 12;
 
+// A row of featured payment buttons: side by side where every caption
+// shows whole ("Betal med Kort"), else one above the other, as a refund's
+// longer captions ask in a narrow order panel. Placed by hand: a layout
+// would answer the column's height-for-width question itself.
+class FeaturedPaymentRow final : public QWidget {
+public:
+    void add(QWidget *button)
+    {
+        button->setParent(this);
+        m_buttons << button;
+        updateGeometry();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        const bool above = stacked(width);
+        int height = 0;
+        for (const QWidget *button : m_buttons) {
+            const int own = button->sizeHint().height();
+            height = above ? height + own : std::max(height, own);
+        }
+        if (above && !m_buttons.isEmpty())
+            height += kGap * int(m_buttons.size() - 1);
+        return height;
+    }
+
+    // Side by side, as wide as the captions ask.
+    QSize sizeHint() const override { return { neededWidth(), heightForWidth(QWIDGETSIZE_MAX) }; }
+    QSize minimumSizeHint() const override { return { 0, heightForWidth(QWIDGETSIZE_MAX) }; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+
+private:
+    // Side by side the buttons share the width equally: each as wide as
+    // the widest caption asks.
+    int neededWidth() const
+    {
+        int widest = 0;
+        for (const QWidget *button : m_buttons)
+            widest = std::max(widest, button->sizeHint().width());
+        const int count = int(m_buttons.size());
+        return count == 0 ? 0 : count * widest + kGap * (count - 1);
+    }
+
+    bool stacked(int width) const { return neededWidth() > width; }
+
+    void place()
+    {
+        const int count = int(m_buttons.size());
+        if (count == 0)
+            return;
+        if (stacked(width())) {
+            int top = 0;
+            for (QWidget *button : std::as_const(m_buttons)) {
+                const int own = button->sizeHint().height();
+                button->setGeometry(0, top, width(), own);
+                top += own + kGap;
+            }
+            return;
+        }
+        // Equal shares, the last taking the pixels a division leaves.
+        const int share = (width() - kGap * (count - 1)) / count;
+        int left = 0;
+        for (int i = 0; i < count; ++i) {
+            const int own = i == count - 1 ? width() - left : share;
+            m_buttons[i]->setGeometry(left, 0, own, height());
+            left += own + kGap;
+        }
+    }
+
+    QList<QWidget *> m_buttons;
+};
+
 QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
 {
     if (context)
@@ -414,8 +494,7 @@ void OrderOpenFooterWidget::render(const SaleState &state)
     if (featured) {
         const QList<OrderItem> items = state.selectedOrderItems();
         for (const auto &row : featuredPaymentMethodRows(state.featuredPaymentMethods())) {
-            auto *line = new QHBoxLayout;
-            line->setSpacing(kGap);
+            auto *line = new FeaturedPaymentRow;
             for (const OrderPaymentMethod &method : row) {
                 auto *button = new GlobalButtonPrimary(
                     { .label = featuredButtonLabel(method, refund),
@@ -431,9 +510,9 @@ void OrderOpenFooterWidget::render(const SaleState &state)
                     });
                 button->setProperty("paymentMethod", method.storePaymentMethodUid);
                 m_featured << button;
-                line->addWidget(button, 1);
+                line->add(button);
             }
-            column->addLayout(line);
+            column->addWidget(line);
         }
     }
     m_column->addWidget(m_content);

@@ -289,6 +289,65 @@ private Q_SLOTS:
         screenLinks<SaleLinks>().payment = {};
     }
 
+    // In the order panel's width at 1280, the featured payment buttons read
+    // whole: side by side where both captions fit ("Pay with Cash"), one
+    // above the other where they do not (a refund's, in the partner look's
+    // wider letters), and inside the panel either way.
+    void featuredCaptionsReadWholeAt1280_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("refund");
+        QTest::addColumn<bool>("partner");
+        for (const char *language : { "nb", "fi", "de" }) {
+            const QString code = QString::fromLatin1(language);
+            QTest::addRow("%s, pay", language) << code << false << false;
+            QTest::addRow("%s, refund", language) << code << true << false;
+            QTest::addRow("%s, refund, partner look", language) << code << true << true;
+        }
+    }
+    void featuredCaptionsReadWholeAt1280()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, refund);
+        QFETCH(bool, partner);
+        struct Restore {
+            ~Restore()
+            {
+                Localization::instance().setLanguageCode(QStringLiteral("en"));
+                ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+            }
+        } restore;
+        Localization::instance().setLanguageCode(language);
+        ThemeController::instance().setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        PanelHarness h;
+        SaleState state = stateWith({ item(QStringLiteral("a"), refund ? -100 : 100, 899900, 100) },
+            refund ? -899900 : 899900);
+        state.paymentMethods = AsyncData<QList<OrderPaymentMethod>>::complete(
+            { method(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash),
+                method(QStringLiteral("Kort"), PaymentMethodCodeENUM::netsCard) });
+        h.cubit.set(state);
+        const int width = (1280 - TouchModeView::kNavBarWidth) * TouchModeView::kOrderShare
+            / (TouchModeView::kProductsShare + TouchModeView::kOrderShare);
+        h.window.resize(width, 900);
+        auto *footer = new OrderOpenFooterWidget(h.cubit, &h.window);
+        auto *column = new QVBoxLayout(&h.window);
+        column->addStretch();
+        column->addWidget(footer);
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        const auto buttons = footer->featuredButtons();
+        QCOMPARE(buttons.size(), 2);
+        QList<QRect> placed;
+        for (GlobalButtonBody *button : buttons) {
+            QTRY_COMPARE(button->contentGeometry().shownCaption, button->label());
+            placed << QRect(button->mapTo(&h.window, QPoint()), button->size());
+            QVERIFY2(h.window.rect().contains(placed.last()), qPrintable(button->label()));
+            QVERIFY(button->height() >= button->sizeHint().height());
+        }
+        QVERIFY(!placed.first().intersects(placed.last()));
+    }
+
     // The margin button shows the gross profit only while held down.
     void marginWhileHeld()
     {

@@ -35,7 +35,8 @@
 namespace {
 
 constexpr ListColumnConfig kDescription = columnFlex(3);
-constexpr ListColumnConfig kCampaign = columnFlex(2);
+// A chip wider than this breaks its name between its words.
+constexpr int kWidestCampaignColumn = 200;
 // Fixed columns kept narrow: the section is five sevenths of the dialog.
 // The quantity's is as wide as its title, the longest being "Quantity".
 constexpr ListColumnConfig kQuantity = columnWidth(84).centered();
@@ -278,9 +279,27 @@ void SaleDiscountDialog::buildRows()
     const DiscountState &state = m_cubit->state();
     const bool selectable = state.hasSelectableOrderItems();
 
+    const QList<OrderItem> items = state.order ? state.order->items : QList<OrderItem> {};
+    // A campaign's name is read whole on its chip, a word never cut: the
+    // column is as wide as its widest chip (or its title), the description
+    // takes what is left.
+    QLabel *campaignTitle = listColumnCaption(t().campaign(), TextStyleRole::titleSmall);
+    // The style sheet sets the caption's font on polish.
+    campaignTitle->ensurePolished();
+    int campaignWidth = campaignTitle->sizeHint().width();
+    for (const OrderItem &item : items) {
+        if (const auto campaign = state.getOrderItemCampaignDiscount(item)) {
+            const CampaignNameChipWidget chip(campaign->name);
+            chip.ensurePolished();
+            campaignWidth = std::max(campaignWidth, chip.sizeHint().width());
+        }
+    }
+    const ListColumnConfig campaignColumn
+        = columnWidth(std::min(campaignWidth, kWidestCampaignColumn));
+
     auto *columns = new ListBodyColumns;
     columns->add(listColumnCaption(t().description(), TextStyleRole::titleSmall), kDescription);
-    columns->add(listColumnCaption(t().campaign(), TextStyleRole::titleSmall), kCampaign);
+    columns->add(campaignTitle, campaignColumn);
     columns->add(listColumnCaption(t().quantity(), TextStyleRole::titleSmall), kQuantity);
     columns->add(listColumnCaption(t().discount(), TextStyleRole::titleSmall), kDiscount);
     columns->add(listColumnCaption(t().price(), TextStyleRole::titleSmall), kPrice);
@@ -293,7 +312,6 @@ void SaleDiscountDialog::buildRows()
     m_header->setObjectName(QStringLiteral("discountItemsHeader"));
     m_rowsColumn->addWidget(m_header);
 
-    const QList<OrderItem> items = state.order ? state.order->items : QList<OrderItem> {};
     for (int i = 0; i < items.size(); ++i) {
         const OrderItem &item = items[i];
         RowParts parts;
@@ -308,9 +326,9 @@ void SaleDiscountDialog::buildRows()
             chipRow->setContentsMargins(0, 0, 0, 0);
             chipRow->addWidget(new CampaignNameChipWidget(campaign->name));
             chipRow->addStretch();
-            cells->add(chipBox, kCampaign);
+            cells->add(chipBox, campaignColumn);
         } else {
-            cells->add(new QWidget, kCampaign);
+            cells->add(new QWidget, campaignColumn);
         }
         cells->add(plain(OrderTableCells::quantityText(item.quantityOrdered)), kQuantity);
         auto *chip = new QFrame;

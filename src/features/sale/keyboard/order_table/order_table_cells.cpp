@@ -7,15 +7,104 @@
 #include "l10n/localizations.h"
 #include "ui/theme/app_theme.h"
 
+#include <QFontMetrics>
+#include <QHash>
+#include <QTextLayout>
+
+#include <algorithm>
 #include <cstdlib>
+
+QStringList orderTableTitles(bool showMargins)
+{
+    const auto &text = t();
+    return { QString(), text.quantity(), text.image(), text.description(), text.sku(), text.price(),
+        text.discount(), showMargins ? text.cost() : text.extradition(),
+        showMargins ? text.dg() : text.warehouse(), text.purchaseReservationButtonLabel(),
+        showMargins ? text.revenue() : text.total() };
+}
+
+namespace {
+
+// The header cell's inset either side of its title.
+constexpr int kTitleInset = 8;
+// The header's height holds two lines of its titles.
+constexpr int kTitleLines = 2;
+
+int linesAt(const QString &title, const QFont &font, int width)
+{
+    QTextLayout layout(title, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The narrowest width that holds the title's widest word and breaks it
+// onto no more lines than the header holds: a line is always a run of
+// whole words, so one of those runs' widths is that width.
+int leastTitleWidth(const QString &title, const QFont &font)
+{
+    const QStringList words = title.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font);
+    int widestWord = 0;
+    for (const QString &word : words)
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    QList<int> runs;
+    for (qsizetype from = 0; from < words.size(); ++from) {
+        for (qsizetype count = 1; from + count <= words.size(); ++count) {
+            const int width = metrics.horizontalAdvance(words.mid(from, count).join(u' '));
+            if (width >= widestWord)
+                runs << width;
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    for (const int width : std::as_const(runs)) {
+        // A pixel over the measure, as the title's own size hint keeps.
+        if (linesAt(title, font, width + 1) <= kTitleLines)
+            return width + 1;
+    }
+    return metrics.horizontalAdvance(title) + 1;
+}
+
+} // namespace
+
+int OrderTableDimensions::leastWidth(int column)
+{
+    // Asked for by every cell of every line: each title is measured once
+    // in each font.
+    static QHash<QString, int> measured;
+    const QFont font = themeText().tableHeader(themeColors()).font();
+    int least = 0;
+    for (const bool margins : { false, true }) {
+        const QString title = orderTableTitles(margins).value(column);
+        const QString key = font.key() + u'\n' + title;
+        auto found = measured.constFind(key);
+        if (found == measured.constEnd())
+            found = measured.insert(key, leastTitleWidth(title, font));
+        least = std::max(least, *found);
+    }
+    return least + 2 * kTitleInset;
+}
 
 const OrderTableDimensions &OrderTableDimensions::instance()
 {
     // Measured at each call: touch mode is switched while the program runs,
     // and a width read once kept a touch-sized picture in a desktop column.
+    // A fixed column is widened where its title asks more ("Billede").
     static OrderTableDimensions dimensions {};
     const double scale = ThemeController::instance().touchFactor();
-    dimensions = OrderTableDimensions { 70 * scale, 70 * scale, 48 * scale + 8 };
+    dimensions = OrderTableDimensions { std::max(70 * scale, double(leastWidth(0))),
+        std::max(70 * scale, double(leastWidth(1))),
+        std::max(48 * scale + 8, double(leastWidth(2))) };
     return dimensions;
 }
 

@@ -7,20 +7,33 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 struct SaleState;
 
 // The fixed column widths shared by the header and the rows, by the
-// interface scale (1.0, or 1.3 in touch mode) in force when asked.
+// interface scale (1.0, or 1.3 in touch mode) in force when asked, each at
+// least what its title needs.
 struct OrderTableDimensions {
     double deleteWidth;
     double quantity;
     double image;
 
     static const OrderTableDimensions &instance();
+
+    // The least width of a column: what its title needs broken between its
+    // words on the header's two lines, in either face of the header
+    // (margins or not), so that the header and the rows keep one width per
+    // column. The columns after the description share out the table's
+    // free width from there. Column 0 (delete) to 10 (the total).
+    static int leastWidth(int column);
 };
+
+// The header's eleven titles, left to right; the first (the delete
+// column's) is empty.
+QStringList orderTableTitles(bool showMargins);
 
 namespace OrderTableCells {
 

@@ -72,34 +72,36 @@ void OrderTableHeaderWidget::build()
     m_labels.clear();
     m_highlighted.clear();
     const auto &sizes = OrderTableDimensions::instance();
-    const auto &text = t();
     const bool margins = m_showMargins;
+    const QStringList titles = orderTableTitles(margins);
     struct Column {
-        QString label;
         std::optional<double> width;
         Qt::Alignment alignment;
         bool highlighted;
     };
     const QList<Column> columns {
-        { {}, sizes.deleteWidth, Qt::AlignCenter, false },
-        { text.quantity(), sizes.quantity, Qt::AlignCenter, false },
-        { text.image(), sizes.image, Qt::AlignCenter, false },
-        { text.description(), std::nullopt, Qt::AlignLeft, false },
-        { text.sku(), std::nullopt, Qt::AlignCenter, false },
-        { text.price(), std::nullopt, Qt::AlignCenter, false },
-        { text.discount(), std::nullopt, Qt::AlignCenter, false },
-        { margins ? text.cost() : text.extradition(), std::nullopt, Qt::AlignCenter, margins },
-        { margins ? text.dg() : text.warehouse(), std::nullopt, Qt::AlignCenter, margins },
-        { text.purchaseReservationButtonLabel(), std::nullopt, Qt::AlignCenter, margins },
-        { margins ? text.revenue() : text.total(), std::nullopt, Qt::AlignCenter, margins },
+        { sizes.deleteWidth, Qt::AlignCenter, false },
+        { sizes.quantity, Qt::AlignCenter, false },
+        { sizes.image, Qt::AlignCenter, false },
+        { std::nullopt, Qt::AlignLeft, false },
+        { std::nullopt, Qt::AlignCenter, false },
+        { std::nullopt, Qt::AlignCenter, false },
+        { std::nullopt, Qt::AlignCenter, false },
+        { std::nullopt, Qt::AlignCenter, margins },
+        { std::nullopt, Qt::AlignCenter, margins },
+        { std::nullopt, Qt::AlignCenter, margins },
+        { std::nullopt, Qt::AlignCenter, margins },
     };
     for (int i = 0; i < columns.size(); ++i) {
         const auto &column = columns.at(i);
-        auto *cell = new HeaderCell(column.label, column.alignment, column.highlighted);
+        const QString label = titles.value(i);
+        auto *cell = new HeaderCell(label, column.alignment, column.highlighted);
         if (column.width)
             cell->setFixedWidth(int(*column.width));
+        else if (i > 3)
+            cell->setMinimumWidth(OrderTableDimensions::leastWidth(i));
         m_run->addWidget(cell, column.width ? 0 : (i == 3 ? 4 : 1));
-        m_labels << column.label;
+        m_labels << label;
         m_highlighted << column.highlighted;
     }
 }

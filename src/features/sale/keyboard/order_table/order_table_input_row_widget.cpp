@@ -181,10 +181,15 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, QWidget *par
     } else {
         run->addWidget(new QWidget, 4);
     }
-    auto *filler = new QWidget;
-    filler->setObjectName(QStringLiteral("orderTableInputRowFiller"));
-    filler->setAttribute(Qt::WA_StyledBackground);
-    run->addWidget(filler, 7);
+    // One filler a column after the description, as wide as the header's
+    // title above it, so that the search lies under the description's.
+    for (int column = 4; column <= 10; ++column) {
+        auto *filler = new QWidget;
+        filler->setObjectName(QStringLiteral("orderTableInputRowFiller"));
+        filler->setAttribute(Qt::WA_StyledBackground);
+        filler->setMinimumWidth(OrderTableDimensions::leastWidth(column));
+        run->addWidget(filler, 1);
+    }
 
     m_sale.listen(
         this, [this](const SaleState &previous, const SaleState &now) { render(previous, now); });

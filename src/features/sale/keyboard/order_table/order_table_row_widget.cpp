@@ -266,8 +266,13 @@ void OrderTableRowWidget::addCell(
     QWidget *cell, std::optional<double> width, int flex, const QString &text)
 {
     cell->setParent(this);
+    // The cells lie under the header's titles: a shared column is as wide
+    // here as the header makes its title's.
+    const int column = int(m_cells.size());
     if (width)
         cell->setFixedWidth(int(*width));
+    else if (column > 3)
+        cell->setMinimumWidth(OrderTableDimensions::leastWidth(column));
     m_run->addWidget(cell, width ? 0 : flex);
     m_cells << cell;
     m_texts << text;
