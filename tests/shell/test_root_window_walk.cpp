@@ -945,6 +945,54 @@ private Q_SLOTS:
         }
     }
 
+    // A customer order shown from the first row's menu and closed by Esc,
+    // then Down to the next row and Return: that row's menu opens beside
+    // it (Return did nothing on any row but the first).
+    void aLaterCustomerOrderRowOpensItsMenuAfterAnOrderIsShown()
+    {
+        // The demo's customer orders, more than one of them in the list.
+        standin::seedCustomerOrdersDemo(*backend);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        chooseInMenu(menuPage->menu(), t().customerOrders());
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleWindowNamed(QStringLiteral("customerOrdersDialog"))));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog)) && painted::rowCount(list) >= 2);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        press(Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        press(Qt::Key_Return);
+        GlobalPopover *menu = nullptr;
+        QTRY_VERIFY((menu = shownPopover(dialog)));
+        for (int i = 0; i < 4 && QApplication::focusWidget()
+             && QApplication::focusWidget()->accessibleName() != t().showOrderButton();
+             ++i)
+            press(Qt::Key_Down);
+        QVERIFY(QApplication::focusWidget()
+            && QApplication::focusWidget()->accessibleName() == t().showOrderButton());
+        press(Qt::Key_Return);
+        QWidget *details = nullptr;
+        QTRY_VERIFY((details = visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog"))));
+        QTRY_COMPARE(QApplication::activeWindow(), details);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog")));
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        // The list the keys are back on (shown again, it may be a new one).
+        QTRY_VERIFY((list = painted::listIn(dialog)) && QApplication::focusWidget() == list);
+        QCOMPARE(list->currentIndex().row(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
+        press(Qt::Key_Return);
+        QTRY_VERIFY((menu = shownPopover(dialog)));
+        const QRect drawn = painted::rowRect(list, 1);
+        const QPoint rowTop = list->viewport()->mapTo(menu->parentWidget(), drawn.topLeft());
+        QVERIFY(menu->geometry().bottom() >= rowTop.y() - 16
+            && menu->geometry().top() <= rowTop.y() + drawn.height() + 16);
+    }
+
     // A back-office round on the root window with keys only: a purchase
     // order found by its number, a spreadsheet pasted onto it with its
     // look-up counted and stopped by Esc, pasted again and added line by

@@ -32,13 +32,42 @@ void settle()
     gallery_backend::settle();
 }
 
-std::unique_ptr<QWidget> backdrop()
+// A laptop's window, the shortest the program is worked in: what stands
+// below or beside the room it leaves is out of reach.
+constexpr QSize kShortWindowSize(1280, 720);
+
+// The screens rendered in the short window as well: a search page whose box
+// ran off its right edge, and the sale and order dialogs that hold the most.
+const QSet<QString> &shortWindowSections()
+{
+    static const QSet<QString> sections { QStringLiteral("notification-log"),
+        QStringLiteral("sale-dialog-order"), QStringLiteral("sale-dialog-empty"),
+        QStringLiteral("orders-details-actions-open"),
+        QStringLiteral("orders-details-actions-settled"), QStringLiteral("orders-deliver-dialog"),
+        QStringLiteral("orders-credit-dialog") };
+    return sections;
+}
+
+// A render taken: its section, its layout's faults and its picture.
+void keep(DialogRenders &renders, const QString &rendered, const QWidget *root, const QImage &image,
+    const QString &file)
+{
+    renders.sections << rendered;
+    for (const QString &fault : layoutFaults(root))
+        renders.layoutFaults << LayoutFault { rendered, fault };
+    if (writeRender(image, file))
+        ++renders.written;
+    else
+        renders.problems << QStringLiteral("cannot write ") + file;
+}
+
+std::unique_ptr<QWidget> backdrop(QSize size)
 {
     for (const GallerySection &section : gallerySections()) {
         if (section.name == QLatin1String("frame-signed-in")) {
             std::unique_ptr<QWidget> window(section.build());
             window->setAttribute(Qt::WA_DontShowOnScreen);
-            window->setFixedSize(kWindowSize);
+            window->setFixedSize(size);
             window->show();
             settle();
             return window;
@@ -92,13 +121,14 @@ QStringList check(const GlobalDialog &dialog, const QWidget &window, const QImag
 }
 } // namespace
 
-DialogRenders renderDialogsOverWindow(
-    const QString &out, const QString &suffix, const QSet<QString> &dialogSections)
+namespace {
+DialogRenders renderOverWindow(const QString &out, const QString &suffix,
+    const QSet<QString> &dialogSections, QSize size, const QString &prefix)
 {
     DialogRenders renders;
     if (dialogSections.isEmpty())
         return renders;
-    const std::unique_ptr<QWidget> window = backdrop();
+    const std::unique_ptr<QWidget> window = backdrop(size);
     if (!window) {
         renders.problems << QStringLiteral("no window to open the dialogs over");
         return renders;
@@ -111,7 +141,8 @@ DialogRenders renderDialogsOverWindow(
         auto *dialog = qobject_cast<GlobalDialog *>(built.get());
         if (!dialog)
             continue;
-        const QString file = QStringLiteral("%1/window-%2-%3.png").arg(out, section.name, suffix);
+        const QString rendered = prefix + section.name;
+        const QString file = QStringLiteral("%1/%2-%3.png").arg(out, rendered, suffix);
         dialog->setParent(window.get(), dialog->windowFlags());
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->open();
@@ -125,16 +156,58 @@ DialogRenders renderDialogsOverWindow(
         }
         for (const QString &problem : check(*dialog, *window, own, veiled, under))
             renders.problems << file + QStringLiteral(": ") + problem;
-        const QString rendered = QStringLiteral("window-") + section.name;
-        renders.sections << rendered;
-        for (const QString &fault : layoutFaults(dialog))
-            renders.layoutFaults << LayoutFault { rendered, fault };
-        if (writeRender(veiled, file))
-            ++renders.written;
-        else
-            renders.problems << QStringLiteral("cannot write ") + file;
+        keep(renders, rendered, dialog, veiled, file);
         built.reset();
         settle();
     }
+    return renders;
+}
+
+// A page as the short window holds it: the window's size, the page filling it.
+void renderPagesInShortWindow(
+    const QString &out, const QString &suffix, const QSet<QString> &pages, DialogRenders &renders)
+{
+    for (const GallerySection &section : gallerySections()) {
+        if (!pages.contains(section.name))
+            continue;
+        std::unique_ptr<QWidget> page(section.build());
+        const QString rendered = QStringLiteral("window720-") + section.name;
+        const QString file = QStringLiteral("%1/%2-%3.png").arg(out, rendered, suffix);
+        page->setAttribute(Qt::WA_DontShowOnScreen);
+        // A page that cannot be laid out in the window stands wider or
+        // taller than it, as it would push the window past the screen.
+        page->setMinimumSize(page->minimumSize().expandedTo(kShortWindowSize));
+        page->resize(kShortWindowSize);
+        page->show();
+        settle();
+        waitForLateContent(page.get());
+        const QImage image = page->grab().toImage();
+        keep(renders, rendered, page.get(), image, file);
+        page.reset();
+        settle();
+    }
+}
+} // namespace
+
+DialogRenders renderDialogsOverWindow(const QString &out, const QString &suffix,
+    const QSet<QString> &dialogSections, const QSet<QString> &takenSections)
+{
+    DialogRenders renders
+        = renderOverWindow(out, suffix, dialogSections, kWindowSize, QStringLiteral("window-"));
+    QSet<QString> shortDialogs;
+    QSet<QString> shortPages;
+    for (const QString &section : shortWindowSections()) {
+        if (dialogSections.contains(section))
+            shortDialogs.insert(section);
+        else if (takenSections.contains(section))
+            shortPages.insert(section);
+    }
+    const DialogRenders inShort = renderOverWindow(
+        out, suffix, shortDialogs, kShortWindowSize, QStringLiteral("window720-"));
+    renders.written += inShort.written;
+    renders.problems += inShort.problems;
+    renders.layoutFaults += inShort.layoutFaults;
+    renders.sections += inShort.sections;
+    renderPagesInShortWindow(out, suffix, shortPages, renders);
     return renders;
 }

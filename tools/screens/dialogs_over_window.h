@@ -23,6 +23,9 @@ struct DialogRenders {
 // dialogSections: the names of the sections whose widget is a dialog, as the
 // section renders found them. Only those are built again: a page built and
 // dropped at once would leave its requests to be answered after it (and
-// the link to the stand-in it held) is gone.
-DialogRenders renderDialogsOverWindow(
-    const QString &out, const QString &suffix, const QSet<QString> &dialogSections);
+// the link to the stand-in it held) is gone. A few screens, dialogs and
+// pages among takenSections (the sections rendered in this run), are
+// rendered once more in the short window of a laptop (1280 x 720), as
+// window720-<section>: the dialogs over it, the pages filling it.
+DialogRenders renderDialogsOverWindow(const QString &out, const QString &suffix,
+    const QSet<QString> &dialogSections, const QSet<QString> &takenSections);

@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 
+#include "ui/display/painted_frame.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/status/max_lines_label.h"
 #include "ui/tables/global_table.h"
@@ -59,6 +60,18 @@ bool overlapsByDesign(const QWidget *widget)
 
 // Half a pixel of rounding either way in text metrics is no cut.
 constexpr int kTextSlack = 1;
+
+// Where a widget stands, as a fault names it: its rect in the room it has.
+QString placed(const QRect &at, QSize room)
+{
+    return QStringLiteral("(%1,%2 %3x%4 in %5x%6)")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height())
+        .arg(room.width())
+        .arg(room.height());
+}
 
 bool readableWhole(const QWidget *widget)
 {
@@ -297,14 +310,8 @@ QString frameFault(const QWidget *parent, const QWidget *child)
     if (inner == parent->rect() || slack.contains(geometry) || geometry.x() < slack.x()
         || geometry.y() < slack.y())
         return {};
-    return QStringLiteral("text over its parent's frame (%1,%2 %3x%4 in %5x%6): %7")
-        .arg(geometry.x())
-        .arg(geometry.y())
-        .arg(geometry.width())
-        .arg(geometry.height())
-        .arg(parent->width())
-        .arg(parent->height())
-        .arg(describeWidget(child));
+    return QStringLiteral("text over its parent's frame %1: %2")
+        .arg(placed(geometry, parent->size()), describeWidget(child));
 }
 
 // A widget wholly outside its parent is parked there, out of sight (the
@@ -336,14 +343,8 @@ void siblingFaults(const QWidget *parent, const QWidget *root, QStringList &faul
             && !parent->rect()
                     .adjusted(-kTextSlack, -kTextSlack, kTextSlack, kTextSlack)
                     .contains(geometry)) {
-            faults << QStringLiteral("reaches out of its parent (%1,%2 %3x%4 in %5x%6): %7")
-                          .arg(geometry.x())
-                          .arg(geometry.y())
-                          .arg(geometry.width())
-                          .arg(geometry.height())
-                          .arg(parent->width())
-                          .arg(parent->height())
-                          .arg(describeWidget(children[i]));
+            faults << QStringLiteral("reaches out of its parent %1: %2")
+                          .arg(placed(geometry, parent->size()), describeWidget(children[i]));
         }
         for (qsizetype j = i + 1; j < children.size(); ++j) {
             const QRect shared = geometry.intersected(children[j]->geometry());
@@ -368,10 +369,10 @@ bool insideAScrolledViewport(const QWidget *widget, const QWidget *root)
     return false;
 }
 
-// A control (a Tab stop) that a screen wider than
-// the window puts beyond the window's right edge: the window cannot be
-// narrower than the screen asks, so on a screen of the window's width it
-// is out of reach.
+// A control (a Tab stop) beyond the window's edge, where no one reaches it:
+// to the right of a screen as wide as the window or narrower, below its
+// bottom, or, in a screen wider than the window, beyond the window's width
+// where the screen cannot be laid out narrower than it asks.
 // The width the screen cannot be laid out narrower than: a screen shown
 // wider than the window on purpose (a touch screen of 1366) is judged by
 // what its layout needs.
@@ -383,19 +384,61 @@ int neededWidth(const QWidget *root)
 
 QString pastTheEdgeFault(const QWidget *widget, const QWidget *root, int needed)
 {
-    if (needed <= kWindowWidth || widget == root || !(widget->focusPolicy() & Qt::TabFocus))
+    if (widget == root || !(widget->focusPolicy() & Qt::TabFocus))
         return {};
+    const bool wider = root->width() > kWindowWidth;
+    if (wider && needed <= kWindowWidth)
+        return {};
+    const int edge = wider ? kWindowWidth : root->width();
     const QRect onRoot(widget->mapTo(root, QPoint()), widget->size());
-    if (onRoot.right() < kWindowWidth + kTextSlack || insideAScrolledViewport(widget, root))
+    if ((onRoot.right() < edge + kTextSlack && onRoot.bottom() < root->height() + kTextSlack)
+        || insideAScrolledViewport(widget, root))
         return {};
-    return QStringLiteral("past the window's edge (%1,%2 %3x%4 in %5x%6): %7")
-        .arg(onRoot.x())
-        .arg(onRoot.y())
-        .arg(onRoot.width())
-        .arg(onRoot.height())
-        .arg(kWindowWidth)
-        .arg(root->height())
-        .arg(describeWidget(widget));
+    return QStringLiteral("past the window's edge %1: %2")
+        .arg(placed(onRoot, QSize(kWindowWidth, root->height())), describeWidget(widget));
+}
+
+bool showsTextOnly(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const RichTextParagraph *>(widget)
+        || qobject_cast<const GlobalTableHeaderTextWidget *>(widget);
+}
+
+// The part of a widget its parents up to the framed one leave to be seen,
+// in the framed one's coordinates; empty where one of them scrolls it or
+// parks it out of sight (it is judged where it is painted).
+QRect seenWithin(const QWidget *widget, const QWidget *framed)
+{
+    QRect seen(QPoint(), widget->size());
+    for (const QWidget *at = widget; at != framed; at = at->parentWidget()) {
+        const QWidget *parent = at->parentWidget();
+        if (!parent || scrollsItsChildren(parent) || (parent != framed && parked(parent)))
+            return {};
+        seen = seen.translated(at->pos()).intersected(parent->rect());
+    }
+    return seen;
+}
+
+// A text laid over a frame that a widget paints itself (a card's rounded
+// border, a row's outline), wherever in the widget the text's own parent
+// put it: the frame is drawn under the content, so a text crossing it
+// reads as written on the border. Clear of it is what lies inside the
+// frame's inner edge or wholly outside its outline.
+void paintedFrameFaults(const QWidget *framed, const QWidget *root, QStringList &faults)
+{
+    const std::optional<PaintedFrame> frame = paintedFrameOf(framed);
+    if (!frame || frame->outline.isEmpty())
+        return;
+    const QRect inner = frame->inner().adjusted(-kTextSlack, -kTextSlack, kTextSlack, kTextSlack);
+    for (const QWidget *text : framed->findChildren<const QWidget *>()) {
+        if (!showsTextOnly(text) || !shows(text, root) || !text->isVisibleTo(framed))
+            continue;
+        const QRect seen = seenWithin(text, framed);
+        if (seen.isEmpty() || !seen.intersects(frame->outline) || inner.contains(seen))
+            continue;
+        faults << QStringLiteral("text over a painted frame %1: %2")
+                      .arg(placed(seen, framed->size()), describeWidget(text));
+    }
 }
 } // namespace
 
@@ -418,6 +461,7 @@ QStringList layoutFaults(const QWidget *root)
             area && area->frameShape() == QFrame::NoFrame && (area->focusPolicy() & Qt::TabFocus))
             faults << QStringLiteral("a Tab stop that shows no focus: ") + describeWidget(widget);
         siblingFaults(widget, root, faults);
+        paintedFrameFaults(widget, root, faults);
     }
     return faults;
 }

@@ -4,10 +4,12 @@
 // whose text is elided, or wider or taller than the room it was given) with
 // no tooltip to read it whole; a column title or a field's hint cut in a
 // screen as wide as the window, tooltip or not; a word broken across two lines; a text laid
-// over the frame or padding its parent keeps around its content; two
-// visible siblings laid over each other; a visible child reaching out of
-// its parent, where the parent cuts it; and a control past the window's
-// edge, in a screen that needs more than the window's width. Widgets that lie
+// over the frame or padding its parent keeps around its content, or across
+// a frame a widget paints itself (painted_frame.h); two visible siblings
+// laid over each other; a visible child reaching out of its parent, where
+// the parent cuts it; and a control past the window's edge: right of or
+// below the screen, or beyond the window's width in a screen that needs
+// more than it. Widgets that lie
 // over their siblings on purpose (a badge on a card, an overlay) are named
 // in one table in layout_faults.cpp, each with its reason.
 

@@ -84,7 +84,9 @@ std::optional<Shard> shardFrom(const QString &text)
 int main(int argc, char **argv)
 {
     gallery_backend::keepTemporaryFilesTogether();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen of the narrowest window (1280 x 800): a dialog without a
+    // window under it takes its room from the screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_OFFSCREEN_CONFIG);
     QApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = QApplication::arguments().mid(1);
@@ -199,6 +201,7 @@ int main(int argc, char **argv)
     for (const Variant &variant : variants) {
         const QString render = QString::fromLatin1(variant.suffix);
         QSet<QString> dialogSections;
+        QSet<QString> takenSections;
         Localization::instance().setLanguageCode(QString::fromLatin1(variant.language));
         theme.setSetting(variant.look);
         AppSizesScaler::instance().setFactor(variant.touch ? AppSizesScaler::kTouchFactor : 1.0);
@@ -209,6 +212,7 @@ int main(int argc, char **argv)
                 continue;
             if (!only.pattern().isEmpty() && !only.match(section.name).hasMatch())
                 continue;
+            takenSections.insert(section.name);
             std::unique_ptr<QWidget> widget(section.build());
             if (qobject_cast<GlobalDialog *>(widget.get()))
                 dialogSections.insert(section.name);
@@ -251,8 +255,8 @@ int main(int argc, char **argv)
             }
             ++written;
         }
-        const DialogRenders dialogs
-            = renderDialogsOverWindow(out, QLatin1String(variant.suffix), dialogSections);
+        const DialogRenders dialogs = renderDialogsOverWindow(
+            out, QLatin1String(variant.suffix), dialogSections, takenSections);
         for (const QString &problem : dialogs.problems)
             err << problem << "\n";
         failures += int(dialogs.problems.size());

@@ -109,6 +109,12 @@ void GalleryPage::add(const QString &caption, QWidget *example)
     form->addRow(label, example);
 }
 
+void GalleryPage::putCaptionsAbove()
+{
+    static_cast<QFormLayout *>(m_page->layout()->itemAt(1)->layout())
+        ->setRowWrapPolicy(QFormLayout::WrapAllRows);
+}
+
 QWidget *GalleryPage::take()
 {
     return m_page;

@@ -75,6 +75,8 @@ public:
     explicit GalleryPage(const QString &title);
     // A row: a caption on the left, the example on the right.
     void add(const QString &caption, QWidget *example);
+    // Each caption over its example, for examples as wide as the window.
+    void putCaptionsAbove();
     QWidget *take();
 
 private:

@@ -6,6 +6,7 @@
 #include "features/paging/painted_list_rows.h"
 #include "features/paging/reveal_animation.h"
 #include "l10n/localizations.h"
+#include "ui/display/painted_frame.h"
 #include "ui/display/plain_tool_tip.h"
 #include "ui/focus/accessible_text.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -463,6 +464,7 @@ void GlobalListItem::paintEvent(QPaintEvent *)
     const bool focused = hasFocus() || m_focusLook;
     painter.setPen(focused ? QPen(themeColors().focusedBorder(), 2) : QPen(Qt::transparent, 2));
     painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 6, 6);
+    notePaintedFrame(this, frame.toAlignedRect(), 6, 2);
 }
 
 void GlobalListItem::focusInEvent(QFocusEvent *event)

@@ -2,6 +2,7 @@
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/formatting.h"
+#include "ui/display/painted_frame.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
 #include "ui/status/max_lines_label.h"
@@ -725,4 +726,5 @@ void GlobalDialogHeaderBox::paintEvent(QPaintEvent *)
     painter.setPen(QPen(dividerColor(colors), 1));
     painter.setBrush(colors.surface);
     painter.drawRoundedRect(box, kDialogRadius, kDialogRadius);
+    notePaintedFrame(this, m_box->geometry(), kDialogRadius, 1);
 }

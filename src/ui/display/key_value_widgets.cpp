@@ -73,6 +73,9 @@ GlobalFlexKeyValueWidget::GlobalFlexKeyValueWidget(Args args, QWidget *parent)
             .selectable = true }
                     .build();
     }
+    // Nor a value ("+47 912 34 567", an e-mail address): beside a trailing
+    // action it wraps between its words or not at all.
+    keepWordsWhole(value, m_shown, base.role, valueStyle);
     row->addWidget(key, args.keyFlex, Qt::AlignVCenter);
     if (args.trailing) {
         auto *share = new QWidget;

@@ -85,7 +85,7 @@ void ListBodyColumns::add(QWidget *content, ListColumnConfig config)
         cell->setFixedWidth(*config.width);
         row->addWidget(cell, 0, config.alignment & Qt::AlignVertical_Mask);
     } else {
-        cell->setMinimumWidth(80);
+        cell->setMinimumWidth(config.least.value_or(kListColumnLeast));
         cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(cell, config.flex.value_or(1), config.alignment & Qt::AlignVertical_Mask);
     }

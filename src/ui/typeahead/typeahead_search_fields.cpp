@@ -7,9 +7,11 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/typeahead/global_type_ahead_search_field_widget.h"
 #include "ui/typeahead/typeahead_dialogs.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 

@@ -371,6 +371,38 @@ private Q_SLOTS:
         QCOMPARE(list->currentIndex().row(), 1);
     }
 
+    // The first row's menu opened by Return and closed by Esc, then Down to
+    // a later row and Return there: that row's menu opens beside its own
+    // More button, each time.
+    void aLaterRowsMenuOpensAfterTheFirstRowsMenuClosed()
+    {
+        auto dialog = shownList();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) >= 3);
+        QApplication::setActiveWindow(dialog.get());
+        auto *search = dialog->findChild<GlobalTextFieldSearchWidget *>();
+        QVERIFY(search);
+        search->lineEdit()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), search->lineEdit());
+        keyToWindow(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 0);
+        for (int row = 0; row < 3; ++row) {
+            const QString where = QStringLiteral("row %1").arg(row);
+            keyToWindow(list, Qt::Key_Return);
+            GlobalPopover *menu = nullptr;
+            QTRY_VERIFY2((menu = shownMenu(dialog.get())), qPrintable(where));
+            const QRect button = shownMoreButton(dialog.get(), list, row);
+            const QRect opened(menu->mapTo(dialog.get(), QPoint()), menu->size());
+            QVERIFY2(opened.adjusted(-8, -8, 8, 8).intersects(button), qPrintable(where));
+            const QPointer<GlobalPopover> open(menu);
+            keyToWindow(menu, Qt::Key_Escape);
+            QTRY_VERIFY2(!open || !open->isVisible(), qPrintable(where));
+            QCOMPARE(QApplication::focusWidget(), list);
+            keyToWindow(list, Qt::Key_Down);
+            QCOMPARE(list->currentIndex().row(), row + 1);
+        }
+    }
+
     // A chip stands for every line, so an order of many lines has a taller
     // row than one of a single line, and every row holds all its chips.
     void aRowIsAsTallAsItsLines()

@@ -5,10 +5,12 @@
 // a tooltip that reads the text whole excuses a cut text, and hidden
 // widgets are not asked. At the window's width a column title cut is a
 // fault tooltip or not; a word broken across lines, a text over its
-// parent's frame and a control past the window's edge are faults too.
+// parent's frame or across a frame a widget paints itself, and a control
+// past the window's edge (right of or below it) are faults too.
 
 #include "layout_faults.h"
 #include "test_registry.h"
+#include "ui/display/painted_frame.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/status/max_lines_label.h"
@@ -21,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -45,6 +49,23 @@ std::unique_ptr<QWidget> laidOutScreen()
     column->addStretch();
     return screen;
 }
+
+// A card that draws its own rounded border over its top 56 px, the way a
+// list's row draws its outline, and says where it drew it.
+class FramedCard : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect frame(1, 1, width() - 2, 56);
+        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.drawRoundedRect(frame, 6, 6);
+        notePaintedFrame(this, frame, 6, 1);
+    }
+};
 
 enum class Plant {
     squeezedLabel,
@@ -408,6 +429,82 @@ private Q_SLOTS:
         QVERIFY2(faults.size() == 1, qPrintable(faults.join(u'\n')));
         QVERIFY2(faults.first().startsWith(QStringLiteral("text wider than its rect")),
             qPrintable(faults.first()));
+    }
+
+    // A text crossing the border a card paints itself is on its frame, set
+    // by hand or by a layout alike; inside the frame's inner edge, or below
+    // the outline (a row's expanded part under its card), it is clear. And
+    // a control right of or below a screen of the window's size stands
+    // where no one reaches it, unless a scroll area holds it.
+    void aTextOnAPaintedFrameAndAControlPastTheEdgeAreCaught_data()
+    {
+        QTest::addColumn<int>("textX");
+        QTest::addColumn<int>("textY");
+        QTest::addColumn<QPoint>("buttonAt");
+        QTest::addColumn<bool>("buttonScrolled");
+        QTest::addColumn<QString>("what");
+        const QPoint inside(1100, 20);
+        QTest::newRow("both clear") << 16 << 12 << inside << false << QString();
+        QTest::newRow("a text on the card's left border")
+            << 0 << 12 << inside << false << QStringLiteral("text over a painted frame");
+        QTest::newRow("a text across the card's bottom edge")
+            << 16 << 44 << inside << false << QStringLiteral("text over a painted frame");
+        QTest::newRow("a text below the card's outline, clear of it")
+            << 16 << 62 << inside << false << QString();
+        QTest::newRow("a button past the right edge")
+            << 16 << 12 << QPoint(kWindowWidth - 40, 20) << false
+            << QStringLiteral("past the window's edge");
+        QTest::newRow("a button below the bottom edge")
+            << 16 << 12 << QPoint(600, 700) << false << QStringLiteral("past the window's edge");
+        QTest::newRow("a button past the edge inside a scroll area")
+            << 16 << 12 << QPoint(kWindowWidth - 40, 20) << true << QString();
+    }
+    void aTextOnAPaintedFrameAndAControlPastTheEdgeAreCaught()
+    {
+        QFETCH(int, textX);
+        QFETCH(int, textY);
+        QFETCH(QPoint, buttonAt);
+        QFETCH(bool, buttonScrolled);
+        QFETCH(QString, what);
+        auto screen = std::make_unique<QWidget>();
+        screen->setObjectName(QStringLiteral("screen"));
+        screen->setFixedSize(kWindowWidth, 720);
+        // A card that draws its rounded border in its paint, as a list's
+        // row does, over its top 56 px; what it holds is placed by hand.
+        auto *card = new FramedCard(screen.get());
+        card->setObjectName(QStringLiteral("card"));
+        card->setGeometry(20, 20, 400, 90);
+        auto *text = new QLabel(QStringLiteral("Received 4 of 6"), card);
+        text->setObjectName(QStringLiteral("planted"));
+        text->setGeometry(textX, textY, 160, 24);
+        QWidget *holder = screen.get();
+        if (buttonScrolled) {
+            auto *area = new QScrollArea(screen.get());
+            area->setGeometry(600, 0, kWindowWidth - 600, 200);
+            auto *content = new QWidget;
+            content->resize(kWindowWidth, 200);
+            area->setWidget(content);
+            holder = content;
+            buttonAt -= QPoint(600, 0);
+        }
+        auto *button = new GlobalButtonSecondary(
+            { .label = QStringLiteral("Search") }, [] {}, holder);
+        button->setObjectName(QStringLiteral("plantedButton"));
+        button->adjustSize();
+        button->move(buttonAt);
+        screen->show();
+        QApplication::processEvents();
+        // Judged as the screens step judges a render: once it is drawn.
+        screen->grab();
+        const QStringList faults = layoutFaults(screen.get());
+        if (what.isEmpty()) {
+            QCOMPARE(faults, QStringList());
+            return;
+        }
+        const QStringList named = faults.filter(QStringLiteral("#planted"));
+        QVERIFY2(std::any_of(named.cbegin(), named.cend(),
+                     [&what](const QString &fault) { return fault.startsWith(what); }),
+            qPrintable(faults.join(u'\n')));
     }
 
     // The open list names the renders each fault is seen in: a line seen

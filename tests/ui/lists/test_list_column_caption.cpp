@@ -1,7 +1,9 @@
 // A list header's column titles in German, the longest compounds, squeezed
 // into the narrowest their columns get: each stays inside its own column,
 // and a title cut there ends in an ellipsis with the whole title as its
-// tooltip, so the screens' layout check finds nothing to report.
+// tooltip, so the screens' layout check finds nothing to report. Columns
+// built to hold their titles show each whole at the window's width, with
+// the rows' cells under them.
 
 #include "layout_faults.h"
 #include "test_registry.h"
@@ -12,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -107,6 +110,66 @@ private Q_SLOTS:
 
         QVERIFY2(caption->width() <= 80, qPrintable(QString::number(caption->width())));
         QCOMPARE(caption->text(), title);
+    }
+
+    // A table whose columns hold their titles: in German, with counts under
+    // titles longer than their 80 px ("Ausgehändigt", "Gutgeschrieben") and
+    // shares whose titles are long compounds, every title shows whole at
+    // the window's width, and a row laid out by the same columns puts each
+    // cell under its title.
+    void columnsHoldingTheirTitlesShowThemWholeOverTheirRows_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("the delivery table's titles in German")
+            << QStringList { QString::fromUtf8("Ausgehändigt"), QString::fromUtf8("Abgeholt"),
+                   QString::fromUtf8("Gutgeschrieben"), QString::fromUtf8("Artikelnummer"),
+                   QString::fromUtf8("Beschreibung"), QString::fromUtf8("Seriennummer") };
+        QTest::newRow("the return table's titles in Finnish")
+            << QStringList { QString::fromUtf8("Määrä"), QString::fromUtf8("Hyvitetty"),
+                   QString::fromUtf8("Luovutettu"), QString::fromUtf8("Tuotekoodi"),
+                   QString::fromUtf8("Kuvaus"), QString::fromUtf8("Sarjanumero") };
+    }
+    void columnsHoldingTheirTitlesShowThemWholeOverTheirRows()
+    {
+        QFETCH(QStringList, titles);
+        const QList<ListColumnConfig> given { columnWidth(80).centered(),
+            columnWidth(80).centered(), columnWidth(80).centered(), columnFlex(2), columnFlex(4),
+            columnFlex(2) };
+        QList<TitledColumn> titled;
+        for (qsizetype i = 0; i < titles.size(); ++i)
+            titled << TitledColumn { given[i], titles[i] };
+        QWidget table;
+        table.setObjectName(QStringLiteral("table"));
+        auto *column = new QVBoxLayout(&table);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *header = new QWidget;
+        header->setObjectName(QStringLiteral("listHeader"));
+        auto *headerLine = new QHBoxLayout(header);
+        headerLine->setContentsMargins(0, 0, 0, 0);
+        ListBodyColumns *header_titles = titledColumnsHeader(titled, TextStyleRole::labelLarge);
+        headerLine->addWidget(header_titles);
+        column->addWidget(header);
+        auto *row = new ListBodyColumns;
+        const QList<ListColumnConfig> held
+            = columnsHoldingTitles(titled, TextStyleRole::labelLarge);
+        for (const ListColumnConfig &config : held)
+            row->add(new QLabel(QStringLiteral("1 von 3")), config);
+        column->addWidget(row);
+        table.resize(kWindowWidth, 120);
+        table.show();
+        column->activate();
+        QCoreApplication::sendPostedEvents();
+
+        QCOMPARE(layoutFaults(&table), QStringList());
+        const QList<QLabel *> captions = header_titles->findChildren<QLabel *>();
+        QCOMPARE(captions.size(), titles.size());
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            QCOMPARE(captions[i]->text(), titles[i]);
+            const QWidget *titleCell = captions[i]->parentWidget();
+            const QWidget *rowCell = row->findChildren<QLabel *>()[i]->parentWidget();
+            QCOMPARE(rowCell->x(), titleCell->x());
+            QCOMPARE(rowCell->width(), titleCell->width());
+        }
     }
 };
 

@@ -68,16 +68,19 @@ Order sampleOrder()
     return o;
 }
 
-// A list row is as wide as its list: the flexible columns need the room.
+// A list row is as wide as its list in the narrowest window (1280 less the
+// page's margins): the flexible columns need the room.
 QWidget *wide(QWidget *body)
 {
-    body->setFixedWidth(1240);
+    body->setFixedWidth(1232);
     return body;
 }
 
 QWidget *orderBodies()
 {
     GalleryPage page(QStringLiteral("Order list bodies"));
+    // Rows as wide as the window's list leave no room for a caption beside.
+    page.putCaptionsAbove();
     const Order order = sampleOrder();
     const OrderBodyFlags all { .showOrderState = true,
         .showOrderType = true,

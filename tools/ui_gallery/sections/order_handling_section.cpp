@@ -228,7 +228,10 @@ QWidget *customerOrderRows()
     column->addWidget(customerOrdersTableColumnsWidget());
     column->addWidget(new ListItemBodyOrderWithProductsWidget(customerOrder()));
     column->addStretch(1);
-    box->resize(1100, 260);
+    // As wide as the rows stand in the customer orders dialog, which fills
+    // the narrowest window less its inset and padding.
+    box->setMinimumWidth(1180);
+    box->resize(1180, 260);
     return box;
 }
 

@@ -7,10 +7,15 @@
 
 #include <optional>
 
+// The least width of a share of the remaining width, unless it says otherwise.
+inline constexpr int kListColumnLeast = 80;
+
 struct ListColumnConfig {
     std::optional<int> flex = {};
     std::optional<int> width = {}; // logical pixels
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The least width of a share, where its title needs more than the usual.
+    std::optional<int> least = {};
 
     bool operator==(const ListColumnConfig &) const = default;
 
@@ -25,7 +30,7 @@ struct ListColumnConfig {
     }
 
 private:
-    constexpr ListColumnConfig aligned(Qt::Alignment a) const { return { flex, width, a }; }
+    constexpr ListColumnConfig aligned(Qt::Alignment a) const { return { flex, width, a, least }; }
 };
 
 constexpr ListColumnConfig columnFlex(int flex)

@@ -22,6 +22,7 @@
 #include "ui/display/images_and_logos.h"
 #include "ui/display/key_value_widgets.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/whole_words.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/key_router.h"
@@ -56,9 +57,13 @@ QString quantityText(qint64 hundredths)
     return QString::number(std::get<double>(number));
 }
 
+// A fact wraps between its words ("Demo Manager - 27.12.2026, 09:12"), never
+// inside a date or an address: its column gives it its widest word.
 QWidget *plain(const QString &text, SpanStyle style = {}, std::optional<int> lines = {})
 {
-    return kitText(text, TextStyleRole::bodyMedium, style, lines);
+    QWidget *shown = kitText(text, TextStyleRole::bodyMedium, style, lines);
+    keepWordsWhole(shown, text, TextStyleRole::bodyMedium, style);
+    return shown;
 }
 
 QColor placeholderColor()

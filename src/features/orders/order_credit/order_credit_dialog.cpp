@@ -42,6 +42,24 @@ constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kPrice = columnFlex(2).centeredRight();
 constexpr ListColumnConfig kCanBeCredited = columnFlex(3).centeredLeft();
 
+// The table's columns in order, each titled; every column is at least as
+// wide as its title in the language shown.
+namespace col {
+enum : qsizetype { quantity, credited, delivered, image, sku, description, serial, price };
+} // namespace col
+
+QList<TitledColumn> titledColumns()
+{
+    return { { kInput, t().quantity() }, { kCount, t().credited() }, { kCount, t().deliveredOut() },
+        { kInput, t().image() }, { kSku, t().sku() }, { kDescription, t().description() },
+        { kSerialnumber, t().serialnumber() }, { kPrice, t().price() } };
+}
+
+QList<ListColumnConfig> columns()
+{
+    return columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
+}
+
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
@@ -148,7 +166,8 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("alreadyCreditedOrders"));
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(16 + kInput.width.value_or(70), 8, 0, 0);
+    const QList<ListColumnConfig> columnOf = columns();
+    column->setContentsMargins(16 + columnOf[col::quantity].width.value_or(70), 8, 0, 0);
     // Each credit's quantity stands under the credited count.
     column->setSpacing(4);
     for (const Order &order : *orders) {
@@ -157,7 +176,7 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
         const auto linked = order.getOrderItemCreditLinkedTo(row.item.orderItemUid);
         QLabel *quantity
             = plain(creditQuantityText(linked ? std::abs(linked->quantityOrdered) : 0));
-        quantity->setFixedWidth(kCount.width.value_or(80));
+        quantity->setFixedWidth(columnOf[col::credited].width.value_or(80));
         quantity->setAlignment(Qt::AlignCenter);
         line->addWidget(quantity);
         const auto *credit = dynamic_cast<const OrderCreditDialog *>(context.dialog);
@@ -193,20 +212,21 @@ QWidget *rowBody(Dialog::Context &context, const OrderCreditActionItem &row)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    const QList<ListColumnConfig> columnOf = columns();
     auto *cells = new ListBodyColumns;
-    cells->add(inputCell(context, row), kInput);
+    cells->add(inputCell(context, row), columnOf[col::quantity]);
     cells->add(plain(QStringLiteral("%1 %2 %3")
                          .arg(creditQuantityText(line.quantityCredited), t().outOf().toLower(),
                              creditQuantityText(line.quantityOrdered))),
-        kCount);
-    cells->add(plain(creditQuantityText(line.quantityDelivered)), kCount);
+        columnOf[col::credited]);
+    cells->add(plain(creditQuantityText(line.quantityDelivered)), columnOf[col::delivered]);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
-    cells->add(image, kInput);
-    cells->add(plain(line.sku), kSku);
-    cells->add(plain(line.name), kDescription);
-    cells->add(serialnumberCell(row), kSerialnumber);
-    cells->add(priceCell(line), kPrice);
+    cells->add(image, columnOf[col::image]);
+    cells->add(plain(line.sku), columnOf[col::sku]);
+    cells->add(plain(line.name), columnOf[col::description]);
+    cells->add(serialnumberCell(row), columnOf[col::serial]);
+    cells->add(priceCell(line), columnOf[col::price]);
     column->addWidget(cells);
     if (QWidget *credited = alreadyCredited(context, row))
         column->addWidget(credited);
@@ -215,16 +235,8 @@ QWidget *rowBody(Dialog::Context &context, const OrderCreditActionItem &row)
 
 QWidget *tableHeader(Dialog::Context &context)
 {
-    auto *columns = new ListBodyColumns;
-    columns->add(caption(t().quantity()), kInput);
-    columns->add(caption(t().credited()), kCount);
-    columns->add(caption(t().deliveredOut()), kCount);
-    columns->add(caption(t().image()), kInput);
-    columns->add(caption(t().sku()), kSku);
-    columns->add(caption(t().description()), kDescription);
-    columns->add(caption(t().serialnumber()), kSerialnumber);
-    columns->add(caption(t().price()), kPrice);
-    return saleOrderRowsHeader(context.cubit, columns);
+    return saleOrderRowsHeader(
+        context.cubit, titledColumnsHeader(titledColumns(), TextStyleRole::labelLarge));
 }
 
 QList<QWidget *> selectedActions(

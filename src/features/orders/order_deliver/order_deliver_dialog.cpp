@@ -40,6 +40,31 @@ constexpr ListColumnConfig kStockInfo = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kPrice = columnFlex(1).centeredRight();
 
+// The table's columns in order, each titled; every column is at least as
+// wide as its title in the language shown.
+namespace col {
+enum : qsizetype {
+    handedOver,
+    delivered,
+    credited,
+    image,
+    sku,
+    description,
+    warehouse,
+    serial,
+    price
+};
+} // namespace col
+
+QList<TitledColumn> titledColumns()
+{
+    return { { kCount, t().isHandedOver() },
+        { kCount, t().orderHandlingOrderDeliveryOrderItemDelivered() }, { kCount, t().credited() },
+        { kInput, t().image() }, { kSku, t().sku() }, { kDescription, t().description() },
+        { kStockInfo, t().fromWarehouse() }, { kSerialnumber, t().serialnumber() },
+        { kPrice, t().price() } };
+}
+
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
@@ -107,30 +132,33 @@ QWidget *canBeDeliveredCell(const OrderItem &line)
 QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
 {
     const OrderItem &line = row.item;
+    const QList<ListColumnConfig> column
+        = columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
     auto *cells = new ListBodyColumns;
-    cells->add(inputCell(context, row), kCount);
+    cells->add(inputCell(context, row), column[col::handedOver]);
     cells->add(plain(QStringLiteral("%1 %2 %3")
                          .arg(creditQuantityText(line.quantityDelivered), t().outOf().toLower(),
                              creditQuantityText(line.quantityDelivered + line.quantityReserved))),
-        kCount);
-    cells->add(plain(creditQuantityText(line.quantityCredited)), kCount);
+        column[col::delivered]);
+    cells->add(plain(creditQuantityText(line.quantityCredited)), column[col::credited]);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
-    cells->add(image, kInput);
-    cells->add(plain(line.sku), kSku);
-    cells->add(plain(line.name), kDescription);
+    cells->add(image, column[col::image]);
+    cells->add(plain(line.sku), column[col::sku]);
+    cells->add(plain(line.name), column[col::description]);
     cells->add(orderLineWarehouseCell<OrderDeliverCubit>(
                    context, row, row.inputDetails.warehouseInfo.warehouseUid, row.isAllowed()),
-        kStockInfo);
-    cells->add(orderLineSerialnumberCell<OrderDeliverCubit>(context, row), kSerialnumber);
+        column[col::warehouse]);
+    cells->add(orderLineSerialnumberCell<OrderDeliverCubit>(context, row), column[col::serial]);
     QLabel *price = plain(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cells->add(price, kPrice);
+    cells->add(price, column[col::price]);
     return cells;
 }
 
-// A column title: cut by a narrow column ("Ausgehändigt" in 70 px), it
-// ends in an ellipsis and reads whole as its tooltip.
+// A column title; its column holds it whole (titledColumns), and where a
+// narrower window cuts it, it ends in an ellipsis and reads whole as its
+// tooltip.
 QWidget *caption(const QString &text)
 {
     return listColumnCaption(text, TextStyleRole::labelLarge);
@@ -138,17 +166,8 @@ QWidget *caption(const QString &text)
 
 QWidget *tableHeader(Dialog::Context &context)
 {
-    auto *columns = new ListBodyColumns;
-    columns->add(caption(t().isHandedOver()), kCount);
-    columns->add(caption(t().orderHandlingOrderDeliveryOrderItemDelivered()), kCount);
-    columns->add(caption(t().credited()), kCount);
-    columns->add(caption(t().image()), kInput);
-    columns->add(caption(t().sku()), kSku);
-    columns->add(caption(t().description()), kDescription);
-    columns->add(caption(t().fromWarehouse()), kStockInfo);
-    columns->add(caption(t().serialnumber()), kSerialnumber);
-    columns->add(caption(t().price()), kPrice);
-    return saleOrderRowsHeader(context.cubit, columns);
+    return saleOrderRowsHeader(
+        context.cubit, titledColumnsHeader(titledColumns(), TextStyleRole::labelLarge));
 }
 
 QList<QWidget *> selectedActions(

@@ -103,41 +103,45 @@ QWidget *itemCell(const OrderItem &line)
     return cell;
 }
 
+// The table's columns in order, each titled; every column is at least as
+// wide as its title in the language shown.
+namespace col {
+enum : qsizetype { quantity, image, item, warehouse, serial, price };
+} // namespace col
+
+QList<TitledColumn> titledColumns()
+{
+    return { { kInput, t().quantity() }, { kInput, t().image() }, { kItem, t().item() },
+        { kWarehouse, t().fromWarehouse() }, { kSerialnumber, t().serialnumber() },
+        { kPrice, t().price() } };
+}
+
 QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
 {
     const OrderItem &line = row.item;
+    const QList<ListColumnConfig> column
+        = columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
     auto *cells = new ListBodyColumns;
-    cells->add(inputCell(context, row), kInput);
+    cells->add(inputCell(context, row), column[col::quantity]);
     const int side = int(AppSizes::tableItemHeight()) - 4;
-    cells->add(new GlobalImageWidget(line.coverImage.mainUrl, side), kInput);
-    cells->add(itemCell(line), kItem);
+    cells->add(new GlobalImageWidget(line.coverImage.mainUrl, side), column[col::image]);
+    cells->add(itemCell(line), column[col::item]);
     cells->add(orderLineWarehouseCell<HandlingCubit>(context, row,
                    row.inputDetails.warehouse.warehouseUid, row.isAllowed() && row.isSelected()),
-        kWarehouse);
-    cells->add(orderLineSerialnumberCell<HandlingCubit>(context, row), kSerialnumber);
+        column[col::warehouse]);
+    cells->add(orderLineSerialnumberCell<HandlingCubit>(context, row), column[col::serial]);
     QLabel *price = handlingLabel(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cells->add(price, kPrice);
+    cells->add(price, column[col::price]);
     return cells;
-}
-
-QWidget *caption(const QString &text)
-{
-    return listColumnCaption(text, TextStyleRole::labelLarge);
 }
 
 // Marking the last row sends the focus to Complete; unmarking with no row
 // focused brings it back to the first row.
 QWidget *tableHeader(Dialog::Context &context)
 {
-    auto *columns = new ListBodyColumns;
-    columns->add(caption(t().quantity()), kInput);
-    columns->add(caption(t().image()), kInput);
-    columns->add(caption(t().item()), kItem);
-    columns->add(caption(t().fromWarehouse()), kWarehouse);
-    columns->add(caption(t().serialnumber()), kSerialnumber);
-    columns->add(caption(t().price()), kPrice);
-    auto *header = saleOrderRowsHeader(context.cubit, columns);
+    auto *header = saleOrderRowsHeader(
+        context.cubit, titledColumnsHeader(titledColumns(), TextStyleRole::labelLarge));
     header->setObjectName(QStringLiteral("orderHandlingHeader"));
     auto all = std::make_shared<bool>(context.cubit->state().isAllSelected());
     QObject::connect(context.cubit, &CubitBase::stateChanged, header,

@@ -48,7 +48,11 @@ QWidget *working(const QString &text)
     bar->setAccessibleName(text);
     column->addStretch();
     column->addWidget(bar, 0, Qt::AlignCenter);
-    column->addWidget(copyLabel(text), 0, Qt::AlignCenter);
+    // Centred by its own alignment: a wrapping label placed by the layout's
+    // alignment is given its one-line height and cut at the bottom.
+    QLabel *label = copyLabel(text);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(label);
     column->addStretch();
     return box;
 }

@@ -124,7 +124,11 @@ GlobalListItem *OrderSearchView::row(const Order &order, int index)
         args.actions = m_args.actionsBuilder(this, order);
     args.actionSpacing = m_args.actionsBodySpacing;
     args.autofocus = false;
-    args.forwardFocus = index == 0;
+    // The first row hands the focus that enters the list to its first
+    // action. A row with no press of its own is worked through that action
+    // on every row, as the first one is: Return on a later customer order
+    // opens its menu there, where it did nothing.
+    args.forwardFocus = index == 0 || !m_args.onItemPressed;
     return new GlobalListItem(std::move(args));
 }
 

@@ -328,8 +328,13 @@ QWidget *paymentLine(const QList<QWidget *> &cells, bool header)
 QWidget *paymentsHeader()
 {
     QList<QWidget *> cells;
-    for (const auto &column : paymentColumns())
-        cells << paymentsLabel(column.header, TextStyleRole::titleSmall);
+    // A title longer than its share ("Externe Referenz") wraps between its
+    // words rather than running under its neighbour.
+    for (const auto &column : paymentColumns()) {
+        QLabel *title = paymentsLabel(column.header, TextStyleRole::titleSmall);
+        title->setWordWrap(true);
+        cells << title;
+    }
     auto *header = paymentLine(cells, true);
     header->setObjectName(QStringLiteral("paymentListHeader"));
     return header;

@@ -197,6 +197,20 @@ QWidget *keepRoom(QWidget *w)
     return w;
 }
 
+// The widest word of a column's title, as the header draws it: the column
+// is never narrower, so a title wraps between its words ("Toimitettu
+// varastosta") and never inside one ("Luovutett" / "u").
+int titleWordWidth(const QString &title)
+{
+    QFont font = textStyle(themeText(), TextStyleRole::bodyMedium).font();
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &word : title.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word) + 1);
+    return widest;
+}
+
 // One row of the six-column grid; a null cell leaves its room empty.
 QHBoxLayout *gridRow(QWidget *owner, const QList<QWidget *> &cells)
 {
@@ -205,6 +219,8 @@ QHBoxLayout *gridRow(QWidget *owner, const QList<QWidget *> &cells)
     row->setSpacing(8);
     const int widths[] = { C::quantityWidth, C::imageWidth, 0, 0, 0, 0 };
     const int flexes[] = { 0, 0, C::productFlex, C::fromFlex, C::deliveredFlex, C::priceFlex };
+    const QString titles[]
+        = { {}, {}, t().product(), t().deliveryFrom(), t().deliveredOut(), t().price() };
     for (int i = 0; i < 6; ++i) {
         QWidget *cell = i < cells.size() && cells[i] ? cells[i] : new QWidget;
         if (widths[i]) {
@@ -212,6 +228,7 @@ QHBoxLayout *gridRow(QWidget *owner, const QList<QWidget *> &cells)
             row->addWidget(cell, 0, Qt::AlignTop);
         } else {
             cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
+            cell->setMinimumWidth(std::max(cell->minimumWidth(), titleWordWidth(titles[i])));
             row->addWidget(cell, flexes[i], Qt::AlignTop);
         }
     }

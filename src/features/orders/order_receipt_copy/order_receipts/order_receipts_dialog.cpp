@@ -128,8 +128,11 @@ QString quantityText(qint64 hundredths)
 
 QWidget *receiptBody(const ReceiptResponse &r)
 {
+    // A chip is one line high: the seller's name in it does not wrap.
+    QLabel *sellerName = receiptsLabel(r.sellerDisplayName);
+    sellerName->setWordWrap(false);
     auto *seller = GlobalChipWidget::colorByNameHash(
-        receiptsLabel(r.sellerDisplayName), StringX::getInitials(r.sellerDisplayName), true);
+        sellerName, StringX::getInitials(r.sellerDisplayName), true);
     QList<QWidget *> products;
     for (const OrderItem &item : r.items) {
         auto *line = new QLabel(quantityText(item.quantityOrdered) + QStringLiteral("x <b>")
