@@ -307,6 +307,25 @@ std::optional<QJsonObject> parsedObject(const QByteArray &text)
     return document.object();
 }
 
+// A line's text parsed as deep as it sits in the order (in the order's
+// object, in its list): the reader refuses values nested past a depth, and
+// a line that parses alone but not in its place must fail here as the whole
+// parse fails.
+std::optional<QJsonObject> parsedLine(QByteArrayView text)
+{
+    QByteArray placed;
+    placed.reserve(text.size() + 4);
+    placed.append("[[").append(text).append("]]");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(placed, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    const QJsonValue line = document.array().at(0).toArray().at(0);
+    if (!line.isObject())
+        return std::nullopt;
+    return line.toObject();
+}
+
 // The lines of the text, each taken from the kept ones when its bytes came
 // before; none when a line's text does not parse as an object.
 std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(const QList<QByteArrayView> &texts)
@@ -323,10 +342,10 @@ std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(const QList<QBy
             lines.append(found->line);
             continue;
         }
-        QByteArray own = text.toByteArray();
-        const auto object = parsedObject(own);
+        const auto object = parsedLine(text);
         if (!object)
             return std::nullopt;
+        QByteArray own = text.toByteArray();
         lines.append(OrderItemResponseSchema::fromJson(*object));
         KeptOrderLineText entry { std::move(own), lines.constLast(), decode };
         if (found != kept.byText.end())
