@@ -186,13 +186,15 @@ qsizetype skipSpace(QByteArrayView text, qsizetype at)
 // thousands of lines is megabytes of text.
 qsizetype endOfString(QByteArrayView text, qsizetype at)
 {
-    const char *const begin = text.data();
-    const char *const end = begin + text.size();
-    for (const char *c = begin + at + 1; c < end; ++c) {
-        if (*c == '\\')
-            ++c;
-        else if (*c == '"')
-            return c - begin + 1;
+    // By index: an escape as the text's last byte steps past its end, which
+    // a pointer may not.
+    const char *const chars = text.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = at + 1; i < size; ++i) {
+        if (chars[i] == '\\')
+            ++i;
+        else if (chars[i] == '"')
+            return i + 1;
     }
     return -1;
 }
