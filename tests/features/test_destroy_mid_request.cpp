@@ -26,6 +26,7 @@
 #include "features/deliveries/update_deliveries/update_deliveries_cubit.h"
 #include "features/orders/order_credit/order_credit_cubit.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "features/orders/order_pickup_label/order_pickup_label_cubit.h"
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
@@ -479,6 +480,32 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
     return cases;
 }
 
+// Loads that read in several steps, each held at a step with a later one to
+// come: the order details' deliveries (the carriers are read after the
+// order's deliveries) and the delivery's holder (the order after the
+// delivery).
+const QList<QPair<const char *, MidRequestCase>> &inStepsCases()
+{
+    static const QList<QPair<const char *, MidRequestCase>> cases {
+        { "orders: the order details' deliveries",
+            heldOver<OrdersHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries"),
+                [](OrdersHarness &h) -> std::unique_ptr<QObject> {
+                    return std::make_unique<OrderDetailsOpenCubit>(
+                        u"search-sold-1"_qs, DemoTenant::store(), h.repositories());
+                }) },
+        { "deliveries: the delivery's holder",
+            heldOver<MidRequestHarness>("GET",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),
+                [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
+                    const auto u = h.update(1);
+                    return std::make_unique<DeliveryOpenCubit>(
+                        h.deliveries, u.deliveryUid, h.orders, u.orderUid, h.stores, u.storeUid);
+                }) },
+    };
+    return cases;
+}
+
 } // namespace
 
 class TestDestroyMidRequest : public QObject {
@@ -508,6 +535,40 @@ private Q_SLOTS:
         QTRY_COMPARE(requestsUnderWay(), qsizetype(0));
         waitForRequestsToEnd(demo.backend());
         QCOMPARE(requestsUnderWay(), qsizetype(0));
+    }
+
+    // The holder goes while a step's answer is held, and what is read in
+    // the steps after it would go to repositories that may have gone with
+    // the holder (a test's or the application's end): once the answer is
+    // let go, nothing more is asked.
+    void aLoadInStepsAsksNothingOnceItsHolderIsGone_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < inStepsCases().size(); ++i)
+            QTest::newRow(inStepsCases().at(i).first) << i;
+    }
+    void aLoadInStepsAsksNothingOnceItsHolderIsGone()
+    {
+        QFETCH(int, row);
+        const MidRequestCase &c = inStepsCases().at(row).second;
+        const std::unique_ptr<MidRequestRun> run = c.run();
+        standin::Backend &backend = run->tenant().backend();
+        HeldAnswer answer(backend, c.method, run->tenant().path(c.pattern));
+        std::unique_ptr<QObject> running = run->start();
+        QVERIFY(running);
+        QVERIFY(answer.waitUntilHeld());
+        // What the holder asked beside the held step has been answered.
+        QVERIFY(waitForSentRequests(backend));
+
+        running.reset();
+        backend.clearRequests();
+        answer.releaseAll();
+        QTRY_COMPARE(answer.held(), qsizetype(0));
+        QVERIFY(waitForSentRequests(backend));
+        QStringList asked;
+        for (const standin::Request &r : backend.requests())
+            asked << QString::fromLatin1(r.method) + u' ' + r.path;
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u", ")));
     }
 };
 

@@ -110,11 +110,18 @@ QCoro::Task<> DeliveryOpenCubit::onInit()
 {
     auto load = [deliveries = &m_deliveries, orders = &m_orders, stores = &m_stores,
                     deliveryUid = m_deliveryUid, orderUid = m_orderUid, storeUid = m_storeUid,
-                    tenant = shared_device::tenantUid()]() -> QCoro::Task<DeliveryOpenData> {
+                    tenant = shared_device::tenantUid()](
+                    StillWanted wanted) -> QCoro::Task<DeliveryOpenData> {
         DeliveryOpenData data;
         data.delivery = co_await deliveries->getDelivery(deliveryUid, orderUid, storeUid, tenant);
+        if (!wanted)
+            co_return data;
         data.order = co_await orders->getOrder(orderUid, storeUid, tenant);
+        if (!wanted)
+            co_return data;
         data.store = co_await stores->getStoreDetails(storeUid, tenant);
+        if (!wanted)
+            co_return data;
         data.deliveryProvidersWithMethod
             = (co_await deliveries->listDeliveryMethodsWithProvider(tenant)).items;
         co_return data;

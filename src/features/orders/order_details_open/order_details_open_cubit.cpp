@@ -252,11 +252,14 @@ QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
         emitChanges({ .deliveries = Data::complete({}) });
         co_return;
     }
-    auto read =
-        [orders = &m_repositories.orders, deliveries = &m_repositories.deliveries,
-            orderUid = m_orderUid, storeUid = m_storeUid,
-            tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<OrderDeliveryWithDetails>> {
+    auto read
+        = [orders = &m_repositories.orders, deliveries = &m_repositories.deliveries,
+              orderUid = m_orderUid, storeUid = m_storeUid, tenant = shared_device::tenantUid()](
+              StillWanted wanted) -> QCoro::Task<QList<OrderDeliveryWithDetails>> {
         const auto listed = co_await orders->listDeliveriesForAnOrder(orderUid, storeUid, tenant);
+        // A dialog closed meanwhile may have gone with the repositories.
+        if (!wanted)
+            co_return {};
         const auto providers = co_await deliveries->listDeliveryMethodsWithProvider(tenant);
         QList<OrderDeliveryWithDetails> out;
         for (const OrderDelivery &d : listed.items)

@@ -120,8 +120,12 @@ QCoro::Task<bool> SaleCubit::step(Body body, SaleOperationReport report)
 QCoro::Task<QList<OrderDeliveryWithDetails>> SaleCubit::internalGetDeliveries(
     QString orderUid, QString storeUid)
 {
+    const auto alive = lifeGuard();
     const QString tenant = tenantUid();
     const auto deliveries = co_await m_orders.listDeliveriesForAnOrder(orderUid, storeUid, tenant);
+    // The callers drop what comes back once the sale is gone.
+    if (!alive)
+        co_return {};
     const auto providers = co_await m_deliveries.listDeliveryMethodsWithProvider(tenant);
     QList<OrderDeliveryWithDetails> paired;
     for (const auto &delivery : deliveries.items)
