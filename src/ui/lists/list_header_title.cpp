@@ -23,17 +23,29 @@ QLabel *listColumnCaption(const QString &text, TextStyleRole role)
     return caption;
 }
 
-ListColumnConfig columnHoldingTitle(
-    ListColumnConfig column, const QString &title, TextStyleRole role)
+namespace {
+ListColumnConfig holding(ListColumnConfig column, int needed)
 {
-    // Measured as the caption itself measures its text, in its own font.
-    const std::unique_ptr<QLabel> probe(listColumnCaption(title, role));
-    const int needed = probe->sizeHint().width();
     if (column.width)
         column.width = std::max(*column.width, needed);
     else
         column.least = std::max(column.least.value_or(kListColumnLeast), needed);
     return column;
+}
+} // namespace
+
+ListColumnConfig columnHoldingTitle(
+    ListColumnConfig column, const QString &title, TextStyleRole role)
+{
+    // Measured as the caption itself measures its text, in its own font.
+    const std::unique_ptr<QLabel> probe(listColumnCaption(title, role));
+    return holding(column, probe->sizeHint().width());
+}
+
+ListColumnConfig columnHoldingHeaderTitle(ListColumnConfig column, const QString &title)
+{
+    const std::unique_ptr<RichTextParagraph> probe(listHeaderTitle(title));
+    return holding(column, probe->sizeHint().width());
 }
 
 QList<ListColumnConfig> columnsHoldingTitles(const QList<TitledColumn> &columns, TextStyleRole role)

@@ -29,6 +29,9 @@ QLabel *listColumnCaption(const QString &text, TextStyleRole role);
 ListColumnConfig columnHoldingTitle(
     ListColumnConfig column, const QString &title, TextStyleRole role);
 
+// The same for a column its header titles with listHeaderTitle.
+ListColumnConfig columnHoldingHeaderTitle(ListColumnConfig column, const QString &title);
+
 // A table's column and its title, in the order the header shows them.
 struct TitledColumn {
     ListColumnConfig column;

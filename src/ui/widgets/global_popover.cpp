@@ -4,9 +4,13 @@
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,7 +40,28 @@ GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection
     setAttribute(Qt::WA_StyledBackground, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPopoverPadding, kPopoverPadding, kPopoverPadding, kPopoverPadding);
-    layout->addWidget(content);
+    // A list of actions taller than the window (the touch sale line's menu
+    // at 720) scrolls inside the card, which stays within the window; one
+    // that fits shows no scroll bar.
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(QStringLiteral("globalPopoverScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setWidget(content);
+    // The card paints its own background under the content.
+    content->setAutoFillBackground(false);
+    layout->addWidget(m_scroll);
+    // The focus moved by a key into a part scrolled out of sight is shown.
+    connect(qApp, &QApplication::focusChanged, this,
+        [scroll = QPointer<QScrollArea>(m_scroll)](QWidget *, QWidget *now) {
+            if (scroll && now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+                scroll->ensureWidgetVisible(now, 0, 0);
+        });
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 3);
@@ -58,8 +83,18 @@ GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection
 void GlobalPopover::place()
 {
     QWidget *window = parentWidget();
-    adjustSize();
-    QSize size = sizeHint().expandedTo(QSize(kMinWidth + 2 * kPopoverPadding, 0));
+    // The content's own hint: a scroll area's is bounded by its font's size.
+    const int padding = 2 * kPopoverPadding;
+    const QSize natural = m_content->sizeHint()
+                              .expandedTo(m_content->minimumSize())
+                              .boundedTo(m_content->maximumSize());
+    QSize size = (natural + QSize(padding, padding)).expandedTo(QSize(kMinWidth + padding, 0));
+    const int room = std::max(0, window->height() - 2 * kWindowMargin);
+    if (size.height() > room) {
+        size.setHeight(room);
+        // The scroll bar stands beside the content, not over its width.
+        size.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
+    }
     size.setWidth(std::min(size.width(), std::max(kMinWidth, window->width() - 2 * kWindowMargin)));
     resize(size);
     if (!anchor())

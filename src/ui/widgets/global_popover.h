@@ -2,13 +2,16 @@
 // A small card beside a component, over its window: a child widget of the
 // window (no nested event loop, no window of its own). It closes on Escape,
 // on a press outside it, or when told; the focus stays inside it while it
-// is open and goes back to the component when it closes.
+// is open and goes back to the component when it closes. Content taller
+// than the window scrolls inside it.
 //
 //   auto *popover = GlobalPopover::open(button, list, PopoverDirection::top);
 //   connect(popover, &GlobalPopover::closed, this, [] { ... });
 
 #include "ui/widgets/button_options_item.h"
 #include "ui/widgets/window_popup.h"
+
+class QScrollArea;
 
 class GlobalPopover : public WindowPopup {
     Q_OBJECT
@@ -28,5 +31,6 @@ private:
     GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection direction);
 
     QWidget *m_content;
+    QScrollArea *m_scroll;
     PopoverDirection m_direction;
 };

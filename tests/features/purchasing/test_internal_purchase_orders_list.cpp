@@ -13,7 +13,9 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_page.h"
 #include "internal_purchase_orders_test_support.h"
 #include "l10n/formatting.h"
+#include "l10n/localizations.h"
 #include "painted_list.h"
+#include "shell/window_size.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
@@ -255,6 +257,48 @@ private Q_SLOTS:
         QVERIFY2(std::abs(textEnd - columnEnd) <= 2,
             qPrintable(
                 QStringLiteral("amount ends at %1, its column at %2").arg(textEnd).arg(columnEnd)));
+    }
+
+    // The total cost's column is as wide as its title in each language
+    // ("Kokonaiskustannus"), in the header and the rows alike, in a window
+    // of the application's smallest size.
+    void theTotalCostTitleShowsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "da", "de", "en", "fi", "nb", "nn", "sv" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theTotalCostTitleShowsWhole()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        const auto norwegian
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("nb")); });
+        auto *page = new InternalPurchaseOrdersPage(h->internalRepositories(), h->window.get());
+        const auto gone = qScopeGuard([page] { delete page; });
+        page->resize(kMinimumWindowSize);
+        page->show();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(page)) && painted::rowCount(list) > 0);
+        GlobalListItem *row = list->rowWidget(0);
+        QVERIFY(row);
+        RichTextParagraph *title = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto *paragraph : page->findChildren<RichTextParagraph *>()) {
+                if (paragraph->isVisible() && paragraph->text() == t().totalCost())
+                    title = paragraph;
+            }
+            return title && title->width() > 0;
+        }());
+        QVERIFY2(!title->isCut(),
+            qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                           .arg(title->text())
+                           .arg(title->sizeHint().width())
+                           .arg(title->width())));
+        auto *amount = row->findChild<GlobalAmountTextWidget *>();
+        QVERIFY(amount && amount->parentWidget() && title->parentWidget());
+        // The columns' cells: the title's over the amounts'.
+        QCOMPARE(amount->parentWidget()->width(), title->parentWidget()->width());
     }
 
     void theStoresExcludeEachOther()

@@ -24,6 +24,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_filter_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_page.h"
+#include "shell/window_size.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 
@@ -215,7 +216,9 @@ QWidget *pageWithFilter()
 {
     return gallery_backend::linked([] {
         auto *page = new InternalPurchaseOrdersPage(internalOrderRepositories());
-        page->resize(1300, 760);
+        // The page fills the window: drawn at its own narrower hint, its
+        // columns would be squeezed as in no window of the application.
+        page->setMinimumSize(kMinimumWindowSize);
         return page;
     });
 }

@@ -34,6 +34,7 @@
 #include "features/sale/touch/quick_sale_category_cubit.h"
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
+#include "shell/window_size.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "wire/parties/device_info_schemas.h"
 
@@ -331,7 +332,9 @@ QWidget *lineDialog(bool returnLine)
     SaleState state = orderState({ .refund = returnLine });
     sale.cubit.set(state);
     auto *host = new QWidget;
-    host->setFixedSize(900, 760);
+    // The menu keeps within the window it opens over: drawn over the
+    // application's smallest one.
+    host->setFixedSize(kMinimumWindowSize);
     auto *row = new QHBoxLayout(host);
     row->addStretch();
     auto *anchor = new QWidget;

@@ -40,8 +40,6 @@ inline constexpr ListColumnConfig fromStore = columnFlex(3);
 inline constexpr ListColumnConfig toStore = columnFlex(3);
 inline constexpr ListColumnConfig status = columnFlex(2);
 inline constexpr ListColumnConfig createdBy = columnFlex(3);
-// Amounts stand at the right, as in the other lists.
-inline constexpr ListColumnConfig totalCost = columnWidth(120).centeredRight();
 } // namespace InternalPurchaseOrderColumns
 
 namespace {
@@ -51,6 +49,13 @@ namespace C = InternalPurchaseOrderColumns;
 QWidget *heading(const QString &text)
 {
     return listHeaderTitle(text);
+}
+
+// Amounts stand at the right, as in the other lists; the column is as wide
+// as its title in the language shown ("Kokonaiskustannus").
+ListColumnConfig totalCostColumn()
+{
+    return columnHoldingHeaderTitle(columnWidth(120).centeredRight(), t().totalCost());
 }
 
 QWidget *cellText(const QString &text, int lines = 2)
@@ -222,7 +227,7 @@ void InternalPurchaseOrdersPage::buildList()
             chipRow->addStretch(1);
             cells->add(chipCell, C::status);
             cells->add(createdCell(order), C::createdBy);
-            cells->add(new GlobalAmountTextWidget(order.totalCost()), C::totalCost);
+            cells->add(new GlobalAmountTextWidget(order.totalCost()), totalCostColumn());
             GlobalListItem::Args item;
             item.body = cells;
             item.onTap = [self, order] {
@@ -244,7 +249,7 @@ void InternalPurchaseOrdersPage::buildList()
             cells->add(heading(t().toStore()), C::toStore);
             cells->add(heading(t().status()), C::status);
             cells->add(createdHeading(), C::createdBy);
-            cells->add(heading(t().totalCost()), C::totalCost);
+            cells->add(heading(t().totalCost()), totalCostColumn());
             return new GlobalListHeaderWidget({ .columns = cells });
         },
         this);

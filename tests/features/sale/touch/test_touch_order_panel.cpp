@@ -1,8 +1,9 @@
 // The touch sale's order panel with real clicks: the panel switch, the
 // footer's buttons and their enabling rules, the featured payment layout
 // and labels, a line moved by its drag handle stored with the calculator's
-// key, the lines fitting the panel on a 1280-wide screen, and the line
-// dialog's buttons by line kind.
+// key, the lines fitting the panel on a 1280-wide screen, the line
+// dialog's buttons by line kind, and the line dialog kept within a window
+// of 1280 x 720 in touch mode.
 
 #include "../sale_test_support.h"
 #include "settable_sale_cubit.h"
@@ -11,6 +12,7 @@
 #include "features/sale/keyboard/selected_order_items_actions.h"
 
 #include "data/support/orders/sort_order_calculator.h"
+#include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
 #include "features/sale/sale_links.h"
 #include "features/sale/touch/order_open_footer_widget.h"
@@ -18,6 +20,7 @@
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "l10n/localizations.h"
+#include "shell/window_size.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_line_body.h"
@@ -25,8 +28,11 @@
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -577,6 +583,63 @@ private Q_SLOTS:
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_VERIFY(!shown || !shown->isVisible());
         QTRY_VERIFY(sale.state().openOrder()->items.isEmpty());
+    }
+
+    // In touch mode a sale line's menu holds more tall buttons than a window
+    // of the application's smallest size has room for: the menu keeps within
+    // the window, and each button Tab moves to shows whole inside it.
+    void lineDialogKeepsWithinTheWindow()
+    {
+        AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        const auto desktop = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        QWidget window;
+        window.resize(kMinimumWindowSize);
+        OrderOpenWidget open(*sale.cubit, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *line = open.lineWidgets().first();
+        QWidget *popover = SaleOrderLineDialog::open(line, sale.cubit.get(), line->line());
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY2(window.rect().contains(popover->geometry()),
+            qPrintable(QStringLiteral("menu at %1,%2 %3x%4")
+                           .arg(popover->x())
+                           .arg(popover->y())
+                           .arg(popover->width())
+                           .arg(popover->height())));
+        QSet<QWidget *> reachable;
+        for (auto *button : popover->findChildren<GlobalButtonBody *>()) {
+            if (button->isEnabled() && (button->focusPolicy() & Qt::TabFocus))
+                reachable.insert(button);
+        }
+        QVERIFY(!reachable.isEmpty());
+        QTRY_VERIFY(reachable.contains(QApplication::focusWidget()));
+        QSet<QWidget *> reached;
+        while (!reached.contains(QApplication::focusWidget())) {
+            QWidget *focused = QApplication::focusWidget();
+            reached.insert(focused);
+            QTRY_VERIFY2(shownWholeIn(focused, &window),
+                qPrintable(static_cast<GlobalButtonBody *>(focused)->label()));
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(reached, reachable);
+    }
+
+private:
+    // Whether every parent up to the window, the window too, leaves the
+    // whole widget to be seen.
+    static bool shownWholeIn(const QWidget *widget, const QWidget *window)
+    {
+        const QRect at(widget->mapTo(window, QPoint()), widget->size());
+        for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (!QRect(up->mapTo(window, QPoint()), up->size()).contains(at))
+                return false;
+            if (up == window)
+                return true;
+        }
+        return false;
     }
 };
 
