@@ -42,19 +42,8 @@ QCoro::Task<bool> openCloseTillConfirmDialog(QWidget *context, std::optional<qin
     co_return answer.value_or(false);
 }
 
-namespace {
-
-GlobalDialogArgs closeTillFrame()
-{
-    GlobalDialogArgs args;
-    args.title = t().closeTill();
-    return args;
-}
-
-} // namespace
-
 CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
-    : GlobalDialog(closeTillFrame(), parent)
+    : GlobalDialog(GlobalDialogArgs { .title = t().closeTill() }, parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("closeTillDialog"));
@@ -62,15 +51,15 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
     auto *form = new QWidget;
     auto *column = tillFormColumn(form);
 
-    QList<ShortcutBinding> keys
-        = GlobalFormShortcuts::bindings({ .onSubmit = [this] { submit(); } }).entries();
+    const QList<ShortcutBinding> keys = tillFormKeys([this] { submit(); },
+        device.till.hasCashDrawer() ? std::function<void()>([this] { openCountingHelp(); })
+                                    : std::function<void()>());
     if (device.till.hasCashDrawer()) {
         m_countHelp = GlobalButtonPrimary::withShortcutHint(t().tillCountHelperOpen(),
             [this] { openCountingHelp(); }, tillCountHelpKey(),
             { .autofocus = true, .expandWidth = true });
         m_countHelp->setObjectName(QStringLiteral("closeTillCountHelpButton"));
         column->addWidget(m_countHelp);
-        keys << tillCountHelpKey().bind([this] { openCountingHelp(); });
 
         m_counted = new GlobalAmountTextFieldWidget({
             .labelText = t().tillCloseDialogCountedAmountFieldLabel(),
@@ -117,21 +106,14 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
         m_drawer = tillDrawerButton(m_till, QStringLiteral("closeTillDrawerButton"));
         column->addWidget(m_drawer, 0, Qt::AlignLeft);
     }
-    m_confirm = GlobalButtonPrimary::submit([this] { submit(); }, { .expandWidth = true });
-    m_confirm->setObjectName(QStringLiteral("closeTillConfirmButton"));
+    m_confirm = tillConfirmButton([this] { submit(); }, QStringLiteral("closeTillConfirmButton"));
     column->addWidget(m_confirm);
     setContent(new GlobalCallbackShortcuts(form, ShortcutBindings(keys)));
     if (m_countHelp)
         setFocusProxy(m_countHelp);
 
-    m_feedback = new TillOperationFeedback(this, [this] {
-        GlobalBanner::showSuccessBanner(t().tillWasClosed());
-        closeWith(true);
-    });
-    if (m_till) {
-        connect(m_till, &CubitBase::stateChanged, this,
-            [this] { m_feedback->follow(m_till->state().closeTillState); });
-    }
+    m_feedback = TillOperationFeedback::closingOnSuccess(
+        this, m_till, &TillState::closeTillState, t().tillWasClosed());
     followInputs();
 }
 

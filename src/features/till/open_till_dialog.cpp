@@ -19,61 +19,41 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-GlobalDialogArgs openTillDialogArgs()
-{
-    GlobalDialogArgs args;
-    args.title = t().openTill();
-    return args;
-}
-
-} // namespace
-
 OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
-    : GlobalDialog(openTillDialogArgs(), parent)
+    : GlobalDialog(GlobalDialogArgs { .title = t().openTill() }, parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("openTillDialog"));
     auto *content = new QWidget;
-    m_panels = new QStackedLayout(content);
-    m_loading = tillLoadingPanel();
-    m_loading->setObjectName(QStringLiteral("tillLoading"));
-    m_panels->addWidget(m_loading);
-
-    m_notFound = tillNotFoundPanel(t().tillDialogsErrorTillNotFoundSubtitle() + u'\n'
+    m_panels = std::make_unique<TillPanels>(
+        content, m_till,
+        t().tillDialogsErrorTillNotFoundSubtitle() + u'\n'
             + t().tillDialogsErrorTillNotFoundSubtitleExtraOpenDialog(),
-        [this] { connectToTill(); });
-    m_panels->addWidget(m_notFound);
-    m_error = tillRetryPanel(m_till);
-    m_panels->addWidget(m_error);
-    m_form = buildForm();
-    m_panels->addWidget(m_form);
+        [this] { connectToTill(); }, buildForm(), QStringLiteral("form"));
 
-    QList<ShortcutBinding> keys = GlobalFormShortcuts::bindings({ .onSubmit = [this] {
-        if (m_shown == u"form")
-            submit();
-    } }).entries();
-    keys << tillCountHelpKey().bind([this] {
-        if (m_shown == u"form")
-            openCountingHelp();
-    });
-    setContent(new GlobalCallbackShortcuts(content, ShortcutBindings(keys)));
+    const auto onForm = [this](void (OpenTillDialog::*action)()) {
+        return [this, action] {
+            if (m_panels->shown() == u"form")
+                (this->*action)();
+        };
+    };
+    setContent(new GlobalCallbackShortcuts(content,
+        ShortcutBindings(tillFormKeys(
+            onForm(&OpenTillDialog::submit), onForm(&OpenTillDialog::openCountingHelp)))));
 
-    m_feedback = new TillOperationFeedback(this, [this] {
-        GlobalBanner::showSuccessBanner(t().tillWasOpened());
-        closeWith(true);
-    });
-    if (m_till) {
-        connect(m_till, &CubitBase::stateChanged, this, [this] {
-            render(m_till->state());
-            m_feedback->follow(m_till->state().openTillState);
-        });
+    m_feedback = TillOperationFeedback::closingOnSuccess(this, m_till, &TillState::openTillState,
+        t().tillWasOpened(), [this] { render(m_till->state()); });
+    if (m_till)
         render(m_till->state());
-    }
+}
+
+OpenTillDialog::~OpenTillDialog() = default;
+
+QString OpenTillDialog::shownPanel() const
+{
+    return m_panels->shown();
 }
 
 QWidget *OpenTillDialog::buildForm()
@@ -109,39 +89,19 @@ QWidget *OpenTillDialog::buildForm()
         m_drawer = tillDrawerButton(m_till, QStringLiteral("openTillDrawerButton"));
         column->addWidget(m_drawer, 0, Qt::AlignLeft);
     }
-    m_confirm = GlobalButtonPrimary::submit([this] { submit(); }, { .expandWidth = true });
-    m_confirm->setObjectName(QStringLiteral("openTillConfirmButton"));
+    m_confirm = tillConfirmButton([this] { submit(); }, QStringLiteral("openTillConfirmButton"));
     column->addWidget(m_confirm);
     return form;
 }
 
 void OpenTillDialog::render(const TillState &state)
 {
-    QString shown;
-    QWidget *panel = nullptr;
-    if (state.tillData.isComplete()) {
-        shown = QStringLiteral("form");
-        panel = m_form;
-    } else if (state.isTillNotFound()) {
-        shown = QStringLiteral("notFound");
-        panel = m_notFound;
-    } else if (state.tillData.isError()) {
-        shown = QStringLiteral("error");
-        panel = m_error;
-    } else {
-        shown = QStringLiteral("loading");
-        panel = m_loading;
-    }
-    if (shown == m_shown)
+    if (!m_panels->show(state, state.tillData.isComplete()))
         return;
-    m_shown = shown;
-    m_panels->setCurrentWidget(panel);
-    if (auto *header = qobject_cast<GlobalModalHeaderWidget *>(headerWidget())) {
-        const bool failed = shown == u"notFound" || shown == u"error";
+    if (auto *header = qobject_cast<GlobalModalHeaderWidget *>(headerWidget()))
         header->titleLabel()->setText(
-            failed ? t().tillOpenDialogErrorDialogTitle() : t().openTill());
-    }
-    if (shown == u"form")
+            m_panels->failed() ? t().tillOpenDialogErrorDialogTitle() : t().openTill());
+    if (m_panels->shown() == u"form")
         setFocusProxy(m_float->editor());
     else
         setFocusProxy(nullptr);

@@ -12,15 +12,18 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class GlobalAmountTextFieldWidget;
 class GlobalButtonBody;
-class QStackedLayout;
 class TillOperationFeedback;
+class TillPanels;
 
 class OpenTillDialog : public GlobalDialog {
     Q_OBJECT
 public:
     explicit OpenTillDialog(TillCubit *till, QWidget *parent = nullptr);
+    ~OpenTillDialog() override;
 
     static QCoro::Task<std::optional<bool>> open(QWidget *context, TillCubit *till);
 
@@ -30,7 +33,7 @@ public:
     GlobalButtonBody *confirmButton() const { return m_confirm; }
     const QList<CashDetail> &cashDetails() const { return m_cashDetails; }
     // Which panel shows: "loading", "notFound", "error" or "form".
-    QString shownPanel() const { return m_shown; }
+    QString shownPanel() const;
 
     void submit();
     void openCountingHelp();
@@ -43,12 +46,7 @@ private:
     static QCoro::Task<> runConnect(QPointer<OpenTillDialog> dialog);
 
     QPointer<TillCubit> m_till;
-    QStackedLayout *m_panels = nullptr;
-    QWidget *m_loading = nullptr;
-    QWidget *m_notFound = nullptr;
-    QWidget *m_error = nullptr;
-    QWidget *m_form = nullptr;
-    QString m_shown;
+    std::unique_ptr<TillPanels> m_panels;
     GlobalAmountTextFieldWidget *m_float = nullptr;
     GlobalButtonBody *m_countHelp = nullptr;
     GlobalButtonBody *m_drawer = nullptr;

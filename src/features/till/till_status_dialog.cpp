@@ -18,7 +18,6 @@
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 // The listener ------------------------------------------------------------------
@@ -53,13 +52,6 @@ TillCubitListener::TillCubitListener(
 // The dialog ----------------------------------------------------------------------
 
 namespace {
-
-GlobalDialogArgs statusDialogFrame()
-{
-    GlobalDialogArgs args;
-    args.title = t().till();
-    return args;
-}
 
 QWidget *statusValue(TillStatusENUM status)
 {
@@ -100,35 +92,34 @@ const ShortcutConfig &openKey()
 
 } // namespace
 
+TillStatusDialog::~TillStatusDialog() = default;
+
+QString TillStatusDialog::shownPanel() const
+{
+    return m_panels->shown();
+}
+
 TillStatusDialog::TillStatusDialog(TillCubit *till, QWidget *parent)
-    : GlobalDialog(statusDialogFrame(), parent)
+    : GlobalDialog(GlobalDialogArgs { .title = t().till() }, parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("tillStatusDialog"));
     auto *content = new QWidget;
-    m_panels = new QStackedLayout(content);
-
-    m_loading = tillLoadingPanel();
-    m_panels->addWidget(m_loading);
-
-    m_notFound = tillNotFoundPanel(t().tillDialogsErrorTillNotFoundSubtitle(),
-        [this] { startFlow(this, connectSteps(QPointer<TillStatusDialog>(this))); });
-    m_panels->addWidget(m_notFound);
-    m_error = tillRetryPanel(m_till);
-    m_panels->addWidget(m_error);
-
-    m_viewBox = new QWidget;
-    m_viewColumn = new QVBoxLayout(m_viewBox);
+    auto *viewBox = new QWidget;
+    m_viewColumn = new QVBoxLayout(viewBox);
     m_viewColumn->setContentsMargins(0, 0, 0, 0);
-    m_panels->addWidget(m_viewBox);
+    m_panels = std::make_unique<TillPanels>(
+        content, m_till, t().tillDialogsErrorTillNotFoundSubtitle(),
+        [this] { startFlow(this, connectSteps(QPointer<TillStatusDialog>(this))); }, viewBox,
+        QStringLiteral("till"));
 
     const ShortcutBindings keys = ShortcutsHelper::createBindings({
         closeKey().bind([this] {
-            if (m_shown == u"till" && m_till->state().heldStatus() == TillStatusENUM::open)
+            if (shownPanel() == u"till" && m_till->state().heldStatus() == TillStatusENUM::open)
                 runClosingSteps();
         }),
         openKey().bind([this] {
-            if (m_shown == u"till" && isNotOpen(m_till->state().heldStatus()))
+            if (shownPanel() == u"till" && isNotOpen(m_till->state().heldStatus()))
                 runOpeningSteps();
         }),
     });
@@ -155,40 +146,24 @@ GlobalButtonBody *TillStatusDialog::button(const QString &objectName) const
 
 void TillStatusDialog::render(const TillState &state)
 {
-    QString shown;
-    QWidget *panel = nullptr;
-    if (state.tillData.isComplete() && state.tillData.data) {
-        shown = QStringLiteral("till");
-        panel = m_viewBox;
-        if (m_shownData != state.tillData.data) {
-            m_shownData = state.tillData.data;
-            while (QLayoutItem *item = m_viewColumn->takeAt(0)) {
-                if (item->widget())
-                    item->widget()->deleteLater();
-                delete item;
-            }
-            QWidget *view = buildTillView(*state.tillData.data);
-            m_viewColumn->addWidget(view);
-            m_shown.clear();
-        }
-    } else if (state.isTillNotFound()) {
-        shown = QStringLiteral("notFound");
-        panel = m_notFound;
-    } else if (state.tillData.isError()) {
-        shown = QStringLiteral("error");
-        panel = m_error;
-    } else {
-        shown = QStringLiteral("loading");
-        panel = m_loading;
-    }
-    if (shown != u"till")
+    const bool ready = state.tillData.isComplete() && state.tillData.data;
+    if (!ready)
         m_shownData.reset();
-    if (shown == m_shown)
+    else if (m_shownData != state.tillData.data) {
+        m_shownData = state.tillData.data;
+        while (QLayoutItem *item = m_viewColumn->takeAt(0)) {
+            if (item->widget())
+                item->widget()->deleteLater();
+            delete item;
+        }
+        QWidget *view = buildTillView(*state.tillData.data);
+        m_viewColumn->addWidget(view);
+        m_panels->forget();
+    }
+    if (!m_panels->show(state, ready))
         return;
-    m_shown = shown;
-    m_panels->setCurrentWidget(panel);
     QWidget *focus = nullptr;
-    if (shown == u"till")
+    if (ready)
         focus = button(QStringLiteral("tillCloseButton"))
             ? button(QStringLiteral("tillCloseButton"))
             : button(QStringLiteral("tillOpenButton"));

@@ -13,10 +13,12 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class GlobalButtonBody;
-class QStackedLayout;
 class QVBoxLayout;
 class TillOperationFeedback;
+class TillPanels;
 
 // The status dialog's feedback for the cash drawer (overlay, error banner)
 // and for closing (the banner "The till was closed", and closing the
@@ -36,11 +38,12 @@ class TillStatusDialog : public GlobalDialog {
     Q_OBJECT
 public:
     explicit TillStatusDialog(TillCubit *till, QWidget *parent = nullptr);
+    ~TillStatusDialog() override;
 
     static QCoro::Task<> open(QWidget *context, TillCubit *till);
 
     // "loading", "notFound", "error" or "till".
-    QString shownPanel() const { return m_shown; }
+    QString shownPanel() const;
     GlobalButtonBody *button(const QString &objectName) const;
 
     void runOpeningSteps();
@@ -57,13 +60,8 @@ private:
     static QCoro::Task<> showTills(QPointer<TillStatusDialog> dialog);
 
     QPointer<TillCubit> m_till;
-    QStackedLayout *m_panels = nullptr;
-    QWidget *m_loading = nullptr;
-    QWidget *m_notFound = nullptr;
-    QWidget *m_error = nullptr;
-    QWidget *m_viewBox = nullptr;
+    std::unique_ptr<TillPanels> m_panels;
     QVBoxLayout *m_viewColumn = nullptr;
-    QString m_shown;
     std::optional<TillData> m_shownData;
     // A dialog opened from this one is above it.
     int m_above = 0;

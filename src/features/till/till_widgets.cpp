@@ -4,6 +4,8 @@
 #include "features/till/till_cubit.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_dialog.h"
+#include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
@@ -14,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 std::optional<QColor> tillStatusColor(TillStatusENUM status)
@@ -121,6 +124,28 @@ void TillOperationFeedback::startFrom(const AsyncState<> &state)
     setOverlay(state.isInProgress());
 }
 
+TillOperationFeedback *TillOperationFeedback::closingOnSuccess(GlobalDialog *dialog,
+    QPointer<TillCubit> till, AsyncState<> TillState::*operation, QString done,
+    std::function<void()> onState)
+{
+    QPointer<GlobalDialog> owner(dialog);
+    auto *feedback = new TillOperationFeedback(dialog, [owner, done] {
+        GlobalBanner::showSuccessBanner(done);
+        if (owner)
+            owner->closeWith(true);
+    });
+    if (till) {
+        QObject::connect(
+            till, &CubitBase::stateChanged, feedback, [feedback, till, operation, onState] {
+                if (onState)
+                    onState();
+                if (till)
+                    feedback->follow(till->state().*operation);
+            });
+    }
+    return feedback;
+}
+
 GlobalButtonText *tillDrawerButton(QPointer<TillCubit> till, const QString &objectName)
 {
     auto *button = new GlobalButtonText({ .label = t().openCashdrawer() }, [till] {
@@ -155,6 +180,7 @@ QVBoxLayout *tillFormColumn(QWidget *form)
 QWidget *tillLoadingPanel()
 {
     auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("tillLoading"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(12);
@@ -191,4 +217,60 @@ const ShortcutConfig &tillCountHelpKey()
 {
     static const ShortcutConfig key = ShortcutsHelper::custom(Qt::Key_H, true);
     return key;
+}
+
+QList<ShortcutBinding> tillFormKeys(
+    std::function<void()> onSubmit, std::function<void()> onCountHelp)
+{
+    QList<ShortcutBinding> keys
+        = GlobalFormShortcuts::bindings({ .onSubmit = std::move(onSubmit) }).entries();
+    if (onCountHelp)
+        keys << tillCountHelpKey().bind(std::move(onCountHelp));
+    return keys;
+}
+
+GlobalButtonBody *tillConfirmButton(std::function<void()> onSubmit, const QString &objectName)
+{
+    auto *button = GlobalButtonPrimary::submit(std::move(onSubmit), { .expandWidth = true });
+    button->setObjectName(objectName);
+    return button;
+}
+
+TillPanels::TillPanels(QWidget *content, QPointer<TillCubit> till, const QString &notFoundSubtitle,
+    std::function<void()> onConnect, QWidget *own, const QString &ownName)
+    : m_stack(new QStackedLayout(content))
+    , m_loading(tillLoadingPanel())
+    , m_notFound(tillNotFoundPanel(notFoundSubtitle, std::move(onConnect)))
+    , m_error(tillRetryPanel(till))
+    , m_own(own)
+    , m_ownName(ownName)
+{
+    m_stack->addWidget(m_loading);
+    m_stack->addWidget(m_notFound);
+    m_stack->addWidget(m_error);
+    m_stack->addWidget(m_own);
+}
+
+bool TillPanels::show(const TillState &state, bool ownReady)
+{
+    QString shown;
+    QWidget *panel = nullptr;
+    if (ownReady) {
+        shown = m_ownName;
+        panel = m_own;
+    } else if (state.isTillNotFound()) {
+        shown = QStringLiteral("notFound");
+        panel = m_notFound;
+    } else if (state.tillData.isError()) {
+        shown = QStringLiteral("error");
+        panel = m_error;
+    } else {
+        shown = QStringLiteral("loading");
+        panel = m_loading;
+    }
+    if (shown == m_shown)
+        return false;
+    m_shown = shown;
+    m_stack->setCurrentWidget(panel);
+    return true;
 }

@@ -37,8 +37,13 @@ QVBoxLayout *tillFormColumn(QWidget *form);
 // form's last field, and the arrow is how staff return to correct a count.
 GlobalButtonText *tillDrawerButton(QPointer<TillCubit> till, const QString &objectName);
 
+class GlobalButtonBody;
+class GlobalDialog;
 class GlobalErrorWidget;
+class QStackedLayout;
+struct ShortcutBinding;
 struct ShortcutConfig;
+struct TillState;
 
 // The panels the till dialogs show before their own: the till being read,
 // no till linked to this device (with a way to link one), and a failed read
@@ -49,6 +54,44 @@ GlobalErrorWidget *tillRetryPanel(QPointer<TillCubit> till);
 
 // The counting help of the opening and closing forms opens on one key.
 const ShortcutConfig &tillCountHelpKey();
+
+// The keys of the opening and closing forms: the form's submit, and the
+// counting help where the form has one (`onCountHelp` set).
+QList<ShortcutBinding> tillFormKeys(
+    std::function<void()> onSubmit, std::function<void()> onCountHelp = {});
+
+// The confirm button under the opening and closing forms, as wide as them.
+GlobalButtonBody *tillConfirmButton(std::function<void()> onSubmit, const QString &objectName);
+
+// A till dialog's panel and the ones it shows before it, while the till is
+// not known: the till being read, no till linked to this device (with a way
+// to link one), and a failed read with a retry. The till's state picks one.
+class TillPanels {
+public:
+    // The panels are stacked on `content`; `own` is the dialog's own panel,
+    // shown as `ownName`.
+    TillPanels(QWidget *content, QPointer<TillCubit> till, const QString &notFoundSubtitle,
+        std::function<void()> onConnect, QWidget *own, const QString &ownName);
+
+    // Shows the panel the state calls for, the dialog's own where `ownReady`;
+    // false when that panel already showed.
+    bool show(const TillState &state, bool ownReady);
+    // The next show() counts as a change, as after the own panel was rebuilt.
+    void forget() { m_shown.clear(); }
+    // "loading", "notFound", "error" or the own panel's name.
+    const QString &shown() const { return m_shown; }
+    // The till could not be read, or no till is linked.
+    bool failed() const { return m_shown == u"notFound" || m_shown == u"error"; }
+
+private:
+    QStackedLayout *m_stack = nullptr;
+    QWidget *m_loading = nullptr;
+    QWidget *m_notFound = nullptr;
+    QWidget *m_error = nullptr;
+    QWidget *m_own = nullptr;
+    QString m_ownName;
+    QString m_shown;
+};
 
 // A filled circle 12 across.
 class TillStatusDot : public QWidget {
@@ -81,6 +124,12 @@ public:
     // The state found when the owner opens: an operation that ended before
     // is not reported again, one under way keeps the overlay.
     void startFrom(const AsyncState<> &state);
+
+    // The opening and closing forms' feedback for the till's `operation`: on
+    // success the banner `done`, and the dialog closed with true. `onState`
+    // runs first on each change of the till's state.
+    static TillOperationFeedback *closingOnSuccess(GlobalDialog *dialog, QPointer<TillCubit> till,
+        AsyncState<> TillState::*operation, QString done, std::function<void()> onState = {});
 
 private:
     void setOverlay(bool shown);

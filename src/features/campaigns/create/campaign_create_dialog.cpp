@@ -60,6 +60,8 @@ CampaignCreateDialog::CampaignCreateDialog(CampaignScreens screens, QWidget *par
     , m_screens(screens)
     , m_cubit(new CampaignCreateCubit(
           *screens.campaigns, *screens.customerGroups, *screens.stores, true, this))
+    , m_faces([this](QWidget *content) { setContent(content); }, 50,
+          QStringLiteral("campaignCreateError"))
 {
     setObjectName(QStringLiteral("campaignCreateDialog"));
     setAccessibleName(t().campaignCreateButtonLabel());
@@ -103,10 +105,9 @@ QCoro::Task<> CampaignCreateDialog::loadPricelists()
 void CampaignCreateDialog::render()
 {
     const auto &s = m_cubit->state();
-    const Face face = s.storesData.isComplete() ? Face::shown
-        : s.storesData.isError()                ? Face::failed
-                                                : Face::loading;
-    if (face == Face::shown && m_face == Face::shown) {
+    using Face = CreateDialogFaces::Face;
+    const Face face = CreateDialogFaces::of(s.storesData);
+    if (face == Face::shown && m_faces.face() == Face::shown) {
         if (m_stores)
             m_stores->setLabel(storesLabel(int(s.formData.storeUids.size())));
         rebuildTypeFields();
@@ -128,161 +129,144 @@ void CampaignCreateDialog::render()
         }
         return;
     }
-    if (face == m_face && face != Face::shown)
-        return;
-    m_face = face;
-    QWidget *next = nullptr;
-    if (face == Face::loading) {
-        next = new GlobalWorkingIndicatorWidget(50);
-    } else if (face == Face::failed) {
-        auto *cubit = m_cubit;
-        next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
-            t().somethingWentWrong(), { .subtitle = s.storesData.error.value_or(QString()) });
-        next->setObjectName(QStringLiteral("campaignCreateError"));
-    } else {
-        auto *form = new QWidget;
-        auto *column = new QVBoxLayout(form);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(20);
-        auto *cubit = m_cubit;
-        m_name = new GlobalTextFieldWidget({ .autofocus = true,
-            .labelText = required(t().name()),
-            .helperText = t().campaignNameInputHelperText(),
-            .onChanged = [cubit](const QString &v) { cubit->onNameChanged(v); },
-            .validator = FormValidator::ensureNotEmpty,
-            .isRequired = true });
-        m_name->setAccessibleName(t().name());
-        column->addWidget(m_name);
-        m_displayName = new GlobalTextFieldWidget({ .labelText = required(t().displayName()),
-            .helperText = t().campaignDisplayNameInputHelperText(),
-            .onChanged = [cubit](const QString &v) { cubit->onDisplayNameChanged(v); },
-            .validator = FormValidator::ensureNotEmpty,
-            .isRequired = true });
-        m_displayName->setAccessibleName(t().displayName());
-        column->addWidget(m_displayName);
-        QPointer<CampaignCreateDialog> self(this);
-        auto *storesButton
-            = new GlobalButtonSecondary({ .label = storesLabel(int(s.formData.storeUids.size())),
-                                            .leftAligned = true,
-                                            .expandWidth = true },
+    auto *cubit = m_cubit;
+    const bool changed = m_faces.show(
+        face, s.storesData.error, [cubit] { startFlow(cubit, cubit->onInit()); },
+        [&] {
+            auto *form = new QWidget;
+            auto *column = CreateDialogFaces::formColumn(form, 20);
+            m_name = new GlobalTextFieldWidget({ .autofocus = true,
+                .labelText = required(t().name()),
+                .helperText = t().campaignNameInputHelperText(),
+                .onChanged = [cubit](const QString &v) { cubit->onNameChanged(v); },
+                .validator = FormValidator::ensureNotEmpty,
+                .isRequired = true });
+            m_name->setAccessibleName(t().name());
+            column->addWidget(m_name);
+            m_displayName = new GlobalTextFieldWidget({ .labelText = required(t().displayName()),
+                .helperText = t().campaignDisplayNameInputHelperText(),
+                .onChanged = [cubit](const QString &v) { cubit->onDisplayNameChanged(v); },
+                .validator = FormValidator::ensureNotEmpty,
+                .isRequired = true });
+            m_displayName->setAccessibleName(t().displayName());
+            column->addWidget(m_displayName);
+            QPointer<CampaignCreateDialog> self(this);
+            auto *storesButton = new GlobalButtonSecondary(
+                { .label = storesLabel(int(s.formData.storeUids.size())),
+                    .leftAligned = true,
+                    .expandWidth = true },
                 [self] {
                     if (self)
                         startFlow(self, self->pickStores());
                 });
-        storesButton->setObjectName(QStringLiteral("campaignCreateStores"));
-        storesButton->setAccessibleName(t().stores());
-        m_stores = storesButton;
-        column->addWidget(storesButton);
-        auto *type = new GlobalDropDownButtonWidget<CampaignTypeENUM>(
-            { .items = CampaignTypeENUMs::validValues(),
-                .itemLabel = [](const CampaignTypeENUM &v) { return label(v); },
+            storesButton->setObjectName(QStringLiteral("campaignCreateStores"));
+            storesButton->setAccessibleName(t().stores());
+            m_stores = storesButton;
+            column->addWidget(storesButton);
+            auto *type = new GlobalDropDownButtonWidget<CampaignTypeENUM>(
+                { .items = CampaignTypeENUMs::validValues(),
+                    .itemLabel = [](const CampaignTypeENUM &v) { return label(v); },
+                    .onChanged =
+                        [cubit](const std::optional<CampaignTypeENUM> &v) {
+                            if (v)
+                                cubit->onCampaignTypeChanged(*v);
+                        } },
+                { .labelText = required(t().campaignType()), .isRequired = true });
+            type->setAccessibleName(t().campaignType());
+            type->setObjectName(QStringLiteral("campaignCreateType"));
+            m_type = type;
+            column->addWidget(type);
+            auto *typeHolder = new QWidget;
+            m_typeHolder = new QVBoxLayout(typeHolder);
+            m_typeHolder->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(typeHolder);
+            column->addWidget(new GlobalTextFieldWidget({ .labelText = t().campaignCode(),
+                .helperText = t().campaignCodeOptionalHelperText(),
+                .onChanged = [cubit](const QString &v) { cubit->onCampaignCodeChanged(v); } }));
+            auto *groupHolder = new QWidget;
+            m_groupHolder = new QVBoxLayout(groupHolder);
+            m_groupHolder->setContentsMargins(0, 0, 0, 0);
+            m_groupHolder->addWidget(new GlobalWorkingIndicatorWidget(24));
+            m_groupsShown = false;
+            column->addWidget(groupHolder);
+            column->addSpacing(16);
+            auto *dates = new QWidget;
+            auto *row = new QHBoxLayout(dates);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            const QDate earliest = s.defaultValidFrom.date();
+            m_fromDate = new GlobalDateFieldWidget({ .isRequired = true,
+                .labelText = required(t().validFromDate()),
+                .initialDate = s.validFrom().date(),
+                .firstDate = earliest,
+                .onChanged = [cubit](std::optional<QDate> d) {
+                    if (d)
+                        cubit->onValidFromDateChanged(*d);
+                } });
+            m_fromDate->setAccessibleName(t().validFromDate());
+            m_fromTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validFrom().time(),
                 .onChanged =
-                    [cubit](const std::optional<CampaignTypeENUM> &v) {
+                    [cubit](std::optional<QTime> v) {
                         if (v)
-                            cubit->onCampaignTypeChanged(*v);
-                    } },
-            { .labelText = required(t().campaignType()), .isRequired = true });
-        type->setAccessibleName(t().campaignType());
-        type->setObjectName(QStringLiteral("campaignCreateType"));
-        m_type = type;
-        column->addWidget(type);
-        auto *typeHolder = new QWidget;
-        m_typeHolder = new QVBoxLayout(typeHolder);
-        m_typeHolder->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(typeHolder);
-        column->addWidget(new GlobalTextFieldWidget({ .labelText = t().campaignCode(),
-            .helperText = t().campaignCodeOptionalHelperText(),
-            .onChanged = [cubit](const QString &v) { cubit->onCampaignCodeChanged(v); } }));
-        auto *groupHolder = new QWidget;
-        m_groupHolder = new QVBoxLayout(groupHolder);
-        m_groupHolder->setContentsMargins(0, 0, 0, 0);
-        m_groupHolder->addWidget(new GlobalWorkingIndicatorWidget(24));
-        m_groupsShown = false;
-        column->addWidget(groupHolder);
-        column->addSpacing(16);
-        auto *dates = new QWidget;
-        auto *row = new QHBoxLayout(dates);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
-        const QDate earliest = s.defaultValidFrom.date();
-        m_fromDate = new GlobalDateFieldWidget({ .isRequired = true,
-            .labelText = required(t().validFromDate()),
-            .initialDate = s.validFrom().date(),
-            .firstDate = earliest,
-            .onChanged = [cubit](std::optional<QDate> d) {
-                if (d)
-                    cubit->onValidFromDateChanged(*d);
-            } });
-        m_fromDate->setAccessibleName(t().validFromDate());
-        m_fromTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validFrom().time(),
-            .onChanged =
-                [cubit](std::optional<QTime> v) {
-                    if (v)
-                        cubit->onValidFromTimeOfDayChanged(*v);
-                },
-            .onSubmitted =
-                [self] {
-                    if (self)
-                        self->focusNextChild();
+                            cubit->onValidFromTimeOfDayChanged(*v);
+                    },
+                .onSubmitted =
+                    [self] {
+                        if (self)
+                            self->focusNextChild();
+                    } });
+            m_fromTime->setFixedWidth(timeFieldWidth(m_fromTime));
+            m_fromTime->setAccessibleName(t().validFromDate() + QStringLiteral(" HH:MM"));
+            m_toDate = new GlobalDateFieldWidget({ .isRequired = true,
+                .labelText = required(t().validToDate()),
+                .initialDate = s.validTo().date(),
+                .onChanged = [cubit](std::optional<QDate> d) {
+                    if (d)
+                        cubit->onValidToDateChanged(*d);
                 } });
-        m_fromTime->setFixedWidth(timeFieldWidth(m_fromTime));
-        m_fromTime->setAccessibleName(t().validFromDate() + QStringLiteral(" HH:MM"));
-        m_toDate = new GlobalDateFieldWidget({ .isRequired = true,
-            .labelText = required(t().validToDate()),
-            .initialDate = s.validTo().date(),
-            .onChanged = [cubit](std::optional<QDate> d) {
-                if (d)
-                    cubit->onValidToDateChanged(*d);
-            } });
-        m_toDate->setAccessibleName(t().validToDate());
-        m_toTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validTo().time(),
-            .onChanged =
-                [cubit](std::optional<QTime> v) {
-                    if (v)
-                        cubit->onValidToTimeOfDayChanged(*v);
-                },
-            .onSubmitted =
-                [self] {
-                    if (self)
-                        self->focusNextChild();
-                } });
-        m_toTime->setFixedWidth(timeFieldWidth(m_toTime));
-        m_toTime->setAccessibleName(t().validToDate() + QStringLiteral(" HH:MM"));
-        row->addWidget(m_fromDate, 1);
-        row->addWidget(m_fromTime);
-        row->addSpacing(4);
-        row->addWidget(new QLabel(QStringLiteral("\u2192")));
-        row->addSpacing(4);
-        row->addWidget(m_toDate, 1);
-        row->addWidget(m_toTime);
-        column->addWidget(dates);
-        auto *create = new GlobalButtonPrimary(
-            { .label = t().campaignCreateButtonLabel(),
-                .shortcutLabel = ShortcutsHelper::defined().submit.label(),
-                .expandWidth = true },
-            [this] { submit(); });
-        create->setObjectName(QStringLiteral("campaignCreateSubmit"));
-        // On a low window the fields scroll instead of being squeezed, and
-        // the button stays whole under them.
-        auto *scroll
-            = new GlobalSingleChildScrollViewWidget(form, { .shadow = false, .fitContent = true });
-        auto *body = new QWidget;
-        auto *bodyColumn = new QVBoxLayout(body);
-        bodyColumn->setContentsMargins(0, 0, 0, 0);
-        bodyColumn->setSpacing(0);
-        bodyColumn->addWidget(scroll, 1);
-        bodyColumn->addSpacing(36);
-        bodyColumn->addWidget(create);
-        next = new GlobalFormShortcuts(body, { .onSubmit = [this] { submit(); } });
-        m_shownType.reset();
-    }
-    if (m_shown) {
-        m_shown->hide();
-        m_shown->deleteLater();
-    }
-    setContent(next);
-    m_shown = next;
-    if (face == Face::shown) {
+            m_toDate->setAccessibleName(t().validToDate());
+            m_toTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validTo().time(),
+                .onChanged =
+                    [cubit](std::optional<QTime> v) {
+                        if (v)
+                            cubit->onValidToTimeOfDayChanged(*v);
+                    },
+                .onSubmitted =
+                    [self] {
+                        if (self)
+                            self->focusNextChild();
+                    } });
+            m_toTime->setFixedWidth(timeFieldWidth(m_toTime));
+            m_toTime->setAccessibleName(t().validToDate() + QStringLiteral(" HH:MM"));
+            row->addWidget(m_fromDate, 1);
+            row->addWidget(m_fromTime);
+            row->addSpacing(4);
+            row->addWidget(new QLabel(QStringLiteral("\u2192")));
+            row->addSpacing(4);
+            row->addWidget(m_toDate, 1);
+            row->addWidget(m_toTime);
+            column->addWidget(dates);
+            auto *create = new GlobalButtonPrimary(
+                { .label = t().campaignCreateButtonLabel(),
+                    .shortcutLabel = ShortcutsHelper::defined().submit.label(),
+                    .expandWidth = true },
+                [this] { submit(); });
+            create->setObjectName(QStringLiteral("campaignCreateSubmit"));
+            // On a low window the fields scroll instead of being squeezed, and
+            // the button stays whole under them.
+            auto *scroll = new GlobalSingleChildScrollViewWidget(
+                form, { .shadow = false, .fitContent = true });
+            auto *body = new QWidget;
+            auto *bodyColumn = new QVBoxLayout(body);
+            bodyColumn->setContentsMargins(0, 0, 0, 0);
+            bodyColumn->setSpacing(0);
+            bodyColumn->addWidget(scroll, 1);
+            bodyColumn->addSpacing(36);
+            bodyColumn->addWidget(create);
+            m_shownType.reset();
+            return new GlobalFormShortcuts(body, { .onSubmit = [this] { submit(); } });
+        });
+    if (changed && face == Face::shown) {
         rebuildTypeFields();
         render();
     }
@@ -364,7 +348,7 @@ QCoro::Task<> CampaignCreateDialog::pickStores()
 
 void CampaignCreateDialog::submit()
 {
-    if (m_face != Face::shown)
+    if (m_faces.face() != CreateDialogFaces::Face::shown)
         return;
     bool valid = true;
     if (m_name && m_name->validate())

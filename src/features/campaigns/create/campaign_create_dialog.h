@@ -6,6 +6,7 @@
 #include "data/models/pricelists/pricelist_model.h"
 #include "features/campaigns/campaign_screens.h"
 #include "features/campaigns/create/campaign_create_cubit.h"
+#include "ui/dialogs/create_faces.h"
 #include "ui/dialogs/global_dialog.h"
 
 #include <QCoroTask>
@@ -37,10 +38,7 @@ private:
 
     CampaignScreens m_screens;
     CampaignCreateCubit *m_cubit;
-    // What the body shows: nothing yet, the working sign, the failure, the content.
-    enum class Face { none, loading, failed, shown };
-    Face m_face = Face::none;
-    QWidget *m_shown = nullptr;
+    CreateDialogFaces m_faces;
     QList<Pricelist> m_pricelists;
     bool m_pricelistsLoaded = false;
     std::optional<CampaignTypeENUM> m_shownType;

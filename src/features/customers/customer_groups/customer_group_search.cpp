@@ -222,6 +222,8 @@ CustomerGroupCreateDialog::CustomerGroupCreateDialog(CustomerScreens screens, QW
                            } },
         parent)
     , m_cubit(new CustomerGroupCreateCubit(*screens.customerGroups, true, this))
+    , m_faces([this](QWidget *content) { setContent(content); }, 32,
+          QStringLiteral("customerGroupCreateError"))
 {
     setObjectName(QStringLiteral("customerGroupCreateDialog"));
     setAccessibleName(t().createCustomerGroup());
@@ -242,61 +244,45 @@ CustomerGroupCreateDialog::~CustomerGroupCreateDialog()
 
 void CustomerGroupCreateDialog::render()
 {
+    using Face = CreateDialogFaces::Face;
     const auto &s = m_cubit->state();
-    const Face face = s.initState.isComplete() ? Face::loaded
-        : s.initState.isError()                ? Face::failed
-                                               : Face::loading;
-    if (face == Face::loaded && m_face == Face::loaded) {
+    const Face face = CreateDialogFaces::of(s.initState);
+    if (face == Face::shown && m_faces.face() == Face::shown) {
         m_name->setHelperText(s.hasExistingCustomerGroupWithSameName()
                 ? t().customerGroupNameFieldCustomerGroupWithSameNameAlreadyExistsHelperText()
                 : QString());
         m_submit->setEnabled(s.canSubmit());
         return;
     }
-    if (face == m_face)
+    if (face == m_faces.face())
         return;
-    m_face = face;
-    QWidget *next = nullptr;
     m_name = nullptr;
     m_submit = nullptr;
-    if (face == Face::loading) {
-        next = new GlobalWorkingIndicatorWidget(32);
-    } else if (face == Face::failed) {
-        auto *cubit = m_cubit;
-        next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
-            t().somethingWentWrong(), { .subtitle = s.initState.error.value_or(QString()) });
-        next->setObjectName(QStringLiteral("customerGroupCreateError"));
-    } else {
-        auto *form = new QWidget;
-        auto *column = new QVBoxLayout(form);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(16);
-        auto *cubit = m_cubit;
-        m_name = new GlobalTextFieldWidget({ .autofocus = true,
-            .labelText = t().name(),
-            .onSubmitted = [this](const QString &) { submit(); },
-            .onChanged = [cubit](const QString &text) { cubit->onNameChanged(text); },
-            .validator = FormValidator::ensureNotEmpty,
-            .isRequired = true });
-        m_name->setObjectName(QStringLiteral("customerGroupName"));
-        m_name->setAccessibleName(t().name());
-        column->addWidget(m_name);
-        m_submit = new GlobalButtonPrimary(
-            { .label = t().confirm(),
-                .shortcutLabel = ShortcutsHelper::defined().submit.label(),
-                .expandWidth = true,
-                .disabled = !s.canSubmit() },
-            [this] { submit(); });
-        m_submit->setObjectName(QStringLiteral("customerGroupCreateSubmit"));
-        column->addWidget(m_submit);
-        next = new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
-    }
-    if (m_shown) {
-        m_shown->hide();
-        m_shown->deleteLater();
-    }
-    setContent(next);
-    m_shown = next;
+    auto *cubit = m_cubit;
+    m_faces.show(
+        face, s.initState.error, [cubit] { startFlow(cubit, cubit->onInit()); },
+        [&] {
+            auto *form = new QWidget;
+            auto *column = CreateDialogFaces::formColumn(form, 16);
+            m_name = new GlobalTextFieldWidget({ .autofocus = true,
+                .labelText = t().name(),
+                .onSubmitted = [this](const QString &) { submit(); },
+                .onChanged = [cubit](const QString &text) { cubit->onNameChanged(text); },
+                .validator = FormValidator::ensureNotEmpty,
+                .isRequired = true });
+            m_name->setObjectName(QStringLiteral("customerGroupName"));
+            m_name->setAccessibleName(t().name());
+            column->addWidget(m_name);
+            m_submit = new GlobalButtonPrimary(
+                { .label = t().confirm(),
+                    .shortcutLabel = ShortcutsHelper::defined().submit.label(),
+                    .expandWidth = true,
+                    .disabled = !s.canSubmit() },
+                [this] { submit(); });
+            m_submit->setObjectName(QStringLiteral("customerGroupCreateSubmit"));
+            column->addWidget(m_submit);
+            return new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
+        });
 }
 
 void CustomerGroupCreateDialog::submit()

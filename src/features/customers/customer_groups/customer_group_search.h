@@ -14,6 +14,7 @@
 #include "data/support/search/base_filter.h"
 #include "data/support/search/infinite_pagination_search_cubit.h"
 #include "features/customers/customer_screens.h"
+#include "ui/dialogs/create_faces.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/keys/shortcuts.h"
 
@@ -127,10 +128,7 @@ public:
 private:
     void render();
     CustomerGroupCreateCubit *m_cubit;
-    QWidget *m_shown = nullptr;
-    // What the body shows: nothing yet, the loading, the failure, the form.
-    enum class Face { none, loading, failed, loaded };
-    Face m_face = Face::none;
+    CreateDialogFaces m_faces;
     GlobalTextFieldWidget *m_name = nullptr;
     GlobalButtonBody *m_submit = nullptr;
 };

@@ -60,21 +60,6 @@ QList<ListColumnConfig> columns()
     return columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
 }
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setTextStyle(label, role);
-    return label;
-}
-
-// A column title: cut by a narrow column ("Gutgeschrieben" in 70 px), it
-// ends in an ellipsis and reads whole as its tooltip.
-QLabel *caption(const QString &text)
-{
-    return listColumnCaption(text, TextStyleRole::labelLarge);
-}
-
 OrderCreditDialog *creditDialogOf(Dialog::Context &context)
 {
     return static_cast<OrderCreditDialog *>(context.dialog);
@@ -130,7 +115,7 @@ QWidget *priceCell(const OrderItem &line)
     column->setSpacing(2);
     // Truncated toward zero, as the backend's own line price.
     const qint64 linePrice = line.quantityOrdered * line.itemPrice / 100;
-    QLabel *price = plain(toPrice(linePrice).displayable());
+    QLabel *price = saleOrderCellText(toPrice(linePrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(price);
     if (line.totalDiscountAmount != 0) {
@@ -139,11 +124,12 @@ QWidget *priceCell(const OrderItem &line)
         const QString prefix = line.itemDiscountPercentage <= 0
             ? t().discountAmount()
             : t().discount() + QStringLiteral(" (%1%)").arg(line.itemDiscountPercentage / 100);
-        QLabel *discount = plain(prefix + u' ' + toPrice(line.totalDiscountAmount).displayable());
+        QLabel *discount
+            = saleOrderCellText(prefix + u' ' + toPrice(line.totalDiscountAmount).displayable());
         discount->setStyleSheet(QStringLiteral("color: #089F3F;"));
         discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         column->addWidget(discount);
-        QLabel *total = plain(toPrice(line.totalPrice).displayable());
+        QLabel *total = saleOrderCellText(toPrice(line.totalPrice).displayable());
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         column->addWidget(total);
     }
@@ -155,7 +141,7 @@ QWidget *serialnumberCell(const OrderCreditActionItem &row)
     if (row.item.isSerialnumberRequiredInCredit() && row.inputDetails.serialnumber.isEmpty())
         return GlobalChipWidget::text(
             t().required(), ColorPair { QColor(0xFF8F6600), QColor(0xFFF7E8D3) }, true);
-    return plain(row.inputDetails.serialnumber);
+    return saleOrderCellText(row.inputDetails.serialnumber);
 }
 
 QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &row)
@@ -175,7 +161,7 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
         line->setSpacing(8);
         const auto linked = order.getOrderItemCreditLinkedTo(row.item.orderItemUid);
         QLabel *quantity
-            = plain(creditQuantityText(linked ? std::abs(linked->quantityOrdered) : 0));
+            = saleOrderCellText(creditQuantityText(linked ? std::abs(linked->quantityOrdered) : 0));
         quantity->setFixedWidth(columnOf[col::credited].width.value_or(80));
         quantity->setAlignment(Qt::AlignCenter);
         line->addWidget(quantity);
@@ -191,12 +177,13 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
             number->setAccessibleName(t().order() + u' ' + order.orderNumber);
             line->addWidget(number);
         } else {
-            line->addWidget(plain(order.orderNumber, TextStyleRole::labelLarge));
+            line->addWidget(saleOrderCellText(order.orderNumber, TextStyleRole::labelLarge));
         }
         line->addWidget(GlobalChipWidget::text(
             label(order.orderState), ColorPair { QColor(0xFF1D1B20), QColor(0xFFE7E0EC) }, true));
         if (order.settleState == OrderSettleStateENUM::complete && order.settledAt)
-            line->addWidget(plain(QStringLiteral("(%1 %2 %3)")
+            line->addWidget(
+                saleOrderCellText(QStringLiteral("(%1 %2 %3)")
                                       .arg(formatDateTime(*order.settledAt), t().outOf().toLower(),
                                           order.tenantUserDisplayName)));
         line->addStretch(1);
@@ -215,28 +202,24 @@ QWidget *rowBody(Dialog::Context &context, const OrderCreditActionItem &row)
     const QList<ListColumnConfig> columnOf = columns();
     auto *cells = new ListBodyColumns;
     cells->add(inputCell(context, row), columnOf[col::quantity]);
-    cells->add(plain(QStringLiteral("%1 %2 %3")
-                         .arg(creditQuantityText(line.quantityCredited), t().outOf().toLower(),
-                             creditQuantityText(line.quantityOrdered))),
+    cells->add(
+        saleOrderCellText(QStringLiteral("%1 %2 %3")
+                              .arg(creditQuantityText(line.quantityCredited), t().outOf().toLower(),
+                                  creditQuantityText(line.quantityOrdered))),
         columnOf[col::credited]);
-    cells->add(plain(creditQuantityText(line.quantityDelivered)), columnOf[col::delivered]);
+    cells->add(
+        saleOrderCellText(creditQuantityText(line.quantityDelivered)), columnOf[col::delivered]);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
     cells->add(image, columnOf[col::image]);
-    cells->add(plain(line.sku), columnOf[col::sku]);
-    cells->add(plain(line.name), columnOf[col::description]);
+    cells->add(saleOrderCellText(line.sku), columnOf[col::sku]);
+    cells->add(saleOrderCellText(line.name), columnOf[col::description]);
     cells->add(serialnumberCell(row), columnOf[col::serial]);
     cells->add(priceCell(line), columnOf[col::price]);
     column->addWidget(cells);
     if (QWidget *credited = alreadyCredited(context, row))
         column->addWidget(credited);
     return body;
-}
-
-QWidget *tableHeader(Dialog::Context &context)
-{
-    return saleOrderRowsHeader(
-        context.cubit, titledColumnsHeader(titledColumns(), TextStyleRole::labelLarge));
 }
 
 QList<QWidget *> selectedActions(
@@ -265,9 +248,9 @@ QList<QWidget *> selectedActions(
     if (reasons.isInProgress()) {
         actions << new GlobalWorkingIndicatorWidget;
     } else if (reasons.isError()) {
-        QLabel *error
-            = plain(t().orderCreditSelectWarehouseAndReasonSectionUnableToGetReasonsError() + u'\n'
-                + reasons.error.value_or(QString()));
+        QLabel *error = saleOrderCellText(
+            t().orderCreditSelectWarehouseAndReasonSectionUnableToGetReasonsError() + u'\n'
+            + reasons.error.value_or(QString()));
         error->setProperty("role", QStringLiteral("fieldError"));
         actions << error;
     } else if (reasons.data && !reasons.data->isEmpty()) {
@@ -316,14 +299,18 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderCreditDialog>> self)
     };
     // The already-credited orders arrive after the rows: they are drawn
     // under the rows, which are built again when they come.
-    args.listBuilder
-        = saleOrderRows<OrderCreditCubit>(tableHeader, rowBody, [](const OrderCreditState &state) {
-              const auto &credited = state.alreadyCreditedOrderItemsOrders;
-              QStringList uids { QString::number(int(credited.status)) };
-              for (const Order &order : credited.data.value_or(QList<Order> {}))
-                  uids << order.orderUid;
-              return uids.join(u',');
-          });
+    args.listBuilder = saleOrderRows<OrderCreditCubit>(
+        [](Dialog::Context &context) -> QWidget * {
+            return saleOrderTitledHeader(context.cubit, titledColumns());
+        },
+        rowBody,
+        [](const OrderCreditState &state) {
+            const auto &credited = state.alreadyCreditedOrderItemsOrders;
+            QStringList uids { QString::number(int(credited.status)) };
+            for (const Order &order : credited.data.value_or(QList<Order> {}))
+                uids << order.orderUid;
+            return uids.join(u',');
+        });
     return args;
 }
 
@@ -496,18 +483,18 @@ QCoro::Task<> openUnallowedCreditItemsDialog(QWidget *context, QList<OrderItem> 
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto *header = new ListBodyColumns;
-    header->add(caption(t().sku()), kSku);
-    header->add(caption(t().description()), kDescription);
-    header->add(caption(t().canBeCredited()), kCanBeCredited);
+    header->add(saleOrderColumnCaption(t().sku()), kSku);
+    header->add(saleOrderColumnCaption(t().description()), kDescription);
+    header->add(saleOrderColumnCaption(t().canBeCredited()), kCanBeCredited);
     column->addWidget(header);
     auto *rows = new QWidget;
     auto *rowColumn = new QVBoxLayout(rows);
     rowColumn->setContentsMargins(0, 0, 0, 0);
     for (const OrderItem &line : orderItems) {
         auto *cells = new ListBodyColumns;
-        cells->add(plain(line.sku), kSku);
-        cells->add(plain(line.name), kDescription);
-        cells->add(plain(t().no()), kCanBeCredited);
+        cells->add(saleOrderCellText(line.sku), kSku);
+        cells->add(saleOrderCellText(line.name), kDescription);
+        cells->add(saleOrderCellText(t().no()), kCanBeCredited);
         rowColumn->addWidget(cells);
     }
     rowColumn->addStretch(1);

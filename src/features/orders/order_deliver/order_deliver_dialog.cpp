@@ -65,14 +65,6 @@ QList<TitledColumn> titledColumns()
         { kPrice, t().price() } };
 }
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setTextStyle(label, role);
-    return label;
-}
-
 QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
 {
     if (row.isFinished()) {
@@ -126,7 +118,7 @@ QWidget *canBeDeliveredCell(const OrderItem &line)
                 SimpleRichText::semiBold(formatDate(*line.allowDeliveryFromDate)) } };
         return text.build();
     }
-    return plain(t().no());
+    return saleOrderCellText(t().no());
 }
 
 QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
@@ -136,38 +128,25 @@ QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
         = columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
     auto *cells = new ListBodyColumns;
     cells->add(inputCell(context, row), column[col::handedOver]);
-    cells->add(plain(QStringLiteral("%1 %2 %3")
-                         .arg(creditQuantityText(line.quantityDelivered), t().outOf().toLower(),
-                             creditQuantityText(line.quantityDelivered + line.quantityReserved))),
+    cells->add(saleOrderCellText(
+                   QStringLiteral("%1 %2 %3")
+                       .arg(creditQuantityText(line.quantityDelivered), t().outOf().toLower(),
+                           creditQuantityText(line.quantityDelivered + line.quantityReserved))),
         column[col::delivered]);
-    cells->add(plain(creditQuantityText(line.quantityCredited)), column[col::credited]);
+    cells->add(saleOrderCellText(creditQuantityText(line.quantityCredited)), column[col::credited]);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
     cells->add(image, column[col::image]);
-    cells->add(plain(line.sku), column[col::sku]);
-    cells->add(plain(line.name), column[col::description]);
+    cells->add(saleOrderCellText(line.sku), column[col::sku]);
+    cells->add(saleOrderCellText(line.name), column[col::description]);
     cells->add(orderLineWarehouseCell<OrderDeliverCubit>(
                    context, row, row.inputDetails.warehouseInfo.warehouseUid, row.isAllowed()),
         column[col::warehouse]);
     cells->add(orderLineSerialnumberCell<OrderDeliverCubit>(context, row), column[col::serial]);
-    QLabel *price = plain(toPrice(line.itemPrice).displayable());
+    QLabel *price = saleOrderCellText(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cells->add(price, column[col::price]);
     return cells;
-}
-
-// A column title; its column holds it whole (titledColumns), and where a
-// narrower window cuts it, it ends in an ellipsis and reads whole as its
-// tooltip.
-QWidget *caption(const QString &text)
-{
-    return listColumnCaption(text, TextStyleRole::labelLarge);
-}
-
-QWidget *tableHeader(Dialog::Context &context)
-{
-    return saleOrderRowsHeader(
-        context.cubit, titledColumnsHeader(titledColumns(), TextStyleRole::labelLarge));
 }
 
 QList<QWidget *> selectedActions(
@@ -204,7 +183,11 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
     args.validateSubmit = [](Dialog::Context &, const OrderDeliverState &state) {
         return !state.selectedItems().isEmpty();
     };
-    args.listBuilder = saleOrderRows<OrderDeliverCubit>(tableHeader, rowBody);
+    args.listBuilder = saleOrderRows<OrderDeliverCubit>(
+        [](Dialog::Context &context) -> QWidget * {
+            return saleOrderTitledHeader(context.cubit, titledColumns());
+        },
+        rowBody);
     return args;
 }
 
@@ -247,10 +230,10 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     // label style alone is white, drawn for a coloured header, and vanishes
     // on the dialog's light ground.
     header->setProperty("listHeader", true);
-    header->add(caption(t().sku()), kSku);
-    header->add(caption(t().description()), kDescription);
-    header->add(caption(t().paid()), kPaid);
-    header->add(caption(t().canBeDelivered()), kCanBeDelivered);
+    header->add(saleOrderColumnCaption(t().sku()), kSku);
+    header->add(saleOrderColumnCaption(t().description()), kDescription);
+    header->add(saleOrderColumnCaption(t().paid()), kPaid);
+    header->add(saleOrderColumnCaption(t().canBeDelivered()), kCanBeDelivered);
     column->addWidget(header);
     auto *rows = new QWidget;
     auto *rowColumn = new QVBoxLayout(rows);
@@ -258,9 +241,9 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     for (const OrderItem &line : orderItems) {
         auto *cells = new ListBodyColumns;
         cells->setObjectName(QStringLiteral("unallowedDeliverLine"));
-        cells->add(plain(line.sku), kSku);
-        cells->add(plain(line.name), kDescription);
-        cells->add(plain(line.orderReceiptUid.isEmpty() ? t().no() : t().yes()), kPaid);
+        cells->add(saleOrderCellText(line.sku), kSku);
+        cells->add(saleOrderCellText(line.name), kDescription);
+        cells->add(saleOrderCellText(line.orderReceiptUid.isEmpty() ? t().no() : t().yes()), kPaid);
         cells->add(canBeDeliveredCell(line), kCanBeDelivered);
         rowColumn->addWidget(cells);
     }

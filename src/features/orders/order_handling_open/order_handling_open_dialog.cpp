@@ -140,8 +140,7 @@ QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &ro
 // focused brings it back to the first row.
 QWidget *tableHeader(Dialog::Context &context)
 {
-    auto *header = saleOrderRowsHeader(
-        context.cubit, titledColumnsHeader(titledColumns(), TextStyleRole::labelLarge));
+    auto *header = saleOrderTitledHeader(context.cubit, titledColumns());
     header->setObjectName(QStringLiteral("orderHandlingHeader"));
     auto all = std::make_shared<bool>(context.cubit->state().isAllSelected());
     QObject::connect(context.cubit, &CubitBase::stateChanged, header,

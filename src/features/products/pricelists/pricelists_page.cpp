@@ -104,6 +104,8 @@ PricelistCreateDialog::PricelistCreateDialog(PriceRepository &prices, QWidget *p
                            } },
         parent)
     , m_cubit(new PricelistCreateCubit(prices, true, this))
+    , m_faces([this](QWidget *content) { setContent(content); }, 50,
+          QStringLiteral("pricelistCreateError"))
 {
     setObjectName(QStringLiteral("pricelistCreateDialog"));
     setAccessibleName(t().pricelistCreateDialogTitle());
@@ -124,65 +126,47 @@ PricelistCreateDialog::~PricelistCreateDialog()
 
 void PricelistCreateDialog::render()
 {
+    using Face = CreateDialogFaces::Face;
     const auto &s = m_cubit->state();
-    const Face face = s.initState.isComplete() ? Face::shown
-        : s.initState.isError()                ? Face::failed
-                                               : Face::loading;
-    if (face == Face::shown && m_face == Face::shown) {
+    const Face face = CreateDialogFaces::of(s.initState);
+    if (face == Face::shown && m_faces.face() == Face::shown) {
         m_name->setHelperText(s.hasExistingPricelistWithSameName()
                 ? t().pricelistCreateDialogPricelistWithSameNameAlreadyExistsHelperText()
                 : QString());
         m_submit->setEnabled(s.canSubmit());
         return;
     }
-    if (face == m_face)
-        return;
-    m_face = face;
-    QWidget *next = nullptr;
-    if (face == Face::loading) {
-        next = new GlobalWorkingIndicatorWidget(50);
-    } else if (face == Face::failed) {
-        auto *cubit = m_cubit;
-        next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
-            t().somethingWentWrong(), { .subtitle = s.initState.error.value_or(QString()) });
-        next->setObjectName(QStringLiteral("pricelistCreateError"));
-    } else {
-        auto *form = new QWidget;
-        auto *column = new QVBoxLayout(form);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(20);
-        auto *cubit = m_cubit;
-        m_name = new GlobalTextFieldWidget({ .autofocus = true,
-            .labelText = t().name(),
-            .onChanged = [cubit](const QString &text) { cubit->onNameChanged(text); },
-            .textInputAction = FieldInputAction::next });
-        m_name->setObjectName(QStringLiteral("pricelistCreateName"));
-        m_name->setAccessibleName(t().name());
-        column->addWidget(m_name);
-        m_externalId = new GlobalTextFieldWidget({ .labelText = t().externalId(),
-            .onChanged = [cubit](const QString &text) { cubit->onExternalIdChanged(text); },
-            .validator = [cubit](const QString &) -> ValidationResult {
-                if (cubit->state().hasExistingPricelistWithSameExternalId())
-                    return t()
-                        .pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText();
-                return std::nullopt;
-            } });
-        m_externalId->setObjectName(QStringLiteral("pricelistCreateExternalId"));
-        m_externalId->setAccessibleName(t().externalId());
-        column->addWidget(m_externalId);
-        m_submit = GlobalButtonPrimary::submit([this] { submit(); },
-            { .label = t().create(), .expandWidth = true, .disabled = !s.canSubmit() });
-        m_submit->setObjectName(QStringLiteral("pricelistCreateSubmit"));
-        m_submit->setAccessibleName(t().create());
-        column->addWidget(m_submit);
-        next = new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
-    }
-    if (m_shown) {
-        m_shown->hide();
-        m_shown->deleteLater();
-    }
-    setContent(next);
-    m_shown = next;
+    auto *cubit = m_cubit;
+    m_faces.show(
+        face, s.initState.error, [cubit] { startFlow(cubit, cubit->onInit()); },
+        [&] {
+            auto *form = new QWidget;
+            auto *column = CreateDialogFaces::formColumn(form, 20);
+            m_name = new GlobalTextFieldWidget({ .autofocus = true,
+                .labelText = t().name(),
+                .onChanged = [cubit](const QString &text) { cubit->onNameChanged(text); },
+                .textInputAction = FieldInputAction::next });
+            m_name->setObjectName(QStringLiteral("pricelistCreateName"));
+            m_name->setAccessibleName(t().name());
+            column->addWidget(m_name);
+            m_externalId = new GlobalTextFieldWidget({ .labelText = t().externalId(),
+                .onChanged = [cubit](const QString &text) { cubit->onExternalIdChanged(text); },
+                .validator = [cubit](const QString &) -> ValidationResult {
+                    if (cubit->state().hasExistingPricelistWithSameExternalId())
+                        return t()
+                            .pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText();
+                    return std::nullopt;
+                } });
+            m_externalId->setObjectName(QStringLiteral("pricelistCreateExternalId"));
+            m_externalId->setAccessibleName(t().externalId());
+            column->addWidget(m_externalId);
+            m_submit = GlobalButtonPrimary::submit([this] { submit(); },
+                { .label = t().create(), .expandWidth = true, .disabled = !s.canSubmit() });
+            m_submit->setObjectName(QStringLiteral("pricelistCreateSubmit"));
+            m_submit->setAccessibleName(t().create());
+            column->addWidget(m_submit);
+            return new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
+        });
 }
 
 void PricelistCreateDialog::submit()

@@ -12,6 +12,7 @@
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
+#include "ui/dialogs/create_faces.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
@@ -79,10 +80,7 @@ private:
     void render();
 
     PricelistCreateCubit *m_cubit;
-    QWidget *m_shown = nullptr;
-    // What the body shows: nothing yet, the working sign, the failure, the content.
-    enum class Face { none, loading, failed, shown };
-    Face m_face = Face::none;
+    CreateDialogFaces m_faces;
     QPointer<GlobalTextFieldWidget> m_name;
     QPointer<GlobalTextFieldWidget> m_externalId;
     QPointer<GlobalButtonBody> m_submit;

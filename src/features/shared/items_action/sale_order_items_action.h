@@ -1,19 +1,43 @@
 #pragma once
 // The parts the items-action dialogs over one sale order share: the top
 // with the order's number, its customer and the toggle that hides the rows
-// already done, and the table of rows, each named by its line.
+// already done, the table of rows, each named by its line, under a header
+// of titled columns, and the plain texts and column titles of its cells.
 //
 //   args.topBuilder = [](Dialog::Context &c, const CreditState &s) {
 //       return saleOrderTopArea<CreditCubit>(c, s, s.order.data.value_or(Order {}),
 //           &AppLocalizations::hideCreditedItems); };
-//   args.listBuilder = saleOrderRows<CreditCubit>(tableHeader, rowBody);
+//   args.listBuilder = saleOrderRows<CreditCubit>(
+//       [](Dialog::Context &c) { return saleOrderTitledHeader(c.cubit, titledColumns()); },
+//       rowBody);
 
 #include "data/models/orders/order_model.h"
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/items_action/global_items_action_dialog.h"
+#include "ui/lists/list_header_title.h"
+#include "ui/theme/app_theme.h"
 
+#include <QLabel>
 #include <QPointer>
+
+// A cell's text on one line, never read as markup (names and notes are
+// typed by staff and customers).
+inline QLabel *saleOrderCellText(
+    const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    setTextStyle(label, role);
+    return label;
+}
+
+// A column title: cut by a narrow column ("Gutgeschrieben" in 70 px), it
+// ends in an ellipsis and reads whole as its tooltip.
+inline QLabel *saleOrderColumnCaption(const QString &text)
+{
+    return listColumnCaption(text, TextStyleRole::labelLarge);
+}
 
 template <class CubitT>
 QWidget *saleOrderTopArea(typename GlobalItemsActionDialog<CubitT>::Context &context,
@@ -60,6 +84,14 @@ GlobalListHeaderWidget *saleOrderRowsHeader(CubitT *cubit, ListBodyColumns *colu
     QObject::connect(cubit, &CubitBase::stateChanged, header,
         [header, cubit] { header->setSelectAllValue(cubit->state().isAllSelected()); });
     return header;
+}
+
+// The same header over the given columns, each at least as wide as its
+// title in the language shown, as every row lays its cells out by.
+template <class CubitT>
+GlobalListHeaderWidget *saleOrderTitledHeader(CubitT *cubit, const QList<TitledColumn> &columns)
+{
+    return saleOrderRowsHeader(cubit, titledColumnsHeader(columns, TextStyleRole::labelLarge));
 }
 
 // The list builder of a table whose rows are order lines.
