@@ -5,12 +5,17 @@
 // blinks, as the pages' fields do) over the same spell. A till waits
 // on these pages for hours; the goal is at most 0.5 % of one core on each.
 //
-//   bench_idle_pages [seconds] [--wakers] [--only=linking|sign-in|menu|sale|open-sale]
+//   bench_idle_pages [seconds] [--wakers] [--partner-look]
+//                    [--only=linking|sign-in|menu|sale|open-sale]
 //                                the quiet spell of each page (default 10);
 //                                --wakers also lists, per page, what woke the
 //                                event loop: timer, paint and update events
 //                                by the receiver's class and object name,
 //                                with the pixels each paint covered;
+//                                --partner-look signs in to the partner
+//                                look: the main menu and the sale's pages
+//                                rest in it (it paces their animations by
+//                                its own colours);
 //                                --only rests on that page alone (the bare
 //                                window still runs first), for a profiler
 //
@@ -32,12 +37,14 @@
 #include "shell/frame/authenticated_app.h"
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
+#include "shell/settings/app_settings_cubit.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
+#include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -280,10 +287,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QByteArray only;
+    bool partnerLook = false;
     for (int i = 2; i < argc; ++i) {
         const QByteArrayView arg(argv[i]);
         if (arg == "--wakers")
             g_listWakers = true;
+        else if (arg == "--partner-look")
+            partnerLook = true;
         else if (arg.startsWith("--only="))
             only = arg.sliced(7).toByteArray();
     }
@@ -340,6 +350,13 @@ int main(int argc, char **argv)
                     return frame && qobject_cast<AppMainMenuPage *>(frame->pageContent());
                 },
                 10000);
+            // After the sign-in, whose user settings would set the look
+            // again, and through the settings, as the look's dialog does.
+            if (shown && partnerLook) {
+                root.window->session().settings->onChangeThemeToVeravoz();
+                if (!ThemeController::instance().colors().isPartnerLook())
+                    std::fprintf(stderr, "the partner look was not set\n");
+            }
             if (shown && measures("menu"))
                 menu = idleShare(seconds);
             if (shown && (measures("sale") || measures("open-sale"))) {
@@ -359,8 +376,9 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active\n", seconds,
-        qPrintable(QGuiApplication::platformName()));
+    std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active%s\n", seconds,
+        qPrintable(QGuiApplication::platformName()),
+        partnerLook ? ", signed in to the partner look" : "");
     report("bare line edit window", baseline, baseline);
     struct Measured {
         const char *page;

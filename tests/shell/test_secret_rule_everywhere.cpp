@@ -74,7 +74,7 @@ QList<QPair<QString, QString>> consumerTexts(Form form, const QString &text)
         requestHeaders += name + QStringLiteral(": ") + value + u'\n';
     out.append({ QStringLiteral("request log request"),
         requestEntry.uri.toString(QUrl::FullyDecoded) + u'\n' + requestEntry.uri.toString() + u'\n'
-            + requestHeaders + QString::fromUtf8(requestEntry.bodyText) });
+            + requestHeaders + QString::fromUtf8(requestEntry.bodyText.text()) });
     ResponseData response;
     response.url = url;
     response.statusCode = 200;
@@ -87,7 +87,7 @@ QList<QPair<QString, QString>> consumerTexts(Form form, const QString &text)
         responseHeaders += name + QStringLiteral(": ") + value + u'\n';
     out.append({ QStringLiteral("request log answer"),
         QUrl::fromPercentEncoding(responseEntry.url.toUtf8()) + u'\n' + responseHeaders
-            + QString::fromUtf8(responseEntry.bodyText) });
+            + QString::fromUtf8(responseEntry.bodyText.text()) });
 
     // An error report's body, the row as its message and as a tag.
     const QJsonObject event = HttpErrorReporter::event(text, QStringLiteral("at frame ") + text,
@@ -351,7 +351,7 @@ private Q_SLOTS:
         const auto entry = HTTPResponseLogEntry::fromResponseData(
             response, std::nullopt, std::nullopt, QDateTime::currentDateTime());
         for (const auto &[consumer, shown] :
-            { std::pair { u"request log answer"_qs, QString::fromUtf8(entry.bodyText) },
+            { std::pair { u"request log answer"_qs, QString::fromUtf8(entry.bodyText.text()) },
                 std::pair { u"text rule"_qs, maskSecretsInText(body) } }) {
             const QString tail = shown.right(160);
             QVERIFY2(!shown.contains(u"LeakedPw123"), qPrintable(consumer + u": "_qs + tail));

@@ -141,9 +141,33 @@ wire::JsonObject logBodyFromText(const QString &text)
     return wrapped;
 }
 
+// Below this a body is held as it is: zlib's header and the length would
+// eat most of what packing a short answer gains.
+constexpr qsizetype kCompressFrom = 256;
+
+KeptLogBody::KeptLogBody(const QByteArray &maskedText)
+    : m_bytes(maskedText)
+{
+    if (maskedText.size() < kCompressFrom)
+        return;
+    QByteArray packed = qCompress(maskedText);
+    if (packed.size() >= maskedText.size())
+        return; // a body that does not pack is kept as it came
+    // qCompress leaves its buffer at the size it reserved for the worst
+    // case, about that of the text: the bound counts what is held.
+    packed.squeeze();
+    m_bytes = std::move(packed);
+    m_compressed = true;
+}
+
+QByteArray KeptLogBody::text() const
+{
+    return m_compressed ? qUncompress(m_bytes) : m_bytes;
+}
+
 wire::JsonObject HTTPRequestLogEntry::body() const
 {
-    return bodyOf(bodyText);
+    return bodyOf(bodyText.text());
 }
 
 HTTPRequestLogEntry HTTPRequestLogEntry::fromRequestData(
@@ -161,7 +185,7 @@ HTTPRequestLogEntry HTTPRequestLogEntry::fromRequestData(
 
 wire::JsonObject HTTPResponseLogEntry::body() const
 {
-    return bodyOf(bodyText);
+    return bodyOf(bodyText.text());
 }
 
 qint64 HTTPResponseLogEntry::requestTimeDelta() const
@@ -247,14 +271,14 @@ void HTTPLogRepository::setApiSpecDetails(ApiSpecDetails details)
 
 qsizetype HTTPRequestLogEntry::memorySize() const
 {
-    return bodyText.size() + uri.toEncoded().size() + headersSize(headers)
+    return bodyText.keptSize() + uri.toEncoded().size() + headersSize(headers)
         + HTTPLogRepository::kEntryOverheadBytes;
 }
 
 // The paired request shares its texts with the request list's entry.
 qsizetype HTTPResponseLogEntry::memorySize() const
 {
-    return bodyText.size() + url.size() + headersSize(headers)
+    return bodyText.keptSize() + url.size() + headersSize(headers)
         + HTTPLogRepository::kEntryOverheadBytes;
 }
 

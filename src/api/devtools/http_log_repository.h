@@ -7,12 +7,12 @@
 //
 // The log keeps the most recent entries only: at most kMaxEntries requests
 // and as many answers, and at most kMaxBytes of each list (bodies as kept,
-// URLs, headers and a fixed share per entry for its bookkeeping); the oldest
-// give way, so a till that runs for weeks does not grow without limit. The
-// entry bound holds a busy till's day, some 400 sales of two dozen
-// exchanges each; answers of about 3.3 KiB, as a short sale's are, reach
-// the byte bound at about as many, and a day of longer orders reaches it
-// first, while the requests, a fifth of that size, reach the entry bound.
+// most of them compressed, URLs, headers and a fixed share per entry for
+// its bookkeeping); the oldest give way, so a till that runs for weeks does
+// not grow without limit. The entry bound holds a busy till's day, some 400
+// sales of two dozen exchanges each, and is what a day of short sales
+// reaches; a day of long orders, each answer a cut body that does not pack
+// well, can reach the byte bound first.
 // A body longer than kMaxSingleBodyBytes characters is kept cut to that
 // length, with a marker, and only that part of it is ever read: an order
 // of hundreds of lines comes back whole with every line added, and parsing
@@ -53,11 +53,34 @@ wire::JsonObject sanitizeBody(const wire::JsonObject &body);
 // all is the empty object.
 wire::JsonObject logBodyFromText(const QString &text);
 
+// A masked body as the log keeps it: compressed when that makes it smaller
+// (an answer that carries a whole order packs about tenfold, and a sale
+// logs one with every line), read back only when the log's dialog shows or
+// copies it. Made from the text after its secrets were masked.
+class KeptLogBody {
+public:
+    KeptLogBody() = default;
+    KeptLogBody(const QByteArray &maskedText);
+    KeptLogBody(const char *maskedText)
+        : KeptLogBody(QByteArray(maskedText))
+    {
+    }
+
+    QByteArray text() const;
+    // The bytes held for it, which is what counts toward the log's bound.
+    qsizetype keptSize() const { return m_bytes.size(); }
+    bool operator==(const KeptLogBody &) const = default;
+
+private:
+    QByteArray m_bytes;
+    bool m_compressed = false;
+};
+
 struct HTTPRequestLogEntry {
     Method method = Method::GET;
     QUrl uri; // masked
     HttpHeaders headers; // "Authorization" masked
-    QByteArray bodyText; // sanitised: compact JSON, or as it came when nothing was secret
+    KeptLogBody bodyText; // sanitised: compact JSON, or as it came when nothing was secret
     QDateTime timestamp;
 
     wire::JsonObject body() const;
@@ -73,7 +96,7 @@ struct HTTPResponseLogEntry {
     int statusCode = 0;
     Method method = Method::GET;
     HttpHeaders headers;
-    QByteArray bodyText; // sanitised: compact JSON, or as it came when nothing was secret
+    KeptLogBody bodyText; // sanitised: compact JSON, or as it came when nothing was secret
     QDateTime timestamp;
     std::optional<HTTPRequestLogEntry> request;
     std::optional<ApiSpecOperationDetails> operation;

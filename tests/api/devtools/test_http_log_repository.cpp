@@ -8,6 +8,8 @@
 #include "fixed_clock.h"
 #include "test_registry.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 const QString kLogBase = u"https://api.example.net/v2"_qs;
@@ -36,6 +38,32 @@ ResponseData response(Method method, const QString &url, int status, QString bod
     data.statusCode = status;
     data.body = std::move(body);
     return data;
+}
+
+// Letters and digits in no order: a text that packs little, as a body of
+// tokens or images does, unlike the repeats of an order's lines.
+QString unpackable(qsizetype length, quint32 seed)
+{
+    static const QString alphabet
+        = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"_qs;
+    QRandomGenerator random(seed);
+    QString out(length, Qt::Uninitialized);
+    for (QChar &c : out)
+        c = alphabet.at(random.bounded(int(alphabet.size())));
+    return out;
+}
+
+// An order answer of that many lines, with its password, as it comes and
+// as the log shows it.
+std::pair<QByteArray, QString> orderWithAPassword(int lines)
+{
+    QStringList items;
+    for (int i = 0; i < lines; ++i)
+        items << u"{\"orderItemUid\":\"line-%1\",\"name\":\"V40 bl\u00e5 festevoks\","
+                 "\"itemPrice\":12900,\"quantityOrdered\":100}"_qs.arg(i);
+    const QString rest = u",\"items\":["_qs + items.join(u',') + u"]}"_qs;
+    return { (u"{\"password\":\"hunter2\""_qs + rest).toUtf8(),
+        u"{\"password\":\"******\""_qs + rest };
 }
 
 ApiSpecDetails description()
@@ -101,6 +129,16 @@ private Q_SLOTS:
             << QStringLiteral("{\"body\":\"[{\\\"token\\\":\\\"******\\\",\\\"c\\\":3}]\"}");
         QTest::newRow("not JSON") << QByteArray("plain text") << uR"({"body":"plain text"})"_qs;
         QTest::newRow("no text") << QByteArray() << u"{}"_qs;
+        const auto [order, maskedOrder] = orderWithAPassword(150);
+        QTest::newRow("a large order") << order << maskedOrder;
+        const QString noOrder = unpackable(20000, 7);
+        QTest::newRow("a large text that packs little")
+            << (u"{\"token\":\"t\",\"d\":\""_qs + noOrder + u"\"}"_qs).toUtf8()
+            << u"{\"token\":\"******\",\"d\":\""_qs + noOrder + u"\"}"_qs;
+        const QString shortNoOrder = unpackable(300, 8);
+        QTest::newRow("a short text that does not pack")
+            << (u"{\"PIN\":\"1\",\"d\":\""_qs + shortNoOrder + u"\"}"_qs).toUtf8()
+            << u"{\"PIN\":\"******\",\"d\":\""_qs + shortNoOrder + u"\"}"_qs;
     }
     void sanitizedBodies()
     {
@@ -111,6 +149,35 @@ private Q_SLOTS:
         store.addResponse(response(Method::POST, url, 200, QString::fromUtf8(body)));
         QCOMPARE(compact(store.requests().back().body()), stored);
         QCOMPARE(compact(store.responses().back().body()), stored);
+        // What the dialog copies out is the masked text itself.
+        QCOMPARE(QString::fromUtf8(store.requests().back().bodyText.text()), stored);
+        QCOMPARE(QString::fromUtf8(store.responses().back().bodyText.text()), stored);
+    }
+
+    // The bound counts what the log holds of a body, not its text's length:
+    // an order packs to a small share of it, and a text that does not pack
+    // is held at no more than its length.
+    void aBodyIsHeldAtWhatItCosts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<double>("mostOfItsLength");
+        QTest::newRow("a large order") << orderWithAPassword(150).first << 0.25;
+        QTest::newRow("a large text that packs little")
+            << (u"{\"d\":\""_qs + unpackable(20000, 9) + u"\"}"_qs).toUtf8() << 1.0;
+        QTest::newRow("a short text that does not pack")
+            << (u"{\"d\":\""_qs + unpackable(300, 10) + u"\"}"_qs).toUtf8() << 1.0;
+    }
+    void aBodyIsHeldAtWhatItCosts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(double, mostOfItsLength);
+        store.addResponse(response(Method::GET, kLogBase + u"/o"_qs, 200, QString::fromUtf8(body)));
+        const auto &entry = store.responses().back();
+        const qsizetype held
+            = entry.memorySize() - entry.url.size() - HTTPLogRepository::kEntryOverheadBytes;
+        QVERIFY2(held <= qsizetype(double(body.size()) * mostOfItsLength),
+            qPrintable(QString::number(held)));
+        QVERIFY(!entry.bodyText.text().contains("hunter2"));
     }
 
     void requestWithoutTextBodyIsEmpty()
@@ -222,11 +289,11 @@ private Q_SLOTS:
             + QString(20 * 1024 * 1024, u'x') + u"\"}"_qs;
         store.addResponse(response(Method::GET, kLogBase + u"/big"_qs, 200, big));
         const auto &entry = store.responses().back();
-        QVERIFY(entry.bodyText.size() < HTTPLogRepository::kMaxSingleBodyBytes + 1024);
+        QVERIFY(entry.bodyText.text().size() < HTTPLogRepository::kMaxSingleBodyBytes + 1024);
         const wire::JsonObject body = entry.body();
         QVERIFY(body.value(u"cut").toString().contains(u"of "_qs + QString::number(big.size())));
         QVERIFY(body.value(u"body").toString().startsWith(u"{\"password\":\"******\",\"d\":\"xxx"));
-        QVERIFY(!entry.bodyText.contains("hunter2"));
+        QVERIFY(!entry.bodyText.text().contains("hunter2"));
     }
 
     // A body too large to parse is masked by the free-text rule, which
@@ -249,10 +316,9 @@ private Q_SLOTS:
         for (const qsizetype filler : { qsizetype(10), qsizetype(3 * 1024 * 1024) }) {
             const QString body = head + u"\"d\":\""_qs + QString(filler, u'x') + u"\"}"_qs;
             store.addResponse(response(Method::GET, kLogBase + u"/big"_qs, 200, body));
-            const auto &entry = store.responses().back();
-            QVERIFY2(
-                !entry.bodyText.contains(secret.toUtf8()), entry.bodyText.left(200).constData());
-            QVERIFY(entry.bodyText.contains("******"));
+            const QByteArray kept = store.responses().back().bodyText.text();
+            QVERIFY2(!kept.contains(secret.toUtf8()), kept.left(200).constData());
+            QVERIFY(kept.contains("******"));
         }
     }
 
@@ -270,8 +336,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, part);
         QFETCH(qsizetype, size);
-        const QString large(size, u'x');
-        const int count = int(HTTPLogRepository::kMaxBytes / size) + 8;
+        // A body packs, so one that packs little, and twice the count whose
+        // text would fill the bound.
+        const QString large = unpackable(size, 11);
+        const int count = int(2 * HTTPLogRepository::kMaxBytes / size) + 8;
         for (int i = 0; i < count; ++i) {
             const QString url = kLogBase + u"/b/"_qs + QString::number(i);
             ResponseData data
@@ -297,7 +365,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("longEvery");
         QTest::addColumn<bool>("byBytes");
         QTest::newRow("short sales: the entry bound") << 100 << false;
-        QTest::newRow("long orders: the byte bound") << 10 << true;
+        QTest::newRow("long orders: the byte bound") << 4 << true;
     }
     // A day of a busy till, more than the log holds: the oldest give way
     // whole, the newest stay whole, each small answer as it came and each
@@ -309,22 +377,24 @@ private Q_SLOTS:
     {
         QFETCH(int, longEvery);
         QFETCH(bool, byBytes);
+        // Each line with a code that packs little, so the log's bodies fill
+        // its bound packed as they are.
         const QString line
             = u"{\"orderItemUid\":\"line-%1\",\"name\":\"V40 bl\u00e5 festevoks\","_qs
-              u"\"itemPrice\":12900,\"quantityOrdered\":100}"_qs;
+              u"\"itemPrice\":12900,\"quantityOrdered\":100,\"code\":\"%2\"}"_qs;
         QHash<int, QString> itemsOf; // by the number of lines: made once
         auto orderOf = [&line, &itemsOf](int exchange, int lines) {
             if (!itemsOf.contains(lines)) {
                 QStringList items;
                 for (int i = 0; i < lines; ++i)
-                    items << line.arg(i);
+                    items << line.arg(i).arg(unpackable(128, quint32(i)));
                 itemsOf.insert(lines, items.join(u','));
             }
             return u"{\"orderUid\":\"order-%1\",\"items\":["_qs.arg(exchange) + itemsOf.value(lines)
                 + u"]}"_qs;
         };
         // Enough for the bound reached to be passed well: the byte bound
-        // holds about a thousand long orders.
+        // holds about two thousand long orders packed.
         const int exchanges = int(HTTPLogRepository::kMaxEntries) * (byBytes ? 1 : 2)
             + int(HTTPLogRepository::kMaxEntries) / 10;
         qsizetype peak = 0;
@@ -370,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(
             small.value(u"orderUid").toString(), u"order-"_qs + QString::number(exchanges - 1));
         QCOMPARE(small.value(u"items").toArray().size(), std::size_t(3));
-        QCOMPARE(QString::fromUtf8(newest.bodyText), orderOf(exchanges - 1, 3));
+        QCOMPARE(QString::fromUtf8(newest.bodyText.text()), orderOf(exchanges - 1, 3));
         const auto &long_ = shown.at(shown.size() - 2);
         const wire::JsonObject cut = long_.body();
         QVERIFY(cut.value(u"cut").toString().startsWith(

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(store.requests().size(), std::size_t(1));
         QCOMPARE(store.responses().size(), std::size_t(1));
         for (const QByteArray &kept :
-            { store.requests().back().bodyText, store.responses().back().bodyText }) {
+            { store.requests().back().bodyText.text(), store.responses().back().bodyText.text() }) {
             for (const QString &secret : secrets)
                 QVERIFY2(!kept.contains(secret.toUtf8()), kept.constData());
             QVERIFY2(kept.contains("1001"), kept.constData());
@@ -171,11 +171,11 @@ private Q_SLOTS:
 
         QCOMPARE(store.responses().size(), std::size_t(1));
         const HTTPResponseLogEntry &entry = store.responses().back();
-        QVERIFY(entry.bodyText.size() < 2 * cutAt);
+        const QByteArray keptText = entry.bodyText.text();
+        QVERIFY(keptText.size() < 2 * cutAt);
         for (const QString &secret : secrets)
-            QVERIFY2(
-                !entry.bodyText.contains(secret.toUtf8()), entry.bodyText.right(200).constData());
-        QVERIFY(entry.bodyText.contains("******"));
+            QVERIFY2(!keptText.contains(secret.toUtf8()), keptText.right(200).constData());
+        QVERIFY(keptText.contains("******"));
         const wire::JsonObject kept = entry.body();
         QCOMPARE(kept.value(u"cut").toString(),
             QStringLiteral("%1 of %2 characters kept").arg(cutAt).arg(body.size()));
