@@ -213,6 +213,87 @@ private Q_SLOTS:
         QCOMPARE(*after, OrderResponseSchema::fromJson(open));
     }
 
+    // Answers read one after another from their text, as scans into an
+    // order bring them: each answer's text is first held against the lines
+    // the one before brought, in their order, so lines put before, between
+    // or after the kept ones, taken away, moved, edited in their place or
+    // twice over must each read as a decode from nothing reads them. Each
+    // answer is a row of lines: a number is a line (six lines to start
+    // with, more are new), "*" after it another quantity, "~" a later
+    // date-time in it.
+    void answersOneAfterAnotherReadAsFromNothing_data()
+    {
+        QTest::addColumn<QString>("answers");
+        const QString six = QStringLiteral("0 1 2 3 4 5");
+        QTest::newRow("a line scanned at the end, then another")
+            << six + "|0 1 2 3 4 5 6|0 1 2 3 4 5 6 7";
+        QTest::newRow("a line put first") << six + "|6 0 1 2 3 4 5";
+        QTest::newRow("a line put between") << six + "|0 1 2 6 3 4 5|0 1 2 6 7 3 4 5";
+        QTest::newRow("the first line taken away") << six + "|1 2 3 4 5";
+        QTest::newRow("the last line taken away") << six + "|0 1 2 3 4";
+        QTest::newRow("a line taken away and brought back") << six + "|0 1 3 4 5|" + six;
+        QTest::newRow("the lines reversed") << six + "|5 4 3 2 1 0|" + six;
+        QTest::newRow("two lines swapped") << six + "|0 4 2 3 1 5";
+        QTest::newRow("a line edited in its place, then back")
+            << six + "|0 1 2* 3 4 5|" + six;
+        QTest::newRow("a line edited and moved") << six + "|0 1 3 4 5 2*";
+        QTest::newRow("a date-time in a line changed") << six + "|0 1 2 3~ 4 5";
+        QTest::newRow("every line edited") << six + "|0* 1* 2* 3* 4* 5*|0* 1* 2~ 3* 4* 5*";
+        QTest::newRow("a line twice over") << "0 1 2|0 0 1 2|0 1 2 2|0 1 2";
+        QTest::newRow("all lines gone, then back") << six + "||" + six;
+        QTest::newRow("a new line edited as it comes again") << six + "|0 1 2 3 4 5 6|0 1 2 3 4 5 6*";
+    }
+    void answersOneAfterAnotherReadAsFromNothing()
+    {
+        QFETCH(QString, answers);
+        const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
+        const QJsonArray given = open.value(u"items").toArray();
+        const auto lineOf = [&given](const QString &word) {
+            const int n = QStringView(word).left(word.size()
+                                          - int(word.endsWith(u'*') || word.endsWith(u'~')))
+                              .toInt();
+            QJsonObject line = given.at(n % 2).toObject();
+            line.insert(QStringLiteral("orderItemUid"), QStringLiteral("u%1").arg(n));
+            line.insert(QStringLiteral("sortOrder"), n);
+            if (word.endsWith(u'*'))
+                line.insert(QStringLiteral("quantityOrdered"), 100 * (n + 7));
+            if (word.endsWith(u'~'))
+                line = with(line, QStringLiteral("actions.0.lastModifiedAt"),
+                    "\"2024-06-01T10:00:00.000Z\"");
+            return line;
+        };
+        QList<QJsonObject> orders;
+        for (const QString &answer : answers.split(u'|')) {
+            QJsonArray lines;
+            for (const QString &word : answer.split(u' ', Qt::SkipEmptyParts))
+                lines.append(lineOf(word));
+            QJsonObject order = open;
+            order.insert(QStringLiteral("items"), lines);
+            orders.append(order);
+        }
+        // Each from nothing first: a parked order keeps no lines.
+        const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
+        QList<OrderResponseSchema> fresh;
+        for (const QJsonObject &order : orders) {
+            OrderResponseSchema::fromJson(parked);
+            fresh.append(OrderResponseSchema::fromJson(order));
+        }
+        for (const auto format : { QJsonDocument::Compact, QJsonDocument::Indented }) {
+            OrderResponseSchema::fromJson(parked);
+            for (qsizetype i = 0; i < orders.size(); ++i) {
+                const QByteArray text = QJsonDocument(orders.at(i)).toJson(format);
+                const auto read = OrderResponseSchema::fromAnswerText(text);
+                QVERIFY2(read, qPrintable(QString::number(i)));
+                QCOMPARE(*read, fresh.at(i));
+                QCOMPARE(read->items.size(), orders.at(i).value(u"items").toArray().size());
+                // The same answer again, as the order is fetched after a scan.
+                const auto again = OrderResponseSchema::fromAnswerText(text);
+                QVERIFY(again);
+                QCOMPARE(*again, fresh.at(i));
+            }
+        }
+    }
+
     void requiredValues_data()
     {
         QTest::addColumn<QString>("path");

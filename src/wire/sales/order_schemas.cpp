@@ -87,11 +87,17 @@ struct KeptOrderLineText {
     QByteArray text;
     OrderItemResponseSchema line;
     quint64 seenIn = 0;
+    qsizetype place = -1; // where it stood in the last answer read as text
+    size_t hash = 0; // its key
 };
 
 struct KeptOrderLines {
     QHash<QString, KeptOrderLine> byUid;
     QHash<size_t, KeptOrderLineText> byText;
+    // The hashes of the last answer's lines in their order: the next answer
+    // mostly brings the same lines in the same order, so its text is first
+    // held against the line that came next last time.
+    QList<size_t> lastOrder;
     quint64 decodes = 0;
 };
 
@@ -157,6 +163,7 @@ void keepOrderLinesOf(const OrderResponseSchema &order)
     if (!stillOpen) {
         kept.byUid.clear();
         kept.byText.clear();
+        kept.lastOrder.clear();
         return;
     }
     const quint64 decode = kept.decodes;
@@ -231,16 +238,86 @@ qsizetype endOfValue(QByteArrayView text, qsizetype at)
     return c == begin + at ? -1 : c - begin;
 }
 
+// A line of the list as the walk found it: its text, and the kept line
+// whose bytes it is, when there is one.
+struct LineInText {
+    QByteArrayView text;
+    size_t hash = 0; // of the text; only when no kept line was found
+    KeptOrderLineText *kept = nullptr;
+};
+
 struct LinesInText {
     qsizetype from = 0; // the list's opening bracket
     qsizetype to = 0; // past its closing bracket
-    QList<QByteArrayView> lines;
+    QList<LineInText> lines;
 };
+
+// The kept line whose text stands at `at`, the one expected there first.
+// A kept text is a whole object as the walk reads it, and the walk decides
+// where an object ends from the bytes up to its closing bracket alone: the
+// same bytes at `at` end where the kept text ends, so the walk need not
+// pass over them.
+KeptOrderLineText *keptLineAt(
+    KeptOrderLines &kept, QByteArrayView text, qsizetype at, qsizetype expected)
+{
+    if (expected < 0 || expected >= kept.lastOrder.size())
+        return nullptr;
+    const auto found = kept.byText.find(kept.lastOrder.at(expected));
+    if (found == kept.byText.end() || !text.sliced(at).startsWith(found->text))
+        return nullptr;
+    return &*found;
+}
+
+// The list of lines whose opening bracket is at `at`, each line apart; none
+// when an element does not end or the elements are not apart by commas.
+std::optional<LinesInText> walkLines(KeptOrderLines &kept, QByteArrayView text, qsizetype from)
+{
+    LinesInText found { from, 0, {} };
+    found.lines.reserve(kept.lastOrder.size() + 1);
+    qsizetype expected = 0;
+    qsizetype at = skipSpace(text, from + 1);
+    if (at < text.size() && text[at] != ']') {
+        while (true) {
+            LineInText line;
+            if (KeptOrderLineText *known = keptLineAt(kept, text, at, expected)) {
+                line = { text.sliced(at, known->text.size()), 0, known };
+                ++expected;
+            } else {
+                const qsizetype end = endOfValue(text, at);
+                if (end < 0)
+                    return std::nullopt;
+                line.text = text.sliced(at, end - at);
+                line.hash = qHash(line.text);
+                const auto same = kept.byText.find(line.hash);
+                if (same != kept.byText.end() && same->text == line.text) {
+                    line.kept = &*same;
+                    // A line moved or one put before it: carry on after
+                    // where it stood.
+                    expected = same->place >= 0 ? same->place + 1 : expected + 1;
+                } else {
+                    // Most often a line changed in its place.
+                    ++expected;
+                }
+            }
+            at = skipSpace(text, at + line.text.size());
+            found.lines.append(line);
+            if (at < text.size() && text[at] == ',') {
+                at = skipSpace(text, at + 1);
+                continue;
+            }
+            break;
+        }
+    }
+    if (at >= text.size() || text[at] != ']')
+        return std::nullopt;
+    found.to = at + 1;
+    return found;
+}
 
 // The order's list of lines in its text, each line's text apart; none when
 // the text is not an object whose one "items" key, written plainly, holds a
 // list.
-std::optional<LinesInText> linesInText(QByteArrayView text)
+std::optional<LinesInText> linesInText(KeptOrderLines &kept, QByteArrayView text)
 {
     qsizetype i = skipSpace(text, 0);
     if (i >= text.size() || text[i] != '{')
@@ -261,13 +338,18 @@ std::optional<LinesInText> linesInText(QByteArrayView text)
         if (i >= text.size() || text[i] != ':')
             return std::nullopt;
         i = skipSpace(text, i + 1);
-        const qsizetype valueEnd = endOfValue(text, i);
-        if (valueEnd < 0)
-            return std::nullopt;
+        qsizetype valueEnd = -1;
         if (key == "items") {
-            if (found || text[i] != '[')
+            if (found || i >= text.size() || text[i] != '[')
                 return std::nullopt;
-            found = LinesInText { i, valueEnd, {} };
+            found = walkLines(kept, text, i);
+            if (!found)
+                return std::nullopt;
+            valueEnd = found->to;
+        } else {
+            valueEnd = endOfValue(text, i);
+            if (valueEnd < 0)
+                return std::nullopt;
         }
         i = skipSpace(text, valueEnd);
         if (i < text.size() && text[i] == ',') {
@@ -279,23 +361,6 @@ std::optional<LinesInText> linesInText(QByteArrayView text)
         return std::nullopt;
     }
     if (!found)
-        return std::nullopt;
-    qsizetype at = skipSpace(text, found->from + 1);
-    if (at < text.size() && text[at] != ']') {
-        while (true) {
-            const qsizetype end = endOfValue(text, at);
-            if (end < 0)
-                return std::nullopt;
-            found->lines.append(text.sliced(at, end - at));
-            at = skipSpace(text, end);
-            if (at < text.size() && text[at] == ',') {
-                at = skipSpace(text, at + 1);
-                continue;
-            }
-            break;
-        }
-    }
-    if (at + 1 != found->to || text[at] != ']')
         return std::nullopt;
     return found;
 }
@@ -329,32 +394,40 @@ std::optional<QJsonObject> parsedLine(QByteArrayView text)
 }
 
 // The lines of the text, each taken from the kept ones when its bytes came
-// before; none when a line's text does not parse as an object.
-std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(const QList<QByteArrayView> &texts)
+// before; none when a line's text does not parse as an object. The lines
+// new to the set join it once all are read: the walk's pointers into the
+// set stay good until then.
+std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(
+    KeptOrderLines &kept, const QList<LineInText> &texts)
 {
-    KeptOrderLines &kept = keptOrderLines();
     const quint64 decode = ++kept.decodes;
     QList<OrderItemResponseSchema> lines;
     lines.reserve(texts.size());
-    for (const QByteArrayView text : texts) {
-        const size_t hash = qHash(text);
-        const auto found = kept.byText.find(hash);
-        if (found != kept.byText.end() && found->text == text) {
-            found->seenIn = decode;
-            lines.append(found->line);
+    QList<size_t> order;
+    order.reserve(texts.size());
+    for (const LineInText &text : texts) {
+        if (text.kept) {
+            text.kept->seenIn = decode;
+            text.kept->place = lines.size();
+            order.append(text.kept->hash);
+            lines.append(text.kept->line);
             continue;
         }
-        const auto object = parsedLine(text);
+        const auto object = parsedLine(text.text);
         if (!object)
             return std::nullopt;
-        QByteArray own = text.toByteArray();
+        order.append(text.hash);
         lines.append(OrderItemResponseSchema::fromJson(*object));
-        KeptOrderLineText entry { std::move(own), lines.constLast(), decode };
-        if (found != kept.byText.end())
-            *found = std::move(entry);
-        else
-            kept.byText.insert(hash, std::move(entry));
     }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const LineInText &text = texts.at(i);
+        if (text.kept)
+            continue;
+        // Two texts of one hash: the later one is kept.
+        kept.byText.insert(text.hash,
+            KeptOrderLineText { text.text.toByteArray(), lines.at(i), decode, i, text.hash });
+    }
+    kept.lastOrder = std::move(order);
     return lines;
 }
 
@@ -387,11 +460,12 @@ OrderResponseSchema OrderResponseSchema::fromJson(const QJsonObject &object)
 
 std::optional<OrderResponseSchema> OrderResponseSchema::fromAnswerText(QByteArrayView text)
 {
-    const auto found = linesInText(text);
+    KeptOrderLines &kept = keptOrderLines();
+    const auto found = linesInText(kept, text);
     if (!found)
         return std::nullopt;
     try {
-        auto lines = readOrderLinesText(found->lines);
+        auto lines = readOrderLinesText(kept, found->lines);
         if (!lines)
             return std::nullopt;
         // The order without its lines: the text around the list, the list
