@@ -14,6 +14,7 @@
 #include "data/models/settlements/payment_method_model.h"
 #include "test_registry.h"
 #include "test_sales_support.h"
+#include "time_zone.h"
 
 using namespace salesmodels;
 
@@ -121,6 +122,10 @@ private Q_SLOTS:
         QTest::newRow("a line's allowed actions") << "actions";
         QTest::newRow("a line taken away") << "removed";
         QTest::newRow("the lines in another order") << "reordered";
+        QTest::newRow("a date-time in a line") << "date-time";
+        QTest::newRow("a line under another uid") << "uid";
+        QTest::newRow("a line put first") << "added";
+        QTest::newRow("another order of the same lines") << "order";
     }
     void anOpenOrderMappedAgainShowsWhatChanged()
     {
@@ -140,6 +145,16 @@ private Q_SLOTS:
             changed.items.removeFirst();
         else if (change == u"reordered")
             std::swap(changed.items[0], changed.items[1]);
+        else if (change == u"date-time")
+            changed.items[1].allowDeliveryFromDate
+                = wire::DateTime::local(QDate(2024, 7, 1), QTime(12, 0));
+        else if (change == u"uid")
+            changed.items[1].orderItemUid = u"i9"_qs;
+        else if (change == u"added")
+            changed.items.prepend(changed.items.at(1)), changed.items[0].orderItemUid = u"i0"_qs,
+                changed.items[0].quantityOrdered = 700;
+        else if (change == u"order")
+            changed.orderUid = u"another"_qs;
         // From nothing: a parked order keeps no lines.
         wire::OrderResponseSchema parked = open;
         parked.orderState = wire::OrderOrderStateENUM::parked;
@@ -154,7 +169,45 @@ private Q_SLOTS:
             QCOMPARE(again.items.at(i).orderItemUid, changed.items.at(i).orderItemUid);
             QCOMPARE(again.items.at(i).name, changed.items.at(i).name);
             QCOMPARE(again.items.at(i).quantityOrdered, changed.items.at(i).quantityOrdered);
+            QCOMPARE(again.items.at(i).allowDeliveryFromDate, fresh.items.at(i).allowDeliveryFromDate);
         }
+    }
+
+    // A line's local date-time is the wall-clock time of the till's zone: an
+    // open order mapped again after the zone changed shows its lines' times
+    // in the new zone, as a mapping from nothing there does.
+    void anOpenOrderMappedAgainAfterTheZoneChangedShowsTheNewZone()
+    {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        wire::OrderResponseSchema open = orderWire();
+        open.orderState = wire::OrderOrderStateENUM::open;
+        open.settleState = wire::OrderSettleStateENUM::notStarted;
+        open.items[0].allowDeliveryFromDate
+            = wire::DateTime::local(QDate(2024, 7, 1), QTime(12, 0));
+        wire::OrderResponseSchema parked = open;
+        parked.orderState = wire::OrderOrderStateENUM::parked;
+
+        pinTimeZone("Europe/Oslo");
+        const Order inOslo = Order::fromZaduCore(open);
+        QCOMPARE(inOslo.items.at(0).allowDeliveryFromDate->offsetFromUtc(), 2 * 3600);
+        pinTimeZone("America/New_York");
+        const Order again = Order::fromZaduCore(open);
+        Order::fromZaduCore(parked);
+        const Order fresh = Order::fromZaduCore(open);
+        const QDateTime shown = *again.items.at(0).allowDeliveryFromDate;
+        const int offset = shown.offsetFromUtc();
+        const int freshOffset = fresh.items.at(0).allowDeliveryFromDate->offsetFromUtc();
+        const QDateTime instant = shown.toUTC();
+        const bool same = again.items == fresh.items;
+        if (zoneBefore.isNull())
+            qunsetenv("TZ"), tzset();
+        else
+            pinTimeZone(zoneBefore.constData());
+
+        QCOMPARE(offset, -4 * 3600);
+        QCOMPARE(offset, freshOffset);
+        QCOMPARE(instant, QDateTime(QDate(2024, 7, 1), QTime(16, 0), Qt::UTC));
+        QVERIFY(same);
     }
 
     void settlementFromWire()
