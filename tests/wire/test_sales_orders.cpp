@@ -234,14 +234,14 @@ private Q_SLOTS:
         QTest::newRow("a line taken away and brought back") << six + "|0 1 3 4 5|" + six;
         QTest::newRow("the lines reversed") << six + "|5 4 3 2 1 0|" + six;
         QTest::newRow("two lines swapped") << six + "|0 4 2 3 1 5";
-        QTest::newRow("a line edited in its place, then back")
-            << six + "|0 1 2* 3 4 5|" + six;
+        QTest::newRow("a line edited in its place, then back") << six + "|0 1 2* 3 4 5|" + six;
         QTest::newRow("a line edited and moved") << six + "|0 1 3 4 5 2*";
         QTest::newRow("a date-time in a line changed") << six + "|0 1 2 3~ 4 5";
         QTest::newRow("every line edited") << six + "|0* 1* 2* 3* 4* 5*|0* 1* 2~ 3* 4* 5*";
         QTest::newRow("a line twice over") << "0 1 2|0 0 1 2|0 1 2 2|0 1 2";
         QTest::newRow("all lines gone, then back") << six + "||" + six;
-        QTest::newRow("a new line edited as it comes again") << six + "|0 1 2 3 4 5 6|0 1 2 3 4 5 6*";
+        QTest::newRow("a new line edited as it comes again")
+            << six + "|0 1 2 3 4 5 6|0 1 2 3 4 5 6*";
     }
     void answersOneAfterAnotherReadAsFromNothing()
     {
@@ -249,8 +249,8 @@ private Q_SLOTS:
         const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
         const QJsonArray given = open.value(u"items").toArray();
         const auto lineOf = [&given](const QString &word) {
-            const int n = QStringView(word).left(word.size()
-                                          - int(word.endsWith(u'*') || word.endsWith(u'~')))
+            const int n = QStringView(word)
+                              .left(word.size() - int(word.endsWith(u'*') || word.endsWith(u'~')))
                               .toInt();
             QJsonObject line = given.at(n % 2).toObject();
             line.insert(QStringLiteral("orderItemUid"), QStringLiteral("u%1").arg(n));

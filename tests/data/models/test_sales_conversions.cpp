@@ -152,7 +152,7 @@ private Q_SLOTS:
             changed.items[1].orderItemUid = u"i9"_qs;
         else if (change == u"added")
             changed.items.prepend(changed.items.at(1)), changed.items[0].orderItemUid = u"i0"_qs,
-                changed.items[0].quantityOrdered = 700;
+                                                        changed.items[0].quantityOrdered = 700;
         else if (change == u"order")
             changed.orderUid = u"another"_qs;
         // From nothing: a parked order keeps no lines.
@@ -169,7 +169,8 @@ private Q_SLOTS:
             QCOMPARE(again.items.at(i).orderItemUid, changed.items.at(i).orderItemUid);
             QCOMPARE(again.items.at(i).name, changed.items.at(i).name);
             QCOMPARE(again.items.at(i).quantityOrdered, changed.items.at(i).quantityOrdered);
-            QCOMPARE(again.items.at(i).allowDeliveryFromDate, fresh.items.at(i).allowDeliveryFromDate);
+            QCOMPARE(
+                again.items.at(i).allowDeliveryFromDate, fresh.items.at(i).allowDeliveryFromDate);
         }
     }
 
