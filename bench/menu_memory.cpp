@@ -138,8 +138,13 @@ int client(int argc, char **argv)
         window.start(startup);
         if (QTest::qWaitFor(
                 [&window] { return window.currentRoute() == AppRoute::login; }, 30000)) {
+            // The demo's cashier in its store, as a real sign-in gives: a
+            // user without a store has the till's read fail at the menu,
+            // which throws, reports and shows a banner a real till never does.
             VivoDudu user;
             user.username = QStringLiteral("1001");
+            user.tenantUid = QString::fromLatin1(standin::kDemoTenant);
+            user.storeUid = QString::fromLatin1(standin::kDemoStore);
             testing::await(window.session().auth->onSignedIn(
                 accessToken, DeviceManager::instance().deviceInfo(), user, TenantUser {}));
             const bool atMenu = QTest::qWaitFor(

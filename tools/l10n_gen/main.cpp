@@ -680,12 +680,16 @@ void generate(const Catalogue &cat, const QString &out)
         ls << "// Generated from src/l10n/texts by l10n_gen. Do not edit.\n"
               "#include \"app_localizations.h\"\n\n"
               "using namespace Qt::Literals::StringLiterals;\n\n"
-              "namespace {\nconst QString kTexts[] = {\n";
+              "namespace {\n"
+              "// Built when the language is first asked for, not at start: a till\n"
+              "// shows one or two of the languages, and a table at namespace scope\n"
+              "// would have every one of them constructed before main.\n"
+              "const QString *texts()\n{\n    static const QString kTexts[] = {\n";
         for (const auto *g : getters)
-            ls << "    " << cppLiteral(g->forms.value(language).text) << ",\n";
-        ls << "};\n} // namespace\n\n"
+            ls << "        " << cppLiteral(g->forms.value(language).text) << ",\n";
+        ls << "    };\n    return kTexts;\n}\n} // namespace\n\n"
            << cls << "::" << cls
-           << "(const QString &localeName)\n    : AppLocalizations(localeName, kTexts)\n{\n}\n";
+           << "(const QString &localeName)\n    : AppLocalizations(localeName, texts())\n{\n}\n";
         for (const auto *m : methods) {
             ls << "\nQString " << cls << "::" << cppName(m->name) << "(" << paramList(*m, true)
                << ") const\n{\n";

@@ -240,7 +240,7 @@ QCoro::Task<> HTTPLogRepository::init(QString baseUrl)
     readApiSpecDetails(baseUrl);
 }
 
-void HTTPLogRepository::readApiSpecDetails(QString baseUrl)
+void HTTPLogRepository::readApiSpecDetails(QString baseUrl) const
 {
     m_pendingBaseUrl.reset(); // baseUrl is a copy: it may have been this one
     try {
@@ -261,6 +261,20 @@ void HTTPLogRepository::initOnFirstAnswer(QString baseUrl)
 {
     if (!m_apiSpecDetails)
         m_pendingBaseUrl = std::move(baseUrl);
+}
+
+void HTTPLogRepository::readPendingDescription() const
+{
+    if (!m_pendingBaseUrl || m_apiSpecDetails)
+        return;
+    readApiSpecDetails(*m_pendingBaseUrl);
+    if (!m_apiSpecDetails)
+        return;
+    for (HTTPResponseLogEntry &entry : m_responses) {
+        if (!entry.operation)
+            entry.operation = m_apiSpecDetails->getApiSpecOperationFromHttpRequestDetails(
+                methodName(entry.method), QUrl(entry.url));
+    }
 }
 
 void HTTPLogRepository::setApiSpecDetails(ApiSpecDetails details)
@@ -312,8 +326,6 @@ void HTTPLogRepository::addResponse(const ResponseData &data)
         [&](const HTTPRequestLogEntry &entry) { return entry.uri == url; });
     if (paired != m_requests.rend())
         request = *paired;
-    if (m_pendingBaseUrl && !m_apiSpecDetails)
-        readApiSpecDetails(*m_pendingBaseUrl);
     std::optional<ApiSpecOperationDetails> operation;
     if (m_apiSpecDetails)
         operation = m_apiSpecDetails->getApiSpecOperationFromHttpRequestDetails(
@@ -326,6 +338,7 @@ void HTTPLogRepository::addResponse(const ResponseData &data)
 QList<HTTPResponseLogEntry> HTTPLogRepository::searchResponses(
     const QString &query, const HTTPLogFilter &filter) const
 {
+    readPendingDescription();
     const QString needle = query.trimmed().toLower();
     QList<HTTPResponseLogEntry> out;
     for (const HTTPResponseLogEntry &entry : m_responses) {

@@ -172,8 +172,11 @@ public:
     // second call) is written to the developer log; recording goes on and
     // answers are stored without an operation.
     QCoro::Task<> init(QString baseUrl);
-    // The same, done when the first answer is logged: start-up does not wait
-    // for the parse. A description set or read before then stays.
+    // The same, done when the log is first looked at (its answers listed or
+    // searched): start-up and the answers before then do not wait for the
+    // parse, and a session that never opens the log never pays for it. The
+    // answers logged until then are named by their operation at that look.
+    // A description set or read before then stays.
     void initOnFirstAnswer(QString baseUrl);
     // The same with a description already read (tests, tools).
     void setApiSpecDetails(ApiSpecDetails details);
@@ -195,21 +198,30 @@ public:
     void clear();
 
     const std::deque<HTTPRequestLogEntry> &requests() const { return m_requests; }
-    const std::deque<HTTPResponseLogEntry> &responses() const { return m_responses; }
+    const std::deque<HTTPResponseLogEntry> &responses() const
+    {
+        readPendingDescription();
+        return m_responses;
+    }
 
     // Back to the state of a new process (tests).
     void resetForTesting();
 
 private:
     HTTPLogRepository() = default;
-    void readApiSpecDetails(QString baseUrl);
+    void readApiSpecDetails(QString baseUrl) const;
+    // Reads the description asked for by initOnFirstAnswer, if it is still
+    // to be read, and names the answers logged without it.
+    void readPendingDescription() const;
     template <class Entry> void append(std::deque<Entry> &list, qsizetype &bytes, Entry entry);
 
     bool m_enabled = true;
-    std::optional<ApiSpecDetails> m_apiSpecDetails;
-    std::optional<QString> m_pendingBaseUrl; // read at the first answer
+    // Looking at the log reads its description when that is still to do:
+    // the reading accessors complete what a const look needs.
+    mutable std::optional<ApiSpecDetails> m_apiSpecDetails;
+    mutable std::optional<QString> m_pendingBaseUrl; // read at the first look
     std::deque<HTTPRequestLogEntry> m_requests;
-    std::deque<HTTPResponseLogEntry> m_responses;
+    mutable std::deque<HTTPResponseLogEntry> m_responses;
     qsizetype m_requestBytes = 0;
     qsizetype m_responseBytes = 0;
 };

@@ -529,15 +529,38 @@ private Q_SLOTS:
         QCOMPARE(store.apiSpecDetails()->operations.size(), 3);
     }
 
-    void theDescriptionIsReadWhenTheFirstAnswerComes()
+    // Answers come in long before anyone opens the log: the description is
+    // read at the first look, and names the answers logged before it too.
+    void theDescriptionIsReadWhenTheLogIsFirstLookedAt_data()
     {
+        QTest::addColumn<bool>("bySearch");
+        QTest::newRow("listed") << false;
+        QTest::newRow("searched") << true;
+    }
+    void theDescriptionIsReadWhenTheLogIsFirstLookedAt()
+    {
+        QFETCH(bool, bySearch);
         store.initOnFirstAnswer(kLogBase);
+        store.addResponse(response(Method::GET, kLogBase + u"/countries"_qs, 200));
+        store.addResponse(response(Method::GET, kLogBase + u"/elsewhere"_qs, 200));
         QVERIFY(!store.apiSpecDetails());
-        store.addResponse(
-            response(Method::GET, kLogBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
+
+        QList<HTTPResponseLogEntry> seen;
+        if (bySearch)
+            seen = store.searchResponses(u"countries"_qs, {});
+        else
+            seen = { store.responses().cbegin(), store.responses().cend() };
         QVERIFY(store.apiSpecDetails());
         QVERIFY(!store.apiSpecDetails()->operations.isEmpty());
-        QCOMPARE(store.responses().size(), std::size_t(1));
+        QCOMPARE(seen.size(), bySearch ? 1 : 2);
+        QVERIFY(seen.at(0).operation.has_value());
+        QCOMPARE(seen.at(0).operation->summary, u"List countries"_qs);
+        if (!bySearch)
+            QVERIFY(!seen.at(1).operation.has_value());
+
+        // Read once: later answers are named as they come.
+        store.addResponse(response(Method::GET, kLogBase + u"/countries"_qs, 200));
+        QCOMPARE(store.responses().back().operation->summary, u"List countries"_qs);
     }
 
     void orderedJsonRoundTrip()

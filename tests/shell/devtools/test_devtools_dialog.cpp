@@ -172,6 +172,28 @@ private Q_SLOTS:
         QVERIFY(store.responses().empty());
     }
 
+    // As at start: the packaged API description is only named, the answers
+    // come, and the log opened later searches them by their operation.
+    void theLogOpenedAfterTheAnswersNamesTheirOperations()
+    {
+        auto &store = HTTPLogRepository::instance();
+        store.initOnFirstAnswer(kDialogBase);
+        for (const QString &path : { u"/countries"_qs, u"/elsewhere"_qs }) {
+            ResponseData data;
+            data.method = Method::GET;
+            data.url = kDialogBase + path;
+            data.statusCode = 200;
+            store.addResponse(data);
+        }
+        auto *dialog = openLog();
+        QVERIFY(dialog);
+        QCOMPARE(shownRows(dialog), 2);
+        auto *search = qobject_cast<QLineEdit *>(byName(dialog, u"Search"_qs));
+        QVERIFY(search);
+        QTest::keyClicks(search, u"list countries"_qs);
+        QCOMPARE(shownRows(dialog), 1);
+    }
+
     void statusChipColours_data()
     {
         QTest::addColumn<int>("status");
