@@ -207,6 +207,15 @@ std::pair<long, long> residentNow()
     return { resident, residentKiB() };
 }
 
+// What malloc holds for the program now, in use (mapped chunks with it):
+// beside the resident figure it tells memory still held from memory freed
+// and not yet handed back.
+long liveHeapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
 // Set in the child by --scanned: the order grows by scans through the
 // page, a line at a time, as at a till, rather than in the stand-in's book.
 bool g_scanToGrow = false;
@@ -421,17 +430,18 @@ int clientProcess(int argc, char **argv)
             // back what the order held.
             QTest::qWait(1000);
             const auto [parked, parkedTrimmed] = residentNow();
-            std::printf("memory parked %ld %ld\n", parked, parkedTrimmed);
+            std::printf("memory parked %ld %ld %ld\n", parked, parkedTrimmed, liveHeapKiB());
             await(cubit->onCreateNewOrder(false, false));
             ParentBook second;
             second.grow(*cubit->state().openOrder(), largest);
             await(cubit->onRefreshOrder());
             const auto [open, openTrimmed] = residentNow();
-            std::printf("memory second %d %ld %ld\n", largest, open, openTrimmed);
+            std::printf(
+                "memory second %d %ld %ld %ld\n", largest, open, openTrimmed, liveHeapKiB());
             cubit->onOrderSettled();
             QTest::qWait(1000);
             const auto [paid, paidTrimmed] = residentNow();
-            std::printf("memory paid %ld %ld\n", paid, paidTrimmed);
+            std::printf("memory paid %ld %ld %ld\n", paid, paidTrimmed, liveHeapKiB());
         }
     }
     std::fflush(stdout);
@@ -605,13 +615,15 @@ int main(int argc, char **argv)
     for (const QString &line : std::as_const(memory)) {
         const QStringList words = line.split(u' ');
         if (words.value(0) == QLatin1String("second")) {
-            std::printf("a second order of %s lines open: resident %.1f MiB, %.1f MiB trimmed\n",
+            std::printf("a second order of %s lines open: resident %.1f MiB, %.1f MiB trimmed; "
+                        "malloc's live heap %.1f MiB\n",
                 qPrintable(words.value(1)), words.value(2).toLong() / 1024.0,
-                words.value(3).toLong() / 1024.0);
+                words.value(3).toLong() / 1024.0, words.value(4).toLong() / 1024.0);
         } else {
-            std::printf("after the order was %s: resident %.1f MiB, %.1f MiB trimmed\n",
+            std::printf("after the order was %s: resident %.1f MiB, %.1f MiB trimmed; malloc's "
+                        "live heap %.1f MiB\n",
                 qPrintable(words.value(0)), words.value(1).toLong() / 1024.0,
-                words.value(2).toLong() / 1024.0);
+                words.value(2).toLong() / 1024.0, words.value(3).toLong() / 1024.0);
         }
     }
     std::printf("load after: %s\n", loadNow().constData());

@@ -486,6 +486,13 @@ std::optional<OrderResponseSchema> OrderResponseSchema::fromAnswerText(QByteArra
     }
 }
 
+void forgetKeptOrderLines()
+{
+    KeptOrderLines &kept = keptOrderLines();
+    kept.byUid = {};
+    kept.byText = {};
+}
+
 #undef WIRE_ORDER_FIELDS_BEFORE_ITEMS
 #undef WIRE_ORDER_FIELDS_AFTER_ITEMS
 

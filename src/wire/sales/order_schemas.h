@@ -237,4 +237,10 @@ struct OrderResponseSchema {
     static std::optional<OrderResponseSchema> fromAnswerText(QByteArrayView text);
 };
 
+// Lets go of the open order's lines kept for the next answer's decode. An
+// order that leaves the till without an answer that closes it (paid, or
+// deleted) would otherwise leave every line of it held until the next
+// order's first answer.
+void forgetKeptOrderLines();
+
 } // namespace wire

@@ -30,29 +30,41 @@ private Q_SLOTS:
 
     void anOrderThatLeavesTheTillIsHeldByNothing_data()
     {
-        QTest::addColumn<bool>("parked");
-        QTest::newRow("parked") << true;
-        QTest::newRow("paid") << false;
+        QTest::addColumn<QString>("leaves");
+        QTest::newRow("parked") << QStringLiteral("parked");
+        QTest::newRow("paid") << QStringLiteral("paid");
+        QTest::newRow("confirmed") << QStringLiteral("confirmed");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
     }
-    // Once the order has left the till the holder keeps nothing of it:
+    // Once the order has left the till the process keeps nothing of it:
     // neither the lines derived for its screens nor the state before the
-    // change, either of which would hold a long order's items until the
-    // next sale.
+    // change, nor the decoded lines kept for its next answer, any of which
+    // would hold a long order's items until the next sale.
     void anOrderThatLeavesTheTillIsHeldByNothing()
     {
-        QFETCH(bool, parked);
+        QFETCH(QString, leaves);
         SaleHarness sale;
         sale.openOrderWith({ kKaffe, kKaffe });
         QCOMPARE(sale.state().getOrderLines().size(), 2);
         const std::weak_ptr<const SaleDerivedLines> lines = sale.state().derivedLinesCache.flat;
         QVERIFY(!lines.expired());
-        if (parked)
+        // A line's own text, shared by every copy of the decoded line: once
+        // this is its only holder, nothing else holds the line.
+        const QString lineUid = sale.state().openOrder()->items.first().orderItemUid;
+        QVERIFY(!lineUid.isEmpty());
+        QVERIFY(!lineUid.isDetached());
+        if (leaves == QLatin1String("parked"))
             await(sale.cubit->onOrderParked());
-        else
+        else if (leaves == QLatin1String("paid"))
             sale.cubit->onOrderSettled();
+        else if (leaves == QLatin1String("confirmed"))
+            await(sale.cubit->onOrderConfirmed());
+        else
+            await(sale.cubit->onOrderDeleted());
         QVERIFY(!sale.state().hasOpenOrder());
         QVERIFY(!sale.cubit->previousState().hasOpenOrder());
         QVERIFY(lines.expired());
+        QVERIFY(lineUid.isDetached());
     }
 
     void startWithoutALastOrder_data()

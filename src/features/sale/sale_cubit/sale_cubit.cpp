@@ -10,6 +10,7 @@
 #include "foundation/freed_memory.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "wire/sales/order_schemas.h"
 
 #include <stdexcept>
 
@@ -61,6 +62,9 @@ void SaleCubit::emitOrderLeft(SaleStateChange change)
     // Seen by every listener now; kept, the state before held the order.
     forgetPreviousState();
     DeviceManager::instance().keepOpenOrderUid({});
+    // Nor is the order's next answer coming: its lines kept for that
+    // decode go too.
+    wire::forgetKeptOrderLines();
     // A long order's lines, their rows and the answers that carried them
     // went with it: the till gives that memory back rather than keep it
     // for the next sale, which may be short.

@@ -35,6 +35,15 @@ SaleStateChange openOrderCleared()
         .selectedOrderItemUids = QList<QString> {} };
 }
 
+// An order that left the till as its status shows it: what its banner
+// reads (its number and type), without its lines, which would otherwise
+// stay in the state until the next sale's first change.
+Order leftWithoutLines(Order order)
+{
+    order.items = {};
+    return order;
+}
+
 // The start that found no open order to restore.
 SaleStateChange startedWithoutOrder(const DeviceInfo &info)
 {
@@ -395,7 +404,7 @@ QCoro::Task<> SaleCubit::sendParkedOrder(std::optional<QDateTime> validUntil)
     if (!alive)
         co_return;
     SaleStateChange change = openOrderCleared();
-    change.orderParkState = AsyncState<Order>::complete(parked);
+    change.orderParkState = AsyncState<Order>::complete(leftWithoutLines(std::move(parked)));
     change.returnMode = false;
     emitOrderLeft(std::move(change));
 }
@@ -420,7 +429,7 @@ QCoro::Task<> SaleCubit::sendConfirmedOrder()
     if (!alive)
         co_return;
     SaleStateChange change = openOrderCleared();
-    change.orderConfirmState = AsyncState<Order>::complete(confirmed);
+    change.orderConfirmState = AsyncState<Order>::complete(leftWithoutLines(std::move(confirmed)));
     emitOrderLeft(std::move(change));
 }
 
