@@ -9,8 +9,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -46,22 +47,26 @@ FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     // It paints the tab's face under its bar itself: a frame of the pulse
     // then repaints its own strip, not the tab and the bar behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // On time, so that the frames of a pulse fall on its turning points
-    // (full and none), as the interval divides the pulse.
-    m_frames.setTimerType(Qt::PreciseTimer);
-    connect(&m_frames, &QTimer::timeout, this, &FocusedAnimatedTabBarIndicator::frame);
 }
 
 FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator() = default;
 
 bool FocusedAnimatedTabBarIndicator::isRunning() const
 {
-    return m_frames.isActive();
+    return m_frames != 0;
 }
 
 int FocusedAnimatedTabBarIndicator::frameInterval() const
 {
-    return isRunning() ? m_frames.interval() : 0;
+    return isRunning() ? m_interval : 0;
+}
+
+void FocusedAnimatedTabBarIndicator::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_frames)
+        frame();
+    else
+        QWidget::timerEvent(event);
 }
 
 void FocusedAnimatedTabBarIndicator::frame()
@@ -97,16 +102,27 @@ int FocusedAnimatedTabBarIndicator::intervalForLook() const
     return kPulseMs / frames;
 }
 
+void FocusedAnimatedTabBarIndicator::stopFrames()
+{
+    if (m_frames != 0)
+        killTimer(m_frames);
+    m_frames = 0;
+    m_interval = 0;
+}
+
 void FocusedAnimatedTabBarIndicator::startFrames()
 {
-    m_frames.stop();
+    stopFrames();
     const int interval = KitAnimations::enabled() ? intervalForLook() : 0;
     // A bar that looks the same at every opacity has no frames to show.
     if (interval <= 0)
         return;
-    m_frames.setInterval(interval);
     m_since.start();
-    m_frames.start();
+    // On time, so that the frames of a pulse fall on its turning points
+    // (full and none), as the interval divides the pulse.
+    m_frames = startTimer(interval, Qt::PreciseTimer);
+    if (m_frames != 0)
+        m_interval = interval;
 }
 
 QColor FocusedAnimatedTabBarIndicator::color()
@@ -132,15 +148,57 @@ void FocusedAnimatedTabBarIndicator::changeEvent(QEvent *event)
 
 void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
 {
-    m_frames.stop();
+    stopFrames();
     QWidget::hideEvent(event);
 }
 
-void FocusedAnimatedTabBarIndicator::paintEvent(QPaintEvent *)
+void FocusedAnimatedTabBarIndicator::paintEvent(QPaintEvent *event)
 {
     // One opaque fill of the colour the bar over its tab's face comes to.
+    const QColor shown = shownColor(m_opacity);
+    if (fillInPlace(event->region(), shown.rgb()))
+        return;
     QPainter painter(this);
-    painter.fillRect(rect(), shownColor(m_opacity));
+    painter.fillRect(rect(), shown);
+}
+
+bool FocusedAnimatedTabBarIndicator::fillInPlace(const QRegion &region, QRgb colour) const
+{
+    // Most of a frame's cost was setting up a painter (its state, the
+    // widget's font and palette, the raster engine) for one fill of a few
+    // hundred pixels. The repaint of the window's backing store hands its
+    // image to the widget being painted; an opaque fill of the region the
+    // paint covers is what the painter would have drawn there. Anything
+    // else (a shared painter, a pixmap, a scaled or other kind of image)
+    // keeps the painter.
+    if (sharedPainter())
+        return false;
+    QPoint offset;
+    QPaintDevice *device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0)
+        return false;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return false;
+    }
+    // The repaint redirects a widget's point p to p - offset of the image.
+    const uint pixel = 0xff000000u | colour;
+    for (const QRect &part : region) {
+        const QRect target
+            = part.intersected(rect()).translated(-offset).intersected(image->rect());
+        for (int y = target.top(); y <= target.bottom(); ++y) {
+            auto *line = reinterpret_cast<uint *>(image->scanLine(y)) + target.left();
+            std::fill_n(line, target.width(), pixel);
+        }
+    }
+    return true;
 }
 
 // ---- BottomNavBarTabWidget ------------------------------------------------------

@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -34,9 +33,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void frame();
+    void stopFrames();
+    // Fills the region straight into the window's backing store when that
+    // is where the paint goes; false when a painter has to do it.
+    bool fillInPlace(const QRegion &region, QRgb colour) const;
     void startFrames();
     // The bar's colour over its tab's face at this opacity, opaque.
     QColor shownColor(qreal opacity) const;
@@ -48,8 +52,10 @@ private:
     // little, the opacity read from the time since the pulse began: a bar
     // of six pixels fading over 600 ms looks the same as at the animation
     // driver's 60, for a fraction of the wake-ups and paints of a page
-    // that otherwise rests.
-    QTimer m_frames;
+    // that otherwise rests. The widget's own timer: a QTimer would add its
+    // event and a signal to every frame.
+    int m_frames = 0;
+    int m_interval = 0;
     QElapsedTimer m_since;
     qreal m_opacity = 1.0;
 };

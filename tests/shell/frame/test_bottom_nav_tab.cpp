@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -230,6 +232,48 @@ private Q_SLOTS:
                                .arg(stepsAFrame)
                                .arg(bar->frameInterval())
                                .arg(steps)));
+        }
+        KitAnimations::setEnabled(animations);
+    }
+
+    // What the window shows while the bar pulses (its backing store, as
+    // the screen takes it) is what the window draws when rendered whole at
+    // the same moment: the bar's shade at its opacity, in its own strip,
+    // the tab's face and the tabs beside it untouched, in each look.
+    void theWindowShowsEachFrameOfThePulseInPlace_data() { testing::addLookRows(); }
+    void theWindowShowsEachFrameOfThePulseInPlace()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        const bool animations = KitAnimations::enabled();
+        KitAnimations::setEnabled(true);
+        const testing::LookForTest shown(look);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        bar->hide();
+        bar->show();
+        QVERIFY(bar->isRunning());
+        OpacityTrace trace(bar);
+        for (const int frames : { 3, 6, 9 }) {
+            QTRY_VERIFY(trace.values.size() >= frames);
+            const QImage onScreen = window->screen()
+                                        ->grabWindow(window->winId())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onScreen.size(), drawn.size());
+            const QRect inBar(bar->mapTo(window.get(), QPoint()), bar->size());
+            const QRgb want = shadeOverTab(bar->opacity()).rgb();
+            const QRgb got = onScreen.pixel(inBar.center());
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+            QVERIFY2(near(qRed(got), qRed(want)) && near(qGreen(got), qGreen(want))
+                    && near(qBlue(got), qBlue(want)),
+                qPrintable(QStringLiteral("%1 for %2").arg(got, 0, 16).arg(want, 0, 16)));
+            // Every tab, the focused one's face above its bar and the bar
+            // itself, pixel for pixel.
+            for (const BottomNavBarTabWidget *tab : tabs) {
+                const QRect area(tab->mapTo(window.get(), QPoint()), tab->size());
+                QCOMPARE(onScreen.copy(area), drawn.copy(area));
+            }
         }
         KitAnimations::setEnabled(animations);
     }
