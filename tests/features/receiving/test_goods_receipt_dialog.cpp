@@ -12,6 +12,7 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "manual_delays.h"
+#include "picture_difference.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
@@ -36,24 +37,6 @@
 using namespace testing;
 
 namespace {
-
-// The first pixel where two pictures differ, for the failure's message.
-QString firstDifference(const QImage &widgets, const QImage &drawn)
-{
-    if (widgets.size() != drawn.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < widgets.height(); ++y) {
-        for (int x = 0; x < widgets.width(); ++x) {
-            if (widgets.pixel(x, y) != drawn.pixel(x, y))
-                return QStringLiteral("(%1, %2): widgets %3, drawn %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(widgets.pixel(x, y), 8, 16)
-                    .arg(drawn.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
-}
 
 // Counts the widgets polished while it lives: each widget made and shown
 // is polished once.
