@@ -513,17 +513,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("look");
         QTest::addColumn<bool>("touch");
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("default look, receive") << 0 << false << false;
-        QTest::newRow("default look, touch, receive") << 0 << true << false;
-        QTest::newRow("partner look, receive") << 1 << false << false;
-        QTest::newRow("default look, confirm") << 0 << false << true;
-        QTest::newRow("partner look, touch, confirm") << 1 << true << true;
+        QTest::addColumn<bool>("touchOnceOpen");
+        QTest::newRow("default look, receive") << 0 << false << false << false;
+        QTest::newRow("default look, touch, receive") << 0 << true << false << false;
+        QTest::newRow("partner look, receive") << 1 << false << false << false;
+        QTest::newRow("default look, confirm") << 0 << false << true << false;
+        QTest::newRow("partner look, touch, confirm") << 1 << true << true << false;
+        // The lines were drawn at the default sizes before touch mode came on.
+        QTest::newRow("touch mode turned on while open") << 0 << false << false << true;
     }
     void aDrawnLineIsThePictureOfItsRowOfWidgets()
     {
         QFETCH(int, look);
         QFETCH(bool, touch);
         QFETCH(bool, confirm);
+        QFETCH(bool, touchOnceOpen);
         ThemeController &theme = ThemeController::instance();
         const DizevaThemeSetting lookBefore = theme.setting();
         theme.setSetting(DizevaThemeSetting(look));
@@ -586,6 +590,10 @@ private Q_SLOTS:
         QVERIFY(model->lines().at(model->rowOf(received.purchaseOrderItemUid)).isFinished());
         QVERIFY(model->rowOf(longName.purchaseOrderItemUid)
             < model->rowOf(shortName.purchaseOrderItemUid));
+        if (touchOnceOpen) {
+            lines->viewport()->grab();
+            AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        }
 
         const auto pictureRow = lines->builders().picture;
         PaintedListRows drawn(lines, [&](int row) { return pictureRow(model->lines().at(row)); });

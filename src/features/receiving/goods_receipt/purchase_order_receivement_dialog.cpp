@@ -733,14 +733,10 @@ public:
         m_stage->setFocusPolicy(Qt::NoFocus);
         m_stage->setGeometry(-30000, 0, 1, 1);
         m_stage->show();
-        // A new look or size of everything: each shape's body is made anew.
-        connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
-            for (auto &host : m_hosts) {
-                delete host.data();
-                host = nullptr;
-            }
-            m_bodies.clear();
-        });
+        // A new look, or touch mode's sizes (which the theme follows): each
+        // shape's body is made anew.
+        connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            &ReceiptLineBodies::forgetBodies);
     }
     ~ReceiptLineBodies() override { delete m_stage.data(); }
     ReceiptLineBodies(const ReceiptLineBodies &) = delete;
@@ -777,6 +773,15 @@ public:
     }
 
 private:
+    void forgetBodies()
+    {
+        for (auto &host : m_hosts) {
+            delete host.data();
+            host = nullptr;
+        }
+        m_bodies.clear();
+    }
+
     void followOwnersLook()
     {
         if (!m_owner || !m_stage)
