@@ -632,6 +632,57 @@ private Q_SLOTS:
         closeAndWait(dialog, answer);
     }
 
+    // A sort moves the lines: each is drawn at its new place as it was
+    // drawn before (its picture went with it, never another line's).
+    void aSortDrawsEachLineAtItsNewPlaceAsBefore()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        auto *model = lines->linesModel();
+        const auto order = [model] {
+            QStringList uids;
+            for (const auto &line : model->lines())
+                uids << line.itemUid();
+            return uids;
+        };
+        // Each line on screen as the view draws it, but the focused line's
+        // row of widgets.
+        const auto drawnLines = [&] {
+            QHash<QString, QImage> drawn;
+            lines->viewport()->repaint();
+            const QImage shown = lines->viewport()->grab().toImage();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString uid = model->lines().at(row).itemUid();
+                const QRect place = lines->visualRect(model->index(row));
+                if (uid != lines->currentLineUid() && lines->viewport()->rect().contains(place))
+                    drawn.insert(uid, shown.copy(place));
+            }
+            return drawn;
+        };
+        const QHash<QString, QImage> before = drawnLines();
+        const QStringList orderBefore = order();
+        dialog->cubit()->onSortToggled(PurchaseOrderReceivementSortColumnENUM::productSku);
+        QTRY_VERIFY(order() != orderBefore);
+        const QHash<QString, QImage> after = drawnLines();
+        int moved = 0;
+        for (auto line = before.cbegin(); line != before.cend(); ++line) {
+            if (!after.contains(line.key()))
+                continue;
+            QVERIFY2(after.value(line.key()) == line.value(),
+                qPrintable(
+                    line.key() + u' ' + firstDifference(line.value(), after.value(line.key()))));
+            if (order().indexOf(line.key()) != orderBefore.indexOf(line.key()))
+                ++moved;
+        }
+        QVERIFY(moved >= 2);
+        closeAndWait(dialog, answer);
+    }
+
     // A press on a drawn line lands on what it was aimed at: the box marks
     // the line, which becomes the line with the focus.
     void aPressOnADrawnLinesBoxMarksIt()
