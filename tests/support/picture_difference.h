@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,6 +44,25 @@ inline int shownApartFromFresh(QWidget *window, const QRect &part)
                              .convertToFormat(QImage::Format_RGB32);
     const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return largestDifference(shown.copy(part), fresh.copy(part));
+}
+
+// The first pixel where two pictures differ, for a failure's message; empty
+// where they are alike.
+inline QString firstDifference(const QImage &widgets, const QImage &drawn)
+{
+    if (widgets.size() != drawn.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < widgets.height(); ++y) {
+        for (int x = 0; x < widgets.width(); ++x) {
+            if (widgets.pixel(x, y) != drawn.pixel(x, y))
+                return QStringLiteral("(%1, %2): widgets %3, drawn %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(widgets.pixel(x, y), 8, 16)
+                    .arg(drawn.pixel(x, y), 8, 16);
+        }
+    }
+    return {};
 }
 
 } // namespace testing

@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 int g_deferrals = 0;
 constexpr qsizetype kMostFrames = 32;
@@ -99,6 +101,11 @@ QRect bodyPlace(QWidget *body, const QRect &room)
         room.y() + (room.height() - size.height()) / 2, size.width(), size.height() };
 }
 } // namespace
+
+bool colourListBodyLabels(QWidget *body, bool greyed)
+{
+    return colourLabels(body, listItemBodyTextColor(greyed));
+}
 
 ListItemFrameDeferral::ListItemFrameDeferral()
 {
@@ -236,8 +243,15 @@ bool PaintedListRows::holds(int row, QSize size, bool focused, qreal ratio) cons
 
 QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
 {
-    if (holds(row, size, focused, ratio))
+    if (holds(row, size, focused, ratio)) {
+        // Drawn again: the last to be let go of, so that a list keeping
+        // about a screen of pictures does not let go of those on screen.
+        if (m_order.size() > 1 && m_order.constLast() != row) {
+            m_order.removeOne(row);
+            m_order << row;
+        }
         return m_pictures.value(row).image;
+    }
     followOwnersLook();
     Waiting made;
     if (auto waiting = m_waiting.find(row); waiting != m_waiting.end()) {
@@ -328,6 +342,41 @@ void PaintedListRows::forget(int row)
 {
     m_pictures.remove(row);
     m_order.removeOne(row);
+}
+
+void PaintedListRows::setPicturesKept(int kept)
+{
+    m_kept = std::max(1, kept);
+    while (m_order.size() > m_kept) {
+        const int oldest = m_order.takeFirst();
+        m_pictures.remove(oldest);
+        m_waiting.erase(oldest);
+    }
+}
+
+void PaintedListRows::renumber(const std::function<int(int row)> &newRowOf)
+{
+    // A row's picture that still loads content is made again: its waiting
+    // body answers under its old row.
+    for (const auto &[row, waiting] : m_waiting)
+        m_pictures.remove(row);
+    m_waiting.clear();
+    QHash<int, Picture> moved;
+    moved.reserve(m_pictures.size());
+    QList<int> order;
+    order.reserve(m_order.size());
+    for (const int row : std::as_const(m_order)) {
+        const auto found = m_pictures.constFind(row);
+        if (found == m_pictures.cend())
+            continue;
+        const int to = newRowOf(row);
+        if (to < 0 || moved.contains(to))
+            continue;
+        moved.insert(to, *found);
+        order << to;
+    }
+    m_pictures = std::move(moved);
+    m_order = std::move(order);
 }
 
 void PaintedListRows::forgetAll()

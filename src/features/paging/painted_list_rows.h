@@ -54,6 +54,12 @@ public:
     };
 };
 
+// Gives the labels of a body drawn outside its row the colour the row's
+// rule would give them, as a row's picture does; false, and nothing
+// changed, for a body that must stand under the rule itself
+// (listItemBodyLabelSheet on its parent).
+bool colourListBodyLabels(QWidget *body, bool greyed);
+
 class PaintedListRows final {
 public:
     // Makes the row (a fresh widget the caller no longer owns); null when
@@ -78,7 +84,14 @@ public:
     void setOnChanged(std::function<void()> changed) { m_onChanged = std::move(changed); }
     // Whether the row's picture at this size is made already.
     bool holds(int row, QSize size, bool focused, qreal ratio) const;
+    // The rows were put in another order: each picture follows its row to
+    // where it went (its new row; below zero where it went away or may
+    // look different now) instead of being made again.
+    void renumber(const std::function<int(int row)> &newRowOf);
     int picturesKept() const { return m_kept; }
+    // How many pictures are kept from now on (a list that fits more or
+    // fewer rows on screen); the oldest beyond it are let go of.
+    void setPicturesKept(int kept);
 
 private:
     struct Frame {

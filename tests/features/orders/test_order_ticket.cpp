@@ -9,6 +9,7 @@
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "picture_difference.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
@@ -53,20 +54,6 @@ QStringList shape(const QList<GroupedOrderSettlement> &lines)
                 ? l.settlement.settlementUid + u'+' + l.prePaymentSettlement->settlementUid
                 : l.settlement.settlementUid);
     return out;
-}
-
-// The first pixel where two pictures differ, for the failure's message.
-QString ticketPixelDifference(const QImage &widget, const QImage &drawn)
-{
-    for (int y = 0; y < widget.height(); ++y)
-        for (int x = 0; x < widget.width(); ++x)
-            if (widget.pixel(x, y) != drawn.pixel(x, y))
-                return QStringLiteral("(%1, %2): widget %3, drawn %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(widget.pixel(x, y), 8, 16)
-                    .arg(drawn.pixel(x, y), 8, 16);
-    return {};
 }
 
 // A line of the kinds the pictures are compared for; two of each, so that
@@ -581,8 +568,8 @@ private Q_SLOTS:
                 const bool expected = rows == ticket.payments() || drawn;
                 QVERIFY2(fromData == expected, qPrintable(where));
                 QVERIFY2(fromWidget == painted,
-                    qPrintable(
-                        where + QStringLiteral(" ") + ticketPixelDifference(fromWidget, painted)));
+                    qPrintable(where + QStringLiteral(" ")
+                        + testing::firstDifference(fromWidget, painted)));
             }
         }
     }

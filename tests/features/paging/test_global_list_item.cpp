@@ -231,6 +231,58 @@ private Q_SLOTS:
                     top->testAttribute(Qt::WA_DontShowOnScreen), qPrintable(top->objectName()));
         }
     }
+
+    // Rows put in another order keep their pictures: each picture follows
+    // its row to where it went and is not made again, a row that went
+    // away or changed is made anew; and a list keeping a screen of
+    // pictures lets go of the one drawn longest ago, never one just drawn
+    // again.
+    void aPictureFollowsItsRowAndTheLeastRecentlyDrawnIsLetGo()
+    {
+        QWidget list;
+        list.resize(400, 200);
+        list.show();
+        QStringList texts { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") };
+        int built = 0;
+        PaintedListRows painted(&list, [&](int row) -> GlobalListItem * {
+            if (row < 0 || row >= texts.size())
+                return nullptr;
+            ++built;
+            GlobalListItem::Args a;
+            a.body = new QLabel(texts.at(row));
+            a.onTap = [] {};
+            return new GlobalListItem(std::move(a));
+        });
+        const QSize size(300, 60);
+        const auto image
+            = [&](int row) { return painted.picture(row, size, false, 1.0).toImage(); };
+        const QImage one = image(0);
+        const QImage two = image(1);
+        const QImage three = image(2);
+        QCOMPARE(built, 3);
+        QVERIFY(one != two && two != three);
+        // Reversed, the middle row changed: only it is made again.
+        texts = { QStringLiteral("three"), QStringLiteral("two!"), QStringLiteral("one") };
+        painted.renumber([](int row) { return row == 1 ? -1 : 2 - row; });
+        QVERIFY(painted.holds(0, size, false, 1.0));
+        QVERIFY(!painted.holds(1, size, false, 1.0));
+        QCOMPARE(image(0), three);
+        QCOMPARE(image(2), one);
+        QCOMPARE(built, 3);
+        QVERIFY(image(1) != two);
+        QCOMPARE(built, 4);
+
+        // Two kept: the row drawn again stays, the other goes.
+        painted.setPicturesKept(2);
+        QCOMPARE(painted.picturesKept(), 2);
+        QVERIFY(!painted.holds(0, size, false, 1.0));
+        QVERIFY(painted.holds(2, size, false, 1.0) && painted.holds(1, size, false, 1.0));
+        image(2);
+        image(0);
+        QCOMPARE(built, 5);
+        QVERIFY(painted.holds(2, size, false, 1.0));
+        QVERIFY(!painted.holds(1, size, false, 1.0));
+    }
 };
 
 ZADU_TEST(TestGlobalListItem)

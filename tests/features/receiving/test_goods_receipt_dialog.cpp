@@ -12,11 +12,13 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "manual_delays.h"
+#include "picture_difference.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
 #include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
+#include "features/paging/painted_list_rows.h"
 #include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -24,6 +26,8 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/fields/global_note_widgets.h"
+#include "ui/lists/painted_list_body.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +35,25 @@
 #include <QScopeGuard>
 
 using namespace testing;
+
+namespace {
+
+// Counts the widgets polished while it lives: each widget made and shown
+// is polished once.
+class PolishCounter final : public QObject {
+public:
+    PolishCounter() { qApp->installEventFilter(this); }
+    ~PolishCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType())
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
 
 class TestGoodsReceiptDialog : public QObject {
     Q_OBJECT
@@ -475,6 +498,188 @@ private Q_SLOTS:
             const qint64 expected = uid == entered ? 100 : 0;
             QCOMPARE(dialog->cubit()->state().getItem(uid)->inputDetails.quantity, expected);
         }
+        closeAndWait(dialog, answer);
+    }
+
+    // A line is drawn from its data in a body kept for lines of its shape:
+    // the drawing is the picture its own row of widgets gives, pixel for
+    // pixel, in both looks, touch mode and either mode, for a long name
+    // and a line in each state (received, a package and its parts, marked,
+    // serial numbers asked and given, reservations chosen and to choose),
+    // after a line of the same shape was drawn in the body before it; and
+    // drawing the lines once more makes and polishes no widget.
+    void aDrawnLineIsThePictureOfItsRowOfWidgets_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("touchOnceOpen");
+        QTest::newRow("default look, receive") << 0 << false << false << false;
+        QTest::newRow("default look, touch, receive") << 0 << true << false << false;
+        QTest::newRow("partner look, receive") << 1 << false << false << false;
+        QTest::newRow("default look, confirm") << 0 << false << true << false;
+        QTest::newRow("partner look, touch, confirm") << 1 << true << true << false;
+        // The lines were drawn at the default sizes before touch mode came on.
+        QTest::newRow("touch mode turned on while open") << 0 << false << false << true;
+    }
+    void aDrawnLineIsThePictureOfItsRowOfWidgets()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, touch);
+        QFETCH(bool, confirm);
+        QFETCH(bool, touchOnceOpen);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting lookBefore = theme.setting();
+        theme.setSetting(DizevaThemeSetting(look));
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([&theme, lookBefore] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(lookBefore);
+        });
+        // Beside the demo's lines: two plain ones (a long name that wraps,
+        // a short one drawn after it in the same body) and one received.
+        auto &order = (*standin::demoPurchaseOrders(h->backend()))[demo.purchaseOrderUid];
+        auto plain = order.items.last();
+        plain.reservations.clear();
+        auto longName = plain;
+        longName.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-long");
+        longName.productName = QStringLiteral(
+            "Ergonomisk kontorstol med justerbar nakkestøtte, armlener og korsryggstøtte i grått");
+        longName.productSku = QStringLiteral("CHR-ERGO-2000-GRÅ-XL");
+        longName.sortOrder = 6;
+        auto shortName = plain;
+        shortName.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-stool");
+        shortName.productName = QStringLiteral("Stool");
+        shortName.productSku = QStringLiteral("STL-1");
+        shortName.sortOrder = 7;
+        auto received = plain;
+        received.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-done");
+        received.productName = QStringLiteral("Desk shelf");
+        received.quantityReceived = received.quantityOrdered;
+        received.sortOrder = 8;
+        order.items << longName << shortName << received;
+
+        auto answer = start(confirm ? ReceivementModeENUM::confirm : ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        auto *cubit = dialog->cubit();
+        // The phone's serial number, when its quantity asks for one.
+        SerialnumberAnswerer answerer({ QStringLiteral("SN-4471") });
+        if (cubit->state().hideFinishedItems)
+            cubit->onToggleHideAllFinishedItems();
+        await(cubit->onItemSelectionToggled(shortName.purchaseOrderItemUid));
+        if (confirm) {
+            await(cubit->onItemChanged(demo.phoneLine, { 100, std::nullopt, std::nullopt, {} }));
+        } else {
+            const Row cable = *cubit->state().getItem(demo.cableLine);
+            const auto usable = reservationsThatReceivementCanUse(cable);
+            QVERIFY(!usable.isEmpty());
+            await(cubit->onItemChanged(demo.cableLine,
+                { usable.first().quantity, std::nullopt, std::nullopt, QList { usable.first() } }));
+            await(cubit->onItemChanged(demo.phoneLine, { 100, std::nullopt, std::nullopt, {} }));
+            QCOMPARE(cubit->state().getItem(demo.phoneLine)->inputDetails.serialnumbers,
+                QList<QString> { QStringLiteral("SN-4471") });
+        }
+        QVERIFY(cubit->state().getItem(shortName.purchaseOrderItemUid)->isSelected());
+        auto *model = lines->linesModel();
+        QTRY_VERIFY(model->rowOf(received.purchaseOrderItemUid) >= 0);
+        QVERIFY(model->lines().at(model->rowOf(received.purchaseOrderItemUid)).isFinished());
+        QVERIFY(model->rowOf(longName.purchaseOrderItemUid)
+            < model->rowOf(shortName.purchaseOrderItemUid));
+        if (touchOnceOpen) {
+            lines->viewport()->grab();
+            AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        }
+
+        const auto pictureRow = lines->builders().picture;
+        PaintedListRows drawn(lines, [&](int row) { return pictureRow(model->lines().at(row)); });
+        // The same line with its body made as widgets.
+        PaintedListRows fromWidgets(lines, [&](int row) -> GlobalListItem * {
+            std::unique_ptr<GlobalListItem> made(pictureRow(model->lines().at(row)));
+            GlobalListItem::Args args = made->args();
+            if (!args.paintedBody)
+                return nullptr;
+            args.body = args.paintedBody->build();
+            args.paintedBody = nullptr;
+            return new GlobalListItem(std::move(args));
+        });
+        const qreal ratio = lines->viewport()->devicePixelRatioF();
+        const auto sizeOf = [&](int row) {
+            return lines->visualRect(model->index(row))
+                .adjusted(0, 0, -8, -lines->builders().spacing)
+                .size();
+        };
+        QList<QImage> first;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = model->lines().at(row).item.productName;
+            const QImage widgets = fromWidgets.picture(row, sizeOf(row), false, ratio).toImage();
+            QVERIFY2(!widgets.isNull(), qPrintable(name));
+            const QImage image = drawn.picture(row, sizeOf(row), false, ratio).toImage();
+            QVERIFY2(image == widgets,
+                qPrintable(name + QStringLiteral(": ") + firstDifference(widgets, image)));
+            first << image;
+        }
+        PolishCounter polished;
+        drawn.forgetAll();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QCOMPARE(drawn.picture(row, sizeOf(row), false, ratio).toImage(), first.at(row));
+        }
+        QCOMPARE(polished.count, 0);
+        closeAndWait(dialog, answer);
+    }
+
+    // A sort moves the lines: each is drawn at its new place as it was
+    // drawn before (its picture went with it, never another line's).
+    void aSortDrawsEachLineAtItsNewPlaceAsBefore()
+    {
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        auto *model = lines->linesModel();
+        const auto order = [model] {
+            QStringList uids;
+            for (const auto &line : model->lines())
+                uids << line.itemUid();
+            return uids;
+        };
+        // Each line on screen as the view draws it, but the focused line's
+        // row of widgets.
+        const auto drawnLines = [&] {
+            QHash<QString, QImage> drawn;
+            lines->viewport()->repaint();
+            const QImage shown = lines->viewport()->grab().toImage();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString uid = model->lines().at(row).itemUid();
+                const QRect place = lines->visualRect(model->index(row));
+                if (uid != lines->currentLineUid() && lines->viewport()->rect().contains(place))
+                    drawn.insert(uid, shown.copy(place));
+            }
+            return drawn;
+        };
+        const QHash<QString, QImage> before = drawnLines();
+        const QStringList orderBefore = order();
+        dialog->cubit()->onSortToggled(PurchaseOrderReceivementSortColumnENUM::productSku);
+        QTRY_VERIFY(order() != orderBefore);
+        const QHash<QString, QImage> after = drawnLines();
+        int moved = 0;
+        for (auto line = before.cbegin(); line != before.cend(); ++line) {
+            if (!after.contains(line.key()))
+                continue;
+            QVERIFY2(after.value(line.key()) == line.value(),
+                qPrintable(
+                    line.key() + u' ' + firstDifference(line.value(), after.value(line.key()))));
+            if (order().indexOf(line.key()) != orderBefore.indexOf(line.key()))
+                ++moved;
+        }
+        QVERIFY(moved >= 2);
         closeAndWait(dialog, answer);
     }
 

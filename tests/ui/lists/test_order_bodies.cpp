@@ -11,6 +11,7 @@
 #include "data/support/enums/client_enums.h"
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
+#include "picture_difference.h"
 #include "test_registry.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/small_displays.h"
@@ -76,21 +77,6 @@ QImage blankBody(QSize size)
     return image;
 }
 
-// The first pixel where two pictures differ, for the failure's message.
-QString firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("(%1, %2): widget %3, drawn %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(a.pixel(x, y), 8, 16)
-                    .arg(b.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
-}
 } // namespace
 
 class TestOrderBodies : public QObject {
@@ -463,7 +449,7 @@ private Q_SLOTS:
         theme.setSetting(before);
         QVERIFY(paints);
 
-        QVERIFY2(fromWidgets == drawn, qPrintable(firstDifference(fromWidgets, drawn)));
+        QVERIFY2(fromWidgets == drawn, qPrintable(testing::firstDifference(fromWidgets, drawn)));
         if (change == u"no seller")
             QVERIFY(body->findChildren<GlobalChipWidget *>().isEmpty());
     }

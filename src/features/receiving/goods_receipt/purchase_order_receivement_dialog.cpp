@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/timing/delayed_action.h"
 #include "features/paging/global_list_item.h"
+#include "features/paging/painted_list_rows.h"
 #include "features/receiving/column_title_width.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
@@ -21,14 +22,17 @@
 #include "ui/icons/kit_icons.h"
 #include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/lists/painted_list_body.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/kit_icon_button.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -708,12 +712,141 @@ void focusOnFromLine(Dialog::Context &context, PurchaseOrderReceivementLinesView
         view->focusLineNextTo(focused->itemUid(), true);
 }
 
+// The bodies the lines are drawn from: one row body kept for each shape of
+// line, showing the line being drawn in its widgets as the focused line's
+// row shows the next line, so that drawing a line makes no widget. They
+// stand out of sight in a window of their own, in the look of the lines'
+// view, as the bodies of a list's pictures do.
+class ReceiptLineBodies final : public QObject {
+public:
+    ReceiptLineBodies(Dialog::Context &context, QObject *parent)
+        : QObject(parent)
+        , m_context(context)
+    {
+        m_stage = new QWidget(nullptr,
+            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                | Qt::WindowTransparentForInput);
+        m_stage->setObjectName(QStringLiteral("receiptLineBodies"));
+        m_stage->setAttribute(Qt::WA_DontShowOnScreen);
+        m_stage->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_stage->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_stage->setFocusPolicy(Qt::NoFocus);
+        m_stage->setGeometry(-30000, 0, 1, 1);
+        m_stage->show();
+        // A new look, or touch mode's sizes (which the theme follows): each
+        // shape's body is made anew.
+        connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            &ReceiptLineBodies::forgetBodies);
+    }
+    ~ReceiptLineBodies() override { delete m_stage.data(); }
+    ReceiptLineBodies(const ReceiptLineBodies &) = delete;
+    ReceiptLineBodies &operator=(const ReceiptLineBodies &) = delete;
+
+    // The view whose palette and font the lines are drawn in.
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    void paint(QPainter &painter, const QRect &room, const Row &row)
+    {
+        followOwnersLook();
+        const State &state = m_context.cubit->state();
+        QPointer<QWidget> &body = m_bodies[lineShape(state, row)];
+        // The body last showed a line whose values have moved on since (a
+        // quantity entered): one is made for this line.
+        if (body && !refillRowBody(state, body, row))
+            delete body.data();
+        if (!body) {
+            body = rowBody(m_context, row);
+            const bool greyed = row.isFinished();
+            const bool sheeted = !colourListBodyLabels(body, greyed);
+            body->setParent(host(greyed, sheeted));
+        }
+        body->setGeometry(QRect(QPoint(), room.size()));
+        body->show();
+        // What the new values changed (a name on two lines now) is laid out
+        // before the drawing, not on the next turn of the event loop: each
+        // widget's layout after those of the widgets inside it.
+        const QList<QWidget *> inner = body->findChildren<QWidget *>();
+        for (auto widget = inner.crbegin(); widget != inner.crend(); ++widget)
+            QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(body, QEvent::LayoutRequest);
+        body->render(&painter, room.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
+
+private:
+    void forgetBodies()
+    {
+        for (auto &host : m_hosts) {
+            delete host.data();
+            host = nullptr;
+        }
+        m_bodies.clear();
+    }
+
+    void followOwnersLook()
+    {
+        if (!m_owner || !m_stage)
+            return;
+        if (m_stage->palette() != m_owner->palette())
+            m_stage->setPalette(m_owner->palette());
+        if (m_stage->font() != m_owner->font())
+            m_stage->setFont(m_owner->font());
+    }
+
+    QWidget *host(bool greyed, bool sheeted)
+    {
+        QPointer<QWidget> &host = m_hosts[(greyed ? 1 : 0) + (sheeted ? 2 : 0)];
+        if (!host) {
+            host = new QWidget(m_stage);
+            if (sheeted)
+                host->setStyleSheet(listItemBodyLabelSheet(greyed));
+            host->setGeometry(0, 0, 4000, 400);
+            host->show();
+        }
+        return host;
+    }
+
+    Dialog::Context &m_context;
+    QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_stage;
+    QPointer<QWidget> m_hosts[4] = {};
+    QHash<QString, QPointer<QWidget>> m_bodies;
+};
+
+// A line's body for a picture: drawn in its shape's kept body; the row
+// that takes keys builds its own.
+class ReceiptLineDrawing final : public PaintedListBody {
+public:
+    ReceiptLineDrawing(Dialog::Context &context, QPointer<ReceiptLineBodies> bodies, Row row)
+        : m_context(context)
+        , m_bodies(std::move(bodies))
+        , m_row(std::move(row))
+    {
+    }
+    QWidget *build() const override { return rowBody(m_context, m_row); }
+    bool paint(QPainter &painter, const QRect &room) const override
+    {
+        if (!m_bodies)
+            return false;
+        m_bodies->paint(painter, room, m_row);
+        return true;
+    }
+
+private:
+    Dialog::Context &m_context;
+    QPointer<ReceiptLineBodies> m_bodies;
+    Row m_row;
+};
+
 // A line as its picture is taken: the row's look without its focus walk.
-GlobalListItem *receiptPictureRow(Dialog::Context &context, const Row &row)
+GlobalListItem *receiptPictureRow(
+    Dialog::Context &context, const Row &row, const QPointer<ReceiptLineBodies> &bodies)
 {
     const bool package = row.isPackageParent();
     GlobalListItem::Args item;
-    item.body = rowBody(context, row);
+    if (bodies)
+        item.paintedBody = std::make_shared<ReceiptLineDrawing>(context, bodies, row);
+    else
+        item.body = rowBody(context, row);
     item.actionSpacing = 20;
     item.greyed = row.isFinished();
     item.selection = !package && row.isSelected() ? Qt::Checked : Qt::Unchecked;
@@ -794,8 +927,10 @@ public:
         column->setSpacing(8);
         column->addWidget(new ReceiptTableHeader(context));
         m_model = new PurchaseOrderReceivementLinesModel(this);
+        m_bodies = new ReceiptLineBodies(context, this);
         m_view = new PurchaseOrderReceivementLinesView(m_model,
-            { .picture = [this](const Row &row) { return receiptPictureRow(m_context, row); },
+            { .picture
+                = [this](const Row &row) { return receiptPictureRow(m_context, row, m_bodies); },
                 .live =
                     [this](const Row &row) {
                         return receiptLiveRow(
@@ -807,6 +942,7 @@ public:
                             m_context, live, row, [this] { focusOnFromLine(m_context, m_view); });
                     } });
         m_view->setAccessibleName(QStringLiteral("items"));
+        m_bodies->setOwner(m_view);
         column->addWidget(m_view, 1);
         m_hints = new ItemsActionSlot;
         column->addWidget(m_hints);
@@ -846,6 +982,7 @@ private:
     Dialog::Context &m_context;
     QPointer<Dialog::FocusManager> m_manager;
     PurchaseOrderReceivementLinesModel *m_model = nullptr;
+    QPointer<ReceiptLineBodies> m_bodies;
     PurchaseOrderReceivementLinesView *m_view = nullptr;
     ItemsActionSlot *m_hints = nullptr;
     std::optional<bool> m_hintsAllowed;

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 namespace {
+// Before the view knows how many lines it shows.
 constexpr int kReceiptPicturesKept = 24;
 } // namespace
 
@@ -139,8 +140,8 @@ PurchaseOrderReceivementLinesView::PurchaseOrderReceivementLinesView(
     setModel(model);
     auto *delegate = new Delegate(this);
     setItemDelegate(delegate);
-    // The pictures kept: two screens of lines, so that a move back and
-    // forth draws from them; each is a line's width of pixels.
+    // The pictures kept: about a screen of lines (set once the view knows
+    // its height), so that a repaint of the screen draws from them.
     m_painted = std::make_unique<PaintedListRows>(
         this,
         [this](int row) -> GlobalListItem * {
@@ -167,6 +168,8 @@ PurchaseOrderReceivementLinesView::PurchaseOrderReceivementLinesView(
     setAutoFillBackground(false);
     connect(model, &PurchaseOrderReceivementLinesModel::linesChanged, this,
         &PurchaseOrderReceivementLinesView::onLinesChanged);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+        [this] { m_linesBefore = m_model->lines(); });
     connect(
         model, &QAbstractItemModel::modelReset, this, &PurchaseOrderReceivementLinesView::onReset);
     // Up and down walk the lines that take the keyboard, from the line
@@ -324,7 +327,15 @@ void PurchaseOrderReceivementLinesView::onLinesChanged(const QList<int> &rows)
 
 void PurchaseOrderReceivementLinesView::onReset()
 {
-    m_painted->forgetAll();
+    // A sort or a hidden line moves the lines: a line that only moved keeps
+    // its picture, one that changed is drawn again.
+    const QList<Row> before = std::exchange(m_linesBefore, {});
+    m_painted->renumber([this, &before](int row) {
+        if (row < 0 || row >= before.size())
+            return -1;
+        const int to = m_model->rowOf(before.at(row).itemUid());
+        return to >= 0 && m_model->lines().at(to) == before.at(row) ? to : -1;
+    });
     m_rowHeight = -1;
     // The line that had the focus keeps it where it went; a line that
     // left hands it to the first line that takes it.
@@ -509,5 +520,12 @@ void PurchaseOrderReceivementLinesView::scrollContentsBy(int dx, int dy)
 void PurchaseOrderReceivementLinesView::updateGeometries()
 {
     QListView::updateGeometries();
+    // A line is drawn from its data cheaply: the pictures kept are those
+    // of a screen of lines and one more at either edge, each a line's
+    // width of pixels, not two screens.
+    if (viewport()->height() > 0 && m_model->rowCount() > 0) {
+        const int cell = std::max(1, rowHeight() + m_builders.spacing);
+        m_painted->setPicturesKept(viewport()->height() / cell + 3);
+    }
     fitLiveRow();
 }

@@ -75,6 +75,7 @@ public:
     ~PurchaseOrderReceivementLinesView() override;
 
     PurchaseOrderReceivementLinesModel *linesModel() const { return m_model; }
+    const Builders &builders() const { return m_builders; }
     // The row of widgets of the current line, if it takes the keyboard.
     GlobalItemsActionDialogActionItemWidget *liveRow() const { return m_live; }
     QString currentLineUid() const;
@@ -118,6 +119,8 @@ private:
     QPointer<GlobalItemsActionDialogActionItemWidget> m_live;
     QString m_liveUid;
     Row m_liveLine;
+    // The lines as they stood before the model was reset.
+    QList<Row> m_linesBefore;
     mutable int m_rowHeight = -1;
     int m_pressedRow = -1;
 };
