@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 
 using namespace testing;
@@ -46,6 +47,26 @@ QCoro::Task<std::optional<bool>> editorRun(QWidget *context, PricelistScreens sc
 {
     co_await PricelistOpenDialog::open(context, screens, std::move(uid));
     co_return true;
+}
+
+// The first pixel where two pictures differ, for the failure's message.
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): its own row %3, drawn %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+        }
+    }
+    return QStringLiteral("sizes %1x%2 and %3x%4")
+        .arg(a.width())
+        .arg(a.height())
+        .arg(b.width())
+        .arg(b.height());
 }
 
 Product productOf(const QString &uid, QList<QString> variants = {})
@@ -882,6 +903,91 @@ private Q_SLOTS:
             }
         }
         QVERIFY(whiteText);
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The rows the list draws are drawn in one row's widgets, refilled from
+    // price to price: each is the picture of the row made for its own
+    // price, pixel for pixel, whatever price those widgets showed before it
+    // (an unchanged row after an edited one, a marked one after an unmarked
+    // one, a brand after another), in either look and in touch mode.
+    void eachDrawnRowIsThePictureOfItsOwnRow_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("default look") << false << false;
+        QTest::newRow("partner look") << true << false;
+        QTest::newRow("touch mode") << false << true;
+    }
+    void eachDrawnRowIsThePictureOfItsOwnRow()
+    {
+        QFETCH(bool, partner);
+        QFETCH(bool, touch);
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        const auto restore = qScopeGuard([&theme] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(DizevaThemeSetting::zaduDefault);
+        });
+        theme.setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        theme.apply();
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 6, 10000);
+        const auto items = d->prices()->state().result.items;
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        QVERIFY(rows);
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        // Rows in each state in the first screen: a new price, a marked
+        // row, a new time, and an unchanged row after them.
+        d->cubit()->onPriceNewPriceChanged(items.at(1).price + 500, items.at(1));
+        d->prices()->onItemSelectionToggled(items.at(2));
+        d->cubit()->onPriceFromTimeChanged(QTime(9, 15), items.at(3));
+        const auto height
+            = [rows](int row) { return rows->visualRect(rows->model()->index(row, 0)).height(); };
+        QTRY_VERIFY(height(1) > height(2) && height(3) > height(4));
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        // On nothing: a row's picture is drawn as its widget draws itself,
+        // and laid over the list as it stands.
+        const auto onBackdrop = [](QSize size) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        // The screen drawn once, top to bottom, so that each row is drawn
+        // in the widgets the row above it was drawn in.
+        QImage screen = onBackdrop(rows->viewport()->size());
+        {
+            QPainter painter(&screen);
+            rows->viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        int compared = 0;
+        for (int row = 1; row < items.size(); ++row) {
+            const QRect place
+                = rows->visualRect(rows->model()->index(row, 0)).adjusted(0, 0, 0, -6);
+            if (!rows->viewport()->rect().contains(place))
+                break;
+            const QImage drawn = screen.copy(place);
+            GlobalListItem *made = rows->rowWidget(row);
+            QVERIFY(made);
+            QCOMPARE(made->size(), place.size());
+            QImage own = onBackdrop(place.size());
+            {
+                QPainter painter(&own);
+                made->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
+            QVERIFY2(drawn == own,
+                qPrintable(u"row %1 (%2): %3"_qs.arg(row).arg(
+                    items.at(row).productName, firstDifference(own, drawn))));
+            ++compared;
+        }
+        QVERIFY(compared >= 4);
         d->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }
