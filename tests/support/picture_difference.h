@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +29,28 @@ inline int largestDifference(const QImage &a, const QImage &b)
         }
     }
     return largest;
+}
+
+// The first pixel where two pictures differ, for a failure's message.
+inline QString firstDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+        }
+    }
+    return {};
 }
 
 // A shade or two of rounding.

@@ -17,6 +17,7 @@
 #include "features/products/pricelists/pricelists_page.h"
 #include "l10n/formatting.h"
 #include "layout_faults.h"
+#include "picture_difference.h"
 #include "products_test_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
@@ -47,26 +48,6 @@ QCoro::Task<std::optional<bool>> editorRun(QWidget *context, PricelistScreens sc
 {
     co_await PricelistOpenDialog::open(context, screens, std::move(uid));
     co_return true;
-}
-
-// The first pixel where two pictures differ, for the failure's message.
-QString firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("(%1, %2): its own row %3, drawn %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(a.pixel(x, y), 8, 16)
-                    .arg(b.pixel(x, y), 8, 16);
-        }
-    }
-    return QStringLiteral("sizes %1x%2 and %3x%4")
-        .arg(a.width())
-        .arg(a.height())
-        .arg(b.width())
-        .arg(b.height());
 }
 
 Product productOf(const QString &uid, QList<QString> variants = {})
@@ -105,6 +86,21 @@ private:
     QList<standin::Request> batches() const
     {
         return h->sent("POST", QStringLiteral("/prices/batch"));
+    }
+    // The program's fonts, sheet and sizes in the look asked for, the
+    // default look and sizes back once the guard goes.
+    [[nodiscard]] static auto inLook(bool partner, bool touch)
+    {
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        theme.setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        theme.apply();
+        return qScopeGuard([] {
+            AppSizesScaler::instance().setFactor(1.0);
+            ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+        });
     }
     PricelistPrice priceAt(const PricelistOpenCubit &c, int index) const
     {
@@ -809,16 +805,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, partner);
         QFETCH(bool, touch);
-        loadKitFonts();
-        ThemeController &theme = ThemeController::instance();
-        const auto restore = qScopeGuard([&theme] {
-            AppSizesScaler::instance().setFactor(1.0);
-            theme.setSetting(DizevaThemeSetting::zaduDefault);
-        });
-        theme.setSetting(
-            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
-        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
-        theme.apply();
+        const auto restore = inLook(partner, touch);
         auto answer
             = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
         auto *d = dialogs::shownDialog<PricelistOpenDialog>();
@@ -924,16 +911,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, partner);
         QFETCH(bool, touch);
-        loadKitFonts();
-        ThemeController &theme = ThemeController::instance();
-        const auto restore = qScopeGuard([&theme] {
-            AppSizesScaler::instance().setFactor(1.0);
-            theme.setSetting(DizevaThemeSetting::zaduDefault);
-        });
-        theme.setSetting(
-            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
-        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
-        theme.apply();
+        const auto restore = inLook(partner, touch);
         auto answer
             = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
         auto *d = dialogs::shownDialog<PricelistOpenDialog>();
@@ -983,7 +961,7 @@ private Q_SLOTS:
                 made->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
             }
             QVERIFY2(drawn == own,
-                qPrintable(u"row %1 (%2): %3"_qs.arg(row).arg(
+                qPrintable(u"row %1 (%2), its own row against the drawn one at %3"_qs.arg(row).arg(
                     items.at(row).productName, firstDifference(own, drawn))));
             ++compared;
         }
