@@ -87,6 +87,36 @@ private:
     {
         return h->sent("POST", QStringLiteral("/prices/batch"));
     }
+    // The editor's prices table once it holds the prices asked for, its
+    // first row current with the keyboard in it; null where it never came
+    // to that.
+    static PagedRowsView *atFirstRow(PricelistOpenDialog *d, int atLeast)
+    {
+        if (!QTest::qWaitFor(
+                [d, atLeast] {
+                    return d->table() && d->prices()->state().result.items.size() >= atLeast;
+                },
+                10000))
+            return nullptr;
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        if (!rows)
+            return nullptr;
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor(
+                   [rows] { return rows->liveRow() && rows->currentIndex().row() == 0; })
+            ? rows
+            : nullptr;
+    }
+    // The rows of a case run in both looks and in touch mode.
+    static void inEachLookAndSize()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("default look") << false << false;
+        QTest::newRow("partner look") << true << false;
+        QTest::newRow("touch mode") << false << true;
+    }
     // The program's fonts, sheet and sizes in the look asked for, the
     // default look and sizes back once the guard goes.
     [[nodiscard]] static auto inLook(bool partner, bool touch)
@@ -793,14 +823,7 @@ private Q_SLOTS:
     // The from date's day, month and year boxes and their separators stand
     // whole in their column in every look and size: in touch mode and in
     // the partner look's type the boxes need more than the usual column.
-    void theFromDateHoldsItsBoxesWhole_data()
-    {
-        QTest::addColumn<bool>("partner");
-        QTest::addColumn<bool>("touch");
-        QTest::newRow("default look") << false << false;
-        QTest::newRow("partner look") << true << false;
-        QTest::newRow("touch mode") << false << true;
-    }
+    void theFromDateHoldsItsBoxesWhole_data() { inEachLookAndSize(); }
     void theFromDateHoldsItsBoxesWhole()
     {
         QFETCH(bool, partner);
@@ -809,12 +832,8 @@ private Q_SLOTS:
         auto answer
             = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
         auto *d = dialogs::shownDialog<PricelistOpenDialog>();
-        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
-        auto *rows = d->table()->findChild<PagedRowsView *>();
+        auto *rows = atFirstRow(d, 4);
         QVERIFY(rows);
-        QApplication::setActiveWindow(d->window());
-        rows->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
         auto *date = rows->liveRow()->findChild<GlobalDateFieldWidget *>(u"pricelistFromDate"_qs);
         QVERIFY(date);
         QTRY_VERIFY(date->isVisible());
@@ -899,14 +918,7 @@ private Q_SLOTS:
     // price, pixel for pixel, whatever price those widgets showed before it
     // (an unchanged row after an edited one, a marked one after an unmarked
     // one, a brand after another), in either look and in touch mode.
-    void eachDrawnRowIsThePictureOfItsOwnRow_data()
-    {
-        QTest::addColumn<bool>("partner");
-        QTest::addColumn<bool>("touch");
-        QTest::newRow("default look") << false << false;
-        QTest::newRow("partner look") << true << false;
-        QTest::newRow("touch mode") << false << true;
-    }
+    void eachDrawnRowIsThePictureOfItsOwnRow_data() { inEachLookAndSize(); }
     void eachDrawnRowIsThePictureOfItsOwnRow()
     {
         QFETCH(bool, partner);
@@ -915,13 +927,9 @@ private Q_SLOTS:
         auto answer
             = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
         auto *d = dialogs::shownDialog<PricelistOpenDialog>();
-        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 6, 10000);
-        const auto items = d->prices()->state().result.items;
-        auto *rows = d->table()->findChild<PagedRowsView *>();
+        auto *rows = atFirstRow(d, 7);
         QVERIFY(rows);
-        QApplication::setActiveWindow(d->window());
-        rows->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        const auto items = d->prices()->state().result.items;
         // Rows in each state in the first screen: a new price, a marked
         // row, a new time, and an unchanged row after them.
         d->cubit()->onPriceNewPriceChanged(items.at(1).price + 500, items.at(1));
