@@ -5,7 +5,7 @@
 // `hasChanges` takes with 1,000 pending edits spread over the list, and the peak memory, so that an
 // editor that builds a row per price or compares every price per edit shows. Beside it, the bare
 // baseline in the same run: a QTableView of the same prices (first paint, 500 Down presses, memory
-// growth), and the ratios.
+// growth), measured once a round, and the ratios of the medians.
 //
 //   bench_pricelist_editor [prices] [rounds]   default 9999 prices,
 //                                              3 rounds; run inside a
@@ -132,9 +132,19 @@ int main(int argc, char **argv)
     const QString uid = demo->addLargeList(count);
     const int moveBy = 500;
     // The bare table first, over the same prices read from the stand-in,
-    // so that neither grows into memory the other freed.
-    const BarePriceFigures bare
-        = barePriceTable(await(prices.listPrices(uid, DemoTenant::tenant())).items, moveBy);
+    // so that neither grows into memory the other freed; once a round, so
+    // that its spread shows beside the ratios (its memory from the first).
+    const QList<PricelistPrice> bareItems
+        = await(prices.listPrices(uid, DemoTenant::tenant())).items;
+    QList<qint64> barePainted, bareMoved;
+    long bareGrowthKiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const BarePriceFigures bare = barePriceTable(bareItems, moveBy);
+        barePainted << bare.painted;
+        bareMoved << bare.moved;
+        if (round == 0)
+            bareGrowthKiB = bare.growthKiB;
+    }
     const long before = peakKiB();
     const long residentBefore = residentKiB();
     long growthKiB = 0;
@@ -198,14 +208,15 @@ int main(int argc, char **argv)
         waitFor([] { return false; }, 50);
     }
     std::printf("prices:                %d\n", count);
-    std::printf("first painted table:   %s ms (min / median / max of %d); bare QTableView %lld "
-                "ms, ratio %.1fx\n",
-        qPrintable(spread(opened)), rounds, qlonglong(bare.painted),
-        ratio(median(opened), bare.painted));
-    std::printf("%d Down presses:      %s ms; bare %lld ms, ratio %.1fx\n", moveBy,
-        qPrintable(spread(walked)), qlonglong(bare.moved), ratio(median(walked), bare.moved));
+    std::printf("first painted table:   %s ms (min / median / max of %d); bare QTableView %s "
+                "ms, ratio %.1fx (medians)\n",
+        qPrintable(spread(opened)), rounds, qPrintable(spread(barePainted)),
+        ratio(median(opened), median(barePainted)));
+    std::printf("%d Down presses:      %s ms; bare %s ms, ratio %.1fx (medians)\n", moveBy,
+        qPrintable(spread(walked)), qPrintable(spread(bareMoved)),
+        ratio(median(walked), median(bareMoved)));
     std::printf("memory growth:         %ld MiB; bare %ld MiB, ratio %.1fx\n", growthKiB / 1024,
-        bare.growthKiB / 1024, ratio(growthKiB, bare.growthKiB));
+        bareGrowthKiB / 1024, ratio(growthKiB, bareGrowthKiB));
     std::printf(
         "hasChanges, %d edits: median %lld us per call\n", kEdits, qlonglong(median(checks)));
     std::printf("peak memory:           %ld MiB (%ld MiB before the first editor)\n",

@@ -31,6 +31,28 @@ inline int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// The first pixel where two pictures differ, for a failure's message.
+inline QString firstDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+        }
+    }
+    return {};
+}
+
 // A shade or two of rounding.
 constexpr int kRoundedApart = 4;
 
@@ -44,25 +66,6 @@ inline int shownApartFromFresh(QWidget *window, const QRect &part)
                              .convertToFormat(QImage::Format_RGB32);
     const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return largestDifference(shown.copy(part), fresh.copy(part));
-}
-
-// The first pixel where two pictures differ, for a failure's message; empty
-// where they are alike.
-inline QString firstDifference(const QImage &widgets, const QImage &drawn)
-{
-    if (widgets.size() != drawn.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < widgets.height(); ++y) {
-        for (int x = 0; x < widgets.width(); ++x) {
-            if (widgets.pixel(x, y) != drawn.pixel(x, y))
-                return QStringLiteral("(%1, %2): widgets %3, drawn %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(widgets.pixel(x, y), 8, 16)
-                    .arg(drawn.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
 }
 
 } // namespace testing

@@ -104,6 +104,9 @@ public:
         , m_painted(view, [view](int row) { return view->m_source.buildRow(row, false); })
     {
         m_painted.setOnChanged([view] { view->viewport()->update(); });
+        // The rows scrolled into view are drawn from one row refilled.
+        if (view->m_source.refillRow)
+            m_painted.setRefill(view->m_source.refillRow);
         view->installEventFilter(this);
         connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
             m_painted.forgetFrames();

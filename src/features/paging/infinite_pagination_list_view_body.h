@@ -66,6 +66,7 @@ struct PagedListBodySource {
     // without a row made at each key (its fields keep the focus). False,
     // and nothing changed, where it cannot: the widget holds input the
     // rows do not (a text not yet taken), or the rows differ in shape.
+    // The rows' pictures are made in one row refilled so too.
     std::function<bool(GlobalListItem *made, int row)> refillRow = {};
     // What a row's picture shows beyond its item (its pending edits): the
     // picture of the row the current row leaves is made again only when

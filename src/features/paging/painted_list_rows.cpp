@@ -7,6 +7,7 @@
 #include "ui/theme/app_theme.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QTextStream>
 #include <QWidget>
@@ -99,6 +100,19 @@ QRect bodyPlace(QWidget *body, const QRect &room)
     const QSize size = room.size().boundedTo(most);
     return { room.x() + (room.width() - size.width()) / 2,
         room.y() + (room.height() - size.height()) / 2, size.width(), size.height() };
+}
+
+// A body refilled with another row's texts has its layouts' requests
+// still posted; it is drawn at once, so they are carried out now, the
+// innermost first, as each may change what its parent's layout asks for.
+void settleLayouts(QWidget *body)
+{
+    QList<QWidget *> widgets { body };
+    widgets << body->findChildren<QWidget *>();
+    for (auto at = widgets.crbegin(); at != widgets.crend(); ++at) {
+        if (QLayout *layout = (*at)->layout())
+            layout->activate();
+    }
 }
 } // namespace
 
@@ -254,11 +268,17 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
     }
     followOwnersLook();
     Waiting made;
+    bool refilled = false;
     if (auto waiting = m_waiting.find(row); waiting != m_waiting.end()) {
         // A body whose picture still loads is drawn again, not made again
         // (a failed picture would be asked for anew on every paint).
         made = std::move(waiting->second);
         m_waiting.erase(waiting);
+    } else if (m_reused && m_reused->row && m_reused->body && m_refill
+        && m_refill(m_reused->row.get(), row)) {
+        made = std::move(*m_reused);
+        m_reused.reset();
+        refilled = true;
     } else {
         const ListItemFrameDeferral deferred;
         made.row.reset(m_build(row));
@@ -281,10 +301,16 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
         }
     }
     if (QWidget *body = made.body) {
-        const bool greyed = made.row->args().greyed;
-        const bool sheeted = !colourLabels(body, listItemBodyTextColor(greyed));
-        if (QWidget *host = bodyHost(greyed, sheeted); host && body->parentWidget() != host)
-            body->setParent(host);
+        // A refilled body keeps the host and the label colours it was
+        // given when it was made: the refill changes texts, not the row's kind.
+        if (!refilled) {
+            const bool greyed = made.row->args().greyed;
+            const bool sheeted = !colourLabels(body, listItemBodyTextColor(greyed));
+            if (QWidget *host = bodyHost(greyed, sheeted); host && body->parentWidget() != host)
+                body->setParent(host);
+        } else {
+            settleLayouts(body);
+        }
         const QRect place = bodyPlace(body, frame.body);
         body->setGeometry(QRect(QPoint(), place.size()));
         body->show();
@@ -305,8 +331,13 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
                 Qt::QueuedConnection);
         }
     }
-    if (loading)
+    if (loading) {
         m_waiting[row] = std::move(made);
+    } else if (m_refill && made.body && made.body->parentWidget() != made.row.get()) {
+        // The row kept for the next picture; the one kept before goes.
+        m_reused.reset();
+        m_reused.emplace(std::move(made));
+    }
     m_pictures.insert(row, { image, focused });
     m_order.removeOne(row);
     m_order << row;
@@ -381,6 +412,7 @@ void PaintedListRows::renumber(const std::function<int(int row)> &newRowOf)
 
 void PaintedListRows::forgetAll()
 {
+    m_reused.reset();
     m_spares.clear();
     m_pictures.clear();
     m_order.clear();

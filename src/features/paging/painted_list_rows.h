@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class GlobalListItem;
 
@@ -65,6 +66,9 @@ public:
     // Makes the row (a fresh widget the caller no longer owns); null when
     // there is none.
     using RowBuilder = std::function<GlobalListItem *(int row)>;
+    // Shows another row in a row the builder made, as a row made for it
+    // would show it; false, and nothing changed, where it cannot.
+    using RowRefiller = std::function<bool(GlobalListItem *made, int row)>;
 
     // What is laid out stands out of sight, in the owner's look.
     PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures = 64);
@@ -82,6 +86,10 @@ public:
     // Called when a row's content arrived later (a product picture): the
     // row is drawn anew on the next paint.
     void setOnChanged(std::function<void()> changed) { m_onChanged = std::move(changed); }
+    // The rows drawn as widgets are made once and refilled for the next
+    // picture where the refiller can: making a row of fields and giving it
+    // its parent under the style sheet costs far more than drawing it.
+    void setRefill(RowRefiller refill) { m_refill = std::move(refill); }
     // Whether the row's picture at this size is made already.
     bool holds(int row, QSize size, bool focused, qreal ratio) const;
     // The rows were put in another order: each picture follows its row to
@@ -118,6 +126,9 @@ private:
     void followOwnersLook();
 
     RowBuilder m_build;
+    RowRefiller m_refill = {};
+    // The last row drawn from widgets, kept to be refilled.
+    std::optional<Waiting> m_reused = std::nullopt;
     int m_kept;
     QPointer<QWidget> m_owner;
     QPointer<QWidget> m_offstage; // the out-of-sight window of what is laid out

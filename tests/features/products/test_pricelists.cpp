@@ -17,6 +17,7 @@
 #include "features/products/pricelists/pricelists_page.h"
 #include "l10n/formatting.h"
 #include "layout_faults.h"
+#include "picture_difference.h"
 #include "products_test_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 
 using namespace testing;
@@ -84,6 +86,51 @@ private:
     QList<standin::Request> batches() const
     {
         return h->sent("POST", QStringLiteral("/prices/batch"));
+    }
+    // The editor's prices table once it holds the prices asked for, its
+    // first row current with the keyboard in it; null where it never came
+    // to that.
+    static PagedRowsView *atFirstRow(PricelistOpenDialog *d, int atLeast)
+    {
+        if (!QTest::qWaitFor(
+                [d, atLeast] {
+                    return d->table() && d->prices()->state().result.items.size() >= atLeast;
+                },
+                10000))
+            return nullptr;
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        if (!rows)
+            return nullptr;
+        QApplication::setActiveWindow(d->window());
+        rows->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor(
+                   [rows] { return rows->liveRow() && rows->currentIndex().row() == 0; })
+            ? rows
+            : nullptr;
+    }
+    // The rows of a case run in both looks and in touch mode.
+    static void inEachLookAndSize()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("default look") << false << false;
+        QTest::newRow("partner look") << true << false;
+        QTest::newRow("touch mode") << false << true;
+    }
+    // The program's fonts, sheet and sizes in the look asked for, the
+    // default look and sizes back once the guard goes.
+    [[nodiscard]] static auto inLook(bool partner, bool touch)
+    {
+        loadKitFonts();
+        ThemeController &theme = ThemeController::instance();
+        theme.setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        theme.apply();
+        return qScopeGuard([] {
+            AppSizesScaler::instance().setFactor(1.0);
+            ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+        });
     }
     PricelistPrice priceAt(const PricelistOpenCubit &c, int index) const
     {
@@ -776,37 +823,17 @@ private Q_SLOTS:
     // The from date's day, month and year boxes and their separators stand
     // whole in their column in every look and size: in touch mode and in
     // the partner look's type the boxes need more than the usual column.
-    void theFromDateHoldsItsBoxesWhole_data()
-    {
-        QTest::addColumn<bool>("partner");
-        QTest::addColumn<bool>("touch");
-        QTest::newRow("default look") << false << false;
-        QTest::newRow("partner look") << true << false;
-        QTest::newRow("touch mode") << false << true;
-    }
+    void theFromDateHoldsItsBoxesWhole_data() { inEachLookAndSize(); }
     void theFromDateHoldsItsBoxesWhole()
     {
         QFETCH(bool, partner);
         QFETCH(bool, touch);
-        loadKitFonts();
-        ThemeController &theme = ThemeController::instance();
-        const auto restore = qScopeGuard([&theme] {
-            AppSizesScaler::instance().setFactor(1.0);
-            theme.setSetting(DizevaThemeSetting::zaduDefault);
-        });
-        theme.setSetting(
-            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
-        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
-        theme.apply();
+        const auto restore = inLook(partner, touch);
         auto answer
             = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
         auto *d = dialogs::shownDialog<PricelistOpenDialog>();
-        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
-        auto *rows = d->table()->findChild<PagedRowsView *>();
+        auto *rows = atFirstRow(d, 4);
         QVERIFY(rows);
-        QApplication::setActiveWindow(d->window());
-        rows->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
         auto *date = rows->liveRow()->findChild<GlobalDateFieldWidget *>(u"pricelistFromDate"_qs);
         QVERIFY(date);
         QTRY_VERIFY(date->isVisible());
@@ -882,6 +909,71 @@ private Q_SLOTS:
             }
         }
         QVERIFY(whiteText);
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The rows the list draws are drawn in one row's widgets, refilled from
+    // price to price: each is the picture of the row made for its own
+    // price, pixel for pixel, whatever price those widgets showed before it
+    // (an unchanged row after an edited one, a marked one after an unmarked
+    // one, a brand after another), in either look and in touch mode.
+    void eachDrawnRowIsThePictureOfItsOwnRow_data() { inEachLookAndSize(); }
+    void eachDrawnRowIsThePictureOfItsOwnRow()
+    {
+        QFETCH(bool, partner);
+        QFETCH(bool, touch);
+        const auto restore = inLook(partner, touch);
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        auto *rows = atFirstRow(d, 7);
+        QVERIFY(rows);
+        const auto items = d->prices()->state().result.items;
+        // Rows in each state in the first screen: a new price, a marked
+        // row, a new time, and an unchanged row after them.
+        d->cubit()->onPriceNewPriceChanged(items.at(1).price + 500, items.at(1));
+        d->prices()->onItemSelectionToggled(items.at(2));
+        d->cubit()->onPriceFromTimeChanged(QTime(9, 15), items.at(3));
+        const auto height
+            = [rows](int row) { return rows->visualRect(rows->model()->index(row, 0)).height(); };
+        QTRY_VERIFY(height(1) > height(2) && height(3) > height(4));
+        QTRY_VERIFY(rows->liveRow() && rows->currentIndex().row() == 0);
+        // On nothing: a row's picture is drawn as its widget draws itself,
+        // and laid over the list as it stands.
+        const auto onBackdrop = [](QSize size) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        // The screen drawn once, top to bottom, so that each row is drawn
+        // in the widgets the row above it was drawn in.
+        QImage screen = onBackdrop(rows->viewport()->size());
+        {
+            QPainter painter(&screen);
+            rows->viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        int compared = 0;
+        for (int row = 1; row < items.size(); ++row) {
+            const QRect place
+                = rows->visualRect(rows->model()->index(row, 0)).adjusted(0, 0, 0, -6);
+            if (!rows->viewport()->rect().contains(place))
+                break;
+            const QImage drawn = screen.copy(place);
+            GlobalListItem *made = rows->rowWidget(row);
+            QVERIFY(made);
+            QCOMPARE(made->size(), place.size());
+            QImage own = onBackdrop(place.size());
+            {
+                QPainter painter(&own);
+                made->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
+            QVERIFY2(drawn == own,
+                qPrintable(u"row %1 (%2), its own row against the drawn one at %3"_qs.arg(row).arg(
+                    items.at(row).productName, firstDifference(own, drawn))));
+            ++compared;
+        }
+        QVERIFY(compared >= 4);
         d->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

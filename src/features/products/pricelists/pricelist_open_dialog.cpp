@@ -322,6 +322,9 @@ public:
             auto *row = static_cast<QHBoxLayout *>(m_brand->layout());
             auto *chip = brandChip(next);
             row->insertWidget(0, chip);
+            // Shown now, not once the event loop comes round: a row
+            // refilled for a picture is drawn at once.
+            chip->show();
             delete former;
         }
         m_name->setText(next.productName);
