@@ -560,6 +560,99 @@ private Q_SLOTS:
         QVERIFY(!rows->rows().first());
     }
 
+    // In a long order scrolled to its middle, a line with a serial number
+    // put in above the focused one (a taller row), one taken out above it
+    // and one edited in place: every line still sits right under the one
+    // before at its own measured height, down to the last and the hint
+    // line, and an edit keeps the focus on the line it was on.
+    void aChangeInTheMiddleOfALongOrderMovesTheRowsBelowIt_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a line put in") << "put in";
+        QTest::newRow("a line taken out") << "taken out";
+        QTest::newRow("a line edited in place") << "edited";
+    }
+    void aChangeInTheMiddleOfALongOrderMovesTheRowsBelowIt()
+    {
+        QFETCH(QString, change);
+        SaleHarness sale;
+        sale.openOrderWith({});
+        seedLines(sale, 60);
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *rows = screen.rows();
+        screen.focusRow(0);
+        for (int i = 1; i <= 30; ++i)
+            dialogs::press(Qt::Key_Down);
+        QVERIFY(rows->rows().at(30) && rows->rows().at(30)->hasFocusWithin());
+        QVERIFY(!rows->rows().first());
+        const QString focusedId = rows->focusedLine()->uniqueId();
+        QWidget *focused = QApplication::focusWidget();
+        const OrderItem above = rows->row(27)->line().orderItem;
+
+        const auto book = standin::demoOrderBook(sale.demo.d.backend);
+        const Order open = *sale.state().openOrder();
+        auto &order = book->order(open.orderUid, open.storeUid);
+        const QString serial = QStringLiteral("SN-4471");
+        if (change == u"put in") {
+            book->addItem(order,
+                QJsonObject { { QStringLiteral("productUid"), kKaffe },
+                    { QStringLiteral("quantityOrdered"), 100 } });
+            auto added = order.items.takeLast();
+            added.serialnumber = serial;
+            order.items.insert(27, added);
+            await(sale.cubit->onRefreshOrder());
+        } else if (change == u"taken out") {
+            await(sale.cubit->onOrderItemDeleted(above));
+        } else {
+            await(sale.cubit->onOrderItemQuantityChanged(above, 300));
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QList<OrderLine> lines = sale.state().getOrderLines();
+        QCOMPARE(rows->lineCount(), lines.size());
+        QCOMPARE(lines.size(), change == u"put in" ? 61 : (change == u"taken out" ? 59 : 60));
+        // The order read whole again (a line put in elsewhere) and a delete
+        // at this till send the focus to the product search on purpose; an
+        // edit in place keeps it on its line.
+        if (change == u"edited") {
+            QVERIFY(rows->focusedLine());
+            QCOMPARE(rows->focusedLine()->uniqueId(), focusedId);
+            QCOMPARE(QApplication::focusWidget(), focused);
+            QVERIFY(rows->rows().at(30) && rows->rows().at(30)->hasFocusWithin());
+        }
+        if (change != u"taken out") {
+            OrderTableRowWidget *changed = rows->row(27);
+            QVERIFY(changed);
+            if (change == u"edited")
+                QCOMPARE(changed->cellTexts().at(1), QStringLiteral("3"));
+            else
+                QCOMPARE(changed->line().orderItem.serialnumber, serial);
+            QCOMPARE(changed->line().uniqueId(), lines.at(27).uniqueId());
+        }
+        // Each line, built one after the other, sits where the column counted
+        // it: under the one before, as tall as its content asks.
+        int bottom = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            OrderTableRowWidget *row = rows->row(i);
+            QVERIFY(row);
+            QCOMPARE(row->line().uniqueId(), lines.at(i).uniqueId());
+            QVERIFY2(row->y() == bottom + 1, qPrintable(QStringLiteral("line %1").arg(i)));
+            const int asks = row->hasHeightForWidth() ? row->heightForWidth(rows->width())
+                                                      : row->sizeHint().height();
+            QCOMPARE(row->height(), std::max(asks, row->minimumHeight()));
+            QCOMPARE(rows->dropTargetAt(QPoint(0, row->y() + 1)), i);
+            bottom = row->geometry().bottom();
+        }
+        // The hint line shows the focused line's keys, and only with one.
+        if (!rows->hintLine()->isHidden())
+            QCOMPARE(rows->hintLine()->y(), bottom + 1);
+        QCOMPARE(rows->minimumHeight(),
+            bottom + 1 + (rows->hintLine()->isHidden() ? 0 : rows->hintLine()->height()));
+        if (change == u"edited")
+            QCOMPARE(rows->focusedLine()->uniqueId(), focusedId);
+    }
+
     // The keyboard move's bar sits in front of the line the moved one would
     // go before, and goes when the move is cancelled.
     void theMoveBarSitsInFrontOfItsTarget()

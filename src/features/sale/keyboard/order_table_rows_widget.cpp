@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -160,11 +161,24 @@ void OrderTableRowsWidget::connectModel()
                 if (OrderTableRowWidget *row = m_slots.at(i).row)
                     m_parked[m_model->keyOf(i)].append(row);
             }
-            m_slots.remove(first, last - first + 1);
+            const int count = last - first + 1;
+            m_slots.remove(first, count);
+            m_built.removeIf([first, last](int i) { return i >= first && i <= last; });
+            for (int &i : m_built) {
+                if (i > last)
+                    i -= count;
+            }
+            m_staleFrom = std::min(m_staleFrom, first);
         });
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
         [this](const QModelIndex &, int first, int last) {
-            m_slots.insert(first, last - first + 1, Slot {});
+            const int count = last - first + 1;
+            m_slots.insert(first, count, Slot {});
+            for (int &i : m_built) {
+                if (i >= first)
+                    i += count;
+            }
+            m_staleFrom = std::min(m_staleFrom, first);
             for (int i = first; i <= last; ++i) {
                 Slot &slot = m_slots[i];
                 slot.height = m_shapeHeights.value(
@@ -172,6 +186,7 @@ void OrderTableRowsWidget::connectModel()
                 const auto parked = m_parked.find(m_model->keyOf(i));
                 if (parked != m_parked.end() && !parked->isEmpty()) {
                     slot.row = parked->takeFirst();
+                    noteBuilt(i);
                     updateRow(i);
                 }
             }
@@ -273,7 +288,15 @@ OrderTableRowWidget *OrderTableRowsWidget::buildRow(int index)
     Slot &slot = m_slots[index];
     slot.row = row;
     slot.measured = false;
+    noteBuilt(index);
     return row;
+}
+
+void OrderTableRowsWidget::noteBuilt(int index)
+{
+    const auto at = std::lower_bound(m_built.begin(), m_built.end(), index);
+    if (at == m_built.end() || *at != index)
+        m_built.insert(at, index);
 }
 
 void OrderTableRowsWidget::updateRow(int index)
@@ -285,7 +308,7 @@ void OrderTableRowsWidget::updateRow(int index)
 
 int OrderTableRowsWidget::indexOfRow(const OrderTableRowWidget *row) const
 {
-    for (int i = 0; i < m_slots.size(); ++i) {
+    for (const int i : m_built) {
         if (m_slots.at(i).row == row)
             return i;
     }
@@ -335,11 +358,17 @@ void OrderTableRowsWidget::placeRows()
         m_shapeHeights.clear();
         for (auto &slot : m_slots)
             slot.measured = false;
+        m_staleFrom = 0;
     }
     const QRect sight = band();
     // A row beyond either edge is built ahead, so that a step of the
     // arrows or the wheel finds it made.
     const int ahead = int(AppSizes::tableItemHeight());
+    const int count = int(m_slots.size());
+    // The move's bar stands among the rows and pushes down those after it:
+    // while it shows, or showed until now, every row's top is counted anew.
+    if (m_move.dragging || (m_bar && !m_bar->isHidden()))
+        m_staleFrom = 0;
     bool barShown = false;
     int y = 0;
     // A row measured taller or lower than counted moves those below it,
@@ -347,7 +376,6 @@ void OrderTableRowsWidget::placeRows()
     for (int pass = 0; pass < 4; ++pass) {
         bool moved = false;
         barShown = false;
-        y = 0;
         const auto placeBar = [this, &y, &barShown](QColor color) {
             if (!m_bar) {
                 m_bar = new MoveBar(color);
@@ -360,13 +388,53 @@ void OrderTableRowsWidget::placeRows()
             y += m_bar->height();
             barShown = true;
         };
-        for (int i = 0; i < m_slots.size(); ++i) {
+        // The tops above the first line put in, taken out or measured anew
+        // still hold: a scan at the end of a long order counts one top.
+        const int start = std::clamp(m_staleFrom, 0, count);
+        y = start > 0 ? m_slots.at(start - 1).top + m_slots.at(start - 1).height : 0;
+        for (int i = start; i < count; ++i) {
             if (m_move.dragging && m_move.target == i)
                 placeBar(m_lines.at(i).isReordable() ? kMayMove : kMayNotMove);
             Slot &slot = m_slots[i];
             slot.top = y;
-            const bool inSight
-                = slot.top < sight.bottom() + ahead && slot.top + slot.height > sight.top() - ahead;
+            y += slot.height;
+        }
+        if (m_move.dragging && m_move.target == count)
+            placeBar(kMayMove);
+        m_staleFrom = count;
+        // Only the rows in sight and those built before are visited; the
+        // tops rise with the index, so the ones in sight are found by halves.
+        const int low = sight.top() - ahead;
+        const int high = sight.bottom() + ahead;
+        const auto firstInSight = std::partition_point(m_slots.cbegin(), m_slots.cend(),
+            [low](const Slot &slot) { return slot.top + slot.height <= low; });
+        const auto endOfSight = std::partition_point(
+            firstInSight, m_slots.cend(), [high](const Slot &slot) { return slot.top < high; });
+        QList<int> visit;
+        visit.reserve(m_built.size() + (endOfSight - firstInSight));
+        {
+            int next = int(firstInSight - m_slots.cbegin());
+            const int stop = int(endOfSight - m_slots.cbegin());
+            auto built = m_built.cbegin();
+            while (next < stop || built != m_built.cend()) {
+                int i;
+                if (built == m_built.cend() || (next < stop && next < *built))
+                    i = next++;
+                else {
+                    i = *built++;
+                    if (i == next)
+                        ++next;
+                }
+                visit.append(i);
+            }
+        }
+        QList<int> kept;
+        kept.reserve(visit.size());
+        int shift = 0; // what the rows measured so far in this pass moved those after
+        for (const int i : std::as_const(visit)) {
+            Slot &slot = m_slots[i];
+            slot.top += shift;
+            const bool inSight = slot.top < high && slot.top + slot.height > low;
             const bool held = slot.row
                 && (slot.row->hasFocusWithin() || (m_press && m_press->first == i)
                     || m_pinned == i);
@@ -379,12 +447,15 @@ void OrderTableRowsWidget::placeRows()
                 gone->deleteLater();
             }
             if (slot.row) {
+                kept.append(i);
                 if (!slot.measured) {
                     const int height = measuredHeight(slot.row);
                     slot.measured = true;
                     m_shapeHeights.insert(shapeOf(m_lines.at(i)), height);
                     if (height != slot.height) {
+                        shift += height - slot.height;
                         slot.height = height;
+                        m_staleFrom = std::min(m_staleFrom, i + 1);
                         moved = true;
                     }
                 }
@@ -394,10 +465,9 @@ void OrderTableRowsWidget::placeRows()
                 if (slot.row->isHidden())
                     slot.row->show();
             }
-            y += slot.height;
         }
-        if (m_move.dragging && m_move.target == m_slots.size())
-            placeBar(kMayMove);
+        m_built = std::move(kept);
+        y += shift;
         if (!moved)
             break;
     }
@@ -410,15 +480,11 @@ void OrderTableRowsWidget::placeRows()
     if (!m_hint->isHidden())
         m_hint->setGeometry(0, y, width(), hintHeight);
     // The rows' own least width holds for the column.
-    int least = 0;
-    for (const auto &slot : std::as_const(m_slots)) {
-        if (slot.row) {
-            least = slot.row->minimumSizeHint().width();
-            break;
-        }
+    if (!m_built.isEmpty()) {
+        const int least = m_slots.at(m_built.front()).row->minimumSizeHint().width();
+        if (least > minimumWidth())
+            setMinimumWidth(least);
     }
-    if (least > minimumWidth())
-        setMinimumWidth(least);
     setMinimumHeight(y + hintHeight);
     m_placing = false;
 }
@@ -429,10 +495,8 @@ bool OrderTableRowsWidget::event(QEvent *event)
     // text changed) posts this: the rows built are measured again.
     if (event->type() == QEvent::LayoutRequest) {
         m_shapeHeights.clear();
-        for (auto &slot : m_slots) {
-            if (slot.row)
-                slot.measured = false;
-        }
+        for (const int i : std::as_const(m_built))
+            m_slots[i].measured = false;
         placeRows();
     }
     return QWidget::event(event);
@@ -459,7 +523,8 @@ void OrderTableRowsWidget::showEvent(QShowEvent *event)
 void OrderTableRowsWidget::onFocusChanged()
 {
     std::optional<OrderLine> focused;
-    for (const auto &slot : std::as_const(m_slots)) {
+    for (const int i : std::as_const(m_built)) {
+        const Slot &slot = m_slots.at(i);
         if (!slot.row)
             continue;
         slot.row->refreshFocus();

@@ -116,6 +116,7 @@ private:
     // column: the rows, the move's bar in front of its target, the hint.
     void placeRows();
     OrderTableRowWidget *buildRow(int index);
+    void noteBuilt(int index);
     void updateRow(int index);
     int indexOfRow(const OrderTableRowWidget *row) const;
     int measuredHeight(OrderTableRowWidget *row) const;
@@ -137,6 +138,12 @@ private:
         bool measured = false; // the height is the row widget's own
     };
     QList<Slot> m_slots;
+    // The indexes of the slots that have a row widget, rising: placing and
+    // the focus visit these and the rows in sight, not every line.
+    QList<int> m_built;
+    // The first slot whose top may be out of date (a line put in, taken out
+    // or measured anew before it).
+    int m_staleFrom = 0;
     // Rows of lines taken out during a model change, by key, for the same
     // line put back (a moved line keeps its widget and its focus).
     QHash<QString, QList<OrderTableRowWidget *>> m_parked;
