@@ -33,7 +33,7 @@ QWidget *text(const QString &value, SpanStyle style = {}, int lines = 2)
     return kitText(value, TextStyleRole::bodyMedium, style, lines, true);
 }
 
-QWidget *searchHeading(const QString &value)
+QWidget *purchaseSearchHeading(const QString &value)
 {
     return listHeaderTitle(value);
 }
@@ -253,17 +253,18 @@ QWidget *PurchaseOrderSearchView::header()
 {
     const bool compact = m_args.compact;
     auto *cells = new ListBodyColumns;
-    cells->add(searchHeading(t().purchaseNumberAbbr()), Cols::purchaseNumber(compact));
+    cells->add(purchaseSearchHeading(t().purchaseNumberAbbr()), Cols::purchaseNumber(compact));
     if (!compact)
-        cells->add(searchHeading(t().supplierReferenceNumberAbbr()), Cols::supplierReference());
+        cells->add(
+            purchaseSearchHeading(t().supplierReferenceNumberAbbr()), Cols::supplierReference());
     if (m_cubit->state().filter.wantsStoreColumn())
-        cells->add(searchHeading(t().store()), Cols::store());
-    cells->add(searchHeading(t().supplier()), Cols::supplier(compact));
-    cells->add(searchHeading(t().status()), Cols::supplier(compact));
-    cells->add(searchHeading(t().createdBy()), Cols::createdBy());
+        cells->add(purchaseSearchHeading(t().store()), Cols::store());
+    cells->add(purchaseSearchHeading(t().supplier()), Cols::supplier(compact));
+    cells->add(purchaseSearchHeading(t().status()), Cols::supplier(compact));
+    cells->add(purchaseSearchHeading(t().createdBy()), Cols::createdBy());
     if (!compact)
-        cells->add(searchHeading(t().currency()), Cols::currency());
-    cells->add(searchHeading(t().totalCost()), Cols::totalCost(compact));
+        cells->add(purchaseSearchHeading(t().currency()), Cols::currency());
+    cells->add(purchaseSearchHeading(t().totalCost()), Cols::totalCost(compact));
     return new GlobalListHeaderWidget({ .columns = cells });
 }
 
