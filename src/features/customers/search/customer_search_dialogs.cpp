@@ -15,15 +15,6 @@ namespace {
 
 const char *const kScopedProperty = "customerSearchScopedStateHolders";
 
-GlobalDialog *dialogAround(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *dialog = qobject_cast<GlobalDialog *>(w))
-            return dialog;
-    }
-    return nullptr;
-}
-
 // Closes the dialog with the marked rows of the active source; nothing
 // while none is marked.
 void addMarked(CustomerSearchView *view)

@@ -71,6 +71,8 @@ QCoro::Task<> sendSms(QPointer<QWidget> context, NotificationRepository *notific
     co_await std::move(open);
 }
 
+} // namespace
+
 GlobalDialog *dialogAround(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget()) {
@@ -79,8 +81,6 @@ GlobalDialog *dialogAround(QWidget *widget)
     }
     return nullptr;
 }
-
-} // namespace
 
 QList<CustomerSearchColumn> CustomerSearchView::defaultColumns()
 {

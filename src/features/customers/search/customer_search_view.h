@@ -31,6 +31,7 @@
 class CustomerExternalInfinitePaginationCubit;
 class CustomerInfinitePaginationCubit;
 class CustomerSearchView;
+class GlobalDialog;
 class QVBoxLayout;
 
 // An extra column: its layout, its title and its cell.
@@ -134,3 +135,6 @@ private:
     // The own-register uid of each external hit created to be marked.
     QHash<QString, QString> m_createdHits;
 };
+
+// The dialog the search is shown in, if any: its choices close it.
+GlobalDialog *dialogAround(QWidget *widget);

@@ -27,22 +27,22 @@
 
 namespace {
 
-using Dialog = GlobalItemsActionDialog<OrderDeliverCubit>;
-using Rows = GlobalItemsActionDialogRows<OrderDeliverCubit>;
+using DeliverDialog = GlobalItemsActionDialog<OrderDeliverCubit>;
+using DeliverRows = GlobalItemsActionDialogRows<OrderDeliverCubit>;
 
-constexpr ListColumnConfig kInput = columnWidth(70).centered();
+constexpr ListColumnConfig kDeliverInput = columnWidth(70).centered();
 // The input and the counts, under titles longer than their numbers
 // ("Ausgehändigt", "Gutgeschrieben").
-constexpr ListColumnConfig kCount = columnWidth(80).centered();
-constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
-constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
+constexpr ListColumnConfig kDeliverCount = columnWidth(80).centered();
+constexpr ListColumnConfig kDeliverSku = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kDeliverDescription = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kStockInfo = columnFlex(4).centeredLeft();
-constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
-constexpr ListColumnConfig kPrice = columnFlex(1).centeredRight();
+constexpr ListColumnConfig kDeliverSerialnumber = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kDeliverPrice = columnFlex(1).centeredRight();
 
 // The table's columns in order, each titled; every column is at least as
 // wide as its title in the language shown.
-namespace col {
+namespace deliverCol {
 enum : qsizetype {
     handedOver,
     delivered,
@@ -54,18 +54,19 @@ enum : qsizetype {
     serial,
     price
 };
-} // namespace col
+} // namespace deliverCol
 
-QList<TitledColumn> titledColumns()
+QList<TitledColumn> deliverColumns()
 {
-    return { { kCount, t().isHandedOver() },
-        { kCount, t().orderHandlingOrderDeliveryOrderItemDelivered() }, { kCount, t().credited() },
-        { kInput, t().image() }, { kSku, t().sku() }, { kDescription, t().description() },
-        { kStockInfo, t().fromWarehouse() }, { kSerialnumber, t().serialnumber() },
-        { kPrice, t().price() } };
+    return { { kDeliverCount, t().isHandedOver() },
+        { kDeliverCount, t().orderHandlingOrderDeliveryOrderItemDelivered() },
+        { kDeliverCount, t().credited() }, { kDeliverInput, t().image() },
+        { kDeliverSku, t().sku() }, { kDeliverDescription, t().description() },
+        { kStockInfo, t().fromWarehouse() }, { kDeliverSerialnumber, t().serialnumber() },
+        { kDeliverPrice, t().price() } };
 }
 
-QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
+QWidget *deliverInputCell(DeliverDialog::Context &context, const OrderDeliverActionItem &row)
 {
     if (row.isFinished()) {
         auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
@@ -86,7 +87,7 @@ QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
                             cubit->onItemChanged(uid, { hundredths, std::nullopt, std::nullopt }));
                 },
             .onSubmitted =
-                [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+                [manager = QPointer<DeliverDialog::FocusManager>(context.focusManager)] {
                     if (manager)
                         manager->onFocusNext();
                 },
@@ -98,7 +99,7 @@ QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
         });
     }
     auto *info = new KitIconButton(
-        KitIcon::infoOutline, 24, true, [dialog = QPointer<Dialog>(context.dialog), line] {
+        KitIcon::infoOutline, 24, true, [dialog = QPointer<DeliverDialog>(context.dialog), line] {
             if (dialog)
                 startFlow(dialog, openUnallowedDeliverItemsDialog(dialog, { line }));
         });
@@ -121,36 +122,38 @@ QWidget *canBeDeliveredCell(const OrderItem &line)
     return saleOrderCellText(t().no());
 }
 
-QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
+QWidget *deliverRowBody(DeliverDialog::Context &context, const OrderDeliverActionItem &row)
 {
     const OrderItem &line = row.item;
     const QList<ListColumnConfig> column
-        = columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
+        = columnsHoldingTitles(deliverColumns(), TextStyleRole::labelLarge);
     auto *cells = new ListBodyColumns;
-    cells->add(inputCell(context, row), column[col::handedOver]);
+    cells->add(deliverInputCell(context, row), column[deliverCol::handedOver]);
     cells->add(saleOrderCellText(
                    QStringLiteral("%1 %2 %3")
                        .arg(creditQuantityText(line.quantityDelivered), t().outOf().toLower(),
                            creditQuantityText(line.quantityDelivered + line.quantityReserved))),
-        column[col::delivered]);
-    cells->add(saleOrderCellText(creditQuantityText(line.quantityCredited)), column[col::credited]);
+        column[deliverCol::delivered]);
+    cells->add(
+        saleOrderCellText(creditQuantityText(line.quantityCredited)), column[deliverCol::credited]);
     auto *image = new QWidget;
     image->setFixedSize(44, 44);
-    cells->add(image, column[col::image]);
-    cells->add(saleOrderCellText(line.sku), column[col::sku]);
-    cells->add(saleOrderCellText(line.name), column[col::description]);
+    cells->add(image, column[deliverCol::image]);
+    cells->add(saleOrderCellText(line.sku), column[deliverCol::sku]);
+    cells->add(saleOrderCellText(line.name), column[deliverCol::description]);
     cells->add(orderLineWarehouseCell<OrderDeliverCubit>(
                    context, row, row.inputDetails.warehouseInfo.warehouseUid, row.isAllowed()),
-        column[col::warehouse]);
-    cells->add(orderLineSerialnumberCell<OrderDeliverCubit>(context, row), column[col::serial]);
+        column[deliverCol::warehouse]);
+    cells->add(
+        orderLineSerialnumberCell<OrderDeliverCubit>(context, row), column[deliverCol::serial]);
     QLabel *price = saleOrderCellText(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cells->add(price, column[col::price]);
+    cells->add(price, column[deliverCol::price]);
     return cells;
 }
 
-QList<QWidget *> selectedActions(
-    Dialog::Context &context, const OrderDeliverState &state, Dialog::Submit submit)
+QList<QWidget *> deliverActions(
+    DeliverDialog::Context &context, const OrderDeliverState &state, DeliverDialog::Submit submit)
 {
     if (state.selectedItems().isEmpty()) {
         auto *save = new GlobalButtonPrimary({ .label = t().save(), .fixedWidth = 280 },
@@ -167,27 +170,27 @@ QList<QWidget *> selectedActions(
     return { deliver };
 }
 
-Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
+DeliverDialog::Args deliverDialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
 {
-    Dialog::Args args;
+    DeliverDialog::Args args;
     args.title = t().extradition();
     args.onClose = [self] {
         if (*self)
             (*self)->onCloseRequested();
     };
-    args.topBuilder = [](Dialog::Context &context, const OrderDeliverState &state) {
+    args.topBuilder = [](DeliverDialog::Context &context, const OrderDeliverState &state) {
         return saleOrderTopArea<OrderDeliverCubit>(context, state,
             state.order.data.value_or(Order {}), &AppLocalizations::hideDeliveredItems);
     };
-    args.selectedActionsBuilder = selectedActions;
-    args.validateSubmit = [](Dialog::Context &, const OrderDeliverState &state) {
+    args.selectedActionsBuilder = deliverActions;
+    args.validateSubmit = [](DeliverDialog::Context &, const OrderDeliverState &state) {
         return !state.selectedItems().isEmpty();
     };
     args.listBuilder = saleOrderRows<OrderDeliverCubit>(
-        [](Dialog::Context &context) -> QWidget * {
-            return saleOrderTitledHeader(context.cubit, titledColumns());
+        [](DeliverDialog::Context &context) -> QWidget * {
+            return saleOrderTitledHeader(context.cubit, deliverColumns());
         },
-        rowBody);
+        deliverRowBody);
     return args;
 }
 
@@ -230,8 +233,8 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     // label style alone is white, drawn for a coloured header, and vanishes
     // on the dialog's light ground.
     header->setProperty("listHeader", true);
-    header->add(saleOrderColumnCaption(t().sku()), kSku);
-    header->add(saleOrderColumnCaption(t().description()), kDescription);
+    header->add(saleOrderColumnCaption(t().sku()), kDeliverSku);
+    header->add(saleOrderColumnCaption(t().description()), kDeliverDescription);
     header->add(saleOrderColumnCaption(t().paid()), kPaid);
     header->add(saleOrderColumnCaption(t().canBeDelivered()), kCanBeDelivered);
     column->addWidget(header);
@@ -241,8 +244,8 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     for (const OrderItem &line : orderItems) {
         auto *cells = new ListBodyColumns;
         cells->setObjectName(QStringLiteral("unallowedDeliverLine"));
-        cells->add(saleOrderCellText(line.sku), kSku);
-        cells->add(saleOrderCellText(line.name), kDescription);
+        cells->add(saleOrderCellText(line.sku), kDeliverSku);
+        cells->add(saleOrderCellText(line.name), kDeliverDescription);
         cells->add(saleOrderCellText(line.orderReceiptUid.isEmpty() ? t().no() : t().yes()), kPaid);
         cells->add(canBeDeliveredCell(line), kCanBeDelivered);
         rowColumn->addWidget(cells);
@@ -284,7 +287,7 @@ OrderDeliverDialog::OrderDeliverDialog(OrderDeliverCubit *holder,
     OrderDeliverRepositories repositories, QWidget *parent,
     std::shared_ptr<QPointer<OrderDeliverDialog>> self)
     : GlobalItemsActionDialog(
-        holder, { repositories.warehouses, repositories.stock }, dialogArgs(self), parent)
+        holder, { repositories.warehouses, repositories.stock }, deliverDialogArgs(self), parent)
 {
     *self = this;
     setObjectName(QStringLiteral("orderDeliverDialog"));

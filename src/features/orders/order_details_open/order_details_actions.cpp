@@ -333,7 +333,7 @@ QWidget *button(OrderDetailsOpenDialog *dialog, const Order &order,
     return widget;
 }
 
-QLabel *heading(const QString &text)
+QLabel *actionHeading(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -366,7 +366,7 @@ QWidget *orderDetailsActionColumn(
         auto *inner = new QVBoxLayout(block);
         inner->setContentsMargins(0, 0, 0, 0);
         inner->setSpacing(20);
-        inner->addWidget(heading(t().invoice()));
+        inner->addWidget(actionHeading(t().invoice()));
         inner->addSpacing(-12);
         for (const auto &spec : list.invoice)
             inner->addWidget(button(dialog, order, spec, focusTaken));

@@ -32,14 +32,14 @@
 
 namespace {
 
-using Dialog = GlobalItemsActionDialog<OrderHandlingOpenCubit>;
+using HandlingDialog = GlobalItemsActionDialog<OrderHandlingOpenCubit>;
 using HandlingCubit = OrderHandlingOpenCubit;
 
-constexpr ListColumnConfig kInput = columnWidth(70).centered();
+constexpr ListColumnConfig kHandlingInput = columnWidth(70).centered();
 constexpr ListColumnConfig kItem = columnFlex(4).centeredLeft();
-constexpr ListColumnConfig kWarehouse = columnFlex(4).centeredLeft();
-constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
-constexpr ListColumnConfig kPrice = columnFlex(1).centeredRight();
+constexpr ListColumnConfig kHandlingWarehouse = columnFlex(4).centeredLeft();
+constexpr ListColumnConfig kHandlingSerialnumber = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kHandlingPrice = columnFlex(1).centeredRight();
 const QColor kAmber = FixedColors::amber;
 
 QLabel *handlingLabel(
@@ -52,7 +52,7 @@ QLabel *handlingLabel(
     return label;
 }
 
-QWidget *inputCell(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
+QWidget *handlingInputCell(HandlingDialog::Context &context, const OrderHandlingOpenActionItem &row)
 {
     if (row.isFinished()) {
         auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
@@ -66,7 +66,7 @@ QWidget *inputCell(Dialog::Context &context, const OrderHandlingOpenActionItem &
     return new GlobalListItemNumberFieldWidget({
         .value = line.quantityReserved + line.quantityDelivered,
         .onSubmitted =
-            [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+            [manager = QPointer<HandlingDialog::FocusManager>(context.focusManager)] {
                 if (manager)
                     manager->onFocusNext();
             },
@@ -105,47 +105,47 @@ QWidget *itemCell(const OrderItem &line)
 
 // The table's columns in order, each titled; every column is at least as
 // wide as its title in the language shown.
-namespace col {
+namespace handlingCol {
 enum : qsizetype { quantity, image, item, warehouse, serial, price };
-} // namespace col
+} // namespace handlingCol
 
-QList<TitledColumn> titledColumns()
+QList<TitledColumn> handlingColumns()
 {
-    return { { kInput, t().quantity() }, { kInput, t().image() }, { kItem, t().item() },
-        { kWarehouse, t().fromWarehouse() }, { kSerialnumber, t().serialnumber() },
-        { kPrice, t().price() } };
+    return { { kHandlingInput, t().quantity() }, { kHandlingInput, t().image() },
+        { kItem, t().item() }, { kHandlingWarehouse, t().fromWarehouse() },
+        { kHandlingSerialnumber, t().serialnumber() }, { kHandlingPrice, t().price() } };
 }
 
-QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
+QWidget *handlingRowBody(HandlingDialog::Context &context, const OrderHandlingOpenActionItem &row)
 {
     const OrderItem &line = row.item;
     const QList<ListColumnConfig> column
-        = columnsHoldingTitles(titledColumns(), TextStyleRole::labelLarge);
+        = columnsHoldingTitles(handlingColumns(), TextStyleRole::labelLarge);
     auto *cells = new ListBodyColumns;
-    cells->add(inputCell(context, row), column[col::quantity]);
+    cells->add(handlingInputCell(context, row), column[handlingCol::quantity]);
     const int side = int(AppSizes::tableItemHeight()) - 4;
-    cells->add(new GlobalImageWidget(line.coverImage.mainUrl, side), column[col::image]);
-    cells->add(itemCell(line), column[col::item]);
+    cells->add(new GlobalImageWidget(line.coverImage.mainUrl, side), column[handlingCol::image]);
+    cells->add(itemCell(line), column[handlingCol::item]);
     cells->add(orderLineWarehouseCell<HandlingCubit>(context, row,
                    row.inputDetails.warehouse.warehouseUid, row.isAllowed() && row.isSelected()),
-        column[col::warehouse]);
-    cells->add(orderLineSerialnumberCell<HandlingCubit>(context, row), column[col::serial]);
+        column[handlingCol::warehouse]);
+    cells->add(orderLineSerialnumberCell<HandlingCubit>(context, row), column[handlingCol::serial]);
     QLabel *price = handlingLabel(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cells->add(price, column[col::price]);
+    cells->add(price, column[handlingCol::price]);
     return cells;
 }
 
 // Marking the last row sends the focus to Complete; unmarking with no row
 // focused brings it back to the first row.
-QWidget *tableHeader(Dialog::Context &context)
+QWidget *handlingHeader(HandlingDialog::Context &context)
 {
-    auto *header = saleOrderTitledHeader(context.cubit, titledColumns());
+    auto *header = saleOrderTitledHeader(context.cubit, handlingColumns());
     header->setObjectName(QStringLiteral("orderHandlingHeader"));
     auto all = std::make_shared<bool>(context.cubit->state().isAllSelected());
     QObject::connect(context.cubit, &CubitBase::stateChanged, header,
         [all, cubit = context.cubit,
-            manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+            manager = QPointer<HandlingDialog::FocusManager>(context.focusManager)] {
             const bool now = cubit->state().isAllSelected();
             if (now == *all || !manager)
                 return;
@@ -158,7 +158,7 @@ QWidget *tableHeader(Dialog::Context &context)
     return header;
 }
 
-QWidget *topArea(Dialog::Context &, const OrderHandlingOpenState &state)
+QWidget *handlingTopArea(HandlingDialog::Context &, const OrderHandlingOpenState &state)
 {
     const Order order = state.order.data.value_or(Order {});
     const QString customer = order.customerAddress.displayName;
@@ -246,8 +246,9 @@ OrderHandlingOpenDialog::OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder,
                 if (*self)
                     (*self)->onCloseRequested();
             };
-            args.topBuilder = topArea;
-            args.listBuilder = saleOrderRows<OrderHandlingOpenCubit>(tableHeader, rowBody);
+            args.topBuilder = handlingTopArea;
+            args.listBuilder
+                = saleOrderRows<OrderHandlingOpenCubit>(handlingHeader, handlingRowBody);
             args.selectedActionsBuilder
                 = [self](Context &context, const OrderHandlingOpenState &, Submit submit) {
                       return *self ? (*self)->selectedActionsFor(context, std::move(submit))

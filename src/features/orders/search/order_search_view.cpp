@@ -45,7 +45,7 @@ qint64 lifespanDays()
     return shared_device::info().tenant.appSettings.defaultParkedOrderLifespanDays;
 }
 
-QWidget *heading(const QString &text)
+QWidget *searchHeading(const QString &text)
 {
     return listHeaderTitle(text);
 }
@@ -146,13 +146,13 @@ QWidget *OrderSearchView::header()
         = columnFlags(m_cubit->state().filter, m_args.showReservationInfo, lifespanDays());
     auto *cells = new ListBodyColumns;
     if (flags.showOrderType)
-        cells->add(heading(t().type()), OrderColumns::orderType);
+        cells->add(searchHeading(t().type()), OrderColumns::orderType);
     if (flags.showOrderState)
-        cells->add(heading(t().status()), OrderColumns::orderState);
-    cells->add(heading(t().orderNumber()), OrderColumns::orderNumber);
-    cells->add(heading(t().createdBy()), OrderColumns::createdBy);
+        cells->add(searchHeading(t().status()), OrderColumns::orderState);
+    cells->add(searchHeading(t().orderNumber()), OrderColumns::orderNumber);
+    cells->add(searchHeading(t().createdBy()), OrderColumns::createdBy);
     if (flags.showSettledAt)
-        cells->add(heading(t().settled()), OrderColumns::settledDate);
+        cells->add(searchHeading(t().settled()), OrderColumns::settledDate);
     if (flags.showValidUntil) {
         QPointer<OrderInfinitePaginationSearchCubit> cubit(m_cubit);
         auto *sort = new GlobalHeaderSortWidget(
@@ -165,14 +165,14 @@ QWidget *OrderSearchView::header()
         sort->setObjectName(QStringLiteral("validUntilSort"));
         cells->add(sort, OrderColumns::validUntilDate);
     }
-    cells->add(heading(t().customer()), OrderColumns::customer);
+    cells->add(searchHeading(t().customer()), OrderColumns::customer);
     if (flags.showStoreName)
-        cells->add(heading(t().store()), OrderColumns::store);
+        cells->add(searchHeading(t().store()), OrderColumns::store);
     if (flags.showReservationInfo)
-        cells->add(heading(t().reservations()), OrderColumns::reservationInfo);
+        cells->add(searchHeading(t().reservations()), OrderColumns::reservationInfo);
     if (flags.showDeliveryState)
         cells->add(new QWidget, OrderColumns::deliveryState);
-    cells->add(heading(t().total()), OrderColumns::total);
+    cells->add(searchHeading(t().total()), OrderColumns::total);
     return new GlobalListHeaderWidget(
         { .columns = cells, .actions = actions, .actionSpacing = m_args.actionsHeaderSpacing });
 }

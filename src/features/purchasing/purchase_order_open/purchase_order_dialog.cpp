@@ -78,7 +78,7 @@ private:
     bool m_shown = false;
 };
 
-QWidget *plainText(const QString &text, SpanStyle style = {}, std::optional<int> lines = {})
+QWidget *plainTextLabel(const QString &text, SpanStyle style = {}, std::optional<int> lines = {})
 {
     return kitText(text, TextStyleRole::bodyMedium, style, lines);
 }
@@ -107,8 +107,9 @@ using Entries = QList<std::pair<QWidget *, QWidget *>>;
 
 void addEntry(Entries &entries, const QString &key, QWidget *value)
 {
-    entries << std::pair<QWidget *, QWidget *> { plainText(key, SpanStyle { .weight = 700 }, 2),
-        value };
+    entries << std::pair<QWidget *, QWidget *> {
+        plainTextLabel(key, SpanStyle { .weight = 700 }, 2), value
+    };
 }
 
 QWidget *keyValues(Entries entries, const QString &name)
@@ -123,19 +124,19 @@ QWidget *orderFacts(const PurchaseOrder &order)
 {
     Entries entries;
     addEntry(entries, t().createdBy(),
-        plainText(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)));
+        plainTextLabel(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)));
     addEntry(entries, t().lastModifiedBy(),
-        plainText(
+        plainTextLabel(
             order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)));
     if (!order.externalId.isEmpty())
-        addEntry(entries, t().externalId(), plainText(order.externalId));
+        addEntry(entries, t().externalId(), plainTextLabel(order.externalId));
     if (!order.supplierReferenceNumber.isEmpty())
-        addEntry(
-            entries, t().supplierReferenceNumberAbbr(), plainText(order.supplierReferenceNumber));
-    addEntry(entries, t().note(), plainText(order.note, {}, 2));
+        addEntry(entries, t().supplierReferenceNumberAbbr(),
+            plainTextLabel(order.supplierReferenceNumber));
+    addEntry(entries, t().note(), plainTextLabel(order.note, {}, 2));
     if (order.reserveAfter)
         addEntry(entries, t().purchaseOrderReservationsAllowedAfterLabel(),
-            plainText(formatDate(*order.reserveAfter)));
+            plainTextLabel(formatDate(*order.reserveAfter)));
     return keyValues(std::move(entries), QStringLiteral("purchaseOrderFacts"));
 }
 
@@ -143,11 +144,11 @@ QWidget *amounts(const PurchaseOrderOpenState &s)
 {
     const PurchaseOrder &order = *s.purchaseOrder.data;
     const auto money
-        = [](qint64 hundredths) { return plainText(toPrice(hundredths).displayable()); };
+        = [](qint64 hundredths) { return plainTextLabel(toPrice(hundredths).displayable()); };
     Entries entries;
     const bool foreign = !s.isCurrencyDefault();
     if (foreign)
-        addEntry(entries, t().currency(), plainText(s.currencyCode()));
+        addEntry(entries, t().currency(), plainTextLabel(s.currencyCode()));
     addEntry(entries, t().purchaseOrderTotalExcludingFreightLabel(),
         money(order.totalCostWithoutFreight()));
     addEntry(entries, t().freightCost(), money(order.freight));
@@ -251,7 +252,7 @@ QWidget *headerOf(QLabel *title)
     return header;
 }
 
-GlobalDialogArgs frameArgs(QLabel *title, std::function<void()> onClose)
+GlobalDialogArgs orderFrameArgs(QLabel *title, std::function<void()> onClose)
 {
     GlobalDialogArgs args;
     args.onClose = std::move(onClose);
@@ -273,7 +274,7 @@ PurchaseOrderDialog::PurchaseOrderDialog(PurchasingRepositories repositories, QW
 PurchaseOrderDialog::PurchaseOrderDialog(
     PurchasingRepositories repositories, QLabel *title, QWidget *parent)
     // A close always asks the opener to refresh, whichever way it came.
-    : GlobalDialog(frameArgs(title, [this] { closeWithRefresh(); }), parent)
+    : GlobalDialog(orderFrameArgs(title, [this] { closeWithRefresh(); }), parent)
     , m_cubit(new PurchaseOrderOpenCubit(repositories, this))
     , m_title(title)
 {

@@ -18,9 +18,9 @@
 
 namespace {
 
-using Cubit_ = PurchaseOrderInfinitePaginationSearchCubit;
+using SearchCubit = PurchaseOrderInfinitePaginationSearchCubit;
 
-QWidget *statusSection(Cubit_ *cubit, const QList<PurchaseOrderStatusENUM> &statuses)
+QWidget *statusSection(SearchCubit *cubit, const QList<PurchaseOrderStatusENUM> &statuses)
 {
     QList<QWidget *> boxes;
     for (const PurchaseOrderStatusENUM status : statuses) {
@@ -33,7 +33,7 @@ QWidget *statusSection(Cubit_ *cubit, const QList<PurchaseOrderStatusENUM> &stat
 }
 
 // "All" is the blank entry (no value).
-QWidget *confirmedSection(Cubit_ *cubit)
+QWidget *confirmedSection(SearchCubit *cubit)
 {
     auto *dropdown = new GlobalDropDownButtonWidget<bool>(
         { .items = { true, false },
@@ -56,7 +56,7 @@ QWidget *confirmedSection(Cubit_ *cubit)
 // Rebuilt after every reset, so its face shows the preset's supplier.
 class SupplierSection final : public QWidget {
 public:
-    SupplierSection(Cubit_ *cubit, SupplierRepository &suppliers)
+    SupplierSection(SearchCubit *cubit, SupplierRepository &suppliers)
         : m_cubit(cubit)
         , m_suppliers(suppliers)
     {
@@ -69,7 +69,7 @@ public:
     {
         delete m_dropdown;
         const auto &chosen = m_cubit->state().filter.supplier.value.value;
-        Cubit_ *cubit = m_cubit;
+        SearchCubit *cubit = m_cubit;
         m_dropdown = new FutureSupplierDropdownWidget(m_suppliers,
             { .selectedUid = chosen ? std::optional<QString>(chosen->supplierUid) : std::nullopt,
                 .onChanged
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    Cubit_ *m_cubit;
+    SearchCubit *m_cubit;
     SupplierRepository &m_suppliers;
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_dropdown;
@@ -95,7 +95,7 @@ QCoro::Task<std::optional<Product>> pickProduct(QWidget *context, ProductReposit
 GlobalFilterDialog *PurchaseOrderSearchFilterDialog::build(
     PurchaseOrderSearchView *view, QList<PurchaseOrderStatusENUM> statuses)
 {
-    Cubit_ *cubit = view->cubit();
+    SearchCubit *cubit = view->cubit();
     const PurchasingRepositories repositories = view->repositories();
     const PurchaseOrderSearchFilter &filter = cubit->state().filter;
     auto *content = new QWidget;

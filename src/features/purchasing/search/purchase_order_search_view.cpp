@@ -33,7 +33,7 @@ QWidget *text(const QString &value, SpanStyle style = {}, int lines = 2)
     return kitText(value, TextStyleRole::bodyMedium, style, lines, true);
 }
 
-QWidget *heading(const QString &value)
+QWidget *purchaseSearchHeading(const QString &value)
 {
     return listHeaderTitle(value);
 }
@@ -65,7 +65,7 @@ QWidget *stacked(const QList<QWidget *> &parts, int spacing)
     return holder;
 }
 
-QString deviceCurrency()
+QString searchCurrency()
 {
     return shared_device::info().currencyCode();
 }
@@ -212,20 +212,20 @@ GlobalListItem *PurchaseOrderSearchView::row(const PurchaseOrder &order, int ind
                 8, true),
             Cols::createdBy());
     if (!compact) {
-        const QString code = order.currency.code.isEmpty() ? deviceCurrency() : order.currency.code;
+        const QString code = order.currency.code.isEmpty() ? searchCurrency() : order.currency.code;
         cells->add(text(code, plain, 1), Cols::currency());
     }
-    const qint64 total = order.isInLocalCurrency(deviceCurrency())
+    const qint64 total = order.isInLocalCurrency(searchCurrency())
         ? order.totalCost()
         : order.totalCostInLocalCurrency();
     // The total is in the store's currency whatever the order's: its code
     // stands beside it, so an order in euros does not read as a sum in euros.
     auto *amount = new GlobalAmountTextWidget(total, muted);
     amount->setObjectName(QStringLiteral("purchaseOrderTotal"));
-    auto *totalCode = text(deviceCurrency(), plain, 1);
+    auto *totalCode = text(searchCurrency(), plain, 1);
     totalCode->setObjectName(QStringLiteral("purchaseOrderTotalCurrency"));
     auto *totalCell = inRow({ amount, totalCode }, 4);
-    totalCell->setAccessibleName(amount->text() + u' ' + deviceCurrency());
+    totalCell->setAccessibleName(amount->text() + u' ' + searchCurrency());
     cells->add(totalCell, Cols::totalCost(compact));
 
     GlobalListItem::Args args;
@@ -253,17 +253,18 @@ QWidget *PurchaseOrderSearchView::header()
 {
     const bool compact = m_args.compact;
     auto *cells = new ListBodyColumns;
-    cells->add(heading(t().purchaseNumberAbbr()), Cols::purchaseNumber(compact));
+    cells->add(purchaseSearchHeading(t().purchaseNumberAbbr()), Cols::purchaseNumber(compact));
     if (!compact)
-        cells->add(heading(t().supplierReferenceNumberAbbr()), Cols::supplierReference());
+        cells->add(
+            purchaseSearchHeading(t().supplierReferenceNumberAbbr()), Cols::supplierReference());
     if (m_cubit->state().filter.wantsStoreColumn())
-        cells->add(heading(t().store()), Cols::store());
-    cells->add(heading(t().supplier()), Cols::supplier(compact));
-    cells->add(heading(t().status()), Cols::supplier(compact));
-    cells->add(heading(t().createdBy()), Cols::createdBy());
+        cells->add(purchaseSearchHeading(t().store()), Cols::store());
+    cells->add(purchaseSearchHeading(t().supplier()), Cols::supplier(compact));
+    cells->add(purchaseSearchHeading(t().status()), Cols::supplier(compact));
+    cells->add(purchaseSearchHeading(t().createdBy()), Cols::createdBy());
     if (!compact)
-        cells->add(heading(t().currency()), Cols::currency());
-    cells->add(heading(t().totalCost()), Cols::totalCost(compact));
+        cells->add(purchaseSearchHeading(t().currency()), Cols::currency());
+    cells->add(purchaseSearchHeading(t().totalCost()), Cols::totalCost(compact));
     return new GlobalListHeaderWidget({ .columns = cells });
 }
 

@@ -24,7 +24,7 @@ QCoro::Task<SupplierListResponse> SuppliersCubit::fetchQuery(
 
 namespace {
 
-QWidget *cellText(const QString &text)
+QWidget *supplierCellText(const QString &text)
 {
     return new GlobalCellTextWidget(text);
 }
@@ -53,10 +53,11 @@ SuppliersPage::SuppliersPage(SupplierPanelRepositories repositories, QWidget *pa
     m_list = makeListSearchPageLayout(
         m_cubit, std::move(args),
         [](const Supplier &s) {
-            return QList<GlobalTableCell> { { .flex = 1, .child = cellText(s.name) },
-                { .flex = 1, .child = cellText(s.address) },
-                { .flex = 1, .child = cellText(s.city) }, { .flex = 1, .child = cellText(s.phone) },
-                { .flex = 1, .child = cellText(s.externalId) } };
+            return QList<GlobalTableCell> { { .flex = 1, .child = supplierCellText(s.name) },
+                { .flex = 1, .child = supplierCellText(s.address) },
+                { .flex = 1, .child = supplierCellText(s.city) },
+                { .flex = 1, .child = supplierCellText(s.phone) },
+                { .flex = 1, .child = supplierCellText(s.externalId) } };
         },
         [this](int row) { startFlow(this, editSupplier(row)); });
     auto *column = new QVBoxLayout(this);

@@ -15,6 +15,7 @@
 //   model->setLines(state.visibleItems());
 
 #include "features/receiving/goods_receipt/purchase_order_receivement_state.h"
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -23,7 +24,6 @@
 #include <functional>
 #include <memory>
 
-class GlobalItemsActionDialogActionItemWidget;
 class GlobalListItem;
 class PaintedListRows;
 class QKeyEvent;

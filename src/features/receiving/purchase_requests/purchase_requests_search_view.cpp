@@ -35,7 +35,7 @@ constexpr ListColumnConfig kPurchaseOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOldest = columnWidth(160).centeredLeft();
 constexpr int kLineIndent = 24;
-constexpr ListColumnConfig kNote = columnFlex(3).centered();
+constexpr ListColumnConfig kRequestNote = columnFlex(3).centered();
 constexpr ListColumnConfig kLineSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kHeaderOrder = columnFlex(6).centeredLeft();
 constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
@@ -196,7 +196,7 @@ QWidget *productBody(const PurchaseRequestProductExtended &entry)
     return cells;
 }
 
-QLabel *caption(const QString &text)
+QLabel *requestCaption(const QString &text)
 {
     return fitted(text, TextStyleRole::labelLarge);
 }
@@ -204,15 +204,16 @@ QLabel *caption(const QString &text)
 QWidget *productHeader()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(caption(t().product()), kProduct);
-    columns->add(caption(t().suppliers()), kSuppliers);
-    QLabel *purchases = caption(t().purchases());
+    columns->add(requestCaption(t().product()), kProduct);
+    columns->add(requestCaption(t().suppliers()), kSuppliers);
+    QLabel *purchases = requestCaption(t().purchases());
     purchases->setToolTip(t().customerReservationsProductPurchaseOrdersColumnTooltip());
     columns->add(purchases, kPurchaseOrders);
-    columns->add(caption(t().orderNumber() + QStringLiteral(" / ") + t().customer()), kOrders);
-    columns->add(caption(t().oldestOrder()), kOldest);
-    columns->add(caption(t().orders()), orderCountColumn());
-    columns->add(caption(t().products()), quantityColumn());
+    columns->add(
+        requestCaption(t().orderNumber() + QStringLiteral(" / ") + t().customer()), kOrders);
+    columns->add(requestCaption(t().oldestOrder()), kOldest);
+    columns->add(requestCaption(t().orders()), orderCountColumn());
+    columns->add(requestCaption(t().products()), quantityColumn());
     return new GlobalListHeaderWidget(
         { .checkbox = true, .columns = columns, .checkboxHidden = true });
 }
@@ -222,11 +223,11 @@ QWidget *orderHeader()
     auto *columns = new ListBodyColumns;
     // Over the lines, which stand indented under their order's heading.
     columns->setContentsMargins(kLineIndent, 0, 0, 0);
-    columns->add(caption(t().product()), kProduct);
-    columns->add(caption(t().sku()), kLineSku);
-    columns->add(caption(t().suppliers()), kSuppliers);
-    columns->add(caption(t().qty()), quantityColumn());
-    columns->add(caption(t().note()), kNote);
+    columns->add(requestCaption(t().product()), kProduct);
+    columns->add(requestCaption(t().sku()), kLineSku);
+    columns->add(requestCaption(t().suppliers()), kSuppliers);
+    columns->add(requestCaption(t().qty()), quantityColumn());
+    columns->add(requestCaption(t().note()), kRequestNote);
     return new GlobalListHeaderWidget(
         { .checkbox = true, .columns = columns, .checkboxHidden = true });
 }
@@ -240,7 +241,7 @@ QWidget *lineBody(const PurchaseRequestOrderLine &line)
     cells->add(plain(numberText(line.item.quantityOrdered)), quantityColumn());
     cells->add(plain(line.item.note.isEmpty() ? QStringLiteral("-") : line.item.note,
                    TextStyleRole::bodyMedium, 2),
-        kNote);
+        kRequestNote);
     return cells;
 }
 

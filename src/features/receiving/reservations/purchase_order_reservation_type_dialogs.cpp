@@ -244,7 +244,7 @@ ListColumnConfig numberColumn()
 }
 constexpr ListColumnConfig kReserved = columnFlex(18).centeredLeft();
 // "2 stk. reserviert von 4" on one line.
-constexpr ListColumnConfig kQuantity = columnFlex(21).centeredLeft();
+constexpr ListColumnConfig kTypeQuantity = columnFlex(21).centeredLeft();
 constexpr ListColumnConfig kDelivery = columnFlex(14).centeredLeft();
 constexpr ListColumnConfig kCurrent = columnFlex(2).centered();
 
@@ -276,7 +276,7 @@ QWidget *selectionHeader()
     columns->add(listColumnCaption(t().createdBy(), TextStyleRole::labelLarge), kCreatedBy);
     columns->add(listColumnCaption(t().purchaseOrder(), TextStyleRole::labelLarge), numberColumn());
     columns->add(listColumnCaption(t().reserved(), TextStyleRole::labelLarge), kReserved);
-    columns->add(listColumnCaption(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(listColumnCaption(t().quantity(), TextStyleRole::labelLarge), kTypeQuantity);
     columns->add(listColumnCaption(t().deliveryDate(), TextStyleRole::labelLarge), kDelivery);
     columns->add(new QWidget, kCurrent);
     return new GlobalListHeaderWidget({ .columns = columns });
@@ -321,7 +321,7 @@ QWidget *selectionRowBody(const ItemsState &state, const PurchaseOrderItemWithOr
                        bold(reservationNumberText(line.quantityOrdered - line.quantityReceived),
                            TextStyleRole::labelLarge) },
                    4),
-        kQuantity);
+        kTypeQuantity);
     cells->add(typeLabel(dateText(line.expectedDeliveryDate)), kDelivery);
     cells->add(state.isPurchaseOrderItemSelected(line) ? checkMark() : new QWidget, kCurrent);
     return cells;

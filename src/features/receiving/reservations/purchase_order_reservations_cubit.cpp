@@ -15,8 +15,8 @@
 
 namespace {
 
-using Type = PurchaseOrderReservationsActionTypeENUM;
-using Row = PurchaseOrderReservationActionItem;
+using ActionType = PurchaseOrderReservationsActionTypeENUM;
+using ReservationRow = PurchaseOrderReservationActionItem;
 
 bool isCountedReservation(SalesReservationTypeENUM type)
 {
@@ -25,9 +25,10 @@ bool isCountedReservation(SalesReservationTypeENUM type)
         || type == SalesReservationTypeENUM::purchaseOrderConfirmed;
 }
 
-void markCompleted(QMap<QString, QList<Type>> *completed, const QString &itemUid, Type type)
+void markCompleted(
+    QMap<QString, QList<ActionType>> *completed, const QString &itemUid, ActionType type)
 {
-    QList<Type> &done = (*completed)[itemUid];
+    QList<ActionType> &done = (*completed)[itemUid];
     if (!done.contains(type))
         done << type;
 }
@@ -37,11 +38,11 @@ void markCompleted(QMap<QString, QList<Type>> *completed, const QString &itemUid
 QString label(PurchaseOrderReservationsActionTypeENUM type)
 {
     switch (type) {
-    case Type::notifyCustomer:
+    case ActionType::notifyCustomer:
         return t().orderHandlingNotifyCustomerButton();
-    case Type::printPickupLabels:
+    case ActionType::printPickupLabels:
         return t().printLabels();
-    case Type::readyToBeDeliveredOut:
+    case ActionType::readyToBeDeliveredOut:
         return t().readyToBeDeliveredOut();
     }
     return QString();
@@ -50,11 +51,11 @@ QString label(PurchaseOrderReservationsActionTypeENUM type)
 QString successText(PurchaseOrderReservationsActionTypeENUM type)
 {
     switch (type) {
-    case Type::notifyCustomer:
+    case ActionType::notifyCustomer:
         return t().purchaseOrderReservationNotifyCustomerActionSuccessLabel();
-    case Type::printPickupLabels:
+    case ActionType::printPickupLabels:
         return t().purchaseOrderReservationPrintPickupLabelsActionSuccessLabel();
-    case Type::readyToBeDeliveredOut:
+    case ActionType::readyToBeDeliveredOut:
         return t().purchaseOrderReservationSetAsReadyToBeDeliveredOutActionSuccessLabel();
     }
     return QString();
@@ -70,20 +71,20 @@ PurchaseOrderReservationActionItem::additionalShortcutHints() const
 
 // State ---------------------------------------------------------------------
 
-QList<Type> PurchaseOrderReservationsState::enabledActions() const
+QList<ActionType> PurchaseOrderReservationsState::enabledActions() const
 {
-    QList<Type> enabled { Type::notifyCustomer };
+    QList<ActionType> enabled { ActionType::notifyCustomer };
     if (hasLabelPrinter)
-        enabled << Type::printPickupLabels;
-    const QList<Row> selected = selectedItems();
-    if (std::any_of(selected.begin(), selected.end(), [this](const Row &row) {
-            return !row.isHandled() && !hasCompleted(row, Type::readyToBeDeliveredOut);
+        enabled << ActionType::printPickupLabels;
+    const QList<ReservationRow> selected = selectedItems();
+    if (std::any_of(selected.begin(), selected.end(), [this](const ReservationRow &row) {
+            return !row.isHandled() && !hasCompleted(row, ActionType::readyToBeDeliveredOut);
         }))
-        enabled << Type::readyToBeDeliveredOut;
+        enabled << ActionType::readyToBeDeliveredOut;
     return enabled;
 }
 
-bool PurchaseOrderReservationsState::isActionTypeSelected(Type type) const
+bool PurchaseOrderReservationsState::isActionTypeSelected(ActionType type) const
 {
     return enabledActions().contains(type) && selectedActionTypes.contains(type);
 }
@@ -91,7 +92,7 @@ bool PurchaseOrderReservationsState::isActionTypeSelected(Type type) const
 QList<Order> PurchaseOrderReservationsState::selectedItemsOrders() const
 {
     QList<Order> orders;
-    for (const Row &row : selectedItems()) {
+    for (const ReservationRow &row : selectedItems()) {
         if (!orders.contains(row.item.order))
             orders << row.item.order;
     }
@@ -110,7 +111,7 @@ std::optional<Order> PurchaseOrderReservationsState::getReservationOrderDetails(
 }
 
 bool PurchaseOrderReservationsState::salesOrderHasReservationsOnOtherOrderItems(
-    const Row &row) const
+    const ReservationRow &row) const
 {
     const QString thisOrder = purchaseOrder.data ? purchaseOrder.data->purchaseOrderUid
                                                  : row.item.purchaseOrderItem.purchaseOrderItemUid;
@@ -142,7 +143,7 @@ qint64 PurchaseOrderReservationsState::getTotalReceivedQuantity(const QString &p
 qint64 PurchaseOrderReservationsState::getTotalNeededQuantity(const QString &productUid) const
 {
     qint64 total = 0;
-    for (const Row &row : allItems) {
+    for (const ReservationRow &row : allItems) {
         if (row.item.purchaseOrderItem.productUid == productUid
             && (row.isHandled() || row.isSelected()))
             total += row.item.reservation.quantity;
@@ -150,7 +151,7 @@ qint64 PurchaseOrderReservationsState::getTotalNeededQuantity(const QString &pro
     return total;
 }
 
-bool PurchaseOrderReservationsState::hasCompleted(const Row &row, Type type) const
+bool PurchaseOrderReservationsState::hasCompleted(const ReservationRow &row, ActionType type) const
 {
     return completedActions.value(row.itemUid()).contains(type);
 }
@@ -158,7 +159,7 @@ bool PurchaseOrderReservationsState::hasCompleted(const Row &row, Type type) con
 // State holder --------------------------------------------------------------
 
 PurchaseOrderReservationsCubit::PurchaseOrderReservationsCubit(PurchaseOrder purchaseOrder,
-    QList<Type> initialActionTypes, PurchaseOrderReservationsRepositories repositories,
+    QList<ActionType> initialActionTypes, PurchaseOrderReservationsRepositories repositories,
     QObject *parent)
     : GlobalItemsActionDialogCubit(PurchaseOrderReservationsState {}, parent)
     , m_purchaseOrderUid(purchaseOrder.purchaseOrderUid)
@@ -207,7 +208,7 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onInit()
     const QString tenant = shared_device::tenantUid();
     const Store store = shared_device::store();
     PurchaseOrder order;
-    QList<Row> rows;
+    QList<ReservationRow> rows;
     QList<WarehouseAccess> accesses;
     std::optional<QString> failure;
     try {
@@ -237,7 +238,7 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onInit()
                 for (const OrderItemReservation &reservation : line.reservations) {
                     if (reservation.orderUid != orderUid)
                         continue;
-                    Row row;
+                    ReservationRow row;
                     row.item = { salesOrder, reservation, line };
                     rows << row;
                 }
@@ -299,7 +300,7 @@ void PurchaseOrderReservationsCubit::onWarehouseChanged(WarehouseAccess access)
     emitState(std::move(next));
 }
 
-void PurchaseOrderReservationsCubit::onActionTypeToggled(Type type)
+void PurchaseOrderReservationsCubit::onActionTypeToggled(ActionType type)
 {
     PurchaseOrderReservationsState next = changed();
     if (state().isActionTypeSelected(type))
@@ -331,7 +332,7 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
     if (m_submitting)
         co_return;
     const PurchaseOrderReservationsState started = state();
-    const QList<Row> selected = started.selectedItems();
+    const QList<ReservationRow> selected = started.selectedItems();
     if (selected.isEmpty() || !started.selectedWarehouse)
         co_return;
     m_submitting = true;
@@ -341,15 +342,16 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
     emitState(running);
     const QString tenant = shared_device::tenantUid();
     PurchaseOrderReservationActionSubmissionResult result;
-    QMap<QString, QList<Type>> completed = started.completedActions;
+    QMap<QString, QList<ActionType>> completed = started.completedActions;
     std::optional<PurchaseOrder> kept = started.purchaseOrder.data;
 
-    if (started.isActionTypeSelected(Type::readyToBeDeliveredOut)) {
+    if (started.isActionTypeSelected(ActionType::readyToBeDeliveredOut)) {
         std::optional<QString> failure;
         try {
-            QList<Row> open;
-            for (const Row &row : selected) {
-                if (!row.isHandled() && !started.hasCompleted(row, Type::readyToBeDeliveredOut))
+            QList<ReservationRow> open;
+            for (const ReservationRow &row : selected) {
+                if (!row.isHandled()
+                    && !started.hasCompleted(row, ActionType::readyToBeDeliveredOut))
                     open << row;
             }
             const QList<QString> done = co_await setReadyToBeDeliveredOut(
@@ -357,7 +359,7 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
             if (!alive)
                 co_return;
             for (const QString &uid : done)
-                markCompleted(&completed, uid, Type::readyToBeDeliveredOut);
+                markCompleted(&completed, uid, ActionType::readyToBeDeliveredOut);
             kept = co_await m_repositories.purchases.getPurchaseOrder(
                 m_purchaseOrderUid, m_storeUid, tenant);
         } catch (...) {
@@ -365,9 +367,9 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
         }
         if (!alive)
             co_return;
-        result.results << std::pair { Type::readyToBeDeliveredOut, failure };
+        result.results << std::pair { ActionType::readyToBeDeliveredOut, failure };
     }
-    if (started.isActionTypeSelected(Type::notifyCustomer)) {
+    if (started.isActionTypeSelected(ActionType::notifyCustomer)) {
         std::optional<QString> failure;
         try {
             co_await notifyCustomers(selected, started.selectedItemsOrders(), tenant, &completed);
@@ -376,9 +378,9 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
         }
         if (!alive)
             co_return;
-        result.results << std::pair { Type::notifyCustomer, failure };
+        result.results << std::pair { ActionType::notifyCustomer, failure };
     }
-    if (started.isActionTypeSelected(Type::printPickupLabels)) {
+    if (started.isActionTypeSelected(ActionType::printPickupLabels)) {
         std::optional<QString> failure;
         if (!shared_device::info().hasLabelPrinter())
             failure = t().noLabelPrinterConnected();
@@ -392,7 +394,7 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
         }
         if (!alive)
             co_return;
-        result.results << std::pair { Type::printPickupLabels, failure };
+        result.results << std::pair { ActionType::printPickupLabels, failure };
     }
     m_submitting = false;
     PurchaseOrderReservationsState next = state();
@@ -405,7 +407,7 @@ QCoro::Task<> PurchaseOrderReservationsCubit::onSubmitted()
 }
 
 QCoro::Task<QList<QString>> PurchaseOrderReservationsCubit::setReadyToBeDeliveredOut(
-    QList<Row> rows, QString warehouseUid, QString tenantUid)
+    QList<ReservationRow> rows, QString warehouseUid, QString tenantUid)
 {
     if (rows.isEmpty())
         co_return {};
@@ -413,7 +415,7 @@ QCoro::Task<QList<QString>> PurchaseOrderReservationsCubit::setReadyToBeDelivere
     update.uid = warehouseUid;
     update.reservationType = OrderItemsReservationUpdateReservationTypeENUM::warehouse;
     QList<QString> uids;
-    for (const Row &row : rows) {
+    for (const ReservationRow &row : rows) {
         update.orders << OrderItemReservationUpdate { row.item.order.orderUid,
             row.item.reservation.orderItemUid };
         uids << row.itemUid();
@@ -422,8 +424,8 @@ QCoro::Task<QList<QString>> PurchaseOrderReservationsCubit::setReadyToBeDelivere
     co_return uids;
 }
 
-QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(
-    QList<Row> rows, QList<Order> orders, QString tenantUid, QMap<QString, QList<Type>> *completed)
+QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(QList<ReservationRow> rows,
+    QList<Order> orders, QString tenantUid, QMap<QString, QList<ActionType>> *completed)
 {
     const QString storeUid = shared_device::store().storeUid;
     for (const Order &order : orders) {
@@ -432,9 +434,9 @@ QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(
             continue;
         QStringList lines;
         QList<QString> uids;
-        for (const Row &row : rows) {
+        for (const ReservationRow &row : rows) {
             if (row.item.order.orderUid != order.orderUid
-                || completed->value(row.itemUid()).contains(Type::notifyCustomer))
+                || completed->value(row.itemUid()).contains(ActionType::notifyCustomer))
                 continue;
             lines << QStringLiteral("- ") + row.item.purchaseOrderItem.productName;
             uids << row.itemUid();
@@ -451,12 +453,12 @@ QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(
         co_await m_repositories.notifications.sendNotification(
             std::move(request), storeUid, tenantUid);
         for (const QString &uid : uids)
-            markCompleted(completed, uid, Type::notifyCustomer);
+            markCompleted(completed, uid, ActionType::notifyCustomer);
     }
 }
 
-QCoro::Task<> PurchaseOrderReservationsCubit::printPickupLabels(
-    QList<Row> rows, QList<Order> orders, QString tenantUid, QMap<QString, QList<Type>> *completed)
+QCoro::Task<> PurchaseOrderReservationsCubit::printPickupLabels(QList<ReservationRow> rows,
+    QList<Order> orders, QString tenantUid, QMap<QString, QList<ActionType>> *completed)
 {
     const std::optional<BasicPrinter> printer = shared_device::info().labelPrinter();
     if (!printer)
@@ -464,9 +466,9 @@ QCoro::Task<> PurchaseOrderReservationsCubit::printPickupLabels(
     for (const Order &order : orders) {
         QList<QString> orderItemUids;
         QList<QString> uids;
-        for (const Row &row : rows) {
+        for (const ReservationRow &row : rows) {
             if (row.item.order.orderUid != order.orderUid
-                || completed->value(row.itemUid()).contains(Type::printPickupLabels))
+                || completed->value(row.itemUid()).contains(ActionType::printPickupLabels))
                 continue;
             orderItemUids << row.item.reservation.orderItemUid;
             uids << row.itemUid();
@@ -480,6 +482,6 @@ QCoro::Task<> PurchaseOrderReservationsCubit::printPickupLabels(
         co_await m_repositories.orders.printOrder(
             std::move(request), order.orderUid, order.storeUid, tenantUid);
         for (const QString &uid : uids)
-            markCompleted(completed, uid, Type::printPickupLabels);
+            markCompleted(completed, uid, ActionType::printPickupLabels);
     }
 }

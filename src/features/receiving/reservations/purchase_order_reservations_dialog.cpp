@@ -28,13 +28,13 @@
 
 namespace {
 
-using Dialog = GlobalItemsActionDialog<PurchaseOrderReservationsCubit>;
-using Rows = GlobalItemsActionDialogRows<PurchaseOrderReservationsCubit>;
-using Row = PurchaseOrderReservationActionItem;
-using State = PurchaseOrderReservationsState;
+using ReservationsDialog = GlobalItemsActionDialog<PurchaseOrderReservationsCubit>;
+using ReservationRows = GlobalItemsActionDialogRows<PurchaseOrderReservationsCubit>;
+using ReservationRow = PurchaseOrderReservationActionItem;
+using ReservationsState = PurchaseOrderReservationsState;
 using Type = PurchaseOrderReservationsActionTypeENUM;
 
-constexpr ListColumnConfig kSku = columnFlex(1).centeredLeft();
+constexpr ListColumnConfig kReservationSku = columnFlex(1).centeredLeft();
 constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
 
 QString quantityText(qint64 hundredths)
@@ -74,7 +74,7 @@ void openOrder(QWidget *context, const Order &order, bool viewMode, bool hideAct
     startFlow(context, open(context, order, viewMode, hideActions));
 }
 
-QWidget *topArea(Dialog::Context &, const State &state)
+QWidget *reservationsTopArea(ReservationsDialog::Context &, const ReservationsState &state)
 {
     const PurchaseOrder order = state.purchaseOrder.data.value_or(PurchaseOrder {});
     GlobalItemsActionDialogPurchaseOrderTop options;
@@ -102,13 +102,13 @@ ListColumnConfig readyColumn()
     return columnWidth(fittedColumnWidth(140, { t().readyToBeDeliveredOut() }, true)).centered();
 }
 
-QWidget *tableHeader(Dialog::Context &context)
+QWidget *reservationsHeader(ReservationsDialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
     columns->add(reservationsCaption(t().reserved()), reservedQuantityColumn());
     columns->add(reservationsCaption(t().received()), reservedQuantityColumn());
     columns->add(reservationsCaption(t().readyToBeDeliveredOut(), true), readyColumn());
-    columns->add(reservationsCaption(t().sku()), kSku);
+    columns->add(reservationsCaption(t().sku()), kReservationSku);
     columns->add(reservationsCaption(t().description()), kDescription);
     auto *header = new GlobalListHeaderWidget({
         .checkbox = true,
@@ -125,7 +125,7 @@ QWidget *tableHeader(Dialog::Context &context)
     // unless a row has the focus already.
     QObject::connect(context.cubit, &CubitBase::stateChanged, header,
         [header, cubit = context.cubit,
-            manager = QPointer<Dialog::FocusManager>(context.focusManager),
+            manager = QPointer<ReservationsDialog::FocusManager>(context.focusManager),
             was = std::make_shared<bool>(context.cubit->state().isAllSelected())] {
             const bool all = cubit->state().isAllSelected();
             header->setSelectAllValue(all);
@@ -140,7 +140,7 @@ QWidget *tableHeader(Dialog::Context &context)
     return header;
 }
 
-QWidget *readyCell(const Row &row)
+QWidget *readyCell(const ReservationRow &row)
 {
     if (!row.isHandled())
         return new QWidget;
@@ -151,7 +151,7 @@ QWidget *readyCell(const Row &row)
     return done;
 }
 
-std::optional<QString> shortageWarning(const State &state, const Row &row)
+std::optional<QString> shortageWarning(const ReservationsState &state, const ReservationRow &row)
 {
     if (!state.isActionTypeSelected(Type::readyToBeDeliveredOut))
         return std::nullopt;
@@ -164,7 +164,8 @@ std::optional<QString> shortageWarning(const State &state, const Row &row)
         quantityText(needed), quantityText(received));
 }
 
-QWidget *rowBody(const State &state, const Row &row, const std::optional<QString> &warning)
+QWidget *reservationRowBody(const ReservationsState &state, const ReservationRow &row,
+    const std::optional<QString> &warning)
 {
     const PurchaseOrderItem &line = row.item.purchaseOrderItem;
     auto *cells = new ListBodyColumns;
@@ -172,7 +173,7 @@ QWidget *rowBody(const State &state, const Row &row, const std::optional<QString
         reservationsLabel(quantityText(row.item.reservation.quantity)), reservedQuantityColumn());
     cells->add(reservationsLabel(quantityText(line.quantityReceived)), reservedQuantityColumn());
     cells->add(readyCell(row), readyColumn());
-    cells->add(reservationsLabel(line.productSku), kSku);
+    cells->add(reservationsLabel(line.productSku), kReservationSku);
     auto *description = new QWidget;
     auto *column = new QVBoxLayout(description);
     column->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +193,8 @@ QWidget *rowBody(const State &state, const Row &row, const std::optional<QString
     return cells;
 }
 
-QWidget *groupHeading(QWidget *owner, const State &state, const Row &row, bool first)
+QWidget *groupHeading(
+    QWidget *owner, const ReservationsState &state, const ReservationRow &row, bool first)
 {
     const Order &order = row.item.order;
     auto *outer = new QWidget;
@@ -233,11 +235,11 @@ QWidget *groupHeading(QWidget *owner, const State &state, const Row &row, bool f
     return outer;
 }
 
-QWidget *rowWidget(Dialog::Context &context, const Row &row)
+QWidget *rowWidget(ReservationsDialog::Context &context, const ReservationRow &row)
 {
-    const State &state = context.cubit->state();
+    const ReservationsState &state = context.cubit->state();
     const std::optional<QString> warning = shortageWarning(state, row);
-    auto *widget = Rows::rowWidget(context, row, rowBody(state, row, warning),
+    auto *widget = ReservationRows::rowWidget(context, row, reservationRowBody(state, row, warning),
         { .isWarning = warning.has_value(),
             .accessibleName
             = row.item.purchaseOrderItem.productName + u' ' + row.item.order.orderNumber });
@@ -263,13 +265,14 @@ QWidget *rowWidget(Dialog::Context &context, const Row &row)
     return widget;
 }
 
-QWidget *rowsBuilder(Dialog::Context &context)
+QWidget *rowsBuilder(ReservationsDialog::Context &context)
 {
-    return new Rows(context, { .header = tableHeader(context), .rowBuilder = rowWidget });
+    return new ReservationRows(
+        context, { .header = reservationsHeader(context), .rowBuilder = rowWidget });
 }
 
-QList<QWidget *> selectedActions(
-    Dialog::Context &context, const State &state, Dialog::Submit submit)
+QList<QWidget *> reservationActions(ReservationsDialog::Context &context,
+    const ReservationsState &state, ReservationsDialog::Submit submit)
 {
     QList<QWidget *> widgets;
     const QPointer<PurchaseOrderReservationsCubit> cubit(context.cubit);
@@ -314,17 +317,18 @@ QList<QWidget *> selectedActions(
     return widgets;
 }
 
-Dialog::Args dialogArgs(std::shared_ptr<QPointer<PurchaseOrderReservationsDialog>> self)
+ReservationsDialog::Args reservationsDialogArgs(
+    std::shared_ptr<QPointer<PurchaseOrderReservationsDialog>> self)
 {
-    Dialog::Args args;
+    ReservationsDialog::Args args;
     args.title = t().reservations();
     args.onClose = [self] {
         if (*self)
             (*self)->onCloseRequested();
     };
-    args.topBuilder = topArea;
-    args.selectedActionsBuilder = selectedActions;
-    args.validateSubmit = [](Dialog::Context &, const State &state) {
+    args.topBuilder = reservationsTopArea;
+    args.selectedActionsBuilder = reservationActions;
+    args.validateSubmit = [](ReservationsDialog::Context &, const ReservationsState &state) {
         return !state.selectedItems().isEmpty() && !state.selectedActionTypes.isEmpty();
     };
     args.listBuilder = rowsBuilder;
@@ -389,8 +393,8 @@ PurchaseOrderReservationsDialog::PurchaseOrderReservationsDialog(
 PurchaseOrderReservationsDialog::PurchaseOrderReservationsDialog(
     PurchaseOrderReservationsCubit *holder, PurchaseOrderReservationsRepositories repositories,
     QWidget *parent, std::shared_ptr<QPointer<PurchaseOrderReservationsDialog>> self)
-    : GlobalItemsActionDialog(
-        holder, { repositories.warehouses, repositories.stock }, dialogArgs(self), parent)
+    : GlobalItemsActionDialog(holder, { repositories.warehouses, repositories.stock },
+        reservationsDialogArgs(self), parent)
 {
     *self = this;
     setObjectName(QStringLiteral("purchaseOrderReservationsDialog"));

@@ -94,7 +94,7 @@ void OrderNoteSectionWidget::render(const SaleState &state)
 namespace {
 constexpr int kPadding = 16;
 constexpr int kRow = 28;
-constexpr int kGap = 8;
+constexpr int kSummaryGap = 8;
 
 QString percentText(qint64 hundredthsOfPercent)
 {
@@ -151,7 +151,7 @@ QSize SettlementSectionWidget::sizeHint() const
 {
     int height = 2 * kPadding + kRow + (m_look.prePaid ? kRow : 0);
     if (m_look.showMargins)
-        height += 2 * kGap + 2 * kRow + kGap;
+        height += 2 * kSummaryGap + 2 * kRow + kSummaryGap;
     return { width(), height };
 }
 
@@ -185,18 +185,18 @@ void SettlementSectionWidget::paintEvent(QPaintEvent *)
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, value);
     };
     if (m_look.showMargins) {
-        const QRectF box(area.left(), area.top(), area.width(), 2 * kRow + 2 * kGap);
+        const QRectF box(area.left(), area.top(), area.width(), 2 * kRow + 2 * kSummaryGap);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors.muted);
         painter.drawRoundedRect(box, 8, 8);
         const QFont light = text.bodyLarge.withWeight(300).font();
         const QColor ink = colors.onSurface;
-        const QRectF inner = box.adjusted(kPadding, kGap, -kPadding, -kGap);
+        const QRectF inner = box.adjusted(kPadding, kSummaryGap, -kPadding, -kSummaryGap);
         row(QRectF(inner.left(), inner.top(), inner.width(), kRow), t().dg(), m_look.marginPercent,
             light, light, ink);
         row(QRectF(inner.left(), inner.top() + kRow, inner.width(), kRow), t().revenue(),
             m_look.profit, light, light, ink);
-        area.setTop(box.bottom() + kGap);
+        area.setTop(box.bottom() + kSummaryGap);
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(fillColor());

@@ -40,7 +40,7 @@ SaleNeighbour neighbourOf(SaleNavBarTabENUM tab)
     return SaleNeighbour::till;
 }
 
-QCoro::Task<> openNeighbour(SaleNeighbour neighbour, QPointer<QWidget> context)
+QCoro::Task<> openModeNeighbour(SaleNeighbour neighbour, QPointer<QWidget> context)
 {
     if (context)
         co_await openSaleNeighbour(neighbour, context);
@@ -115,5 +115,5 @@ void SaleKeyboardModeView::onTab(SaleNavBarTabENUM tab)
         startFlow(this, onCreateOrder(this, &m_sale, SaleOrderStart {}));
         return;
     }
-    startFlow(this, openNeighbour(neighbourOf(tab), this));
+    startFlow(this, openModeNeighbour(neighbourOf(tab), this));
 }

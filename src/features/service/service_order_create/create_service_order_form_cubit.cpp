@@ -1,14 +1,10 @@
 #include "features/service/service_order_create/create_service_order_form_cubit.h"
 
 #include "data/repository/service_repository.h"
+#include "features/service/state_changes.h"
 #include "l10n/localizations.h"
 
 namespace {
-
-template <class T> T kept(std::optional<T> &given, const T &current)
-{
-    return given ? std::move(*given) : current;
-}
 
 template <class T>
 std::optional<T> keptOptional(std::optional<T> &given, const std::optional<T> &current)

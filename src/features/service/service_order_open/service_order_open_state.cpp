@@ -1,11 +1,8 @@
 #include "features/service/service_order_open/service_order_open_state.h"
 
-namespace {
+#include "features/service/state_changes.h"
 
-template <class T> T kept(std::optional<T> &given, const T &current)
-{
-    return given ? std::move(*given) : current;
-}
+namespace {
 
 template <class T> T orIdle(std::optional<T> &given)
 {

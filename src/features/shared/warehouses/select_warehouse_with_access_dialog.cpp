@@ -38,7 +38,7 @@ GlobalDialogArgs frameFor(const SelectWarehouseWithAccessDialogArgs &args)
     return frame;
 }
 
-QLabel *plainLabel(const QString &text, TextStyleRole role, QWidget *parent = nullptr)
+QLabel *accessDialogLabel(const QString &text, TextStyleRole role, QWidget *parent = nullptr)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -104,8 +104,8 @@ SelectWarehouseWithAccessDialog::SelectWarehouseWithAccessDialog(
         auto *box = new SubtitleBox;
         auto *boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(16, 10, 12, 10);
-        boxColumn->addWidget(plainLabel(*m_args.subtitleText, TextStyleRole::bodyMedium));
-        m_noStockHelper = plainLabel(
+        boxColumn->addWidget(accessDialogLabel(*m_args.subtitleText, TextStyleRole::bodyMedium));
+        m_noStockHelper = accessDialogLabel(
             t().selectWarehouseDialogNoWarehousesWithStockHelperText(), TextStyleRole::bodySmall);
         m_noStockHelper->setObjectName(QStringLiteral("noWarehousesWithStockHelper"));
         m_noStockHelper->hide();
@@ -209,7 +209,7 @@ void SelectWarehouseWithAccessDialog::renderList(const SelectWarehouseWithAccess
         = state.warehouseStockListOtherStores.data.value_or(QList<WarehouseStockDetails> {});
     if (!others.isEmpty()) {
         m_listColumn->addSpacing(16);
-        auto *heading = plainLabel(t().otherLocations(), TextStyleRole::titleSmall);
+        auto *heading = accessDialogLabel(t().otherLocations(), TextStyleRole::titleSmall);
         heading->setObjectName(QStringLiteral("otherLocationsHeading"));
         m_listColumn->addWidget(heading);
         m_listColumn->addSpacing(8);

@@ -35,7 +35,7 @@ QDate today()
     return Clock::currentDateTime().toLocalTime().date();
 }
 
-QString orWentWrong(const std::optional<QString> &error)
+QString offerErrorText(const std::optional<QString> &error)
 {
     return error && !error->isEmpty() ? *error : t().somethingWentWrong();
 }
@@ -253,7 +253,7 @@ void CreateOfferDialog::render(const CreateOfferState &previous, const CreateOff
         GlobalBanner::showSuccessBanner(create.data.value_or(QString()));
         closeWith(true);
     } else if (create.isError()) {
-        GlobalBanner::showErrorBanner(orWentWrong(create.error));
+        GlobalBanner::showErrorBanner(offerErrorText(create.error));
     }
 }
 
@@ -362,7 +362,7 @@ void OfferChangeExpirationDateDialog::onSaleChanged(const SaleState &previous, c
     m_confirm->setWorking(update.isInProgress());
     showOverlay(this, m_overlay, update.isInProgress());
     if (update.isError()) {
-        GlobalBanner::showErrorBanner(orWentWrong(update.error));
+        GlobalBanner::showErrorBanner(offerErrorText(update.error));
     } else if (update.isComplete()) {
         GlobalBanner::showSuccessBanner(update.data.value_or(QString()));
         closeWith(true);
@@ -418,7 +418,7 @@ void ChangeOfferToOrderDialog::render(const AsyncData<Order> &previous, const As
     if (now.isComplete() && now.data)
         closeWith(*now.data);
     else if (now.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(now.error));
+        GlobalBanner::showErrorBanner(offerErrorText(now.error));
 }
 
 QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(
