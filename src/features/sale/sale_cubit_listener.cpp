@@ -15,11 +15,6 @@
 
 namespace {
 
-QString orWentWrong(const std::optional<QString> &error)
-{
-    return error && !error->isEmpty() ? *error : t().somethingWentWrong();
-}
-
 bool settlementRunning(const SaleState &state)
 {
     const Order *order = state.openOrder();
@@ -87,7 +82,7 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         finished();
     } else if (current.orderParkState.isError()) {
         overlay(false);
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderParkState.error));
+        GlobalBanner::showFailureBanner(current.orderParkState.error);
     }
     if (current.orderConfirmState.isInProgress()) {
         overlay(true);
@@ -100,7 +95,7 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         finished();
     } else if (current.orderConfirmState.isError()) {
         overlay(false);
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderConfirmState.error));
+        GlobalBanner::showFailureBanner(current.orderConfirmState.error);
     }
     if (current.orderDeleteState.isInProgress()) {
         overlay(true);
@@ -111,7 +106,7 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         finished();
     } else if (current.orderDeleteState.isError()) {
         overlay(false);
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderDeleteState.error));
+        GlobalBanner::showFailureBanner(current.orderDeleteState.error);
     }
     if (current.orderChangeTypeToOrderState.isInProgress()) {
         overlay(true);
@@ -121,7 +116,7 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
             current.orderChangeTypeToOrderState.data.value_or(QString()));
     } else if (current.orderChangeTypeToOrderState.isError()) {
         overlay(false);
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderChangeTypeToOrderState.error));
+        GlobalBanner::showFailureBanner(current.orderChangeTypeToOrderState.error);
     }
     // 5, 6: lines and customer added.
     if (current.productAddState.isError())
@@ -131,16 +126,16 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
     else if (current.productAddState.isComplete())
         productAdded(current);
     if (current.customerAddState.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(current.customerAddState.error));
+        GlobalBanner::showFailureBanner(current.customerAddState.error);
     // 7 to 9.
     if (current.orderItemUpdateState.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderItemUpdateState.error));
+        GlobalBanner::showFailureBanner(current.orderItemUpdateState.error);
     else if (current.orderItemUpdateState.isComplete())
         lineUpdated(current);
     if (current.orderItemRemoveState.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderItemRemoveState.error));
+        GlobalBanner::showFailureBanner(current.orderItemRemoveState.error);
     if (current.orderNoteUpdateState.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderNoteUpdateState.error));
+        GlobalBanner::showFailureBanner(current.orderNoteUpdateState.error);
     // 10: the order loaded.
     if (current.order.isInProgress()) {
         overlay(true);
@@ -149,33 +144,33 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         orderLoaded(previous, current);
     } else if (current.order.isError()) {
         overlay(false);
-        GlobalBanner::showErrorBanner(orWentWrong(current.order.error));
+        GlobalBanner::showFailureBanner(current.order.error);
     }
     // 11.
     if (current.orderWasSettled && !previous.orderWasSettled)
         finished();
     // 12 to 14.
     if (current.orderDeliveryDeleteState.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(current.orderDeliveryDeleteState.error));
+        GlobalBanner::showFailureBanner(current.orderDeliveryDeleteState.error);
     for (const auto *status :
         { &current.printOrderAsPdfState, &current.orderItemAddonsFetchState }) {
         if (status->isIdle())
             continue;
         overlay(status->isInProgress());
         if (status->isError())
-            GlobalBanner::showErrorBanner(orWentWrong(status->error));
+            GlobalBanner::showFailureBanner(status->error);
     }
     // 15, 16: payment methods.
     if (m_sale && paymentMethodsNeeded(previous, current))
         startFlow(m_sale, m_sale->onGetPaymentMethods());
     if (current.paymentMethods.isError())
-        GlobalBanner::showErrorBanner(orWentWrong(current.paymentMethods.error));
+        GlobalBanner::showFailureBanner(current.paymentMethods.error);
     // 17: the purchase order of the marked lines.
     const auto &linked = current.purchaseOrderFromSelectedItemsState;
     if (linked.status != previous.purchaseOrderFromSelectedItemsState.status) {
         overlay(linked.isInProgress());
         if (linked.isError())
-            GlobalBanner::showErrorBanner(orWentWrong(linked.error));
+            GlobalBanner::showFailureBanner(linked.error);
         else if (linked.isComplete())
             purchaseOrderLinked(current);
     }
@@ -193,7 +188,7 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
     } else if (batch.isError()) {
         overlay(false);
         m_batchRunning = false;
-        GlobalBanner::showErrorBanner(orWentWrong(batch.error));
+        GlobalBanner::showFailureBanner(batch.error);
     }
     // 18: a line added scrolls the table to its end.
     if (current.productAddState.isComplete() && m_actions.scrollToEnd) {

@@ -126,6 +126,12 @@ QCoro::Task<bool> openSaleNeighbour(SaleNeighbour neighbour, QWidget *context)
     co_return co_await opener(context);
 }
 
+QCoro::Task<> openSaleNeighbourFrom(SaleNeighbour neighbour, QPointer<QWidget> context)
+{
+    if (context)
+        co_await openSaleNeighbour(neighbour, context);
+}
+
 // Each takes a copy of its opener: it may be replaced while its screen is open.
 
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(

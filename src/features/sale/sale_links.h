@@ -30,6 +30,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -214,6 +215,8 @@ struct SaleLinks {
 // Each opens a copy of its slot (it may be replaced while its screen is
 // open) and answers no result at once when the slot is empty.
 QCoro::Task<bool> openSaleNeighbour(SaleNeighbour neighbour, QWidget *context);
+// For a flow a widget starts: opens nothing once the widget is gone.
+QCoro::Task<> openSaleNeighbourFrom(SaleNeighbour neighbour, QPointer<QWidget> context);
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(
     QWidget *context, QString initialSearch);
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearch(

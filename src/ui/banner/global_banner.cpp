@@ -100,6 +100,11 @@ void GlobalBanner::showSuccessBanner(const QString &message)
     show(BannerType::success, message, std::nullopt, {}, std::nullopt);
 }
 
+void GlobalBanner::showFailureBanner(const std::optional<QString> &error)
+{
+    showErrorBanner(error && !error->isEmpty() ? *error : t().somethingWentWrong());
+}
+
 void GlobalBanner::showErrorBanner(const QString &message)
 {
     show(BannerType::error, message, std::nullopt, {}, std::nullopt);

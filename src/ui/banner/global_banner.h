@@ -44,6 +44,8 @@ public:
 
     static void showSuccessBanner(const QString &message);
     static void showErrorBanner(const QString &message);
+    // The failure's own message, or the general one where it brought none.
+    static void showFailureBanner(const std::optional<QString> &error);
     static void showInfoBanner(
         const QString &message, std::optional<int> overrideDuration = std::nullopt);
     static void showWarningBanner(const QString &message, WarningBannerArgs args = {});

@@ -65,8 +65,7 @@ void followOperation(QWidget *context, AsyncStatus status, const std::optional<Q
         return;
     case AsyncStatus::error:
         overlay.hide();
-        GlobalBanner::showErrorBanner(
-            error && !error->isEmpty() ? *error : t().somethingWentWrong());
+        GlobalBanner::showFailureBanner(error);
         return;
     case AsyncStatus::complete:
         overlay.hide();

@@ -40,12 +40,6 @@ SaleNeighbour neighbourOf(SaleNavBarTabENUM tab)
     return SaleNeighbour::till;
 }
 
-QCoro::Task<> openModeNeighbour(SaleNeighbour neighbour, QPointer<QWidget> context)
-{
-    if (context)
-        co_await openSaleNeighbour(neighbour, context);
-}
-
 } // namespace
 
 SaleKeyboardModeView::SaleKeyboardModeView(
@@ -115,5 +109,5 @@ void SaleKeyboardModeView::onTab(SaleNavBarTabENUM tab)
         startFlow(this, onCreateOrder(this, &m_sale, SaleOrderStart {}));
         return;
     }
-    startFlow(this, openModeNeighbour(neighbourOf(tab), this));
+    startFlow(this, openSaleNeighbourFrom(neighbourOf(tab), this));
 }

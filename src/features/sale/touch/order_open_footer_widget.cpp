@@ -101,12 +101,6 @@ private:
     QList<QWidget *> m_buttons;
 };
 
-QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
-{
-    if (context)
-        co_await openSaleNeighbour(which, context);
-}
-
 QCoro::Task<> payFeatured(
     QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
 {
@@ -284,7 +278,7 @@ void OrderOpenFooterWidget::openMore(QWidget *anchor)
     auto neighbour = [self](SaleNeighbour which) {
         return [self, which] {
             if (self)
-                startFlow(self, openNeighbour(which, self));
+                startFlow(self, openSaleNeighbourFrom(which, self));
         };
     };
     QList<GlobalButtonOptionsItem> items;
@@ -452,7 +446,7 @@ void OrderOpenFooterWidget::render(const SaleState &state)
                                                       .disabled = noItems || selection },
                             [self] {
                                 if (self)
-                                    startFlow(self, openNeighbour(SaleNeighbour::discount, self));
+                                    startFlow(self, openSaleNeighbourFrom(SaleNeighbour::discount, self));
                             }),
         3);
     auto *more = new GlobalButtonSecondary(
@@ -474,7 +468,7 @@ void OrderOpenFooterWidget::render(const SaleState &state)
                                                  .disabled = noItems || selection },
         [self] {
             if (self)
-                startFlow(self, openNeighbour(SaleNeighbour::payment, self));
+                startFlow(self, openSaleNeighbourFrom(SaleNeighbour::payment, self));
         }));
     block->addLayout(left, 12);
     block->addLayout(right, 21);
@@ -488,7 +482,7 @@ void OrderOpenFooterWidget::render(const SaleState &state)
                                           .disabled = !state.isPrePaymentEnabled() || selection },
                 [self] {
                     if (self)
-                        startFlow(self, openNeighbour(SaleNeighbour::prePayment, self));
+                        startFlow(self, openSaleNeighbourFrom(SaleNeighbour::prePayment, self));
                 }));
 
     if (featured) {

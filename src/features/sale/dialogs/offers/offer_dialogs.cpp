@@ -35,11 +35,6 @@ QDate today()
     return Clock::currentDateTime().toLocalTime().date();
 }
 
-QString offerErrorText(const std::optional<QString> &error)
-{
-    return error && !error->isEmpty() ? *error : t().somethingWentWrong();
-}
-
 // The overlay shown for an operation, shown and hidden once per run.
 void showOverlay(QWidget *dialog, bool &shown, bool show)
 {
@@ -253,7 +248,7 @@ void CreateOfferDialog::render(const CreateOfferState &previous, const CreateOff
         GlobalBanner::showSuccessBanner(create.data.value_or(QString()));
         closeWith(true);
     } else if (create.isError()) {
-        GlobalBanner::showErrorBanner(offerErrorText(create.error));
+        GlobalBanner::showFailureBanner(create.error);
     }
 }
 
@@ -362,7 +357,7 @@ void OfferChangeExpirationDateDialog::onSaleChanged(const SaleState &previous, c
     m_confirm->setWorking(update.isInProgress());
     showOverlay(this, m_overlay, update.isInProgress());
     if (update.isError()) {
-        GlobalBanner::showErrorBanner(offerErrorText(update.error));
+        GlobalBanner::showFailureBanner(update.error);
     } else if (update.isComplete()) {
         GlobalBanner::showSuccessBanner(update.data.value_or(QString()));
         closeWith(true);
@@ -418,7 +413,7 @@ void ChangeOfferToOrderDialog::render(const AsyncData<Order> &previous, const As
     if (now.isComplete() && now.data)
         closeWith(*now.data);
     else if (now.isError())
-        GlobalBanner::showErrorBanner(offerErrorText(now.error));
+        GlobalBanner::showFailureBanner(now.error);
 }
 
 QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(
