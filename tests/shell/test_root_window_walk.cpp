@@ -335,16 +335,19 @@ private Q_SLOTS:
     // answer: each is a code of its own, all go on the order in the order
     // scanned, and the field is empty for the next. A code without a hit
     // opens the search with that code alone, and the codes behind it follow
-    // once the search is closed.
+    // once the search is closed. A lookup that fails is told in the banner
+    // and costs only its own code; alone, its code stays in the field,
+    // selected, for Enter to send again.
     void codesScannedWhileAnAddWaitsAllGoOnTheOrderInTurn_data()
     {
-        QTest::addColumn<bool>("heldCodeFound");
-        QTest::newRow("the held scan's line is on its way") << true;
-        QTest::newRow("the held scan's code is not found") << false;
+        QTest::addColumn<QString>("held"); // what the stand-in holds back
+        QTest::newRow("the held scan's line is on its way") << "line";
+        QTest::newRow("the held scan's code is not found") << "miss";
+        QTest::newRow("the held scan's lookup fails") << "failure";
     }
     void codesScannedWhileAnAddWaitsAllGoOnTheOrderInTurn()
     {
-        QFETCH(bool, heldCodeFound);
+        QFETCH(QString, held);
         AppMainMenuPage *menuPage = nullptr;
         signedInAtTheMenuPage(menuPage);
         chooseInMenu(menuPage->menu(), t().sale());
@@ -379,17 +382,18 @@ private Q_SLOTS:
         QTRY_VERIFY((field = opening->findChild<ProductSearchAddFieldWidget *>())
             && field->isAncestorOf(QApplication::focusWidget()));
 
-        const QString held
-            = heldCodeFound ? QStringLiteral("7080000300602") : QStringLiteral("7080009999999");
-        if (heldCodeFound)
+        const QString search = QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search");
+        const QString code
+            = held == u"miss" ? QStringLiteral("7080009999999") : QStringLiteral("7080000300602");
+        if (held == u"line")
             backend->setOverride("POST",
                 QStringLiteral("/v2/tenants/{t}/stores/{s}/orders/{o}/items"),
                 { .held = true, .times = 1 });
+        else if (held == u"miss")
+            backend->setOverride("POST", search, { .held = true, .times = 1 });
         else
-            backend->setOverride("POST",
-                QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
-                { .held = true, .times = 1 });
-        scan(held);
+            backend->setOverride("POST", search, { .status = 500, .held = true, .times = 1 });
+        scan(code);
         QTRY_COMPARE(backend->heldCount(), 1);
         QCOMPARE(field->text(), QString());
         scan(QStringLiteral("7080000020011"));
@@ -398,19 +402,22 @@ private Q_SLOTS:
         backend->releaseHeld();
 
         QStringList names { QStringLiteral("Sykkelhjelm Aero") };
-        if (heldCodeFound) {
+        if (held == u"line") {
             names << QStringLiteral("Termokopp");
-        } else {
+        } else if (held == u"miss") {
             // The search shows the code that was not found, and only it.
-            QWidget *search = nullptr;
-            QTRY_VERIFY((search = overTheSale()));
+            QWidget *dialog = nullptr;
+            QTRY_VERIFY((dialog = overTheSale()));
             bool shown = false;
-            for (auto *edit : search->findChildren<QLineEdit *>())
-                shown = shown || edit->text() == held;
+            for (auto *edit : dialog->findChildren<QLineEdit *>())
+                shown = shown || edit->text() == code;
             QVERIFY(shown);
-            activate(search);
+            activate(dialog);
             press(Qt::Key_Escape);
             QTRY_VERIFY(!overTheSale());
+        } else {
+            QTRY_VERIFY(GlobalBanner::current());
+            GlobalBanner::clearBanner();
         }
         names << QStringLiteral("Sykkellys sett") << QStringLiteral("Deksel X5");
         const auto lineNames = [sale] {
@@ -424,6 +431,16 @@ private Q_SLOTS:
         QCOMPARE(field->text(), QString());
         QVERIFY(!overTheSale());
         QVERIFY(field->isAncestorOf(QApplication::focusWidget()));
+        if (held != u"failure")
+            return;
+        backend->setOverride("POST", search, { .status = 500, .times = 1 });
+        scan(code);
+        QTRY_VERIFY(GlobalBanner::current());
+        QTRY_COMPARE(field->text(), code);
+        auto *editor = field->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), code);
+        GlobalBanner::clearBanner();
     }
 
     // In touch mode a tile of the bar has the focus; a scan there goes on

@@ -80,12 +80,6 @@ QString ProductSearchAddFieldWidget::text() const
     return m_field->field()->text();
 }
 
-void ProductSearchAddFieldWidget::clear()
-{
-    m_field->field()->setText(QString());
-    refreshHint();
-}
-
 void ProductSearchAddFieldWidget::setOrderHasLines(bool hasLines)
 {
     m_orderHasLines = hasLines;

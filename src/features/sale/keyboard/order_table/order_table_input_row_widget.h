@@ -45,7 +45,6 @@ public:
     ProductSearchAddFieldWidget(Args args, QWidget *parent = nullptr);
 
     QString text() const;
-    void clear();
     void forgetLastPrefix() { m_lastPrefix.reset(); }
     // The hint shows while the field has the focus, the order has lines and
     // the field is empty.
