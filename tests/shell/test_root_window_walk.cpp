@@ -27,6 +27,7 @@
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
@@ -328,6 +329,118 @@ private Q_SLOTS:
             if (request.method == "POST" && request.path.endsWith(QStringLiteral("/items")))
                 ++added;
         QCOMPARE(added, 1);
+    }
+
+    // A scanner sends the next codes while the last one still waits for its
+    // answer: each is a code of its own, all go on the order in the order
+    // scanned, and the field is empty for the next. A code without a hit
+    // opens the search with that code alone, and the codes behind it follow
+    // once the search is closed. A lookup that fails is told in the banner
+    // and costs only its own code; alone, its code stays in the field,
+    // selected, for Enter to send again.
+    void codesScannedWhileAnAddWaitsAllGoOnTheOrderInTurn_data()
+    {
+        QTest::addColumn<QString>("held"); // what the stand-in holds back
+        QTest::newRow("the held scan's line is on its way") << "line";
+        QTest::newRow("the held scan's code is not found") << "miss";
+        QTest::newRow("the held scan's lookup fails") << "failure";
+    }
+    void codesScannedWhileAnAddWaitsAllGoOnTheOrderInTurn()
+    {
+        QFETCH(QString, held);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        chooseInMenu(menuPage->menu(), t().sale());
+        SaleKeyboardModeView *home = nullptr;
+        QTRY_VERIFY((home = window->findChild<SaleKeyboardModeView *>()) && home->isVisible());
+        activate(window.get());
+        QTRY_VERIFY(home->isAncestorOf(QApplication::focusWidget()));
+        // As a scanner sends it: the whole code and Enter, no turn of the
+        // event loop between the keys.
+        const auto scan = [](const QString &code) {
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyClicks(target, code);
+            QTest::keyClick(target, Qt::Key_Return);
+        };
+        scan(QStringLiteral("7080000020010"));
+        OpenSaleDialog *opening = nullptr;
+        QTRY_VERIFY((opening = qobject_cast<OpenSaleDialog *>(visibleDialog())));
+        activate(opening);
+        QTRY_VERIFY(!home->scanRelay()->isHolding());
+        SaleCubit *sale = window->session().sale;
+        QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
+        // The sale fills the window as a dialog of its own; a dialog other
+        // than it is one opened over the sale.
+        const auto overTheSale = [opening] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog *>(widget) && widget->isVisible() && widget != opening)
+                    return widget;
+            return static_cast<QWidget *>(nullptr);
+        };
+        ProductSearchAddFieldWidget *field = nullptr;
+        QTRY_VERIFY((field = opening->findChild<ProductSearchAddFieldWidget *>())
+            && field->isAncestorOf(QApplication::focusWidget()));
+
+        const QString search = QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search");
+        const QString code
+            = held == u"miss" ? QStringLiteral("7080009999999") : QStringLiteral("7080000300602");
+        if (held == u"line")
+            backend->setOverride("POST",
+                QStringLiteral("/v2/tenants/{t}/stores/{s}/orders/{o}/items"),
+                { .held = true, .times = 1 });
+        else if (held == u"miss")
+            backend->setOverride("POST", search, { .held = true, .times = 1 });
+        else
+            backend->setOverride("POST", search, { .status = 500, .held = true, .times = 1 });
+        scan(code);
+        QTRY_COMPARE(backend->heldCount(), 1);
+        QCOMPARE(field->text(), QString());
+        scan(QStringLiteral("7080000020011"));
+        scan(QStringLiteral("7080000300817"));
+        QCOMPARE(field->text(), QString());
+        backend->releaseHeld();
+
+        QStringList names { QStringLiteral("Sykkelhjelm Aero") };
+        if (held == u"line") {
+            names << QStringLiteral("Termokopp");
+        } else if (held == u"miss") {
+            // The search shows the code that was not found, and only it.
+            QWidget *dialog = nullptr;
+            QTRY_VERIFY((dialog = overTheSale()));
+            bool shown = false;
+            for (auto *edit : dialog->findChildren<QLineEdit *>())
+                shown = shown || edit->text() == code;
+            QVERIFY(shown);
+            activate(dialog);
+            press(Qt::Key_Escape);
+            QTRY_VERIFY(!overTheSale());
+        } else {
+            QTRY_VERIFY(GlobalBanner::current());
+            GlobalBanner::clearBanner();
+        }
+        names << QStringLiteral("Sykkellys sett") << QStringLiteral("Deksel X5");
+        const auto lineNames = [sale] {
+            QStringList now;
+            for (const auto &item : sale->state().openOrder()->items)
+                now << item.name;
+            return now;
+        };
+        QTRY_COMPARE(lineNames(), names);
+        QVERIFY(!sale->state().productAddState.isInProgress());
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!overTheSale());
+        QVERIFY(field->isAncestorOf(QApplication::focusWidget()));
+        if (held != u"failure")
+            return;
+        backend->setOverride("POST", search, { .status = 500, .times = 1 });
+        scan(code);
+        QTRY_VERIFY(GlobalBanner::current());
+        QTRY_COMPARE(field->text(), code);
+        auto *editor = field->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), code);
+        GlobalBanner::clearBanner();
     }
 
     // In touch mode a tile of the bar has the focus; a scan there goes on

@@ -26,7 +26,14 @@ TypeaheadLookupField::TypeaheadLookupField(QWidget *parent)
 void TypeaheadLookupField::install(GlobalTypeAheadSearchFieldWidget::Args field)
 {
     field.onSearch = [this](const QString &text) { startFlow(this, search(text)); };
-    field.onSubmitted = [this](const QString &text) { startFlow(this, exactLookup(text)); };
+    field.onSubmitted = [this](const QString &text) {
+        if (!m_takeSubmitted) {
+            startFlow(this, exactLookup(text));
+            return;
+        }
+        m_field->setText(QString());
+        m_takeSubmitted(text);
+    };
     m_field = new GlobalTypeAheadSearchFieldWidget(std::move(field), this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -96,23 +103,53 @@ GlobalTypeAheadSearchFieldStoreProductWidget::GlobalTypeAheadSearchFieldStorePro
     field.autofocus = true;
     field.shortcutHint = std::exchange(m_args.shortcutHint, nullptr);
     field.outlined = m_args.outlined;
+    m_takeSubmitted = m_args.onCodeSubmitted;
     install(std::move(field));
 }
 
-QCoro::Task<bool> GlobalTypeAheadSearchFieldStoreProductWidget::lookUpExactly(QString text)
+QCoro::Task<GlobalTypeAheadSearchFieldStoreProductWidget::Scanned>
+GlobalTypeAheadSearchFieldStoreProductWidget::lookUpScanned(QString code)
 {
     const QPointer<GlobalTypeAheadSearchFieldStoreProductWidget> self(this);
+    try {
+        if (co_await TypeaheadDialogs::instance().onHandleCustomerScan(this, code) || !self)
+            co_return Scanned {};
+        const std::optional<StoreProduct> found = co_await findExactly(code);
+        if (!self)
+            co_return Scanned {};
+        if (found)
+            co_return Scanned { .chosen = ChosenStoreProduct { *found, std::nullopt } };
+        co_return Scanned { .chosen
+            = co_await TypeaheadDialogs::instance().openStoreProductSearchDialog(this, code) };
+    } catch (...) {
+        showFailure(std::current_exception());
+    }
+    co_return Scanned { .failed = true };
+}
+
+QCoro::Task<std::optional<StoreProduct>> GlobalTypeAheadSearchFieldStoreProductWidget::findExactly(
+    QString text)
+{
     StoreProductSearch criteria;
     criteria.query = text;
     criteria.exactMatch = true;
     criteria.hideVariants = false;
     const StoreProductListResponse answer = co_await m_repository.searchProductsForStore(
         std::move(criteria), 1, 1, m_user.storeUid, m_user.tenantUid);
-    if (!self || answer.items.isEmpty())
+    if (answer.items.isEmpty())
+        co_return std::nullopt;
+    co_return answer.items.first();
+}
+
+QCoro::Task<bool> GlobalTypeAheadSearchFieldStoreProductWidget::lookUpExactly(QString text)
+{
+    const QPointer<GlobalTypeAheadSearchFieldStoreProductWidget> self(this);
+    const std::optional<StoreProduct> found = co_await findExactly(text);
+    if (!self || !found)
         co_return false;
     // The text stays: the caller clears it once it has used the product.
     if (m_args.onProductSelected)
-        m_args.onProductSelected(answer.items.first(), std::nullopt);
+        m_args.onProductSelected(*found, std::nullopt);
     co_return true;
 }
 

@@ -15,6 +15,7 @@
 #include "data/models/products/store_product_model.h"
 #include "data/support/session/vivo_dudu.h"
 #include "ui/typeahead/global_type_ahead_search_field_widget.h"
+#include "ui/typeahead/typeahead_dialogs.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -46,6 +47,10 @@ protected:
     // Offers the text to the sale's customer-scan handling; a scan it took
     // empties the field.
     QCoro::Task<bool> takenAsCustomerScan(QString text);
+    // Set, Enter empties the field at once and hands the text on instead of
+    // looking it up: the owner runs the codes one after another while the
+    // next is already being typed.
+    std::function<void(const QString &)> m_takeSubmitted;
     static void showFailure(const std::exception_ptr &error);
 
     VivoDudu m_user;
@@ -70,17 +75,34 @@ public:
         bool openSearchOnEmptySubmit = false;
         GlobalShortcutHintTextWidget *shortcutHint = nullptr; // taken over
         bool outlined = false;
+        // Set, Enter hands the code here with the field already empty, and
+        // the owner looks it up with lookUpScanned(); unset, Enter looks the
+        // text up and hands a found product to onProductSelected.
+        std::function<void(const QString &)> onCodeSubmitted = {};
     };
     GlobalTypeAheadSearchFieldStoreProductWidget(
         ProductRepository &repository, Args args, QWidget *parent = nullptr);
 
     // field(): the caller clears its text once it has used a product.
 
+    // What a code handed on by Enter came to: the product found exactly or
+    // chosen in the search dialog opened after a miss; none for a customer
+    // code, a dialog closed without a choice, or a failed lookup (shown in
+    // the banner; failed is then true). The field's text is left alone.
+    struct Scanned {
+        std::optional<ChosenStoreProduct> chosen;
+        bool failed = false;
+    };
+    QCoro::Task<Scanned> lookUpScanned(QString code);
+
 protected:
     QCoro::Task<bool> lookUpExactly(QString text) override;
     QCoro::Task<> search(QString text) override;
 
 private:
+    // One backend query, one hit at most.
+    QCoro::Task<std::optional<StoreProduct>> findExactly(QString text);
+
     ProductRepository &m_repository;
     Args m_args;
 };

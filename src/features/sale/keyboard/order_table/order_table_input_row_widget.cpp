@@ -8,6 +8,7 @@
 #include "features/sale/keyboard/order_table/order_table_cells.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
 #include "ui/tables/global_editable_table_cell.h"
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -56,6 +58,11 @@ ProductSearchAddFieldWidget::ProductSearchAddFieldWidget(Args args, QWidget *par
             m_args.onQuantity(quantity);
     };
     field.acceptsQuantity = [this](int quantity) { return m_lastPrefix != quantity; };
+    field.onCodeSubmitted = [this](const QString &code) {
+        refreshHint();
+        if (m_args.onCode)
+            m_args.onCode(code);
+    };
     field.openSearchOnEmptySubmit = true;
     field.shortcutHint = m_hint;
     m_field = new GlobalTypeAheadSearchFieldStoreProductWidget(
@@ -71,12 +78,6 @@ ProductSearchAddFieldWidget::ProductSearchAddFieldWidget(Args args, QWidget *par
 QString ProductSearchAddFieldWidget::text() const
 {
     return m_field->field()->text();
-}
-
-void ProductSearchAddFieldWidget::clear()
-{
-    m_field->field()->setText(QString());
-    refreshHint();
 }
 
 void ProductSearchAddFieldWidget::setOrderHasLines(bool hasLines)
@@ -155,6 +156,7 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, QWidget *par
             .onProduct
             = [this](const StoreProduct &product,
                   const std::optional<StoreProductSearch> &filter) { addProduct(product, filter); },
+            .onCode = [this](const QString &code) { takeCode(code); },
         });
         run->addWidget(m_search, 4);
         const QPointer<OrderTableInputRowWidget> self(this);
@@ -213,14 +215,14 @@ void OrderTableInputRowWidget::render(const SaleState &, const SaleState &now)
     if (m_search)
         m_search->setOrderHasLines(now.hasOrderLines());
     // Every state that still carries a completed add resets again: the
-    // status stays complete until the next add starts.
+    // status stays complete until the next add starts. The field keeps its
+    // text: Enter took the added code out of it, and what stands there now
+    // is the next code on its way in.
     if (now.productAddState.isComplete()) {
         setQuantity(1);
-        if (m_search) {
-            m_search->clear();
-            // The same prefix is taken again for the next product.
+        // The same prefix is taken again for the next product.
+        if (m_search)
             m_search->forgetLastPrefix();
-        }
     }
 }
 
@@ -267,4 +269,51 @@ void OrderTableInputRowWidget::addProduct(
 {
     const QPointer<OrderTableInputRowWidget> self(this);
     startFlow(this, onAddProductToOrder(this, &m_sale, filter, product, m_quantity));
+}
+
+void OrderTableInputRowWidget::takeCode(const QString &code)
+{
+    m_scans.append({ code, m_quantity });
+    if (!m_scanning)
+        startFlow(this, runScans());
+}
+
+QCoro::Task<> OrderTableInputRowWidget::runScans()
+{
+    const QPointer<OrderTableInputRowWidget> self(this);
+    m_scanning = true;
+    while (self && !m_scans.isEmpty()) {
+        const Scan scan = m_scans.takeFirst();
+        co_await runScan(scan.code, scan.quantity);
+    }
+    if (self)
+        m_scanning = false;
+}
+
+// One code to its end (its lines posted, or its dialog closed) before the
+// next: the sale then takes the lines in the order scanned. A failure stays
+// with its own code and the codes behind it still run.
+QCoro::Task<> OrderTableInputRowWidget::runScan(QString code, int quantity)
+{
+    const QPointer<OrderTableInputRowWidget> self(this);
+    try {
+        const auto scanned = co_await m_search->field()->lookUpScanned(code);
+        if (!self)
+            co_return;
+        if (scanned.chosen) {
+            co_await onAddProductToOrder(
+                this, &m_sale, scanned.chosen->filter, scanned.chosen->product, quantity);
+            co_return;
+        }
+        // The code stays for Enter to send again when nothing came after
+        // it, selected so that the next scan takes its place.
+        if (scanned.failed && m_scans.isEmpty() && m_search->text().isEmpty()) {
+            m_search->field()->field()->setText(code);
+            m_search->field()->field()->searchField()->lineEdit()->selectAll();
+        }
+    } catch (const std::exception &error) {
+        flows::reportFailure(error.what(), bool(self));
+    } catch (...) {
+        flows::reportFailure(nullptr, bool(self));
+    }
 }

@@ -4,7 +4,12 @@
 // field, which takes a quantity prefix ("3*"), searches as the cashier
 // types, looks a scanned code up exactly on Enter and hands the product
 // with the quantity to the add-product flow. After each completed add the
-// quantity is 1 again and the field empty.
+// quantity is 1 again.
+//
+// A scanner sends the next code while the last one is still being looked up
+// or added: Enter takes the code and the quantity out of the row at once,
+// the field is empty for the next code, and the codes run one after another
+// in the order scanned (a miss opens the search dialog in its turn).
 //
 // Keys: Shift+Enter in the empty field with an order open opens the exit
 // actions; arrow down goes to the first line (onFocusBelow), arrow up to
@@ -12,6 +17,8 @@
 
 #include "features/sale/sale_cubit/sale_state.h"
 
+#include <QCoroTask>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -32,11 +39,12 @@ public:
         std::function<void(int)> onQuantity = {};
         std::function<void(const StoreProduct &, const std::optional<StoreProductSearch> &)>
             onProduct = {};
+        // A code sent with Enter; the field is already empty.
+        std::function<void(const QString &)> onCode = {};
     };
     ProductSearchAddFieldWidget(Args args, QWidget *parent = nullptr);
 
     QString text() const;
-    void clear();
     void forgetLastPrefix() { m_lastPrefix.reset(); }
     // The hint shows while the field has the focus, the order has lines and
     // the field is empty.
@@ -76,8 +84,18 @@ private:
     void onQuantityTextChanged(const QString &text);
     void onQuantityEditingEnded();
     void addProduct(const StoreProduct &product, const std::optional<StoreProductSearch> &filter);
+    void takeCode(const QString &code);
+    QCoro::Task<> runScans();
+    QCoro::Task<> runScan(QString code, int quantity);
+
+    struct Scan {
+        QString code;
+        int quantity = 1;
+    };
 
     SaleCubit &m_sale;
+    QList<Scan> m_scans;
+    bool m_scanning = false;
     int m_quantity = 1;
     std::optional<QString> m_mistypedEan;
     bool m_askingEan = false;
