@@ -1,8 +1,7 @@
 // The payment dialog over an open order of 30, 300 and 3,000 lines from the
 // stand-in: the time from opening it to its payment methods shown and
-// painted, and what malloc holds for it (the heap's high water while it
-// opens and its live heap while it stands, both over the figures before
-// it opened). Beside it, the bare baseline: a QDialog with a QTableView of
+// painted, and malloc's live heap while it stands over the figure before
+// it opened. Beside it, the bare baseline: a QDialog with a QTableView of
 // the same number of rows and a column of buttons, shown and painted.
 //
 //   bench_payment_dialog [rounds] [sizes...]
@@ -46,21 +45,14 @@ const QString kKaffe = QStringLiteral("demo-order-product-kaffe");
 
 struct Figures {
     double ms = 0;
-    long highKiB = 0; // the heap's high water while it opened, over before
     long liveKiB = 0; // malloc's live heap while it stands, over before
 };
 
-// What malloc holds in use and what it has taken from the system (the
-// latter only shrinks on a trim, so after one it reads as a high water).
+// What malloc holds in use, mapped chunks with it.
 long liveKiB()
 {
     const struct mallinfo2 info = mallinfo2();
     return long((info.uordblks + info.hblkhd) / 1024);
-}
-long takenKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.arena + info.hblkhd) / 1024);
 }
 
 void settle()
@@ -70,20 +62,30 @@ void settle()
     QApplication::processEvents();
 }
 
-double msOf(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+// From a settled, trimmed heap to the thing shown: its time and the heap
+// it holds while it stands.
+struct Measure {
+    long liveBefore = 0;
+    QElapsedTimer timer;
+    Measure()
+    {
+        settle();
+        malloc_trim(0);
+        liveBefore = liveKiB();
+        timer.start();
+    }
+    void painted(Figures &out) { out.ms = double(timer.nsecsElapsed()) / 1e6; }
+    void standing(Figures &out)
+    {
+        settle();
+        out.liveKiB = liveKiB() - liveBefore;
+    }
+};
 
 Figures openPaymentDialog(
     PaymentHarness &h, ManualPaymentTimers &timers, QWidget &window, const Order &order)
 {
-    settle();
-    malloc_trim(0);
-    const long liveBefore = liveKiB();
-    const long takenBefore = takenKiB();
-    QElapsedTimer timer;
-    timer.start();
+    Measure measure;
     auto answer = dialogs::start(PaymentDialog::open(&window,
         { .orders = &h.orders,
             .receipts = &h.receipts,
@@ -104,10 +106,8 @@ Figures openPaymentDialog(
         return out;
     }
     dialog->repaint();
-    out.ms = msOf(timer);
-    settle();
-    out.highKiB = takenKiB() - takenBefore;
-    out.liveKiB = liveKiB() - liveBefore;
+    measure.painted(out);
+    measure.standing(out);
     dialog->closeWithoutResult();
     if (!QTest::qWaitFor([&] { return answer->done; }, 30000))
         std::printf("the dialog did not close\n");
@@ -117,14 +117,9 @@ Figures openPaymentDialog(
 
 Figures bareDialog(int lines)
 {
-    settle();
-    malloc_trim(0);
-    const long liveBefore = liveKiB();
-    const long takenBefore = takenKiB();
-    QElapsedTimer timer;
-    timer.start();
     Figures out;
     {
+        Measure measure;
         auto model = std::make_unique<QStandardItemModel>(0, 3);
         for (int i = 0; i < lines; ++i) {
             model->appendRow({ new QStandardItem(QStringLiteral("Termokopp %1").arg(i)),
@@ -144,10 +139,8 @@ Figures bareDialog(int lines)
         dialog.show();
         QApplication::processEvents();
         dialog.repaint();
-        out.ms = msOf(timer);
-        settle();
-        out.highKiB = takenKiB() - takenBefore;
-        out.liveKiB = liveKiB() - liveBefore;
+        measure.painted(out);
+        measure.standing(out);
     }
     settle();
     return out;
@@ -200,23 +193,21 @@ int main(int argc, char **argv)
                 QJsonObject { { QStringLiteral("productUid"), i % 2 ? kKaffe : kKopp },
                     { QStringLiteral("quantityOrdered"), 100 } });
         }
-        QList<double> ms, high, live, bareMs, bareHigh, bareLive;
+        QList<double> ms, live, bareMs, bareLive;
         for (int round = 0; round < rounds; ++round) {
             const Figures f = openPaymentDialog(h, timers, window, order);
             if (f.ms <= 0)
                 return 1;
             ms << f.ms;
-            high << double(f.highKiB);
             live << double(f.liveKiB);
             const Figures b = bareDialog(lines);
             bareMs << b.ms;
-            bareHigh << double(b.highKiB);
             bareLive << double(b.liveKiB);
         }
-        std::printf("%5d lines: first paint %.1f ms (bare %.1f, %.1fx); heap high water %+.0f KiB "
-                    "(bare %+.0f), live while it stands %+.0f KiB (bare %+.0f), %.1f KiB a line\n",
+        std::printf("%5d lines: first paint %.1f ms (bare %.1f, %.1fx); live heap while it stands "
+                    "%+.0f KiB (bare %+.0f), %.1f KiB a line\n",
             lines, median(ms), median(bareMs), median(ms) / std::max(0.01, median(bareMs)),
-            median(high), median(bareHigh), median(live), median(bareLive), median(live) / lines);
+            median(live), median(bareLive), median(live) / lines);
         std::fflush(stdout);
     }
     std::printf("load %s\n", loadNow().constData());
