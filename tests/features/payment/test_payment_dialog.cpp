@@ -14,6 +14,7 @@
 #include "features/payment/dialog/payment_status_message_widget.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
+#include "features/payment/session/order_payment_cubit.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/display/animations.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/lists/order_ticket_widgets.h"
 #include "ui/status/backend_contact_banner.h"
 
 #include <QAbstractButton>
@@ -28,6 +30,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace testing;
@@ -721,6 +725,50 @@ private Q_SLOTS:
             QVERIFY(onItsWay(messages.at(1)));
         else
             QVERIFY(rested(messages.at(1)));
+    }
+
+    // The ticket holds a row of widgets for each line: a change of the
+    // payment's state that it does not show (a payment under way on an
+    // order paid in part already) keeps the one built, and a payment made
+    // beside it brings a new one that shows it.
+    void theTicketIsBuiltAgainOnlyWhenWhatItShowsChanges_data()
+    {
+        QTest::addColumn<bool>("paidBeside");
+        QTest::newRow("a payment under way on a part-paid order") << false;
+        QTest::newRow("a payment made beside it") << true;
+    }
+    void theTicketIsBuiltAgainOnlyWhenWhatItShowsChanges()
+    {
+        QFETCH(bool, paidBeside);
+        DialogRun run({ 100, 200, 300 });
+        run.h.payCash(run.order, 5000);
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
+        auto *pane = qobject_cast<QScrollArea *>(run.page("paymentOrderPane"));
+        QVERIFY(pane && pane->widget());
+        const QPointer<QWidget> before = pane->widget();
+        const auto ticketsIn
+            = [](QWidget *shown) { return shown->findChildren<GlobalOrderTicketWidget *>(); };
+        QCOMPARE(ticketsIn(before).size(), 1);
+        QCOMPARE(ticketsIn(before).first()->lines().size(), 3);
+        PaymentSessionRepository &session = run.dialog->session();
+        QSignalSpy published(&session, &PaymentSessionRepository::paymentDataPublished);
+        QSignalSpy changed(&run.dialog->payment(), &CubitBase::stateChanged);
+        if (paidBeside) {
+            run.h.payCash(run.order, 5000);
+            await(session.getOrder());
+        } else {
+            session.setSettlementInProgress(true);
+        }
+        QVERIFY(published.wait());
+        QCOMPARE(changed.size(), 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pane->widget());
+        QCOMPARE(before.isNull(), paidBeside);
+        QCOMPARE(pane->widget() == before.data(), !paidBeside);
+        QCOMPARE(ticketsIn(pane->widget()).size(), 1);
+        QCOMPARE(ticketsIn(pane->widget()).first()->lines().size(), 3);
+        QCOMPARE(session.paymentData().order()->settlements.size(), paidBeside ? 2 : 1);
     }
 
     void aFailedLoadIsRetried()

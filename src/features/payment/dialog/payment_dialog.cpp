@@ -453,6 +453,10 @@ void PaymentDialog::buildFrame()
     m_orderPane->setWidgetResizable(true);
     m_orderPane->setFrameShape(QFrame::NoFrame);
     m_orderPane->setFocusPolicy(Qt::NoFocus);
+    // The ticket's colours are fixed as it is built: a new look builds it
+    // again on the next change of state, as before.
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        [this] { m_orderPaneShown.reset(); });
     row->addWidget(m_orderPane, 1);
     row->addWidget(new GlobalVDividerWidget());
     m_flowPane = new QStackedWidget;
@@ -484,6 +488,24 @@ void PaymentDialog::renderOrderPane()
     const OrderSettlementTotals &totals
         = receipt ? receipt->settlementTotals : order.settlementTotals;
 
+    // The ticket holds a row of widgets for every line of the order, and
+    // the state changes many times while the order stays as it was (a
+    // method picked, an amount typed, a payment under way): built again
+    // each time, a long order's tickets piled up until their deferred
+    // deletes ran, and the heap grew with them.
+    OrderPaneShown shown { .order = order,
+        .receipt = receipt,
+        .canEditCustomer = state.canEditCustomer(),
+        .removable = data.settleState() != OrderSettleStateENUM::complete,
+        .language = Localization::instance().languageCode() };
+    for (const Settlement &settlement : kept) {
+        shown.balanceShown << state.showSettlementBalanceInfo(
+            settlement, shared_device::info().tenant.settings.sendInvoicesExternally);
+    }
+    if (m_orderPaneShown && *m_orderPaneShown == shown && m_orderPane->widget())
+        return;
+    m_orderPaneShown = std::move(shown);
+
     auto *pane = new QWidget;
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(20, 20, 20, 20);
@@ -498,7 +520,7 @@ void PaymentDialog::renderOrderPane()
         add->setObjectName(QStringLiteral("paymentAddCustomer"));
         customerSlot = add;
     }
-    const bool removable = data.settleState() != OrderSettleStateENUM::complete;
+    const bool removable = m_orderPaneShown->removable;
     column->addWidget(paymentTicket(
         order, getGroupedOrderSettlements(kept), totals, customerSlot, removable,
         [this](const Settlement &settlement) { showRemoveSettlement(settlement); },

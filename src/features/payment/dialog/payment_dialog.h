@@ -109,6 +109,18 @@ private:
     QScrollArea *m_orderPane = nullptr;
     QStackedWidget *m_flowPane = nullptr;
     QWidget *m_page = nullptr;
+    // What the order pane was last built from: it is built again only
+    // when one of these changes.
+    struct OrderPaneShown {
+        Order order;
+        std::optional<ReceiptResponse> receipt;
+        bool canEditCustomer = false;
+        bool removable = false;
+        QList<bool> balanceShown;
+        QString language;
+        bool operator==(const OrderPaneShown &) const = default;
+    };
+    std::optional<OrderPaneShown> m_orderPaneShown;
     std::optional<PaymentFlowState> m_shownTop;
     qsizetype m_shownDepth = 0;
     bool m_warningOpen = false;
