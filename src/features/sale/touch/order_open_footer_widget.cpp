@@ -446,7 +446,8 @@ void OrderOpenFooterWidget::render(const SaleState &state)
                                                       .disabled = noItems || selection },
                             [self] {
                                 if (self)
-                                    startFlow(self, openSaleNeighbourFrom(SaleNeighbour::discount, self));
+                                    startFlow(
+                                        self, openSaleNeighbourFrom(SaleNeighbour::discount, self));
                             }),
         3);
     auto *more = new GlobalButtonSecondary(
