@@ -147,6 +147,23 @@ ListItemFrameDeferral::Lifted::~Lifted()
     g_deferrals = m_held;
 }
 
+QWidget *makeOffstageWindow(const QString &objectName)
+{
+    auto *stage = new QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::WindowTransparentForInput);
+    stage->setObjectName(objectName);
+    stage->setAttribute(Qt::WA_DontShowOnScreen);
+    stage->setAttribute(Qt::WA_ShowWithoutActivating);
+    stage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stage->setFocusPolicy(Qt::NoFocus);
+    // Its own size is what a repaint of it would touch; what it holds is
+    // laid out at the rows' sizes and drawn by render(), which does not
+    // clip to it.
+    stage->setGeometry(-30000, 0, 1, 1);
+    return stage;
+}
+
 PaintedListRows::PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures)
     : m_build(std::move(build))
     , m_kept(keptPictures)
@@ -156,18 +173,7 @@ PaintedListRows::PaintedListRows(QWidget *owner, RowBuilder build, int keptPictu
     // their own that is never put on screen: rendering a shown widget first
     // settles the pending moves and resizes of its whole window, which
     // inside a dialog is every widget of the dialog, once for each picture.
-    m_offstage = new QWidget(nullptr,
-        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-            | Qt::WindowTransparentForInput);
-    m_offstage->setObjectName(QStringLiteral("paintedListRowsStage"));
-    m_offstage->setAttribute(Qt::WA_DontShowOnScreen);
-    m_offstage->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_offstage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_offstage->setFocusPolicy(Qt::NoFocus);
-    // Its own size is what a repaint of it would touch; what it holds is
-    // laid out at the rows' sizes and drawn by render(), which does not
-    // clip to it.
-    m_offstage->setGeometry(-30000, 0, 1, 1);
+    m_offstage = makeOffstageWindow(QStringLiteral("paintedListRowsStage"));
     followOwnersLook();
     m_offstage->show();
 }

@@ -61,6 +61,10 @@ public:
 // (listItemBodyLabelSheet on its parent).
 bool colourListBodyLabels(QWidget *body, bool greyed);
 
+// A window never put on screen, out of the focus chain and of input, that
+// holds widgets laid out only to be drawn by render(). Not yet shown.
+QWidget *makeOffstageWindow(const QString &objectName);
+
 class PaintedListRows final {
 public:
     // Makes the row (a fresh widget the caller no longer owns); null when

@@ -723,15 +723,7 @@ public:
         : QObject(parent)
         , m_context(context)
     {
-        m_stage = new QWidget(nullptr,
-            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                | Qt::WindowTransparentForInput);
-        m_stage->setObjectName(QStringLiteral("receiptLineBodies"));
-        m_stage->setAttribute(Qt::WA_DontShowOnScreen);
-        m_stage->setAttribute(Qt::WA_ShowWithoutActivating);
-        m_stage->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_stage->setFocusPolicy(Qt::NoFocus);
-        m_stage->setGeometry(-30000, 0, 1, 1);
+        m_stage = makeOffstageWindow(QStringLiteral("receiptLineBodies"));
         m_stage->show();
         // A new look, or touch mode's sizes (which the theme follows): each
         // shape's body is made anew.
