@@ -32,12 +32,6 @@ namespace {
 using Dialog = GlobalItemsActionDialog<OrderCreditCubit>;
 using Rows = GlobalItemsActionDialogRows<OrderCreditCubit>;
 
-constexpr ListColumnConfig kInput = columnWidth(70).centered();
-// The counts under titles longer than their numbers ("Hyvitetty", "Luovutettu").
-constexpr ListColumnConfig kCount = columnWidth(80).centered();
-constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
-constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
-constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
 // Room for a discount line ("Rabatt (10%) 44,70") under the price.
 constexpr ListColumnConfig kPrice = columnFlex(2).centeredRight();
 constexpr ListColumnConfig kCanBeCredited = columnFlex(3).centeredLeft();
@@ -50,9 +44,11 @@ enum : qsizetype { quantity, credited, delivered, image, sku, description, seria
 
 QList<TitledColumn> titledColumns()
 {
-    return { { kInput, t().quantity() }, { kCount, t().credited() }, { kCount, t().deliveredOut() },
-        { kInput, t().image() }, { kSku, t().sku() }, { kDescription, t().description() },
-        { kSerialnumber, t().serialnumber() }, { kPrice, t().price() } };
+    return { { saleOrderColumns::input, t().quantity() },
+        { saleOrderColumns::count, t().credited() },
+        { saleOrderColumns::count, t().deliveredOut() }, { saleOrderColumns::input, t().image() },
+        { saleOrderColumns::sku, t().sku() }, { saleOrderColumns::description, t().description() },
+        { saleOrderColumns::serialnumber, t().serialnumber() }, { kPrice, t().price() } };
 }
 
 QList<ListColumnConfig> columns()
@@ -483,8 +479,8 @@ QCoro::Task<> openUnallowedCreditItemsDialog(QWidget *context, QList<OrderItem> 
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto *header = new ListBodyColumns;
-    header->add(saleOrderColumnCaption(t().sku()), kSku);
-    header->add(saleOrderColumnCaption(t().description()), kDescription);
+    header->add(saleOrderColumnCaption(t().sku()), saleOrderColumns::sku);
+    header->add(saleOrderColumnCaption(t().description()), saleOrderColumns::description);
     header->add(saleOrderColumnCaption(t().canBeCredited()), kCanBeCredited);
     column->addWidget(header);
     auto *rows = new QWidget;
@@ -492,8 +488,8 @@ QCoro::Task<> openUnallowedCreditItemsDialog(QWidget *context, QList<OrderItem> 
     rowColumn->setContentsMargins(0, 0, 0, 0);
     for (const OrderItem &line : orderItems) {
         auto *cells = new ListBodyColumns;
-        cells->add(saleOrderCellText(line.sku), kSku);
-        cells->add(saleOrderCellText(line.name), kDescription);
+        cells->add(saleOrderCellText(line.sku), saleOrderColumns::sku);
+        cells->add(saleOrderCellText(line.name), saleOrderColumns::description);
         cells->add(saleOrderCellText(t().no()), kCanBeCredited);
         rowColumn->addWidget(cells);
     }

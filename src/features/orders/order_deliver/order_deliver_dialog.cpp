@@ -30,14 +30,7 @@ namespace {
 using DeliverDialog = GlobalItemsActionDialog<OrderDeliverCubit>;
 using DeliverRows = GlobalItemsActionDialogRows<OrderDeliverCubit>;
 
-constexpr ListColumnConfig kDeliverInput = columnWidth(70).centered();
-// The input and the counts, under titles longer than their numbers
-// ("Ausgehändigt", "Gutgeschrieben").
-constexpr ListColumnConfig kDeliverCount = columnWidth(80).centered();
-constexpr ListColumnConfig kDeliverSku = columnFlex(2).centeredLeft();
-constexpr ListColumnConfig kDeliverDescription = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kStockInfo = columnFlex(4).centeredLeft();
-constexpr ListColumnConfig kDeliverSerialnumber = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kDeliverPrice = columnFlex(1).centeredRight();
 
 // The table's columns in order, each titled; every column is at least as
@@ -58,11 +51,11 @@ enum : qsizetype {
 
 QList<TitledColumn> deliverColumns()
 {
-    return { { kDeliverCount, t().isHandedOver() },
-        { kDeliverCount, t().orderHandlingOrderDeliveryOrderItemDelivered() },
-        { kDeliverCount, t().credited() }, { kDeliverInput, t().image() },
-        { kDeliverSku, t().sku() }, { kDeliverDescription, t().description() },
-        { kStockInfo, t().fromWarehouse() }, { kDeliverSerialnumber, t().serialnumber() },
+    return { { saleOrderColumns::count, t().isHandedOver() },
+        { saleOrderColumns::count, t().orderHandlingOrderDeliveryOrderItemDelivered() },
+        { saleOrderColumns::count, t().credited() }, { saleOrderColumns::input, t().image() },
+        { saleOrderColumns::sku, t().sku() }, { saleOrderColumns::description, t().description() },
+        { kStockInfo, t().fromWarehouse() }, { saleOrderColumns::serialnumber, t().serialnumber() },
         { kDeliverPrice, t().price() } };
 }
 
@@ -233,8 +226,8 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     // label style alone is white, drawn for a coloured header, and vanishes
     // on the dialog's light ground.
     header->setProperty("listHeader", true);
-    header->add(saleOrderColumnCaption(t().sku()), kDeliverSku);
-    header->add(saleOrderColumnCaption(t().description()), kDeliverDescription);
+    header->add(saleOrderColumnCaption(t().sku()), saleOrderColumns::sku);
+    header->add(saleOrderColumnCaption(t().description()), saleOrderColumns::description);
     header->add(saleOrderColumnCaption(t().paid()), kPaid);
     header->add(saleOrderColumnCaption(t().canBeDelivered()), kCanBeDelivered);
     column->addWidget(header);
@@ -244,8 +237,8 @@ GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QW
     for (const OrderItem &line : orderItems) {
         auto *cells = new ListBodyColumns;
         cells->setObjectName(QStringLiteral("unallowedDeliverLine"));
-        cells->add(saleOrderCellText(line.sku), kDeliverSku);
-        cells->add(saleOrderCellText(line.name), kDeliverDescription);
+        cells->add(saleOrderCellText(line.sku), saleOrderColumns::sku);
+        cells->add(saleOrderCellText(line.name), saleOrderColumns::description);
         cells->add(saleOrderCellText(line.orderReceiptUid.isEmpty() ? t().no() : t().yes()), kPaid);
         cells->add(canBeDeliveredCell(line), kCanBeDelivered);
         rowColumn->addWidget(cells);

@@ -35,10 +35,8 @@ namespace {
 using HandlingDialog = GlobalItemsActionDialog<OrderHandlingOpenCubit>;
 using HandlingCubit = OrderHandlingOpenCubit;
 
-constexpr ListColumnConfig kHandlingInput = columnWidth(70).centered();
 constexpr ListColumnConfig kItem = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kHandlingWarehouse = columnFlex(4).centeredLeft();
-constexpr ListColumnConfig kHandlingSerialnumber = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kHandlingPrice = columnFlex(1).centeredRight();
 const QColor kAmber = FixedColors::amber;
 
@@ -111,9 +109,9 @@ enum : qsizetype { quantity, image, item, warehouse, serial, price };
 
 QList<TitledColumn> handlingColumns()
 {
-    return { { kHandlingInput, t().quantity() }, { kHandlingInput, t().image() },
+    return { { saleOrderColumns::input, t().quantity() }, { saleOrderColumns::input, t().image() },
         { kItem, t().item() }, { kHandlingWarehouse, t().fromWarehouse() },
-        { kHandlingSerialnumber, t().serialnumber() }, { kHandlingPrice, t().price() } };
+        { saleOrderColumns::serialnumber, t().serialnumber() }, { kHandlingPrice, t().price() } };
 }
 
 QWidget *handlingRowBody(HandlingDialog::Context &context, const OrderHandlingOpenActionItem &row)

@@ -12,6 +12,7 @@
 //       rowBody);
 
 #include "data/models/orders/order_model.h"
+#include "data/support/columns/list_column_config.h"
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/items_action/global_items_action_dialog.h"
@@ -20,6 +21,18 @@
 
 #include <QLabel>
 #include <QPointer>
+
+// The columns the credit, deliver and handling dialogs share, one width each
+// so that the same line reads the same in all three.
+namespace saleOrderColumns {
+inline constexpr ListColumnConfig input = columnWidth(70).centered();
+// The counts, under titles longer than their numbers ("Ausgehändigt",
+// "Gutgeschrieben", "Hyvitetty", "Luovutettu").
+inline constexpr ListColumnConfig count = columnWidth(80).centered();
+inline constexpr ListColumnConfig sku = columnFlex(2).centeredLeft();
+inline constexpr ListColumnConfig description = columnFlex(4).centeredLeft();
+inline constexpr ListColumnConfig serialnumber = columnFlex(2).centeredLeft();
+} // namespace saleOrderColumns
 
 // A cell's text on one line, never read as markup (names and notes are
 // typed by staff and customers).
