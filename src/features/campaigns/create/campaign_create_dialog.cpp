@@ -26,6 +26,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -195,49 +198,42 @@ void CampaignCreateDialog::render()
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             const QDate earliest = s.defaultValidFrom.date();
-            m_fromDate = new GlobalDateFieldWidget({ .isRequired = true,
-                .labelText = required(t().validFromDate()),
-                .initialDate = s.validFrom().date(),
-                .firstDate = earliest,
-                .onChanged = [cubit](std::optional<QDate> d) {
-                    if (d)
-                        cubit->onValidFromDateChanged(*d);
-                } });
-            m_fromDate->setAccessibleName(t().validFromDate());
-            m_fromTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validFrom().time(),
-                .onChanged =
-                    [cubit](std::optional<QTime> v) {
-                        if (v)
-                            cubit->onValidFromTimeOfDayChanged(*v);
-                    },
-                .onSubmitted =
-                    [self] {
-                        if (self)
-                            self->focusNextChild();
-                    } });
-            m_fromTime->setFixedWidth(timeFieldWidth(m_fromTime));
-            m_fromTime->setAccessibleName(t().validFromDate() + QStringLiteral(" HH:MM"));
-            m_toDate = new GlobalDateFieldWidget({ .isRequired = true,
-                .labelText = required(t().validToDate()),
-                .initialDate = s.validTo().date(),
-                .onChanged = [cubit](std::optional<QDate> d) {
-                    if (d)
-                        cubit->onValidToDateChanged(*d);
-                } });
-            m_toDate->setAccessibleName(t().validToDate());
-            m_toTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validTo().time(),
-                .onChanged =
-                    [cubit](std::optional<QTime> v) {
-                        if (v)
-                            cubit->onValidToTimeOfDayChanged(*v);
-                    },
-                .onSubmitted =
-                    [self] {
-                        if (self)
-                            self->focusNextChild();
-                    } });
-            m_toTime->setFixedWidth(timeFieldWidth(m_toTime));
-            m_toTime->setAccessibleName(t().validToDate() + QStringLiteral(" HH:MM"));
+            // Each end of the campaign is a date and its time of day.
+            const auto dateAndTime
+                = [self](const QString &label, const QDateTime &initial, std::optional<QDate> first,
+                      std::function<void(QDate)> onDate, std::function<void(QTime)> onTime) {
+                      auto *date = new GlobalDateFieldWidget({ .isRequired = true,
+                          .labelText = required(label),
+                          .initialDate = initial.date(),
+                          .firstDate = first,
+                          .onChanged = [onDate](std::optional<QDate> d) {
+                              if (d)
+                                  onDate(*d);
+                          } });
+                      date->setAccessibleName(label);
+                      auto *time = new GlobalTimeFormFieldWidget({ .initialTime = initial.time(),
+                          .onChanged =
+                              [onTime](std::optional<QTime> v) {
+                                  if (v)
+                                      onTime(*v);
+                              },
+                          .onSubmitted =
+                              [self] {
+                                  if (self)
+                                      self->focusNextChild();
+                              } });
+                      time->setFixedWidth(timeFieldWidth(time));
+                      time->setAccessibleName(label + QStringLiteral(" HH:MM"));
+                      return std::pair { date, time };
+                  };
+            std::tie(m_fromDate, m_fromTime) = dateAndTime(
+                t().validFromDate(), s.validFrom(), earliest,
+                [cubit](QDate d) { cubit->onValidFromDateChanged(d); },
+                [cubit](QTime v) { cubit->onValidFromTimeOfDayChanged(v); });
+            std::tie(m_toDate, m_toTime) = dateAndTime(
+                t().validToDate(), s.validTo(), std::nullopt,
+                [cubit](QDate d) { cubit->onValidToDateChanged(d); },
+                [cubit](QTime v) { cubit->onValidToTimeOfDayChanged(v); });
             row->addWidget(m_fromDate, 1);
             row->addWidget(m_fromTime);
             row->addSpacing(4);
