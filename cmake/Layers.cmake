@@ -10,6 +10,8 @@ function(zadu_layer name)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp ${PROJECT_SOURCE_DIR}/src/${name}/*.h)
+  # A *_module.cpp is a loadable module's, built as a target of its own.
+  list(FILTER sources EXCLUDE REGEX "_module\\.cpp$")
   set(has_cpp FALSE)
   foreach(s IN LISTS sources)
     if(s MATCHES "\\.cpp$")

@@ -2,6 +2,7 @@
 // and the tree its install rules give.
 
 #include "test_registry.h"
+#include "ui/fields/phone_rules_loader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,6 +153,11 @@ private Q_SLOTS:
         QVERIFY(text.contains("\nIcon=zadu-dizeva\n"));
         QVERIFY(QFileInfo::exists(
             tree.filePath(u"share/icons/hicolor/scalable/apps/zadu-dizeva.svg"_qs)));
+        // The phone module in a folder the installed client opens it from.
+        const phone_rules::Loaded phone
+            = phone_rules::loadFrom(phone_rules::moduleFolders(tree.filePath(u"bin"_qs)));
+        QVERIFY2(phone.rules, qPrintable(phone.error));
+        QVERIFY(phone.rules->isValidForRegion("41234567", "NO"));
 
         QTemporaryDir home;
         QProcess client;

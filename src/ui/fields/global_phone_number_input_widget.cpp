@@ -4,6 +4,7 @@
 #include "l10n/localizations.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/fields/phone_rules_loader.h"
 #include "ui/focus/focus_moves.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -20,19 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <phonenumbers/phonenumberutil.h>
-
-#include <set>
-
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
-
 namespace {
-PhoneNumberUtil &util()
-{
-    return *PhoneNumberUtil::GetInstance();
-}
-
 std::string std8(const QString &text)
 {
     return text.toStdString();
@@ -47,28 +36,20 @@ QString onlyDigits(const QString &text)
     }
     return digits;
 }
-
-const std::set<std::string> &supportedRegions()
-{
-    static const std::set<std::string> regions = [] {
-        std::set<std::string> all;
-        util().GetSupportedRegions(&all);
-        return all;
-    }();
-    return regions;
-}
 } // namespace
 
 namespace PhoneNumbers {
 
 bool isKnownCountry(const QString &isoCode)
 {
-    return supportedRegions().count(std8(isoCode)) > 0;
+    const phone_rules::Rules *rules = phone_rules::rules();
+    return rules && rules->regions().count(std8(isoCode)) > 0;
 }
 
 QString callingCode(const QString &isoCode)
 {
-    const int code = util().GetCountryCodeForRegion(std8(isoCode));
+    const phone_rules::Rules *rules = phone_rules::rules();
+    const int code = rules ? rules->callingCode(std8(isoCode)) : 0;
     return code > 0 ? QString::number(code) : QString();
 }
 
@@ -81,19 +62,14 @@ QString international(const Number &number)
 
 std::optional<Number> parseInternational(const QString &text)
 {
-    PhoneNumber parsed;
-    if (util().Parse(std8(text), "ZZ", &parsed) != PhoneNumberUtil::NO_PARSING_ERROR)
+    const phone_rules::Rules *rules = phone_rules::rules();
+    if (!rules)
         return std::nullopt;
-    std::string region;
-    util().GetRegionCodeForNumber(parsed, &region);
-    if (region.empty() || region == "ZZ") {
-        util().GetRegionCodeForCountryCode(parsed.country_code(), &region);
-        if (region.empty() || region == "ZZ")
-            return std::nullopt;
-    }
-    std::string national;
-    util().GetNationalSignificantNumber(parsed, &national);
-    return Number { QString::fromStdString(region), QString::fromStdString(national) };
+    const auto parsed = rules->parseInternational(std8(text));
+    if (!parsed)
+        return std::nullopt;
+    return Number { QString::fromStdString(parsed->region),
+        QString::fromStdString(parsed->national) };
 }
 
 std::optional<Number> parseNational(const QString &text, const QString &country)
@@ -101,17 +77,10 @@ std::optional<Number> parseNational(const QString &text, const QString &country)
     const QString digits = onlyDigits(text);
     if (digits.isEmpty() || !isKnownCountry(country))
         return std::nullopt;
-    PhoneNumber parsed;
-    if (util().ParseAndKeepRawInput(std8(digits), std8(country), &parsed)
-        != PhoneNumberUtil::NO_PARSING_ERROR)
+    const auto national = phone_rules::rules()->parseNational(std8(digits), std8(country));
+    if (!national)
         return std::nullopt;
-    // The library reads leading digits equal to a calling code as that code;
-    // typed without "+", they belong to the national number.
-    if (parsed.country_code_source() != PhoneNumber::FROM_DEFAULT_COUNTRY)
-        return Number { country, digits };
-    std::string national;
-    util().GetNationalSignificantNumber(parsed, &national);
-    return Number { country, QString::fromStdString(national) };
+    return Number { country, QString::fromStdString(*national) };
 }
 
 bool isValidForCountry(const Number &number)
@@ -119,18 +88,7 @@ bool isValidForCountry(const Number &number)
     const QString digits = onlyDigits(number.national);
     if (digits.isEmpty() || digits.size() > 17 || !isKnownCountry(number.country))
         return false;
-    // Built from its parts, so that nothing is re-read as a calling code.
-    PhoneNumber built;
-    built.set_country_code(util().GetCountryCodeForRegion(std8(number.country)));
-    int zeros = 0;
-    while (zeros < digits.size() - 1 && digits.at(zeros) == QLatin1Char('0'))
-        ++zeros;
-    if (zeros > 0) {
-        built.set_italian_leading_zero(true);
-        built.set_number_of_leading_zeros(zeros);
-    }
-    built.set_national_number(digits.toULongLong());
-    return util().IsValidNumberForRegion(built, std8(number.country));
+    return phone_rules::rules()->isValidForRegion(std8(digits), std8(number.country));
 }
 
 QStringList favouriteCountries()
