@@ -8,8 +8,8 @@
 //                     prints min / median / max and the ratio of the
 //                     medians; --breakdown lists, for the client's last
 //                     run, the resident memory by mapping (heap, anonymous,
-//                     each shared library, the executable's code and data
-//                     apart), largest first
+//                     each file's mappings by permission), largest first,
+//                     with the private dirty and anonymous part of each
 //   bench_menu_memory --client <api root> <device token> <access token>
 //   bench_menu_memory --bare
 //                     one run; prints "<resident KiB> <after malloc_trim>", with
@@ -35,7 +35,6 @@
 #include "shell/zadu_sales_app.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QProcess>
@@ -53,18 +52,25 @@
 
 namespace {
 
-// Resident KiB by mapping: the file's name for a mapped file, [heap],
-// [stack] and the like for the kernel's, "anonymous" for the rest.
+// Resident KiB by mapping: the file's name and the mapping's permissions
+// for a mapped file, [heap], [stack] and the like for the kernel's,
+// "anonymous" for the rest; beside the resident figure, how much of it is
+// private and written (relocated, initialised or heap: never shared with
+// another process) and how much anonymous. Which of a file's mappings
+// grows tells code run (r-xp) from tables read (r--p) and pages the loader
+// relocated (rw-p, their dirty part).
 void printMappings()
 {
     std::ifstream smaps("/proc/self/smaps");
     std::string line;
-    QHash<QString, long> byMapping;
+    struct Figures {
+        long rss = 0;
+        long privateDirty = 0;
+        long anonymous = 0;
+    };
+    QHash<QString, Figures> byMapping;
+    Figures total;
     QString current;
-    // The executable's own pages by kind (code, read-only data and
-    // resources, writable data): which of them grows tells static tables
-    // from code run at start.
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     while (std::getline(smaps, line)) {
         const QString text = QString::fromStdString(line);
         const QStringList fields = text.split(u' ', Qt::SkipEmptyParts);
@@ -74,22 +80,43 @@ void printMappings()
         // its figures start with a name and a colon.
         if (!fields.first().endsWith(u':')) {
             const QString path = fields.mid(5).join(u' ');
-            current = path.isEmpty() ? QStringLiteral("anonymous") : path.section(u'/', -1);
-            if (!path.isEmpty() && path == self)
-                current += u' ' + fields.at(1);
+            current = path.isEmpty()    ? QStringLiteral("anonymous")
+                : path.startsWith(u'[') ? path
+                                        : path.section(u'/', -1) + u' ' + fields.at(1);
             continue;
         }
-        if (fields.first() == QLatin1String("Rss:") && fields.size() > 1)
-            byMapping[current] += fields.at(1).toLong();
+        if (fields.size() < 2)
+            continue;
+        const long kib = fields.at(1).toLong();
+        if (fields.first() == QLatin1String("Rss:")) {
+            byMapping[current].rss += kib;
+            total.rss += kib;
+        } else if (fields.first() == QLatin1String("Private_Dirty:")) {
+            byMapping[current].privateDirty += kib;
+            total.privateDirty += kib;
+        } else if (fields.first() == QLatin1String("Anonymous:")) {
+            byMapping[current].anonymous += kib;
+            total.anonymous += kib;
+        }
     }
     QList<std::pair<long, QString>> sorted;
     for (auto it = byMapping.cbegin(); it != byMapping.cend(); ++it)
-        sorted << std::pair { it.value(), it.key() };
+        sorted << std::pair { it.value().rss, it.key() };
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    std::printf("  %8s %13s %9s  (KiB)\n", "Rss", "Private_Dirty", "Anonymous");
+    std::printf("  %8ld %13ld %9ld  all\n", total.rss, total.privateDirty, total.anonymous);
+    long rest = 0;
     for (const auto &[kib, name] : sorted) {
-        if (kib >= 256)
-            std::printf("  %8ld KiB  %s\n", kib, qPrintable(name));
+        const Figures &figures = byMapping[name];
+        if (kib >= 128)
+            std::printf("  %8ld %13ld %9ld  %s\n", kib, figures.privateDirty, figures.anonymous,
+                qPrintable(name));
+        else
+            rest += kib;
     }
+    std::printf("  %8ld %13s %9s  the %lld mappings under 128 KiB each\n", rest, "", "",
+        static_cast<long long>(std::count_if(
+            sorted.cbegin(), sorted.cend(), [](const auto &entry) { return entry.first < 128; })));
 }
 
 // What the process holds after it has rested a second where it stands,
