@@ -41,6 +41,9 @@ private:
     // Fills the region straight into the window's backing store when that
     // is where the paint goes; false when a painter has to do it.
     bool fillInPlace(const QRegion &region, QRgb colour) const;
+    // Shows the frame straight in the window's backing store and flushes
+    // it; false where the repaint has to (see the definition).
+    bool showInPlace() const;
     void startFrames();
     // The bar's colour over its tab's face at this opacity, opaque.
     QColor shownColor(qreal opacity) const;
