@@ -79,9 +79,17 @@ FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     // It paints the tab's face under its bar itself: a frame of the pulse
     // then repaints its own strip, not the tab and the bar behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    takeLookColours();
+    // A look set without a new palette still brings its own colours.
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &FocusedAnimatedTabBarIndicator::takeLookColours);
 }
 
-FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator() = default;
+FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator()
+{
+    if (m_stripWindow)
+        m_stripWindow->removeEventFilter(this);
+}
 
 bool FocusedAnimatedTabBarIndicator::isRunning() const
 {
@@ -117,7 +125,7 @@ void FocusedAnimatedTabBarIndicator::frame()
     repaint();
 }
 
-bool FocusedAnimatedTabBarIndicator::showInPlace() const
+bool FocusedAnimatedTabBarIndicator::showInPlace()
 {
     // A frame through the repaint manager cost several times the fill: the
     // update request and paint events through every filter, the walk of
@@ -130,16 +138,47 @@ bool FocusedAnimatedTabBarIndicator::showInPlace() const
     // not on screen leaves the frame to the repaint, which knows them all.
     if (!updatesEnabled())
         return false;
+    if (!m_stripWindow || m_clearStrip.isEmpty()) {
+        const QRect strip = clearStrip();
+        if (strip.isEmpty())
+            return false;
+        QWidget *top = window();
+        if (m_stripWindow != top) {
+            if (m_stripWindow)
+                m_stripWindow->removeEventFilter(this);
+            top->installEventFilter(this);
+            m_stripWindow = top;
+        }
+        m_clearStrip = strip;
+    }
+    QWidget *top = m_stripWindow;
+    QWindow *handle = top->windowHandle();
+    QBackingStore *store = top->backingStore();
+    if (!handle || !store || !handle->isExposed() || top->isMinimized()
+        || handle->surfaceType() != QSurface::RasterSurface || store->size() != top->size())
+        return false;
+    store->beginPaint(m_clearStrip);
+    QPaintDevice *device = store->paintDevice();
+    const bool filled = device && device->devType() == QInternal::Image
+        && fillImage(*static_cast<QImage *>(device), m_clearStrip, shownColor(m_opacity).rgb());
+    store->endPaint();
+    if (filled)
+        store->flush(m_clearStrip, handle);
+    return filled;
+}
+
+QRect FocusedAnimatedTabBarIndicator::clearStrip() const
+{
     QRect strip = rect(); // in the coordinates of `widget`'s parent, going up
     const QWidget *widget = this;
     while (!widget->isWindow()) {
         const QWidget *parent = widget->parentWidget();
         if (!parent || widget->graphicsEffect() || widget->internalWinId()
             || !widget->mask().isEmpty())
-            return false;
+            return {};
         strip.translate(widget->pos());
         if (!parent->rect().contains(strip))
-            return false;
+            return {};
         // A widget's later siblings are drawn over it.
         const QObjectList &siblings = parent->children();
         for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
@@ -148,31 +187,35 @@ bool FocusedAnimatedTabBarIndicator::showInPlace() const
                 continue;
             const auto *above = static_cast<const QWidget *>(sibling);
             if (above->isVisible() && !above->isWindow() && above->geometry().intersects(strip))
-                return false;
+                return {};
         }
         widget = parent;
     }
-    QWindow *handle = widget->windowHandle();
-    QBackingStore *store = widget->backingStore();
-    if (!handle || !store || !handle->isExposed() || widget->isMinimized()
-        || widget->graphicsEffect() || !widget->mask().isEmpty()
-        || handle->surfaceType() != QSurface::RasterSurface || store->size() != widget->size())
-        return false;
-    store->beginPaint(strip);
-    QPaintDevice *device = store->paintDevice();
-    const bool filled = device && device->devType() == QInternal::Image
-        && fillImage(*static_cast<QImage *>(device), strip, shownColor(m_opacity).rgb());
-    store->endPaint();
-    if (filled)
-        store->flush(strip, handle);
-    return filled;
+    if (widget->graphicsEffect() || !widget->mask().isEmpty())
+        return {};
+    return strip;
+}
+
+bool FocusedAnimatedTabBarIndicator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window is about to show something new: the strip is looked at
+    // again at the next frame.
+    if (watched == m_stripWindow && event->type() == QEvent::UpdateRequest)
+        m_clearStrip = QRect();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusedAnimatedTabBarIndicator::takeLookColours()
+{
+    m_fill = color();
+    m_face = BottomNavBarTabWidget::faceColor(palette(), true);
 }
 
 QColor FocusedAnimatedTabBarIndicator::shownColor(qreal opacity) const
 {
-    QColor fill = color();
+    QColor fill = m_fill;
     fill.setAlphaF(fill.alphaF() * opacity);
-    return blended(BottomNavBarTabWidget::faceColor(palette(), true), fill);
+    return blended(m_face, fill);
 }
 
 int FocusedAnimatedTabBarIndicator::intervalForLook() const
@@ -198,6 +241,7 @@ void FocusedAnimatedTabBarIndicator::stopFrames()
 void FocusedAnimatedTabBarIndicator::startFrames()
 {
     stopFrames();
+    takeLookColours();
     const int interval = KitAnimations::enabled() ? intervalForLook() : 0;
     // A bar that looks the same at every opacity has no frames to show.
     if (interval <= 0)
@@ -234,6 +278,7 @@ void FocusedAnimatedTabBarIndicator::changeEvent(QEvent *event)
 void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
 {
     stopFrames();
+    m_clearStrip = QRect();
     QWidget::hideEvent(event);
 }
 

@@ -313,6 +313,9 @@ private Q_SLOTS:
         const QRect area = over == Over::window ? parent->rect()
             : over == Over::bar                 ? barArea.adjusted(0, -10, 0, 0)
                                                 : barArea.adjusted(0, -10, -barArea.width() / 2, 0);
+        // Frames already running in place when it comes.
+        TickCount frames(bar);
+        QTRY_VERIFY(frames.ticks >= 2);
         PaintCount paints(window.get());
         auto *cover = new Cover(QColor(200, 30, 30, alpha), parent);
         cover->setGeometry(area);
@@ -320,7 +323,7 @@ private Q_SLOTS:
         cover->raise();
         QTRY_VERIFY(paints.of(cover) >= 1);
         const QRect inWindow(cover->mapTo(window.get(), QPoint()), cover->size());
-        TickCount frames(bar);
+        frames.ticks = 0;
         QTRY_VERIFY(frames.ticks >= 4);
         compareShownWithDrawn(inWindow.intersected(window->rect()));
         if (QTest::currentTestFailed())
