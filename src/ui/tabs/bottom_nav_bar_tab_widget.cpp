@@ -6,12 +6,14 @@
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 
+#include <QBackingStore>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,36 @@ QColor blended(const QColor &under, const QColor &over)
         under.greenF() + (over.greenF() - under.greenF()) * a,
         under.blueF() + (over.blueF() - under.blueF()) * a);
 }
+// An image a fill of whole pixels draws into as a painter would: unscaled,
+// 32 bits a pixel.
+bool fillsInPlace(const QImage &image)
+{
+    if (image.devicePixelRatio() != 1.0)
+        return false;
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An opaque fill of the image's part of the area; false where the image
+// does not take one.
+bool fillImage(QImage &image, const QRect &area, QRgb colour)
+{
+    if (!fillsInPlace(image))
+        return false;
+    const QRect target = area.intersected(image.rect());
+    const uint pixel = 0xff000000u | colour;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto *line = reinterpret_cast<uint *>(image.scanLine(y)) + target.left();
+        std::fill_n(line, target.width(), pixel);
+    }
+    return true;
+}
 } // namespace
 
 // ---- FocusedAnimatedTabBarIndicator -------------------------------------------
@@ -47,9 +79,17 @@ FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
     // It paints the tab's face under its bar itself: a frame of the pulse
     // then repaints its own strip, not the tab and the bar behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    takeLookColours();
+    // A look set without a new palette still brings its own colours.
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &FocusedAnimatedTabBarIndicator::takeLookColours);
 }
 
-FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator() = default;
+FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator()
+{
+    if (m_stripWindow)
+        m_stripWindow->removeEventFilter(this);
+}
 
 bool FocusedAnimatedTabBarIndicator::isRunning() const
 {
@@ -78,16 +118,104 @@ void FocusedAnimatedTabBarIndicator::frame()
     if (opacity == m_opacity)
         return;
     m_opacity = opacity;
+    if (showInPlace())
+        return;
     // Painted now, from the frame's own timer: a posted update would wake
     // the loop a second time for the same frame.
     repaint();
 }
 
+bool FocusedAnimatedTabBarIndicator::showInPlace()
+{
+    // A frame through the repaint manager cost several times the fill: the
+    // update request and paint events through every filter, the walk of
+    // the window's widgets for what to paint, the painter's redirection.
+    // When the strip lies whole in the window's raster backing store with
+    // nothing drawn over it, the frame is the opaque fill the paint would
+    // make there, written and flushed as the repaint manager does. Anything
+    // above it or cutting it (a dialog's panel or veil in the window, a
+    // scroll area's edge, an effect, a mask, a native child) or a window
+    // not on screen leaves the frame to the repaint, which knows them all.
+    if (!updatesEnabled())
+        return false;
+    if (!m_stripWindow || m_clearStrip.isEmpty()) {
+        const QRect strip = clearStrip();
+        if (strip.isEmpty())
+            return false;
+        QWidget *top = window();
+        if (m_stripWindow != top) {
+            if (m_stripWindow)
+                m_stripWindow->removeEventFilter(this);
+            top->installEventFilter(this);
+            m_stripWindow = top;
+        }
+        m_clearStrip = strip;
+    }
+    QWidget *top = m_stripWindow;
+    QWindow *handle = top->windowHandle();
+    QBackingStore *store = top->backingStore();
+    if (!handle || !store || !handle->isExposed() || top->isMinimized()
+        || handle->surfaceType() != QSurface::RasterSurface || store->size() != top->size())
+        return false;
+    store->beginPaint(m_clearStrip);
+    QPaintDevice *device = store->paintDevice();
+    const bool filled = device && device->devType() == QInternal::Image
+        && fillImage(*static_cast<QImage *>(device), m_clearStrip, shownColor(m_opacity).rgb());
+    store->endPaint();
+    if (filled)
+        store->flush(m_clearStrip, handle);
+    return filled;
+}
+
+QRect FocusedAnimatedTabBarIndicator::clearStrip() const
+{
+    QRect strip = rect(); // in the coordinates of `widget`'s parent, going up
+    const QWidget *widget = this;
+    while (!widget->isWindow()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget->graphicsEffect() || widget->internalWinId()
+            || !widget->mask().isEmpty())
+            return {};
+        strip.translate(widget->pos());
+        if (!parent->rect().contains(strip))
+            return {};
+        // A widget's later siblings are drawn over it.
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+            const QObject *sibling = siblings.at(i);
+            if (!sibling->isWidgetType())
+                continue;
+            const auto *above = static_cast<const QWidget *>(sibling);
+            if (above->isVisible() && !above->isWindow() && above->geometry().intersects(strip))
+                return {};
+        }
+        widget = parent;
+    }
+    if (widget->graphicsEffect() || !widget->mask().isEmpty())
+        return {};
+    return strip;
+}
+
+bool FocusedAnimatedTabBarIndicator::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window is about to show something new: the strip is looked at
+    // again at the next frame.
+    if (watched == m_stripWindow && event->type() == QEvent::UpdateRequest)
+        m_clearStrip = QRect();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusedAnimatedTabBarIndicator::takeLookColours()
+{
+    m_fill = color();
+    m_face = BottomNavBarTabWidget::faceColor(palette(), true);
+}
+
 QColor FocusedAnimatedTabBarIndicator::shownColor(qreal opacity) const
 {
-    QColor fill = color();
+    QColor fill = m_fill;
     fill.setAlphaF(fill.alphaF() * opacity);
-    return blended(BottomNavBarTabWidget::faceColor(palette(), true), fill);
+    return blended(m_face, fill);
 }
 
 int FocusedAnimatedTabBarIndicator::intervalForLook() const
@@ -113,6 +241,7 @@ void FocusedAnimatedTabBarIndicator::stopFrames()
 void FocusedAnimatedTabBarIndicator::startFrames()
 {
     stopFrames();
+    takeLookColours();
     const int interval = KitAnimations::enabled() ? intervalForLook() : 0;
     // A bar that looks the same at every opacity has no frames to show.
     if (interval <= 0)
@@ -149,6 +278,7 @@ void FocusedAnimatedTabBarIndicator::changeEvent(QEvent *event)
 void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
 {
     stopFrames();
+    m_clearStrip = QRect();
     QWidget::hideEvent(event);
 }
 
@@ -178,26 +308,11 @@ bool FocusedAnimatedTabBarIndicator::fillInPlace(const QRegion &region, QRgb col
     if (!device || device->devType() != QInternal::Image)
         return false;
     auto *image = static_cast<QImage *>(device);
-    if (image->devicePixelRatio() != 1.0)
+    if (!fillsInPlace(*image))
         return false;
-    switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        break;
-    default:
-        return false;
-    }
     // The repaint redirects a widget's point p to p - offset of the image.
-    const uint pixel = 0xff000000u | colour;
-    for (const QRect &part : region) {
-        const QRect target
-            = part.intersected(rect()).translated(-offset).intersected(image->rect());
-        for (int y = target.top(); y <= target.bottom(); ++y) {
-            auto *line = reinterpret_cast<uint *>(image->scanLine(y)) + target.left();
-            std::fill_n(line, target.width(), pixel);
-        }
-    }
+    for (const QRect &part : region)
+        fillImage(*image, part.intersected(rect()).translated(-offset), colour);
     return true;
 }
 

@@ -41,9 +41,19 @@ private:
     // Fills the region straight into the window's backing store when that
     // is where the paint goes; false when a painter has to do it.
     bool fillInPlace(const QRegion &region, QRgb colour) const;
+    // Shows the frame straight in the window's backing store and flushes
+    // it; false where the repaint has to (see the definition).
+    bool showInPlace();
+    // The strip in its window's coordinates when nothing lies over or cuts
+    // it there; empty when something does.
+    QRect clearStrip() const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void startFrames();
     // The bar's colour over its tab's face at this opacity, opaque.
     QColor shownColor(qreal opacity) const;
+    // The look's bar and face colours, read once for all the frames of a
+    // pulse rather than from the theme and the palette at each.
+    void takeLookColours();
     // Milliseconds between frames for the look's colours; 0 when the bar
     // looks the same at every opacity.
     int intervalForLook() const;
@@ -58,6 +68,14 @@ private:
     int m_interval = 0;
     QElapsedTimer m_since;
     qreal m_opacity = 1.0;
+    // The strip found clear in this window, until the window next changes
+    // what it shows: every change to it (a widget shown, hidden, moved,
+    // raised, an effect or a mask set) asks the window for an update, and
+    // its walk of the widgets costs more than the fill itself.
+    QColor m_fill;
+    QColor m_face;
+    QPointer<QWidget> m_stripWindow;
+    QRect m_clearStrip;
 };
 
 class BottomNavBarTabWidget : public KitPressable {

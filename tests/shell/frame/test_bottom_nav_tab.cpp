@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+// What lies over the focused tab's bar in its window.
+enum class Over { bar, halfTheBar, window };
+
 // The tabs of the keyboard sale screen's bottom bar: arrows move between
 // them, the focused one shows its pulsing bar, and a rebuild with the
 // autofocus flag takes the focus.
@@ -117,8 +120,9 @@ private Q_SLOTS:
         // The focus's own repaint of the tab comes before the first frame.
         QTRY_VERIFY(paints.of(bar) >= 1);
         paints.clear();
+        OpacityTrace trace(bar);
         const qreal from = bar->opacity();
-        QTRY_VERIFY(paints.of(bar) >= 3);
+        QTRY_VERIFY(trace.values.size() >= 3);
         QVERIFY(bar->opacity() != from);
         QCOMPARE(paints.others(bar), QStringList());
         KitAnimations::setEnabled(animations);
@@ -278,6 +282,123 @@ private Q_SLOTS:
         KitAnimations::setEnabled(animations);
     }
 
+    // A frame of the pulse never shows over what lies above the bar in its
+    // window (a dialog's panel over it or over part of it, a see-through
+    // veil, a part of the tab itself), and once that is gone the frames
+    // show in its place again.
+    void aFrameLeavesWhatLiesOverTheBar_data()
+    {
+        QTest::addColumn<Over>("over");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<bool>("inTheTab");
+        QTest::newRow("a panel over the bar") << Over::bar << 255 << false;
+        QTest::newRow("a panel over half the bar") << Over::halfTheBar << 255 << false;
+        QTest::newRow("a veil over the window") << Over::window << 77 << false;
+        QTest::newRow("a part of the tab over half the bar") << Over::halfTheBar << 255 << true;
+    }
+    void aFrameLeavesWhatLiesOverTheBar()
+    {
+        QFETCH(Over, over);
+        QFETCH(int, alpha);
+        QFETCH(bool, inTheTab);
+        const AnimationsOn animations;
+        const testing::LookForTest shown(DizevaThemeSetting::vorozorAzovavi);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        bar->hide();
+        bar->show();
+        QVERIFY(bar->isRunning());
+        QWidget *parent = inTheTab ? static_cast<QWidget *>(tabs[0]) : window.get();
+        const QRect barArea(bar->mapTo(parent, QPoint()), bar->size());
+        const QRect area = over == Over::window ? parent->rect()
+            : over == Over::bar                 ? barArea.adjusted(0, -10, 0, 0)
+                                                : barArea.adjusted(0, -10, -barArea.width() / 2, 0);
+        // Frames already running in place when it comes.
+        TickCount frames(bar);
+        QTRY_VERIFY(frames.ticks >= 2);
+        PaintCount paints(window.get());
+        auto *cover = new Cover(QColor(200, 30, 30, alpha), parent);
+        cover->setGeometry(area);
+        cover->show();
+        cover->raise();
+        QTRY_VERIFY(paints.of(cover) >= 1);
+        const QRect inWindow(cover->mapTo(window.get(), QPoint()), cover->size());
+        frames.ticks = 0;
+        QTRY_VERIFY(frames.ticks >= 4);
+        compareShownWithDrawn(inWindow.intersected(window->rect()));
+        if (QTest::currentTestFailed())
+            return;
+        delete cover;
+        frames.ticks = 0;
+        QTRY_VERIFY(frames.ticks >= 4);
+        compareShownWithDrawn(inWindow.intersected(window->rect()));
+    }
+
+    // A look switched while the bar pulses: the next frames show the new
+    // look's shade, over the new look's face.
+    void aLookSwitchedWhileThePulseRunsShowsInItsShade_data() { testing::addLookRows(); }
+    void aLookSwitchedWhileThePulseRunsShowsInItsShade()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        const AnimationsOn animations;
+        const testing::LookForTest before(look == DizevaThemeSetting::zaduDefault
+                ? DizevaThemeSetting::vorozorAzovavi
+                : DizevaThemeSetting::zaduDefault);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        bar->hide();
+        bar->show();
+        TickCount frames(bar);
+        QTRY_VERIFY(frames.ticks >= 2);
+        const testing::LookForTest shown(look);
+        frames.ticks = 0;
+        QTRY_VERIFY(frames.ticks >= 3);
+        const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+        const QRgb got = onScreen.pixel(bar->mapTo(window.get(), bar->rect().center()));
+        const QRgb want = shadeOverTab(bar->opacity()).rgb();
+        QVERIFY2(near(got, want),
+            qPrintable(QStringLiteral("%1 for %2").arg(got, 0, 16).arg(want, 0, 16)));
+        compareShownWithDrawn();
+    }
+
+    // A window off the screen shows no frame: hidden or minimized, it loses
+    // the focus and its bar stops. Back on the screen and active, it shows
+    // the frame of the moment.
+    void aWindowOffTheScreenShowsNoFrame_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("minimized") << true;
+    }
+    void aWindowOffTheScreenShowsNoFrame()
+    {
+        QFETCH(bool, minimized);
+        const AnimationsOn animations;
+        const testing::LookForTest shown(DizevaThemeSetting::vorozorAzovavi);
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        FocusedAnimatedTabBarIndicator *bar = tabs[0]->indicator();
+        bar->hide();
+        bar->show();
+        TickCount frames(bar);
+        QTRY_VERIFY(frames.ticks >= 2);
+        if (minimized)
+            window->showMinimized();
+        else
+            window->hide();
+        QTRY_VERIFY(!bar->isRunning());
+        if (minimized)
+            window->showNormal();
+        else
+            window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        QTRY_VERIFY(tabs[0]->hasFocus());
+        QVERIFY(bar->isRunning());
+        frames.ticks = 0;
+        QTRY_VERIFY(frames.ticks >= 3);
+        compareShownWithDrawn();
+    }
+
 private:
     // The first tab's focused face with a see-through bar over it at this
     // opacity, drawn in layers as the tab and a bar above it would be.
@@ -331,11 +452,14 @@ private:
         QHash<const QObject *, int> m_counts;
     };
 
-    // The bar's opacity at each of its paints.
+    // The bar's opacity at each frame it showed: at each of its paints, and
+    // at each tick of its frames after one it showed in place, without a
+    // paint (the tick sees the opacity the frame before it left).
     class OpacityTrace : public QObject {
     public:
         explicit OpacityTrace(FocusedAnimatedTabBarIndicator *bar)
             : m_bar(bar)
+            , m_last(bar->opacity())
         {
             bar->installEventFilter(this);
         }
@@ -344,14 +468,97 @@ private:
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (watched == m_bar && event->type() == QEvent::Paint)
-                values << m_bar->opacity();
+            if (watched != m_bar)
+                return false;
+            const qreal now = m_bar->opacity();
+            if (event->type() == QEvent::Paint || (event->type() == QEvent::Timer && now != m_last))
+                values << now;
+            if (event->type() == QEvent::Paint || event->type() == QEvent::Timer)
+                m_last = now;
             return false;
         }
 
     private:
         FocusedAnimatedTabBarIndicator *m_bar;
+        qreal m_last;
     };
+
+    // The kit's animations on for one test, as they were after it.
+    class AnimationsOn {
+    public:
+        AnimationsOn() { KitAnimations::setEnabled(true); }
+        ~AnimationsOn() { KitAnimations::setEnabled(m_were); }
+        AnimationsOn(const AnimationsOn &) = delete;
+        AnimationsOn &operator=(const AnimationsOn &) = delete;
+
+    private:
+        bool m_were = KitAnimations::enabled();
+    };
+
+    // The ticks of the bar's frames, whether or not a frame painted.
+    class TickCount : public QObject {
+    public:
+        explicit TickCount(QObject *bar) { bar->installEventFilter(this); }
+        int ticks = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Timer)
+                ++ticks;
+            return false;
+        }
+    };
+
+    // A plain fill in one colour: a dialog's panel where opaque, its veil
+    // where not.
+    class Cover : public QWidget {
+    public:
+        Cover(QColor colour, QWidget *parent)
+            : QWidget(parent)
+            , m_colour(colour)
+        {
+            setObjectName(u"cover"_qs);
+            if (colour.alpha() == 255)
+                setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), m_colour);
+        }
+
+    private:
+        QColor m_colour;
+    };
+
+    // What the screen shows of every tab (the focused one's bar among them)
+    // and of the area is what the window draws when rendered whole.
+    void compareShownWithDrawn(const QRect &area = QRect()) const
+    {
+        const QImage onScreen = window->screen()
+                                    ->grabWindow(window->winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.size(), drawn.size());
+        QList<QRect> areas;
+        for (const BottomNavBarTabWidget *tab : tabs)
+            areas << QRect(tab->mapTo(window.get(), QPoint()), tab->size());
+        if (!area.isEmpty())
+            areas << area;
+        for (const QRect &part : areas)
+            QCOMPARE(onScreen.copy(part), drawn.copy(part));
+    }
+
+    static bool near(QRgb got, QRgb want)
+    {
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 2; };
+        return close(qRed(got), qRed(want)) && close(qGreen(got), qGreen(want))
+            && close(qBlue(got), qBlue(want));
+    }
 
     std::unique_ptr<QWidget> window;
     QLineEdit *before = nullptr;
