@@ -381,17 +381,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("look");
         QTest::addColumn<bool>("touch");
-        QTest::newRow("default look") << int(DizevaThemeSetting::zaduDefault) << false;
-        QTest::newRow("partner look") << int(DizevaThemeSetting::vorozorAzovavi) << false;
-        QTest::newRow("touch mode") << int(DizevaThemeSetting::zaduDefault) << true;
+        QTest::addColumn<bool>("lookTakenWhileShown");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        const int partner = int(DizevaThemeSetting::vorozorAzovavi);
+        QTest::newRow("default look") << light << false << false;
+        QTest::newRow("partner look") << partner << false << false;
+        QTest::newRow("touch mode") << light << true << false;
+        // The lines not built are measured again in the new look.
+        QTest::newRow("the partner look taken while shown") << partner << false << true;
     }
     void aLongTicketShowsWhatEveryLineAsAWidgetShows()
     {
         QFETCH(int, look);
         QFETCH(bool, touch);
+        QFETCH(bool, lookTakenWhileShown);
         ThemeController &theme = ThemeController::instance();
         const DizevaThemeSetting before = theme.setting();
-        theme.setSetting(DizevaThemeSetting(look));
+        theme.setSetting(
+            lookTakenWhileShown ? DizevaThemeSetting::zaduDefault : DizevaThemeSetting(look));
         AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
         const auto restore = qScopeGuard([&theme, before] {
             AppSizesScaler::instance().setFactor(1.0);
@@ -405,6 +412,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&shown.area));
         QVERIFY(QTest::qWaitForWindowExposed(&expected.area));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (lookTakenWhileShown) {
+            theme.setSetting(DizevaThemeSetting(look));
+            // Each column laid out asks its parent's again.
+            for (int depth = 0; depth < 8; ++depth)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
         const int end = expected.area.verticalScrollBar()->maximum();
         QCOMPARE(shown.area.verticalScrollBar()->maximum(), end);
         QCOMPARE(ticket->height(), reference->height());
