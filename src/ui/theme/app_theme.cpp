@@ -247,13 +247,7 @@ TextStyle textStyle(const TextTheme &theme, TextStyleRole role)
 void setTextStyle(QWidget *widget, TextStyleRole role)
 {
     widget->setProperty("textStyle", QString::fromLatin1(roleName(role)));
-    // Properties set after polish need a re-polish for the style sheet to see
-    // them. A widget not polished yet reads it at its first polish, which
-    // also drops any rules worked out for it before: polishing it here too
-    // cost a table row's build about a third of its time, as each of its
-    // texts was polished twice.
-    if (!widget->testAttribute(Qt::WA_WState_Polished))
-        return;
+    // Properties set after polish need a re-polish for the style sheet to see them.
     if (widget->style()) {
         widget->style()->unpolish(widget);
         widget->style()->polish(widget);
