@@ -1,6 +1,7 @@
 // Client enums: their order, the conversion to and from the wire twins by
 // name, labels in every language, and their small rules.
 
+#include "data/models/sales/sales_enums.h"
 #include "data/support/enums/catalogue_client_enums.h"
 #include "data/support/enums/client_enums.h"
 #include "data/support/enums/payment_icons.h"
@@ -114,6 +115,10 @@ private Q_SLOTS:
             (checkTwins<CampaignDiscountTypeENUM, wire::CampaignDiscountTypeENUM>()), QString());
         QCOMPARE((checkTwins<OrderOrderStateENUM, wire::OrderOrderStateENUM>()), QString());
         QCOMPARE((checkTwins<ProductTypeENUM, wire::ProductTypeENUM>()), QString());
+        // Declared in another order than the wire's, which has two more.
+        QCOMPARE(
+            (checkTwins<AllowedActionENUM, wire::AllowedActionENUM>({ "purchase", "payable" })),
+            QString());
     }
 
     void orderDiffersFromTheWire()

@@ -2,6 +2,7 @@
 // cells accept, the header, the line keys, the keyboard move with its
 // stored key, and the price reduction that asks for its reason.
 
+#include "flow_test_support.h"
 #include "sale_test_support.h"
 #include "test_registry.h"
 
@@ -10,10 +11,12 @@
 
 #include "data/support/money/price.h"
 #include "data/support/orders/sort_order_calculator.h"
+#include "data/support/session/user_manager.h"
 #include "device/app_sizes_scaler.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
+#include "features/sale/keyboard/order_summary_sections.h"
 #include "features/sale/keyboard/order_table/order_table_cells.h"
 #include "features/sale/keyboard/order_table/order_table_header_widget.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
@@ -1019,6 +1022,83 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog->referenceField());
         dialog->closeWithoutResult();
         SaleHarness::setDeviceInfo({});
+    }
+    // A scan into a long order whose answer also changes lines far from the
+    // new one (a campaign repricing a line, a line taken out at another
+    // till): every line shows what the backend holds, and the total to pay
+    // is the order's, after each scan.
+    void aScanShowsEveryLineItsAnswerChanged_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("only the new line") << "";
+        QTest::newRow("a line far up repriced") << "repriced";
+        QTest::newRow("a line far up taken out") << "taken out";
+        QTest::newRow("the last line repriced") << "last repriced";
+    }
+    void aScanShowsEveryLineItsAnswerChanged()
+    {
+        QFETCH(QString, elsewhere);
+        FlowHarness flow;
+        // The product search looks the code up in the signed-in user's store.
+        UserManager::instance().setUser({ .tenantUid = QStringLiteral("demo-tenant"),
+            .storeUid = QStringLiteral("demo-store"),
+            .username = QStringLiteral("1001") });
+        const auto signOut
+            = qScopeGuard([] { UserManager::instance().setUser(VivoDudu::empty()); });
+        SaleHarness &sale = flow.sale;
+        sale.openOrderWith({ kKaffe });
+        seedLines(sale, 400);
+        OpenSaleView view(*sale.cubit, {});
+        view.resize(1400, 800);
+        view.show();
+        activate(&view);
+        QVERIFY(view.inputRow()->searchField());
+        auto *rows = view.rows();
+
+        const auto book = standin::demoOrderBook(sale.demo.d.backend);
+        const Order open = *sale.state().openOrder();
+        for (int scan = 0; scan < 2; ++scan) {
+            auto &held = book->order(open.orderUid, open.storeUid);
+            // Changed in the book before the scan: the scan's answer brings it.
+            const int far = elsewhere == u"last repriced" ? int(held.items.size()) - 1 : 3 + scan;
+            const QString farUid = held.items.at(far).orderItemUid;
+            if (elsewhere.endsWith(u"repriced"))
+                held.items[far].itemPrice += 1000 * (scan + 1);
+            else if (elsewhere == u"taken out")
+                held.items.removeAt(far);
+
+            view.inputRow()->focusProductSearch();
+            QTRY_VERIFY(QApplication::focusWidget());
+            const QString lastBefore = sale.state().openOrder()->items.last().orderItemUid;
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7080000300602"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The scan's answer is in once the order ends with a line it did not have.
+            QTRY_VERIFY(sale.state().openOrder()->items.last().orderItemUid != lastBefore);
+
+            const auto &answered = book->order(open.orderUid, open.storeUid);
+            const QList<OrderLine> lines = sale.state().getOrderLines();
+            QCOMPARE(lines.size(), answered.items.size());
+            QCOMPARE(rows->lineCount(), lines.size());
+            for (int i = 0; i < lines.size(); ++i) {
+                QCOMPARE(lines.at(i).orderItem.orderItemUid, answered.items.at(i).orderItemUid);
+                QCOMPARE(lines.at(i).orderItem.totalPrice, answered.items.at(i).totalPrice);
+            }
+            QCOMPARE(lines.last().orderItem.productUid, QStringLiteral("demo-sale-kopp"));
+            if (elsewhere.endsWith(u"repriced")) {
+                OrderTableRowWidget *row = rows->row(far);
+                QVERIFY(row);
+                QCOMPARE(row->line().orderItem.orderItemUid, farUid);
+                QCOMPARE(row->cellTexts().at(10),
+                    Price::fromInt(answered.items.at(far).totalPrice).displayable());
+            } else if (elsewhere == u"taken out") {
+                OrderTableRowWidget *row = rows->row(far);
+                QVERIFY(row);
+                QVERIFY(row->line().orderItem.orderItemUid != farUid);
+                QCOMPARE(row->line().uniqueId(), lines.at(far).uniqueId());
+            }
+            QCOMPARE(view.settlement()->look().total,
+                Price::fromInt(answered.orderTotals.grandTotal).displayable());
+        }
     }
 };
 

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -34,6 +36,36 @@ template <class C> constexpr C fallbackOf()
     else
         return C::unknowm;
 }
+
+// The client member of each wire member by name, worked out once per pair
+// of enums: an order's answer maps every line's allowed actions, and a name
+// made and looked up for each of them grew with the order.
+template <class C, wire::WireEnum W> class ClientByWire {
+public:
+    ClientByWire()
+    {
+        for (std::size_t i = 0; i < std::size(wire::EnumTable<W>::members); ++i) {
+            const QString name = wireMemberName(static_cast<W>(int(i) + 1));
+            m_clients[i]
+                = name.isEmpty() ? fallbackOf<C>() : enumByName<C>(name).value_or(fallbackOf<C>());
+        }
+    }
+    C of(W value) const
+    {
+        const int index = int(value) - 1;
+        if (index < 0 || index >= int(m_clients.size()))
+            return fallbackOf<C>();
+        return m_clients[std::size_t(index)];
+    }
+    static const ClientByWire &instance()
+    {
+        static const ClientByWire table;
+        return table;
+    }
+
+private:
+    std::array<C, std::size(wire::EnumTable<W>::members)> m_clients {};
+};
 } // namespace enum_mapping_detail
 
 template <class C, wire::WireEnum W>
@@ -43,11 +75,7 @@ C fromWireEnum(W value, std::initializer_list<std::pair<W, C>> renames = {})
         if (wireMember == value)
             return clientMember;
     }
-    constexpr C fallback = enum_mapping_detail::fallbackOf<C>();
-    const QString name = enum_mapping_detail::wireMemberName(value);
-    if (name.isEmpty())
-        return fallback;
-    return enumByName<C>(name).value_or(fallback);
+    return enum_mapping_detail::ClientByWire<C, W>::instance().of(value);
 }
 
 template <class C, wire::WireEnum W>

@@ -223,10 +223,19 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
     // Indexes built once, so that each line finds its discount, delivery and
     // linked items without walking the order again: the first match wins, as
     // a walk in order would find it.
+    // Only a line that links others asks for the items by uid: an order of
+    // plain lines, as a till's long sale mostly is, builds no index at all.
     QHash<QString, QList<qsizetype>> itemsByUid;
-    itemsByUid.reserve(o.items.size());
-    for (qsizetype i = 0; i < o.items.size(); ++i)
-        itemsByUid[o.items.at(i).orderItemUid].append(i);
+    bool itemsIndexed = false;
+    const auto itemsIndex = [&]() -> const QHash<QString, QList<qsizetype>> & {
+        if (!itemsIndexed) {
+            itemsIndexed = true;
+            itemsByUid.reserve(o.items.size());
+            for (qsizetype i = 0; i < o.items.size(); ++i)
+                itemsByUid[o.items.at(i).orderItemUid].append(i);
+        }
+        return itemsByUid;
+    };
     // QHash::insert replaces, so these fill from the last to the first.
     QHash<QString, qsizetype> discountByItemUid;
     for (qsizetype d = o.discounts.size() - 1; d >= 0; --d) {
@@ -245,7 +254,7 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
         return o.discounts.at(*found);
     };
     auto deliveryOf = [&](const OrderItem &item) -> std::optional<OrderDeliveryWithDetails> {
-        if (item.deliveryUid.trimmed().isEmpty() || !deliveries.data)
+        if (!deliveries.data || item.deliveryUid.trimmed().isEmpty())
             return std::nullopt;
         const auto found = deliveryByUid.constFind(item.deliveryUid);
         if (found == deliveryByUid.cend())
@@ -257,10 +266,11 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
         // Most items link none: those cost no list of their own.
         if (uids.isEmpty())
             return QList<OrderItem> {};
+        const auto &byUid = itemsIndex();
         QList<qsizetype> indexes;
         for (const auto &uid : uids) {
-            const auto found = itemsByUid.constFind(uid);
-            if (found != itemsByUid.cend())
+            const auto found = byUid.constFind(uid);
+            if (found != byUid.cend())
                 indexes.append(*found);
         }
         std::sort(indexes.begin(), indexes.end());
@@ -272,8 +282,9 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
         return named;
     };
     auto itemWithUid = [&](const QString &uid) -> const OrderItem * {
-        const auto found = itemsByUid.constFind(uid);
-        return found == itemsByUid.cend() ? nullptr : &o.items.at(found->first());
+        const auto &byUid = itemsIndex();
+        const auto found = byUid.constFind(uid);
+        return found == byUid.cend() ? nullptr : &o.items.at(found->first());
     };
     auto line = [](OrderLineType type, const OrderItem &item, std::optional<OrderDiscount> discount,
                     std::optional<OrderDeliveryWithDetails> delivery) {
