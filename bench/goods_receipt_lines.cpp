@@ -178,12 +178,15 @@ int main(int argc, char **argv)
     PurchasingHarness h;
     StockRepository stock(h.demo.api());
     const auto order = openOrderOfLines(lines);
+    // The stand-in answers in this process, on this thread: its answer is
+    // written once, as the order never changes here, so that the figures
+    // hold the client's read of it and not a backend's writing of it.
+    const standin::Reply orderAnswer = standin::recordReply(order);
     h.backend().route("GET",
         h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/"))
             + QString::fromLatin1(kReceiptOrderUid),
-        [order](const standin::Request &, const standin::PathParams &) {
-            return standin::recordReply(order);
-        });
+        [orderAnswer](
+            const standin::Request &, const standin::PathParams &) { return orderAnswer; });
     const PurchaseOrder model = await(h.purchases.getPurchaseOrder(
         QString::fromLatin1(kReceiptOrderUid), DemoTenant::store(), DemoTenant::tenant()));
     // The bare table's memory is read on its first round, before the

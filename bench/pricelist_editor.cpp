@@ -14,6 +14,7 @@
 
 #include "data/repository/price_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "demo_domains.h"
 #include "demo_pricelists.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
@@ -130,6 +131,21 @@ int main(int argc, char **argv)
     PriceRepository prices(h.demo.api());
     const auto demo = standin::registerPricelistDemo(h.backend());
     const QString uid = demo->addLargeList(count);
+    // The stand-in answers in this process, on this thread: the whole list
+    // (the editor's first read, 9,999 a page) is written once, as it never
+    // changes here, so that the figures hold the client's read of it and
+    // not a backend's writing of it. The same text the list's route writes.
+    {
+        standin::Request whole;
+        whole.query.addQueryItem(QStringLiteral("pageSize"), QStringLiteral("9999"));
+        h.backend().setOverride("GET",
+            h.demo.path(QStringLiteral("/tenants/{t}/pricelists/")) + uid
+                + QStringLiteral("/prices"),
+            { .status = 200,
+                .body = standin::recordReply(
+                    standin::pageOf<wire::PriceListResponse>(demo->prices.value(uid), whole, 20))
+                            .body });
+    }
     const int moveBy = 500;
     // The bare table first, over the same prices read from the stand-in,
     // so that neither grows into memory the other freed; once a round, so

@@ -118,6 +118,41 @@ private Q_SLOTS:
         QCOMPARE(PurchaseOrder::fromZaduCore(wire).reserveAfter, expected);
     }
 
+    // A line's expected date is a date on the wire; the backend's minimum
+    // comes as a full date-time, as it writes it.
+    void aLinesExpectedDateAndTheBackendsMinimumDate_data()
+    {
+        QTest::addColumn<QString>("wireDate");
+        QTest::addColumn<std::optional<QDateTime>>("expected");
+
+        QTest::newRow("year 1") << "0001-01-01T00:00:00Z" << std::optional<QDateTime>();
+        QTest::newRow("year 1, a date") << "0001-01-01" << std::optional<QDateTime>();
+        QTest::newRow("year 999") << "0999-12-31" << std::optional<QDateTime>();
+        QTest::newRow("1 January 1000")
+            << "1000-01-01" << std::optional(QDateTime(QDate(1000, 1, 1), QTime(0, 0)));
+        QTest::newRow("14 February 2025")
+            << "2025-02-14" << std::optional(QDateTime(QDate(2025, 2, 14), QTime(0, 0)));
+    }
+
+    void aLinesExpectedDateAndTheBackendsMinimumDate()
+    {
+        QFETCH(QString, wireDate);
+        QFETCH(std::optional<QDateTime>, expected);
+        const auto wire = wireFixture<wire::PurchaseOrderResponseSchema>(
+            "purchase_order.json", [&](QJsonObject &o) {
+                QJsonArray items = o[u"items"].toArray();
+                QJsonObject first = items[0].toObject();
+                first[u"expectedDeliveryDate"] = wireDate;
+                items[0] = first;
+                o[u"items"] = items;
+            });
+        const std::optional<QDateTime> read
+            = PurchaseOrder::fromZaduCore(wire).items.value(0).expectedDeliveryDate;
+        QCOMPARE(read, expected);
+        if (read)
+            QCOMPARE(read->timeSpec(), Qt::LocalTime);
+    }
+
     void availabilityForReservation_data()
     {
         QTest::addColumn<std::optional<QDateTime>>("reserveAfter");

@@ -359,6 +359,33 @@ private Q_SLOTS:
         QCOMPARE(backendLine(demo.lampLine).quantityReceived, qint64(0));
     }
 
+    // A receipt opened again to receive asks the serial numbers its serial
+    // lines still lack, once a line, and each answer lands on its own line
+    // among lines that need none.
+    void anOpenedReceiptAsksOnlyTheMissingSerialNumbers()
+    {
+        const Receivement made = existingReceipt(ReceivementStatusENUM::confirmed,
+            { { demo.cableLine, 100, std::nullopt, std::nullopt, QString() },
+                { demo.phoneLine, 200, std::nullopt, std::nullopt, QString() },
+                { demo.lampLine, 200, std::nullopt, std::nullopt, QString() } });
+        SerialnumberAnswerer answerer({ "S1", "S2" });
+        auto cubit = loaded(ReceivementModeENUM::receive, made.receivementUid);
+        QCOMPARE(SerialnumberAnswerer::asked().size(), 1);
+        QCOMPARE(SerialnumberAnswerer::asked().first().productUid,
+            backendLine(demo.phoneLine).productUid);
+        QCOMPARE(
+            SerialnumberAnswerer::asked().first().expectedQuantity, std::optional<qint64>(200));
+        const auto &s = cubit->state();
+        QCOMPARE(s.getItem(demo.phoneLine)->inputDetails.serialnumbers,
+            QList<QString>({ QStringLiteral("S1"), QStringLiteral("S2") }));
+        QCOMPARE(s.getItem(demo.phoneLine)->inputDetails.quantity, qint64(200));
+        for (const QString &other : { demo.cableLine, demo.lampLine }) {
+            QVERIFY(s.getItem(other)->inputDetails.serialnumbers.isEmpty());
+            QCOMPARE(s.getItem(other)->inputDetails.quantity,
+                qint64(other == demo.cableLine ? 100 : 200));
+        }
+    }
+
     void aSerialLineWithoutNumbersGetsItsMissingUnitsCreated()
     {
         const Receivement made = existingReceipt(ReceivementStatusENUM::confirmed,

@@ -15,6 +15,16 @@ Price timesQuantity(qint64 perUnit, qint64 quantityHundredths)
 {
     return Price::fromInt(perUnit) * quantityHundredths / 100;
 }
+
+// The backend's "no date" told from the wire's own date, before it becomes
+// a local date-time: each of those looks the system's zone up, and every
+// line of an order without an expected date carries one.
+std::optional<QDateTime> dateUnlessApiMin(const wire::DateTime &value)
+{
+    if (isApiMinDate(value.date()))
+        return std::nullopt;
+    return nullIfApiMinDate(fromWire(value));
+}
 } // namespace
 
 PurchaseOrderCurrency PurchaseOrderCurrency::fromZaduCore(
@@ -80,7 +90,7 @@ PurchaseOrderItem PurchaseOrderItem::fromZaduCore(const wire::PurchaseOrderItemR
     return {
         .createdAt = fromWire(wire.createdAt),
         .createdBy = wire.createdBy,
-        .expectedDeliveryDate = nullIfApiMinDate(fromWire(wire.expectedDeliveryDate)),
+        .expectedDeliveryDate = dateUnlessApiMin(wire.expectedDeliveryDate),
         .externalId = wire.externalId,
         .lastModifiedAt = fromWire(wire.lastModifiedAt),
         .lastModifiedBy = wire.lastModifiedBy,

@@ -195,9 +195,18 @@ bool isToday(const QDateTime &t)
     return isDateToday(t);
 }
 
+bool isApiMinDate(QDate date)
+{
+    return date < QDate(1000, 1, 1);
+}
+
 OptionalDateTime nullIfApiMinDate(const OptionalDateTime &t)
 {
-    if (!t || *t < localMidnight(QDate(1000, 1, 1)))
+    // Told by the date alone: a local midnight made to compare with looks
+    // the system's zone up again at every call, once a line of a long
+    // order. Only an instant within a zone's offset of 1 January 1000
+    // could come out otherwise.
+    if (!t || isApiMinDate(t->date()))
         return std::nullopt;
     return t;
 }

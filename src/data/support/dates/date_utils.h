@@ -48,7 +48,9 @@ bool dateIsBeforeToday(const QDateTime &t); // t's calendar day is before today
 bool isTimeInPast(const QDateTime &date, const QString &text);
 bool isToday(const QDateTime &t);
 
-// The backend marks a missing date with a very early one.
+// The backend marks a missing date with a very early one (its minimum, the
+// year 1): a date before the year 1000 is none.
+bool isApiMinDate(QDate date);
 OptionalDateTime nullIfApiMinDate(const OptionalDateTime &t);
 
 // Local midnight of the date n days after t's date, in UTC.

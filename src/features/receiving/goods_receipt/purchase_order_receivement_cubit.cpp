@@ -187,8 +187,18 @@ QCoro::Task<> PurchaseOrderReceivementCubit::askMissingSerialnumbers()
     QList<QString> uids;
     for (const Row &row : state().allItems)
         uids << row.itemUid();
-    for (const QString &uid : uids) {
-        const std::optional<Row> row = line(uid);
+    // Each line as it stands at its turn: found where it was unless a
+    // question before it moved the lines, not searched for among them all
+    // (a search per line of a long order).
+    const auto lineAt = [this](qsizetype at, const QString &uid) -> std::optional<Row> {
+        const QList<Row> &rows = state().allItems;
+        if (at < rows.size() && rows.at(at).itemUid() == uid)
+            return rows.at(at);
+        return line(uid);
+    };
+    for (qsizetype at = 0; at < uids.size(); ++at) {
+        const QString uid = uids.at(at);
+        const std::optional<Row> row = lineAt(at, uid);
         if (!row || row->isPackageParent() || row->inputDetails.quantity < 1
             || !row->inputDetails.serialnumbers.isEmpty())
             continue;
@@ -199,8 +209,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::askMissingSerialnumbers()
         if (!entered)
             continue;
         // Each answer replaces only its own line, as it stands now.
-        const std::optional<Row> current = line(uid);
-        if (!current)
+        const std::optional<Row> current = lineAt(at, uid);
+        if (!current || current->inputDetails.serialnumbers == *entered)
             continue;
         PurchaseOrderReceivementState next = state();
         next.allItems
