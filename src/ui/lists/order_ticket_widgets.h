@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 struct Order;
@@ -69,41 +68,18 @@ private:
     bool m_packageComponent = false;
 };
 
-// A long order's ticket stands in a scroll area that shows a dozen of its
-// lines: only the lines in sight of the nearest scroll area's viewport, and
-// about a screen around it, are built as widgets; the others hold their
-// place in the column as their heights, measured once per shape of line by
-// a line of that shape, so the ticket is as tall as all its lines from the
-// start. A line is built as it scrolls near and let go when far away.
 class GlobalOrderTicketWidget : public QWidget {
     Q_OBJECT
 public:
     GlobalOrderTicketWidget(OrderTicketType type, const Order &order,
         const std::optional<ReceiptResponse> &receipt = std::nullopt, QWidget *parent = nullptr);
-    ~GlobalOrderTicketWidget() override;
 
     // A payment order's settlement total, else the receipt's, else the order's.
     static qint64 grandTotal(const Order &order, const std::optional<ReceiptResponse> &receipt);
-    // The lines built as widgets now, in the ticket's order.
     QList<GlobalOrderTicketOrderItemWidget *> lines() const;
-    // Every line of the ticket, built or not.
-    int lineCount() const;
-
-    struct Lines;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void watchSight();
-    void placeLinesInSight();
-    void buildLine(int index);
-    void letGoLine(int index);
-    void forgetMeasures();
-
-    std::unique_ptr<Lines> m_lines;
 };
 
 // The icon and colour of an order action: red for delete.
