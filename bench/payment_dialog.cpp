@@ -191,7 +191,11 @@ int main(int argc, char **argv)
         for (int i = 1; i < lines; ++i) {
             book->addItem(held,
                 QJsonObject { { QStringLiteral("productUid"), i % 2 ? kKaffe : kKopp },
-                    { QStringLiteral("quantityOrdered"), 100 } });
+                    { QStringLiteral("quantityOrdered"), 100 },
+                    // Each line its own price, as each bare row is its own
+                    // name: a till's order has a line per product, not two
+                    // lines repeated.
+                    { QStringLiteral("itemPrice"), 14900 + i } });
         }
         QList<double> ms, live, bareMs, bareLive;
         for (int round = 0; round < rounds; ++round) {
