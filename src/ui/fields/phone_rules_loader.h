@@ -19,12 +19,12 @@ struct Loaded {
     const Rules *rules = nullptr;
     QString error; // what was looked for, where, and why it failed
 };
-// The first of folders that holds a usable module; failing that, the
-// dynamic loader's own search by name (the build tree's run path).
+// The first of folders that holds a usable module, or every folder's reason.
 Loaded loadFrom(const QStringList &folders);
 
 // The process's rules, opened on the first call from the folders beside
-// the running executable. nullptr when no module could be opened: that is
+// the running executable, failing those by the dynamic loader's own search
+// by name (the build tree's run path). nullptr when no module could be opened: that is
 // logged and reported once, with the folders searched, and every number
 // then reads as unknown.
 const Rules *rules();

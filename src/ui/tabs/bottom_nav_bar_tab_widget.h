@@ -68,12 +68,13 @@ private:
     int m_interval = 0;
     QElapsedTimer m_since;
     qreal m_opacity = 1.0;
+    // The look's bar colour and its tab's face, as takeLookColours read them.
+    QColor m_fill;
+    QColor m_face;
     // The strip found clear in this window, until the window next changes
     // what it shows: every change to it (a widget shown, hidden, moved,
     // raised, an effect or a mask set) asks the window for an update, and
     // its walk of the widgets costs more than the fill itself.
-    QColor m_fill;
-    QColor m_face;
     QPointer<QWidget> m_stripWindow;
     QRect m_clearStrip;
 };
