@@ -348,6 +348,56 @@ private Q_SLOTS:
             guard->deleteLater();
     }
 
+    // A supplier chosen by keys in its menu (typed into its search, or
+    // walked to with the arrows) leaves the focus on the supplier's field,
+    // so that Tab goes on to the field after it: the form is built again
+    // for the supplier's currency, its store field loading its stores anew.
+    void aSupplierChosenByKeysKeepsTheFocusOnItsField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed into the search") << "nord";
+        QTest::newRow("walked to with the arrows") << "";
+    }
+    void aSupplierChosenByKeysKeepsTheFocusOnItsField()
+    {
+        QFETCH(QString, typed);
+        auto *dialog = CreatePurchaseOrderDialog::build(h->window.get(), h->repositories());
+        QPointer<CreatePurchaseOrderDialog> guard(dialog);
+        dialog->QDialog::open();
+        QTRY_VERIFY(dialog->cubit()->state().initState.isComplete());
+        QApplication::setActiveWindow(dialog);
+        const auto in = [dialog](const QString &name) {
+            auto *widget = dialog->findChild<QWidget *>(name);
+            return widget && widget->isAncestorOf(QApplication::focusWidget());
+        };
+        waitForRequestsToEnd(h->backend());
+        QTRY_VERIFY(in(QStringLiteral("storeDropdown")));
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        key(Qt::Key_Tab);
+        QVERIFY(in(QStringLiteral("supplierDropdown")));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")));
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        } else {
+            // Past the search row and the first two suppliers.
+            key(Qt::Key_Down);
+            key(Qt::Key_Down);
+            key(Qt::Key_Down);
+        }
+        key(Qt::Key_Return);
+        const auto &state = dialog->cubit()->state();
+        QTRY_VERIFY(state.selectedSupplier
+            && state.selectedSupplier->supplierUid == u"demo-supplier-nordic");
+        waitForRequestsToEnd(h->backend());
+        QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")));
+        QVERIFY2(in(QStringLiteral("supplierDropdown")),
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                   : QStringLiteral("no focus")));
+        if (guard)
+            guard->deleteLater();
+    }
+
     void theCurrencyPickerShowsItsEmptyEntry_data()
     {
         QTest::addColumn<QString>("code");

@@ -221,7 +221,12 @@ void CreatePurchaseOrderDialog::render()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(form());
+    // The store's field loads its stores each time the form is built and
+    // takes the focus when they come: only at the start, or where it had
+    // it, or a supplier just chosen would lose it to the store.
+    const bool storeFirst = !m_formShown || focusedName == u"storeDropdown";
+    m_formShown = true;
+    scroll->setWidget(form(storeFirst));
     // As tall as the form where the window has the room: the scroll area
     // alone would ask for less and hide the confirm button below.
     const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
@@ -238,7 +243,7 @@ void CreatePurchaseOrderDialog::render()
         }
 }
 
-QWidget *CreatePurchaseOrderDialog::form()
+QWidget *CreatePurchaseOrderDialog::form(bool storeFirst)
 {
     const auto &s = m_cubit->state();
     QPointer<CreatePurchaseOrderCubit> cubit(m_cubit);
@@ -248,7 +253,7 @@ QWidget *CreatePurchaseOrderDialog::form()
     column->setSpacing(16);
 
     auto *store = new FutureStoreDropdownWidget(m_repositories.stores,
-        { .autofocus = true,
+        { .autofocus = storeFirst,
             .isRequired = true,
             .selectedUid
             = s.selectedStore ? std::optional<QString>(s.selectedStore->storeUid) : std::nullopt,

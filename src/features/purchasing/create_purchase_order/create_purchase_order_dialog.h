@@ -36,7 +36,9 @@ private:
         std::optional<QList<PurchaseOrderItemCreate>> items,
         std::optional<QList<PurchaseRequestProduct>> requests, QWidget *parent);
     void render();
-    QWidget *form();
+    // `storeFirst`: the store's field takes the focus once its stores have
+    // come.
+    QWidget *form(bool storeFirst);
     void leave();
 
     PurchasingRepositories m_repositories;
@@ -44,6 +46,7 @@ private:
     QVBoxLayout *m_column;
     QWidget *m_shown = nullptr;
     QString m_builtKey;
+    bool m_formShown = false;
 };
 
 // The delivery and invoice address choice of a store: the delivery
