@@ -522,6 +522,10 @@ AppMainMenuDialog::AppMainMenuDialog(AppSession &session, QWidget *parent)
     // tills) a plain dialog window showed black, while a window with alpha
     // shows what it paints.
     setAttribute(Qt::WA_TranslucentBackground);
+    // The menu box has its own breadcrumb and close hint: a window manager's
+    // title bar over it (a store's desktop) said "Menu" a second time and
+    // offered to minimise the menu.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_menu->setAutoFillBackground(true);
     m_menu->setBackgroundRole(QPalette::Base);
     setWindowTitle(t().menu());

@@ -107,6 +107,9 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        // The menu box is the whole window: a window manager puts no title
+        // bar of its own over it.
+        QVERIFY(AppMainMenuDialog::current()->windowFlags() & Qt::FramelessWindowHint);
         // Choosing another page closes it.
         pages()->onSetActivePage();
         QTRY_VERIFY(!AppMainMenuDialog::current());
