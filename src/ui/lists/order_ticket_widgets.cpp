@@ -372,6 +372,7 @@ struct GlobalOrderTicketWidget::Lines {
         quantities.clear();
         prices.clear();
         chips.clear();
+        names.clear();
         discountRows.clear();
         for (SettlementRow &row : settlements) {
             row.measured = false;
@@ -405,6 +406,14 @@ private:
     const Measure &quantityMeasure(const QString &text);
     const Measure &priceMeasure(const QString &text);
     const Measure &chipMeasure(const QString &name);
+    // A name as its paragraph measures it: its hint, its height in it, and
+    // its width as one line (-1 where only a text layout measures it).
+    struct NameMeasure {
+        QSize hint;
+        int shortestHeight = 0;
+        qreal oneLine = -1;
+    };
+    const NameMeasure &nameMeasure(const QString &name);
     int settlementHeight(int row, int width);
     int discountRowHeight(int index, int width);
     int exactHeight(int index, int width);
@@ -417,6 +426,7 @@ private:
     QHash<QString, Measure> quantities;
     QHash<std::pair<qint64, qint64>, Measure> prices;
     QHash<QString, Measure> chips;
+    QHash<QString, NameMeasure> names; // a product on many lines is measured once
     std::unordered_map<QString, DiscountRow> discountRows;
     // Of the look: what a name or discount text takes at least, the price
     // label's font, and the dashes' row.
@@ -479,15 +489,36 @@ const GlobalOrderTicketWidget::Lines::Measure &GlobalOrderTicketWidget::Lines::p
     // narrowest it wraps to: prices of the same widths share one label's
     // measure.
     const QFontMetricsF metrics(priceFont);
-    qreal widestWord = 0;
-    for (const QStringView word : QStringView(text).split(u' '))
-        widestWord = std::max(widestWord, metrics.horizontalAdvance(word.toString()));
-    const std::pair<qint64, qint64> key { std::llround(metrics.horizontalAdvance(text) * 64),
-        std::llround(widestWord * 64) };
+    const qreal whole = metrics.horizontalAdvance(text);
+    qreal widestWord = whole;
+    if (text.contains(u' ')) {
+        widestWord = 0;
+        for (const QStringView word : QStringView(text).split(u' '))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word.toString()));
+    }
+    const std::pair<qint64, qint64> key { std::llround(whole * 64), std::llround(widestWord * 64) };
     auto found = prices.find(key);
     if (found == prices.end())
         found = prices.insert(key, measured(ticketPriceLabel(text)));
     return *found;
+}
+
+const GlobalOrderTicketWidget::Lines::NameMeasure &GlobalOrderTicketWidget::Lines::nameMeasure(
+    const QString &name)
+{
+    auto found = names.find(name);
+    if (found != names.end())
+        return *found;
+    const RichTextDrawing drawn = RichTextDrawing::of(ticketName(name));
+    NameMeasure measure { .hint = drawn.sizeHint() };
+    if (const std::optional<qreal> oneLine = drawn.oneLineWidth()) {
+        // One line in its hint, a pixel wider than the line.
+        measure.oneLine = *oneLine;
+        measure.shortestHeight = measure.hint.height();
+    } else {
+        measure.shortestHeight = drawn.heightForWidth(measure.hint.width());
+    }
+    return *names.insert(name, measure);
 }
 
 const GlobalOrderTicketWidget::Lines::Measure &GlobalOrderTicketWidget::Lines::chipMeasure(
@@ -574,15 +605,13 @@ void GlobalOrderTicketWidget::Lines::ensureSizes()
         z.priceHeight = price.height;
         z.arrow = item.isPackageComponent();
 
-        // The name as its paragraph measures it.
-        const RichTextDrawing name = RichTextDrawing::of(ticketName(item.name));
-        const QSize nameHint = name.sizeHint();
-        const int nameShortestHeight = name.heightForWidth(nameHint.width());
-        z.nameHint = nameHint.width();
-        z.nameMinimum = std::min(nameHint.width(), nameShortest);
-        if (const std::optional<qreal> oneLine = name.oneLineWidth()) {
-            z.nameOneLine = *oneLine;
-            z.nameOneLineHeight = nameHint.height();
+        const NameMeasure &name = nameMeasure(item.name);
+        const int nameShortestHeight = name.shortestHeight;
+        z.nameHint = name.hint.width();
+        z.nameMinimum = std::min(name.hint.width(), nameShortest);
+        if (name.oneLine >= 0) {
+            z.nameOneLine = name.oneLine;
+            z.nameOneLineHeight = name.hint.height();
         }
         const int arrow = z.arrow ? lineBox::arrow + lineBox::topGap : 0;
         int contentHint = arrow + z.nameHint + lineBox::topGap + z.price;
