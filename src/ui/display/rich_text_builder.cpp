@@ -640,6 +640,13 @@ const RichTextDrawing::OneLine *RichTextDrawing::oneLineIn(int width) const
     return &*line;
 }
 
+std::optional<qreal> RichTextDrawing::oneLineWidth() const
+{
+    if (const OneLine *line = oneLineIn(QWIDGETSIZE_MAX / 4))
+        return line->width;
+    return std::nullopt;
+}
+
 std::shared_ptr<const LaidParagraphText> RichTextDrawing::layOut(int width) const
 {
     // A drawing lives for one paint, in one look: its layouts are kept by

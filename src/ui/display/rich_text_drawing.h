@@ -33,6 +33,10 @@ public:
     // What the paragraph widget asks of its layout.
     QSize sizeHint() const;
     int heightForWidth(int width) const;
+    // The width of the paragraph as one line, where it is drawn as one line
+    // in any width of at least this plus one (and measured there without a
+    // text layout); none where only a text layout measures it.
+    std::optional<qreal> oneLineWidth() const;
     void paint(QPainter &painter, const QRect &rect) const;
 
 private:

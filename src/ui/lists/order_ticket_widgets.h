@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct Order;
@@ -68,18 +69,40 @@ private:
     bool m_packageComponent = false;
 };
 
+// A long order's ticket stands in a scroll area that shows a dozen of its
+// lines: only the lines in sight of the nearest scroll area's viewport (and
+// half a screen around it) are widgets. Each run of lines between them is
+// one item of the column, as tall as its lines: a line's sizes are worked
+// out from its texts' font metrics and the margins its widget is built
+// with, the labels measured once per text width, so the ticket is as tall
+// as all its lines from the start and no line needs a widget to be placed.
 class GlobalOrderTicketWidget : public QWidget {
     Q_OBJECT
 public:
     GlobalOrderTicketWidget(OrderTicketType type, const Order &order,
         const std::optional<ReceiptResponse> &receipt = std::nullopt, QWidget *parent = nullptr);
+    ~GlobalOrderTicketWidget() override;
 
     // A payment order's settlement total, else the receipt's, else the order's.
     static qint64 grandTotal(const Order &order, const std::optional<ReceiptResponse> &receipt);
+    // The lines built as widgets now, in the ticket's order.
     QList<GlobalOrderTicketOrderItemWidget *> lines() const;
+    // Every line of the ticket, built or not.
+    int lineCount() const;
+
+    struct Lines;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchSight();
+    void placeLinesInSight();
+    void forgetMeasures();
+
+    std::unique_ptr<Lines> m_lines;
 };
 
 // The icon and colour of an order action: red for delete.

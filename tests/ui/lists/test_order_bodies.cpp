@@ -9,11 +9,13 @@
 #include "data/models/orders/order_model.h"
 #include "data/models/receipts/receipt_model.h"
 #include "data/support/enums/client_enums.h"
+#include "data/support/money/price.h"
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "picture_difference.h"
 #include "test_registry.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
 #include "ui/lists/order_list_bodies.h"
@@ -22,9 +24,14 @@
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -68,6 +75,136 @@ Order paintedBodyOrder()
     o.customerAddress.displayName = QStringLiteral("Ola Nordmann");
     o.customerAddress.firstname = QStringLiteral("Ola");
     return o;
+}
+
+// A long order of lines of every shape a ticket line takes: names on one
+// line, wrapped to two and cut after two, prices of one word and of two,
+// quantities with decimals, manual and campaign discounts, paid and
+// invoiced receipts, package components.
+Order longTicketOrder(int count)
+{
+    Order o = order(OrderTypeENUM::order);
+    OrderDiscount summer;
+    summer.name = QStringLiteral("Sommerkampanje for sykler og utstyr");
+    summer.origin = DiscountOriginENUM::campaign;
+    OrderDiscount manual;
+    manual.name = QStringLiteral("Manual");
+    manual.origin = DiscountOriginENUM::manual;
+    Settlement paid;
+    paid.orderReceiptUid = QStringLiteral("r-paid");
+    paid.amount = 10000;
+    paid.settlementCode = SettlementCodeENUM::cash;
+    paid.settledAt = QDateTime(QDate(2026, 3, 14), QTime(9, 41), Qt::UTC);
+    Settlement invoiced = paid;
+    invoiced.orderReceiptUid = QStringLiteral("r-invoice");
+    invoiced.settlementCode = SettlementCodeENUM::invoice;
+    o.settlements = { paid, invoiced };
+    for (int i = 0; i < count; ++i) {
+        QString name = QStringLiteral("Sykkellykt %1").arg(i);
+        if (i % 7 == 3)
+            name = QStringLiteral("Terrengsykkel med hydrauliske skivebremser og luftdemper %1")
+                       .arg(i);
+        else if (i % 11 == 5)
+            name = QStringLiteral("Barnesete til bagasjebrett med fotstøtter, sikkerhetsbelte, "
+                                  "regnvern, refleksvest og ekstra polstring i størrelse %1")
+                       .arg(i);
+        // Now and then a price of two words (1 234,56), which a long name
+        // beside it wraps.
+        const qint64 price = i % 8 == 3 ? 123456 + 1013 * i : 1000 + 137 * i;
+        OrderItem line = item(QStringLiteral("line-%1").arg(i), name, price,
+            i % 9 == 4 ? 250 : (i % 13 == 6 ? 1200 : 100));
+        if (i % 5 == 1 || i % 5 == 3) {
+            line.totalDiscountAmount = 500 + i;
+            line.itemDiscountPercentage = i % 2 ? 1250 : 0;
+            (i % 5 == 1 ? manual : summer).orderItemUids << line.orderItemUid;
+        }
+        if (i % 6 == 2)
+            line.orderReceiptUid = i % 12 == 2 ? paid.orderReceiptUid : invoiced.orderReceiptUid;
+        if (i % 4 == 3) {
+            OrderLinkType link;
+            link.type = OrderLinkTypeResponseENUM::package;
+            line.orderLinks = { link };
+        }
+        o.items << line;
+    }
+    o.discounts = { summer, manual };
+    return o;
+}
+
+// The ticket as it stood when every line of it was a widget: the reference
+// that the ticket building only the lines in sight is held to.
+class EveryLineTicket : public QWidget {
+public:
+    explicit EveryLineTicket(const Order &o)
+    {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, true));
+        for (const OrderItem &line : o.items) {
+            auto *widget = new GlobalOrderTicketOrderItemWidget(line,
+                o.getOrderItemDiscount(line.orderItemUid),
+                o.getLastOrderItemReceiptSettlement(line));
+            column->addWidget(widget);
+            lines << widget;
+        }
+        auto *total = new QHBoxLayout;
+        total->setContentsMargins(16, 16, 16, 0);
+        const auto semiBold = [](const QString &text, Qt::Alignment align) {
+            return RichTextBuilder { .baseStyle
+                = BaseTextStyle { TextStyleRole::bodyMedium, { .weight = 600 } },
+                .parts = { SimpleRichText::normal(text) },
+                .selectable = true,
+                .alignment = align }
+                .build();
+        };
+        total->addWidget(semiBold(t().total(), Qt::AlignLeft));
+        total->addStretch();
+        total->addWidget(
+            semiBold(toPrice(GlobalOrderTicketWidget::grandTotal(o, std::nullopt)).displayable(),
+                Qt::AlignRight));
+        column->addLayout(total);
+        column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, false));
+    }
+    QList<GlobalOrderTicketOrderItemWidget *> lines;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), themeColors().orderTicketBackground());
+    }
+};
+
+// A ticket in a scroll area of the payment pane's size, shown.
+struct ScrolledTicket {
+    explicit ScrolledTicket(QWidget *ticket)
+    {
+        area.setFrameShape(QFrame::NoFrame);
+        area.setWidgetResizable(true);
+        area.setWidget(ticket);
+        area.resize(460, 640);
+        area.show();
+    }
+    QImage picture() { return area.viewport()->grab().toImage(); }
+    void scrollTo(int value)
+    {
+        area.verticalScrollBar()->setValue(value);
+        // The lines built for the new sight are laid out before the picture.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QRect inSight(const QWidget *widget) const
+    {
+        return QRect(widget->mapTo(area.viewport(), QPoint()), widget->size());
+    }
+    QScrollArea area;
+};
+
+QStringList namesOf(const QList<GlobalOrderTicketOrderItemWidget *> &lines)
+{
+    QStringList names;
+    for (const QWidget *line : lines)
+        names << line->accessibleName();
+    return names;
 }
 
 QImage blankBody(QSize size)
@@ -237,7 +374,200 @@ private Q_SLOTS:
         }
         QCOMPARE(GlobalOrderTicketWidget::grandTotal(o, receipt), total);
         GlobalOrderTicketWidget ticket(OrderTicketType::start, o, receipt);
-        QCOMPARE(ticket.lines().size(), lines);
+        QCOMPARE(ticket.lineCount(), lines);
+    }
+
+    // Before a line of it is built, a long ticket asks its parents for the
+    // room its lines as widgets ask for: the same hint, minimum and height
+    // at each width, from the narrow (names and two-word prices wrapped,
+    // the parts sharing the shortfall) to the wide, in both looks and
+    // touch mode.
+    void aTicketOfLinesNotBuiltAsksForWhatItsWidgetsAsk_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("touch");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        QTest::newRow("default look") << light << false;
+        QTest::newRow("partner look") << int(DizevaThemeSetting::vorozorAzovavi) << false;
+        QTest::newRow("touch mode") << light << true;
+    }
+    void aTicketOfLinesNotBuiltAsksForWhatItsWidgetsAsk()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, touch);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(DizevaThemeSetting(look));
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([&theme, before] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(before);
+        });
+        const Order o = longTicketOrder(200);
+        GlobalOrderTicketWidget ticket(OrderTicketType::start, o);
+        EveryLineTicket reference(o);
+        QCOMPARE(ticket.sizeHint(), reference.sizeHint());
+        QCOMPARE(ticket.minimumSizeHint(), reference.minimumSizeHint());
+        for (const int width : { 180, 240, 300, 380, 460, 620, 900, 1400 })
+            QCOMPARE(ticket.heightForWidth(width), reference.heightForWidth(width));
+        QVERIFY(ticket.lines().isEmpty());
+        QCOMPARE(ticket.lineCount(), 200);
+    }
+
+    // A long ticket builds the lines in sight alone, yet shows at every
+    // scroll position what the ticket of all its lines as widgets shows,
+    // in both looks and touch mode, and its scroll range is the whole
+    // ticket's from the first paint.
+    void aLongTicketShowsWhatEveryLineAsAWidgetShows_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("lookTakenWhileShown");
+        const int light = int(DizevaThemeSetting::zaduDefault);
+        const int partner = int(DizevaThemeSetting::vorozorAzovavi);
+        QTest::newRow("default look") << light << false << false;
+        QTest::newRow("partner look") << partner << false << false;
+        QTest::newRow("touch mode") << light << true << false;
+        // The lines not built are measured again in the new look.
+        QTest::newRow("the partner look taken while shown") << partner << false << true;
+    }
+    void aLongTicketShowsWhatEveryLineAsAWidgetShows()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, touch);
+        QFETCH(bool, lookTakenWhileShown);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(
+            lookTakenWhileShown ? DizevaThemeSetting::zaduDefault : DizevaThemeSetting(look));
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([&theme, before] {
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(before);
+        });
+        const Order o = longTicketOrder(200);
+        auto *ticket = new GlobalOrderTicketWidget(OrderTicketType::start, o);
+        auto *reference = new EveryLineTicket(o);
+        ScrolledTicket shown(ticket);
+        ScrolledTicket expected(reference);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.area));
+        QVERIFY(QTest::qWaitForWindowExposed(&expected.area));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (lookTakenWhileShown) {
+            theme.setSetting(DizevaThemeSetting(look));
+            // Each column laid out asks its parent's again.
+            for (int depth = 0; depth < 8; ++depth)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        const int end = expected.area.verticalScrollBar()->maximum();
+        QCOMPARE(shown.area.verticalScrollBar()->maximum(), end);
+        QCOMPARE(ticket->height(), reference->height());
+        const int viewport = shown.area.viewport()->height();
+        for (const int at : { 0, end / 3, end / 2 + 37, end - 5, end, 0 }) {
+            shown.scrollTo(at);
+            expected.scrollTo(at);
+            const QImage picture = shown.picture();
+            const QImage wanted = expected.picture();
+            QVERIFY2(picture == wanted,
+                qPrintable(QStringLiteral("at %1: %2")
+                               .arg(at)
+                               .arg(testing::firstDifference(picture, wanted))));
+            // Every line in sight is a widget where the reference has it;
+            // no line far from the sight is built.
+            const QList<GlobalOrderTicketOrderItemWidget *> built = ticket->lines();
+            QVERIFY(built.size() < o.items.size() / 2);
+            for (const GlobalOrderTicketOrderItemWidget *line : built) {
+                const QRect place = shown.inSight(line);
+                QVERIFY2(place.bottom() >= -3 * viewport && place.top() <= 4 * viewport,
+                    qPrintable(line->accessibleName()));
+            }
+            for (GlobalOrderTicketOrderItemWidget *line : std::as_const(reference->lines)) {
+                const QRect place = expected.inSight(line);
+                if (place.bottom() < 0 || place.top() >= viewport)
+                    continue;
+                const auto same = std::find_if(
+                    built.begin(), built.end(), [&](GlobalOrderTicketOrderItemWidget *each) {
+                        return each->geometry() == line->geometry()
+                            && each->accessibleName() == line->accessibleName();
+                    });
+                QVERIFY2(same != built.end(), qPrintable(line->accessibleName()));
+            }
+        }
+    }
+
+    // Scrolling to the end builds the last lines and lets the first go;
+    // back at the top the first are built again and the last let go. The
+    // lines built are always in the order's order.
+    void scrollingBuildsTheLinesComingIntoSightAndLetsGoTheFarOnes()
+    {
+        const Order o = longTicketOrder(200);
+        auto *ticket = new GlobalOrderTicketWidget(OrderTicketType::start, o);
+        ScrolledTicket shown(ticket);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.area));
+        QCOMPARE(ticket->lineCount(), 200);
+        QStringList names;
+        for (const OrderItem &line : o.items)
+            names << line.name;
+        const auto inOrder = [&names](const QStringList &built) {
+            const qsizetype first = names.indexOf(built.value(0));
+            return first >= 0 && names.mid(first, built.size()) == built;
+        };
+        QList<GlobalOrderTicketOrderItemWidget *> built = ticket->lines();
+        QVERIFY(!built.isEmpty());
+        QCOMPARE(built.first()->accessibleName(), names.first());
+        QVERIFY(inOrder(namesOf(built)));
+        const QPointer<QWidget> first = built.first();
+
+        shown.scrollTo(shown.area.verticalScrollBar()->maximum());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        built = ticket->lines();
+        QCOMPARE(built.last()->accessibleName(), names.last());
+        QVERIFY(inOrder(namesOf(built)));
+        QVERIFY(built.size() < 100);
+        const QPointer<QWidget> last = built.last();
+
+        shown.scrollTo(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(last.isNull());
+        built = ticket->lines();
+        QCOMPARE(built.first()->accessibleName(), names.first());
+        QVERIFY(inOrder(namesOf(built)));
+        // The text of a line in sight stays selectable with the mouse.
+        auto *quantity = built.first()->findChild<QLabel *>();
+        QVERIFY(quantity);
+        QVERIFY(quantity->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    // A built line taller than its shape was measured (its name grown to
+    // two lines) pushes the lines below it, the total and the closing
+    // holes down, and the scroll range grows with it.
+    void aLineTallerThanMeasuredMovesTheLinesBelow()
+    {
+        Order o = longTicketOrder(60);
+        auto *ticket = new GlobalOrderTicketWidget(OrderTicketType::start, o);
+        ScrolledTicket shown(ticket);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.area));
+        QList<GlobalOrderTicketOrderItemWidget *> built = ticket->lines();
+        QVERIFY(built.size() > 2);
+        GlobalOrderTicketOrderItemWidget *grown = built.at(0);
+        GlobalOrderTicketOrderItemWidget *below = built.at(1);
+        QCOMPARE(below->geometry().top(), grown->geometry().bottom() + 1);
+        const int lineHeight = grown->height();
+        const int ticketHeight = ticket->height();
+        const int range = shown.area.verticalScrollBar()->maximum();
+        auto *name = grown->findChild<RichTextParagraph *>();
+        QVERIFY(name);
+        name->setRuns({ RichTextRun {
+            .text = QStringLiteral("Sykkellykt med ekstra sterk frontlykt, baklykt, "
+                                   "ladekabel og feste til styret i aluminium") } });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int grew = grown->height() - lineHeight;
+        QVERIFY(grew > 0);
+        QCOMPARE(below->geometry().top(), grown->geometry().bottom() + 1);
+        QCOMPARE(ticket->height(), ticketHeight + grew);
+        QCOMPARE(shown.area.verticalScrollBar()->maximum(), range + grew);
     }
 
     void aTicketLinesDiscountIsLabelledWithTheWholePercent_data()
