@@ -63,9 +63,8 @@ void mixRows(const QRgb *a, const QRgb *b, uint weight, QRgb *out, int count)
 }
 
 // The four pixels from a towards b that an enlargement by four puts
-// between their centres (b weighing 32, 96, 160 and 224 of 256), each
-// written twice.
-inline void quarterStepsTwice(QRgb a, QRgb b, QRgb *out)
+// between their centres (b weighing 32, 96, 160 and 224 of 256).
+inline void quarterSteps(QRgb a, QRgb b, QRgb *out)
 {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -82,13 +81,33 @@ inline void quarterStepsTwice(QRgb a, QRgb b, QRgb *out)
         = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pa, _mm_sub_epi16(whole, lastTwo)),
                              _mm_mullo_epi16(pb, lastTwo)),
             8);
-    const __m128i four = _mm_packus_epi16(first, last);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi32(four, four));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 4), _mm_unpackhi_epi32(four, four));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(first, last));
 #else
     for (int step = 0; step < 4; ++step)
-        out[2 * step] = out[2 * step + 1] = mixPixels(a, b, uint(32 + 64 * step));
+        out[step] = mixPixels(a, b, uint(32 + 64 * step));
 #endif
+}
+
+// `count` pixels of a row whose pixels are each `times` wide, from its
+// pixel `from` on (in the wide row's pixels).
+void widenRow(const QRgb *row, int times, int from, int count, QRgb *out)
+{
+    int at = 0;
+#if defined(__SSE2__)
+    if (times == 2) {
+        if (from % 2 && count > 0)
+            out[at++] = row[from / 2];
+        const QRgb *source = row + (from + at) / 2;
+        for (; at + 8 <= count; at += 8, source += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi32(four, four));
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i *>(out + at + 4), _mm_unpackhi_epi32(four, four));
+        }
+    }
+#endif
+    for (; at < count; ++at)
+        out[at] = row[(from + at) / times];
 }
 } // namespace
 
@@ -519,6 +538,7 @@ void GlobalAnimatedSkyBackgroundWidget::renderFrame()
     }
     painter.end();
     enlargeFrame();
+    m_paintedValid = false;
     m_frameValid = true;
 }
 
@@ -542,40 +562,32 @@ GlobalAnimatedSkyBackgroundWidget::enlargeTaps(int source, int target)
 
 void GlobalAnimatedSkyBackgroundWidget::enlargeFrame()
 {
-    // The frame enlarged smoothly (kFrameScale / kSmoothPart times), then
-    // each of those pixels kSmoothPart times across and down, so that every
-    // paint of the sky (the whole frame, or the strip under a blinking
-    // cursor) is a plain copy. Qt's scaler made each pixel of the
-    // enlargement from four of the frame, mixing them down first, then
-    // across; here a row of the frame mixed down is mixed across as it is
-    // written, each pixel kSmoothPart times, and copied to the rows below.
+    // Qt's scaler made each pixel of the enlargement from four of the
+    // frame, mixing them down first, then across; here a row of the frame
+    // mixed down is mixed across as it is written.
     constexpr int smoothFactor = kFrameScale / kSmoothPart;
     const int columns = m_frame.width();
     const int rows = m_frame.height();
-    const int smoothWidth = columns * smoothFactor;
-    const int smoothHeight = rows * smoothFactor;
-    if (int(m_tapsAcross.size()) != smoothWidth || int(m_tapsDown.size()) != smoothHeight) {
-        m_tapsAcross = enlargeTaps(columns, smoothWidth);
-        m_tapsDown = enlargeTaps(rows, smoothHeight);
+    const QSize smoothSize(columns * smoothFactor, rows * smoothFactor);
+    if (m_smooth.size() != smoothSize) {
+        m_smooth = QImage(smoothSize, QImage::Format_RGB32);
+        m_tapsAcross = enlargeTaps(columns, smoothSize.width());
+        m_tapsDown = enlargeTaps(rows, smoothSize.height());
         // An enlargement by four puts four pixels between two centres of
         // the frame, at quarter steps from two in on: the common case,
         // written four at a time. Any other falls to the taps one by one.
-        m_quarterSteps = smoothFactor == 4 && kSmoothPart == 2 && columns > 1;
-        for (int x = 2; m_quarterSteps && x < smoothWidth - 2; ++x) {
+        const int last = smoothSize.width() - 1;
+        m_quarterSteps = smoothFactor == 4 && columns > 1;
+        for (int x = 0; m_quarterSteps && x <= last; ++x) {
             const EnlargeTap &tap = m_tapsAcross[size_t(x)];
-            m_quarterSteps = tap.from == (x - 2) / 4 && tap.weight == uint(32 + 64 * ((x - 2) % 4));
-        }
-        for (const int x : { 0, 1, smoothWidth - 2, smoothWidth - 1 }) {
-            if (m_quarterSteps && m_tapsAcross[size_t(x)].weight != 0)
-                m_quarterSteps = false;
+            const bool edge = x < 2 || x > last - 2;
+            m_quarterSteps = edge
+                ? tap.weight == 0
+                : tap.from == (x - 2) / 4 && tap.weight == uint(32 + 64 * ((x - 2) % 4));
         }
     }
-    const QSize full(smoothWidth * kSmoothPart, smoothHeight * kSmoothPart);
-    if (m_paintedFrame.size() != full)
-        m_paintedFrame = QImage(full, QImage::Format_RGB32);
     m_downRow.resize(size_t(columns));
-    const size_t rowBytes = size_t(full.width()) * sizeof(QRgb);
-    for (int y = 0; y < smoothHeight; ++y) {
+    for (int y = 0; y < smoothSize.height(); ++y) {
         const EnlargeTap &down = m_tapsDown[size_t(y)];
         const auto *top = reinterpret_cast<const QRgb *>(m_frame.constScanLine(down.from));
         const QRgb *row = top;
@@ -585,37 +597,95 @@ void GlobalAnimatedSkyBackgroundWidget::enlargeFrame()
             mixRows(top, bottom, down.weight, m_downRow.data(), columns);
             row = m_downRow.data();
         }
-        auto *target = reinterpret_cast<QRgb *>(m_paintedFrame.scanLine(y * kSmoothPart));
+        auto *target = reinterpret_cast<QRgb *>(m_smooth.scanLine(y));
         if (m_quarterSteps) {
             // Two at either edge are the edge pixel itself.
-            std::fill_n(target, 2 * kSmoothPart, row[0]);
+            target[0] = target[1] = row[0];
             for (int from = 0; from + 1 < columns; ++from)
-                quarterStepsTwice(row[from], row[from + 1], target + (2 + 4 * from) * kSmoothPart);
-            std::fill_n(
-                target + (smoothWidth - 2) * kSmoothPart, 2 * kSmoothPart, row[columns - 1]);
+                quarterSteps(row[from], row[from + 1], target + 2 + 4 * from);
+            target[smoothSize.width() - 2] = target[smoothSize.width() - 1] = row[columns - 1];
         } else {
-            for (int x = 0; x < smoothWidth; ++x) {
+            for (int x = 0; x < smoothSize.width(); ++x) {
                 const EnlargeTap &across = m_tapsAcross[size_t(x)];
-                const QRgb pixel = across.weight
+                target[x] = across.weight
                     ? mixPixels(row[across.from], row[across.from + 1], across.weight)
                     : row[across.from];
-                std::fill_n(target + x * kSmoothPart, kSmoothPart, pixel);
             }
         }
-        for (int copy = 1; copy < kSmoothPart; ++copy)
-            std::memcpy(m_paintedFrame.scanLine(y * kSmoothPart + copy), target, rowBytes);
     }
+}
+
+void GlobalAnimatedSkyBackgroundWidget::widenFrame()
+{
+    const QSize full = m_smooth.size() * kSmoothPart;
+    if (m_paintedFrame.size() != full)
+        m_paintedFrame = QImage(full, QImage::Format_RGB32);
+    for (int y = 0; y < full.height(); ++y) {
+        widenRow(reinterpret_cast<const QRgb *>(m_smooth.constScanLine(y / kSmoothPart)),
+            kSmoothPart, 0, full.width(), reinterpret_cast<QRgb *>(m_paintedFrame.scanLine(y)));
+    }
+    m_paintedValid = true;
+}
+
+bool GlobalAnimatedSkyBackgroundWidget::paintInPlace(const QRegion &region)
+{
+    // Each frame is painted into the window's whole backing store: writing
+    // the widened pixels there from the enlargement at once spares making a
+    // widened picture of the whole frame (five megabytes at 1280 by 960)
+    // and copying it again. The repaint of the window's backing store hands
+    // its image to the widget being painted, and an opaque paint of the
+    // region is what the painter's copy would put there. Any other device
+    // (a grab's pixmap, a shared painter, a scaled or other kind of image)
+    // keeps the painter.
+    if (sharedPainter())
+        return false;
+    QPoint offset;
+    QPaintDevice *device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0)
+        return false;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return false;
+    }
+    // The repaint redirects a widget's point p to p - offset of the image.
+    const QRect inImage = image->rect().translated(offset);
+    const QRect inFrame(QPoint(), m_smooth.size() * kSmoothPart);
+    const QRect painted = region.boundingRect() & rect();
+    if (!inImage.contains(painted) || !inFrame.contains(painted))
+        return false;
+    for (const QRect &part : region) {
+        const QRect area = part & painted;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            widenRow(reinterpret_cast<const QRgb *>(m_smooth.constScanLine(y / kSmoothPart)),
+                kSmoothPart, area.left(), area.width(),
+                reinterpret_cast<QRgb *>(image->scanLine(y - offset.y()))
+                    + (area.left() - offset.x()));
+        }
+    }
+    return true;
 }
 
 void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *event)
 {
     if (!m_frameValid)
         renderFrame();
-    QPainter painter(this);
     // The frame's last row and column lie beyond the widget's edge, so the
     // scaled picture has no darker border. The smooth part of the scaling
-    // is done once per frame, and the doubling of its pixels (which the
-    // soft blobs do not show) too: a paint copies the part it covers.
+    // is done once per frame; the widening of its pixels (which the soft
+    // blobs do not show) as they are painted, or once per frame for a
+    // paint that copies the widened picture.
+    if (paintInPlace(event->region()))
+        return;
+    if (!m_paintedValid)
+        widenFrame();
+    QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &rect : event->region())
         painter.drawImage(rect.topLeft(), m_paintedFrame, rect);

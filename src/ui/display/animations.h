@@ -192,6 +192,8 @@ private:
     void updateRunning();
     void renderFrame();
     void enlargeFrame();
+    void widenFrame();
+    bool paintInPlace(const QRegion &region);
 
     // Where each pixel of a row (or column) enlarged by Qt's smooth scaling
     // comes from: the pixel `from` and the next one, the next weighing
@@ -208,9 +210,13 @@ private:
     qint64 m_elapsedBeforeMs = 0;
     double m_phase = 0;
     QImage m_frame;
-    // The frame smoothly scaled up to half the widget's size, then each
-    // pixel doubled: what is painted.
+    // The frame smoothly scaled up to half the widget's size; painted with
+    // each pixel doubled.
+    QImage m_smooth;
+    // m_smooth with each pixel doubled, made for a paint that cannot write
+    // the window's pixels itself (a grab, a render).
     QImage m_paintedFrame;
+    bool m_paintedValid = false;
     // How the frame is enlarged, kept while its size holds, and a row of it
     // mixed down on the way.
     std::vector<EnlargeTap> m_tapsAcross;

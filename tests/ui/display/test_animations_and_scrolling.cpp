@@ -247,8 +247,8 @@ private Q_SLOTS:
         QCOMPARE(colors[1].red(), qRound(0x1A + (0xFD - 0x1A) * 0.3));
     }
 
-    // Each frame of the sky, in either look and at a window size that is
-    // a whole number of its small frame's pixels and one that is not, is
+    // Each frame of the sky, in either look and at a size that is a whole
+    // number of its small frame's pixels and one that is not, is
     // the picture it drew before, pixel for pixel: on the screen (what the
     // window's frame put there) and rendered whole.
     void aSkyFrameIsThePictureItDrewBefore_data()
@@ -272,10 +272,13 @@ private Q_SLOTS:
         QFETCH(int, look);
         QFETCH(QSize, size);
         ThemeController::instance().setSetting(DizevaThemeSetting(look));
+        // Away from the window's corner, as on the pages, where the
+        // window's pixels are not the sky's own.
+        const QRect area(QPoint(12, 7), size);
         QWidget window;
         auto *sky = new GlobalAnimatedSkyBackgroundWidget(&window);
-        window.resize(size);
-        sky->resize(size);
+        window.resize(size + QSize(24, 14));
+        sky->setGeometry(area);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QColor primary = themeColors().primary;
@@ -286,7 +289,7 @@ private Q_SLOTS:
                                      ->grabWindow(window.winId())
                                      .toImage()
                                      .convertToFormat(QImage::Format_RGB32)
-                                     .copy(QRect(QPoint(), size));
+                                     .copy(area);
             const QImage rendered = sky->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(shown == former,
                 qPrintable(QStringLiteral("phase %1 on the screen: %2")
