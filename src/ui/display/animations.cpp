@@ -11,13 +11,104 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 bool g_enabled = true;
 // Set only while a sky frame alone is painted, inside one synchronous
 // repaint (see showNextFrame).
 bool g_skyFrameOnly = false;
+
+// a and b mixed channel by channel, b weighing `weight` of 256, rounded
+// down, as Qt's scaler mixes two pixels.
+inline QRgb mixPixels(QRgb a, QRgb b, uint weight)
+{
+    const uint rest = 256 - weight;
+    const uint redBlue = (((a & 0xff00ff) * rest + (b & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    const uint alphaGreen
+        = (((a >> 8) & 0xff00ff) * rest + ((b >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// Two rows of pixels mixed, pixel by pixel.
+void mixRows(const QRgb *a, const QRgb *b, uint weight, QRgb *out, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i of = _mm_set1_epi16(short(weight));
+    const __m128i rest = _mm_set1_epi16(short(256 - weight));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        const __m128i low
+            = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), rest),
+                                 _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), of)),
+                8);
+        const __m128i high
+            = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), rest),
+                                 _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), of)),
+                8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = mixPixels(a[i], b[i], weight);
+}
+
+// The four pixels from a towards b that an enlargement by four puts
+// between their centres (b weighing 32, 96, 160 and 224 of 256).
+inline void quarterSteps(QRgb a, QRgb b, QRgb *out)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pa = _mm_unpacklo_epi8(_mm_set1_epi32(int(a)), zero);
+    const __m128i pb = _mm_unpacklo_epi8(_mm_set1_epi32(int(b)), zero);
+    const __m128i firstTwo = _mm_set_epi16(96, 96, 96, 96, 32, 32, 32, 32);
+    const __m128i lastTwo = _mm_set_epi16(224, 224, 224, 224, 160, 160, 160, 160);
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i first
+        = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pa, _mm_sub_epi16(whole, firstTwo)),
+                             _mm_mullo_epi16(pb, firstTwo)),
+            8);
+    const __m128i last
+        = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pa, _mm_sub_epi16(whole, lastTwo)),
+                             _mm_mullo_epi16(pb, lastTwo)),
+            8);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(first, last));
+#else
+    for (int step = 0; step < 4; ++step)
+        out[step] = mixPixels(a, b, uint(32 + 64 * step));
+#endif
+}
+
+// `count` pixels of a row whose pixels are each `times` wide, from its
+// pixel `from` on (in the wide row's pixels).
+void widenRow(const QRgb *row, int times, int from, int count, QRgb *out)
+{
+    int at = 0;
+#if defined(__SSE2__)
+    if (times == 2) {
+        if (from % 2 && count > 0)
+            out[at++] = row[from / 2];
+        const QRgb *source = row + (from + at) / 2;
+        for (; at + 8 <= count; at += 8, source += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi32(four, four));
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i *>(out + at + 4), _mm_unpackhi_epi32(four, four));
+        }
+    }
+#endif
+    for (; at < count; ++at)
+        out[at] = row[(from + at) / times];
+}
 } // namespace
 
 namespace KitAnimations {
@@ -382,7 +473,12 @@ void GlobalAnimatedSkyBackgroundWidget::showNextFrame()
         return;
     }
     const qint64 elapsed = m_elapsedBeforeMs + (m_clock.isValid() ? m_clock.elapsed() : 0);
-    m_phase = double(elapsed % kPeriodMs) / kPeriodMs;
+    showFrameAt(double(elapsed % kPeriodMs) / kPeriodMs);
+}
+
+void GlobalAnimatedSkyBackgroundWidget::showFrameAt(double phase)
+{
+    m_phase = phase;
     m_frameValid = false;
     // Whatever else waits to be painted (typed text, a cursor, a hover) is
     // painted first, the usual way; the frame is then painted at once with
@@ -441,48 +537,155 @@ void GlobalAnimatedSkyBackgroundWidget::renderFrame()
         painter.fillRect(m_frame.rect(), gradient);
     }
     painter.end();
-    const QImage smooth = m_frame.scaled(m_frame.size() * (kFrameScale / kSmoothPart),
-        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // The last step, each pixel kSmoothPart times across and down, is done
-    // here once per frame, so that every paint of the sky (the whole frame,
-    // or the strip under a blinking cursor) is a plain copy. Only the rows
-    // are widened pixel by pixel; each widened row is then copied down whole,
-    // through views of the picture that step over kSmoothPart rows at a time.
-    const int rows = smooth.height();
-    const QSize full(smooth.width() * kSmoothPart, rows * kSmoothPart);
+    enlargeFrame();
+    m_paintedValid = false;
+    m_frameValid = true;
+}
+
+// The sums Qt's smooth scaling makes for an enlargement, its fixed point
+// steps included: the sky enlarged here is the one Qt's scaler drew, pixel
+// for pixel.
+std::vector<GlobalAnimatedSkyBackgroundWidget::EnlargeTap>
+GlobalAnimatedSkyBackgroundWidget::enlargeTaps(int source, int target)
+{
+    std::vector<EnlargeTap> taps(size_t(std::max(0, target)));
+    qint64 at = 0x8000 * qint64(source) / target - 0x8000;
+    const qint64 step = (qint64(source) << 16) / target;
+    for (EnlargeTap &tap : taps) {
+        const qint64 from = at >> 16;
+        tap.from = int(std::max<qint64>(0, from));
+        tap.weight = from < 0 || from >= source - 1 ? 0 : uint((at >> 8) & 0xff);
+        at += step;
+    }
+    return taps;
+}
+
+void GlobalAnimatedSkyBackgroundWidget::enlargeFrame()
+{
+    // Qt's scaler made each pixel of the enlargement from four of the
+    // frame, mixing them down first, then across; here a row of the frame
+    // mixed down is mixed across as it is written.
+    constexpr int smoothFactor = kFrameScale / kSmoothPart;
+    const int columns = m_frame.width();
+    const int rows = m_frame.height();
+    const QSize smoothSize(columns * smoothFactor, rows * smoothFactor);
+    if (m_smooth.size() != smoothSize) {
+        m_smooth = QImage(smoothSize, QImage::Format_RGB32);
+        m_tapsAcross = enlargeTaps(columns, smoothSize.width());
+        m_tapsDown = enlargeTaps(rows, smoothSize.height());
+        // An enlargement by four puts four pixels between two centres of
+        // the frame, at quarter steps from two in on: the common case,
+        // written four at a time. Any other falls to the taps one by one.
+        const int last = smoothSize.width() - 1;
+        m_quarterSteps = smoothFactor == 4 && columns > 1;
+        for (int x = 0; m_quarterSteps && x <= last; ++x) {
+            const EnlargeTap &tap = m_tapsAcross[size_t(x)];
+            const bool edge = x < 2 || x > last - 2;
+            m_quarterSteps = edge
+                ? tap.weight == 0
+                : tap.from == (x - 2) / 4 && tap.weight == uint(32 + 64 * ((x - 2) % 4));
+        }
+    }
+    m_downRow.resize(size_t(columns));
+    for (int y = 0; y < smoothSize.height(); ++y) {
+        const EnlargeTap &down = m_tapsDown[size_t(y)];
+        const auto *top = reinterpret_cast<const QRgb *>(m_frame.constScanLine(down.from));
+        const QRgb *row = top;
+        if (down.weight) {
+            const auto *bottom
+                = reinterpret_cast<const QRgb *>(m_frame.constScanLine(down.from + 1));
+            mixRows(top, bottom, down.weight, m_downRow.data(), columns);
+            row = m_downRow.data();
+        }
+        auto *target = reinterpret_cast<QRgb *>(m_smooth.scanLine(y));
+        if (m_quarterSteps) {
+            // Two at either edge are the edge pixel itself.
+            target[0] = target[1] = row[0];
+            for (int from = 0; from + 1 < columns; ++from)
+                quarterSteps(row[from], row[from + 1], target + 2 + 4 * from);
+            target[smoothSize.width() - 2] = target[smoothSize.width() - 1] = row[columns - 1];
+        } else {
+            for (int x = 0; x < smoothSize.width(); ++x) {
+                const EnlargeTap &across = m_tapsAcross[size_t(x)];
+                target[x] = across.weight
+                    ? mixPixels(row[across.from], row[across.from + 1], across.weight)
+                    : row[across.from];
+            }
+        }
+    }
+}
+
+void GlobalAnimatedSkyBackgroundWidget::widenFrame()
+{
+    const QSize full = m_smooth.size() * kSmoothPart;
     if (m_paintedFrame.size() != full)
         m_paintedFrame = QImage(full, QImage::Format_RGB32);
-    const qsizetype stride = m_paintedFrame.bytesPerLine();
-    uchar *const bits = m_paintedFrame.bits();
-    const auto everyOtherRow = [&](int first) {
-        return QImage(
-            bits + first * stride, full.width(), rows, stride * kSmoothPart, QImage::Format_RGB32);
-    };
-    const QImage widened = everyOtherRow(0);
-    {
-        QImage target = everyOtherRow(0);
-        QPainter widen(&target);
-        widen.setCompositionMode(QPainter::CompositionMode_Source);
-        widen.drawImage(QRect(0, 0, full.width(), rows), smooth);
+    for (int y = 0; y < full.height(); ++y) {
+        widenRow(reinterpret_cast<const QRgb *>(m_smooth.constScanLine(y / kSmoothPart)),
+            kSmoothPart, 0, full.width(), reinterpret_cast<QRgb *>(m_paintedFrame.scanLine(y)));
     }
-    for (int first = 1; first < kSmoothPart; ++first) {
-        QImage target = everyOtherRow(first);
-        QPainter copy(&target);
-        copy.setCompositionMode(QPainter::CompositionMode_Source);
-        copy.drawImage(0, 0, widened);
+    m_paintedValid = true;
+}
+
+bool GlobalAnimatedSkyBackgroundWidget::paintInPlace(const QRegion &region)
+{
+    // Each frame is painted into the window's whole backing store: writing
+    // the widened pixels there from the enlargement at once spares making a
+    // widened picture of the whole frame (five megabytes at 1280 by 960)
+    // and copying it again. The repaint of the window's backing store hands
+    // its image to the widget being painted, and an opaque paint of the
+    // region is what the painter's copy would put there. Any other device
+    // (a grab's pixmap, a shared painter, a scaled or other kind of image)
+    // keeps the painter.
+    if (sharedPainter())
+        return false;
+    QPoint offset;
+    QPaintDevice *device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0)
+        return false;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return false;
     }
-    m_frameValid = true;
+    // The repaint redirects a widget's point p to p - offset of the image.
+    const QRect inImage = image->rect().translated(offset);
+    const QRect inFrame(QPoint(), m_smooth.size() * kSmoothPart);
+    const QRect painted = region.boundingRect() & rect();
+    if (!inImage.contains(painted) || !inFrame.contains(painted))
+        return false;
+    for (const QRect &part : region) {
+        const QRect area = part & painted;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            widenRow(reinterpret_cast<const QRgb *>(m_smooth.constScanLine(y / kSmoothPart)),
+                kSmoothPart, area.left(), area.width(),
+                reinterpret_cast<QRgb *>(image->scanLine(y - offset.y()))
+                    + (area.left() - offset.x()));
+        }
+    }
+    return true;
 }
 
 void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *event)
 {
     if (!m_frameValid)
         renderFrame();
-    QPainter painter(this);
     // The frame's last row and column lie beyond the widget's edge, so the
     // scaled picture has no darker border. The smooth part of the scaling
-    // is done once per frame, and the doubling of its pixels (which the
-    // soft blobs do not show) too: a paint copies the part it covers.
+    // is done once per frame; the widening of its pixels (which the soft
+    // blobs do not show) as they are painted, or once per frame for a
+    // paint that copies the widened picture.
+    if (paintInPlace(event->region()))
+        return;
+    if (!m_paintedValid)
+        widenFrame();
+    QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &rect : event->region())
         painter.drawImage(rect.topLeft(), m_paintedFrame, rect);

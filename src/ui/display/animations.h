@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class RichTextParagraph;
 
@@ -176,6 +177,8 @@ public:
 
     // The next frame, painted at once: what the frame timer calls.
     void showNextFrame();
+    // The frame at a point of the drift (0 to 1), painted at once.
+    void showFrameAt(double phase);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -188,6 +191,18 @@ private:
     void watchWindow();
     void updateRunning();
     void renderFrame();
+    void enlargeFrame();
+    void widenFrame();
+    bool paintInPlace(const QRegion &region);
+
+    // Where each pixel of a row (or column) enlarged by Qt's smooth scaling
+    // comes from: the pixel `from` and the next one, the next weighing
+    // `weight` of 256 (none at either edge).
+    struct EnlargeTap {
+        int from = 0;
+        uint weight = 0;
+    };
+    static std::vector<EnlargeTap> enlargeTaps(int source, int target);
 
     QTimer *m_tick;
     QTimer *m_inactiveRest;
@@ -195,9 +210,19 @@ private:
     qint64 m_elapsedBeforeMs = 0;
     double m_phase = 0;
     QImage m_frame;
-    // The frame smoothly scaled up to half the widget's size, then each
-    // pixel doubled: what is painted.
+    // The frame smoothly scaled up to half the widget's size; painted with
+    // each pixel doubled.
+    QImage m_smooth;
+    // m_smooth with each pixel doubled, made for a paint that cannot write
+    // the window's pixels itself (a grab, a render).
     QImage m_paintedFrame;
+    bool m_paintedValid = false;
+    // How the frame is enlarged, kept while its size holds, and a row of it
+    // mixed down on the way.
+    std::vector<EnlargeTap> m_tapsAcross;
+    std::vector<EnlargeTap> m_tapsDown;
+    std::vector<QRgb> m_downRow;
+    bool m_quarterSteps = false;
     bool m_frameValid = false;
     bool m_rested = false; // inactive for longer than kInactiveRestMs
     QPointer<QWidget> m_window;

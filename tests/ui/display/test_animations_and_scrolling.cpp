@@ -12,10 +12,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -81,6 +84,63 @@ struct SkyWithForm {
     QRect formArea() const { return form->geometry(); }
 };
 
+// The sky at a point of its drift as it was drawn before its enlargement
+// was its own: the frame's gradients, Qt's smooth scaling, each pixel of
+// that doubled across by the painter and the rows copied down, the window's
+// part of it.
+QImage formerSky(const QSize &size, double phase, const QColor &primary)
+{
+    constexpr int scale = GlobalAnimatedSkyBackgroundWidget::kFrameScale;
+    constexpr int part = GlobalAnimatedSkyBackgroundWidget::kSmoothPart;
+    const QSize small(
+        (size.width() + scale - 1) / scale + 1, (size.height() + scale - 1) / scale + 1);
+    QImage frame(small, QImage::Format_RGB32);
+    frame.fill(FixedColors::ivory);
+    {
+        QPainter painter(&frame);
+        const QList<QColor> palette = GlobalAnimatedSkyBackgroundWidget::colors(primary);
+        const double w = small.width();
+        const double h = small.height();
+        const double radius = std::max(w, h) * 0.75;
+        for (int i = 0; i < palette.size(); ++i) {
+            const double angle = 2 * M_PI * (phase + i / 4.0);
+            const QPointF centre(w * (0.5 + 0.35 * std::cos(angle + i)),
+                h * (0.5 + 0.35 * std::sin(angle * (i % 2 ? 1 : -1))));
+            QRadialGradient gradient(centre, radius);
+            gradient.setColorAt(0, palette[i]);
+            QColor clear = palette[i];
+            clear.setAlpha(0);
+            gradient.setColorAt(1, clear);
+            painter.fillRect(frame.rect(), gradient);
+        }
+    }
+    const QImage smooth
+        = frame.scaled(small * (scale / part), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int rows = smooth.height();
+    const QSize full(smooth.width() * part, rows * part);
+    QImage doubled(full, QImage::Format_RGB32);
+    const qsizetype stride = doubled.bytesPerLine();
+    uchar *const bits = doubled.bits();
+    const auto everyOtherRow = [&](int first) {
+        return QImage(
+            bits + first * stride, full.width(), rows, stride * part, QImage::Format_RGB32);
+    };
+    const QImage widened = everyOtherRow(0);
+    {
+        QImage target = everyOtherRow(0);
+        QPainter widen(&target);
+        widen.setCompositionMode(QPainter::CompositionMode_Source);
+        widen.drawImage(QRect(0, 0, full.width(), rows), smooth);
+    }
+    for (int first = 1; first < part; ++first) {
+        QImage target = everyOtherRow(first);
+        QPainter copy(&target);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(0, 0, widened);
+    }
+    return doubled.copy(QRect(QPoint(), size));
+}
+
 QWidget *tallColumn(int rows)
 {
     auto *column = new QWidget;
@@ -97,6 +157,8 @@ QWidget *tallColumn(int rows)
 class TestAnimationsAndScrolling : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault); }
+
     void countUpTextGroupsItsDigits_data()
     {
         QTest::addColumn<double>("value");
@@ -183,6 +245,61 @@ private Q_SLOTS:
         QVERIFY(qAbs(colors[3].alphaF() - 0.4) < 0.01);
         // 30 % of the way from the primary's red 0x1A towards 0xFD.
         QCOMPARE(colors[1].red(), qRound(0x1A + (0xFD - 0x1A) * 0.3));
+    }
+
+    // Each frame of the sky, in either look and at a size that is a whole
+    // number of its small frame's pixels and one that is not, is
+    // the picture it drew before, pixel for pixel: on the screen (what the
+    // window's frame put there) and rendered whole.
+    void aSkyFrameIsThePictureItDrewBefore_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QSize>("size");
+        const struct {
+            const char *name;
+            DizevaThemeSetting look;
+        } looks[] = { { "default look", DizevaThemeSetting::zaduDefault },
+            { "partner look", DizevaThemeSetting::vorozorAzovavi } };
+        for (const auto &look : looks) {
+            for (const QSize size : { QSize(1280, 960), QSize(719, 533) }) {
+                QTest::addRow("%s, %dx%d", look.name, size.width(), size.height())
+                    << int(look.look) << size;
+            }
+        }
+    }
+    void aSkyFrameIsThePictureItDrewBefore()
+    {
+        QFETCH(int, look);
+        QFETCH(QSize, size);
+        ThemeController::instance().setSetting(DizevaThemeSetting(look));
+        // Away from the window's corner, as on the pages, where the
+        // window's pixels are not the sky's own.
+        const QRect area(QPoint(12, 7), size);
+        QWidget window;
+        auto *sky = new GlobalAnimatedSkyBackgroundWidget(&window);
+        window.resize(size + QSize(24, 14));
+        sky->setGeometry(area);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QColor primary = themeColors().primary;
+        for (const double phase : { 0.0, 0.013, 0.25, 0.4999, 0.77, 0.9917 }) {
+            sky->showFrameAt(phase);
+            const QImage former = formerSky(size, phase, primary);
+            const QImage shown = window.screen()
+                                     ->grabWindow(window.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .copy(area);
+            const QImage rendered = sky->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == former,
+                qPrintable(QStringLiteral("phase %1 on the screen: %2")
+                               .arg(phase)
+                               .arg(testing::firstDifference(shown, former))));
+            QVERIFY2(rendered == former,
+                qPrintable(QStringLiteral("phase %1 rendered: %2")
+                               .arg(phase)
+                               .arg(testing::firstDifference(rendered, former))));
+        }
     }
 
     // An idle till shows the sky for hours: it moves only while someone can
