@@ -179,6 +179,86 @@ private Q_SLOTS:
             (QJsonObject { { u"name"_qs, u"Winter"_qs } }));
     }
 
+    // A list answer's prices in local time, each as if it were read alone:
+    // the second price of the answer shares its instant with the first, or
+    // its wall time without the zone, or lies across a change of the clocks
+    // from it (Oslo: 29 March 2026 02:00 to 03:00, 25 October 03:00 to 02:00).
+    void aListAnswersPricesInLocalTime_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QTime>("shown");
+        QTest::addColumn<int>("offset");
+
+        QTest::newRow("the same instant") << "2026-03-29T01:30:00Z"
+                                          << "2026-03-29T01:30:00Z" << QTime(3, 30) << 7200;
+        QTest::newRow("the same wall time, no zone")
+            << "2026-03-29T01:30:00Z"
+            << "2026-03-29T01:30:00" << QTime(1, 30) << 3600;
+        QTest::newRow("an hour on, the clocks gone forward")
+            << "2026-03-29T00:30:00Z"
+            << "2026-03-29T01:30:00Z" << QTime(3, 30) << 7200;
+        QTest::newRow("an hour on, the clocks gone back")
+            << "2026-10-25T00:30:00Z"
+            << "2026-10-25T01:30:00Z" << QTime(2, 30) << 3600;
+        QTest::newRow("an hour back, the clocks going back")
+            << "2026-10-25T01:30:00Z"
+            << "2026-10-25T00:30:00Z" << QTime(2, 30) << 7200;
+    }
+
+    void aListAnswersPricesInLocalTime()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QTime, shown);
+        QFETCH(int, offset);
+        const auto priceAt = [](const QString &uid, const QString &from, const QString &created,
+                                 const QString &changed) {
+            QJsonObject o = priceJson();
+            o[u"priceUid"] = uid;
+            o[u"fromDate"] = from;
+            o[u"createdAt"] = created;
+            o[u"lastModifiedAt"] = changed;
+            return wire::PriceResponseSchema::fromJson(o);
+        };
+        wire::PriceListResponse answer;
+        // Each instant also stands in another field of the other price.
+        answer.items << priceAt(u"pr-1"_qs, first, second, first)
+                     << priceAt(u"pr-2"_qs, second, first, second);
+        const auto read = PricelistPriceListResponse::fromZaduCore(answer).items;
+        QCOMPARE(read.size(), 2);
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            const PricelistPrice &price = read.at(i);
+            QCOMPARE(price, PricelistPrice::fromZaduCore(answer.items.at(i)));
+            for (const QDateTime &at : { price.createdAt, price.fromDate, price.lastModifiedAt })
+                QCOMPARE(at.timeSpec(), Qt::LocalTime);
+        }
+        const PricelistPrice &later = read.at(1);
+        QCOMPARE(later.fromDate.time(), shown);
+        QCOMPARE(later.fromDate.offsetFromUtc(), offset);
+        QCOMPARE(later.lastModifiedAt.time(), shown);
+        QCOMPARE(read.at(0).createdAt.time(), shown);
+        QCOMPARE(later.fromDate, wire::DateTime::parse(second)->toQDateTime());
+    }
+
+    // The device's zone changed between two reads: the second answer shows
+    // the new zone's times.
+    void aListAnswerAfterTheZoneChanged()
+    {
+        wire::PriceListResponse answer;
+        answer.items << wire::PriceResponseSchema::fromJson(priceJson());
+        QCOMPARE(PricelistPriceListResponse::fromZaduCore(answer).items.at(0).fromDate.time(),
+            QTime(1, 0));
+        qputenv("TZ", "America/New_York");
+        tzset();
+        const QDateTime inNewYork
+            = PricelistPriceListResponse::fromZaduCore(answer).items.at(0).fromDate;
+        qputenv("TZ", "Europe/Oslo");
+        tzset();
+        QCOMPARE(inNewYork.date(), QDate(2025, 2, 28));
+        QCOMPARE(inNewYork.time(), QTime(19, 0));
+    }
+
     void newPricesGoOutInUtc()
     {
         const QDateTime localTen(QDate(2025, 6, 2), QTime(10, 0), Qt::LocalTime);

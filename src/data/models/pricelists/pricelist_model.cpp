@@ -10,12 +10,27 @@ Pricelist Pricelist::fromZaduCore(const wire::PricelistResponseSchema &wire)
         wire.pricelistUid };
 }
 
+QDateTime PricelistPrice::LocalTimes::of(const wire::DateTime &value)
+{
+    auto found = m_turned.constFind(value);
+    if (found == m_turned.constEnd())
+        found = m_turned.insert(value, fromWire(value).toLocalTime());
+    return *found;
+}
+
 PricelistPrice PricelistPrice::fromZaduCore(const wire::PriceResponseSchema &wire)
 {
+    LocalTimes times;
+    return fromZaduCore(wire, times);
+}
+
+PricelistPrice PricelistPrice::fromZaduCore(
+    const wire::PriceResponseSchema &wire, LocalTimes &times)
+{
     return {
-        .createdAt = fromWire(wire.createdAt).toLocalTime(),
-        .fromDate = fromWire(wire.fromDate).toLocalTime(),
-        .lastModifiedAt = fromWire(wire.lastModifiedAt).toLocalTime(),
+        .createdAt = times.of(wire.createdAt),
+        .fromDate = times.of(wire.fromDate),
+        .lastModifiedAt = times.of(wire.lastModifiedAt),
         .price = wire.price,
         .priceUid = wire.priceUid,
         .pricelistUid = wire.pricelistUid,
@@ -27,6 +42,18 @@ PricelistPrice PricelistPrice::fromZaduCore(const wire::PriceResponseSchema &wir
         .brand = PriceBrand::fromZaduCore(wire.brand),
         .productGroup = PriceProductGroup::fromZaduCore(wire.productGroup),
     };
+}
+
+PricelistPriceListResponse PricelistPriceListResponse::fromZaduCore(
+    const wire::PriceListResponse &wire)
+{
+    PricelistPriceListResponse response;
+    PricelistPrice::LocalTimes times;
+    response.items.reserve(qsizetype(wire.items.size()));
+    for (const auto &item : wire.items)
+        response.items.append(PricelistPrice::fromZaduCore(item, times));
+    response.paging = AppPaging::fromZaduCore(wire.paging);
+    return response;
 }
 
 wire::PriceSearchRequest PricelistPriceSearch::toZaduCore() const

@@ -8,6 +8,7 @@
 #include "wire/catalogue/price_schemas.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -49,7 +50,21 @@ struct PricelistPrice {
     PriceBrand brand;
     PriceProductGroup productGroup;
 
+    // Each of an answer's instants in local time, turned once: a conversion
+    // looks the system's zone up again (a file read), and an answer's
+    // prices share theirs (a list's start, a price never changed since it
+    // was made). Kept for one answer only, so that a change of the
+    // device's zone shows in the next.
+    class LocalTimes {
+    public:
+        QDateTime of(const wire::DateTime &value);
+
+    private:
+        QHash<wire::DateTime, QDateTime> m_turned;
+    };
+
     static PricelistPrice fromZaduCore(const wire::PriceResponseSchema &wire);
+    static PricelistPrice fromZaduCore(const wire::PriceResponseSchema &wire, LocalTimes &times);
 
     auto props() const
     {
@@ -70,7 +85,12 @@ struct PricelistPrice {
     }
 };
 
-MODEL_LIST_RESPONSE(PricelistPriceListResponse, PricelistPrice, wire::PriceListResponse)
+// A page or the whole list of prices; its instants turned to local time
+// once for the answer.
+struct PricelistPriceListResponse : BaseListResponse<PricelistPrice> {
+    static PricelistPriceListResponse fromZaduCore(const wire::PriceListResponse &wire);
+    MODEL_IDENTITY_EQUALITY(PricelistPriceListResponse)
+};
 
 // The price search in one price list; an empty query is still sent.
 struct PricelistPriceSearch {
