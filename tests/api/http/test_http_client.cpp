@@ -415,7 +415,11 @@ private Q_SLOTS:
         QFETCH(bool, announced);
         QFETCH(qint64, limit);
         LinkedDevice d;
-        StreamingServer server(contentType, 2 * limit, announced);
+        // Far more than the bound and all that loopback's socket buffers can
+        // hold beyond it (they grow to tens of MiB on a loaded machine): the
+        // stream ends before its end only when the client cut it off.
+        const qint64 total = limit + 512LL * 1024 * 1024;
+        StreamingServer server(contentType, total, announced);
         HttpHeaders headers;
         if (!accept.isEmpty())
             headers.set(QStringLiteral("Accept"), accept);
@@ -427,7 +431,7 @@ private Q_SLOTS:
             QCOMPARE(exceptionMessage(e), t().responseTooLarge(int(limit / (1024 * 1024))));
         }
         QTRY_VERIFY(server.clientLeft);
-        QVERIFY2(server.written < 2 * limit, qPrintable(QString::number(server.written)));
+        QVERIFY2(server.written < total, qPrintable(QString::number(server.written)));
     }
 
     void anAnswerWithinItsBoundArrivesWhole()
