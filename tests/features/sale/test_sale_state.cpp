@@ -305,7 +305,7 @@ private Q_SLOTS:
             << QList { a, b, c } << QList { a, repriced(b), c } << QList<qsizetype> { 0, 1, 2 }
             << QList<OrderDiscount> {} << false;
         QTest::newRow("places naming other items")
-            << QList { a, b, c } << QList { a, b, c } << QList<qsizetype> { 2, 0, 7 }
+            << QList { a, b, c } << QList { a, b, c, d } << QList<qsizetype> { 2, 0, 7, -1 }
             << QList<OrderDiscount> {} << false;
         QTest::newRow("no places, a line put first")
             << QList { a, b, c } << QList { d, a, b, c } << QList<qsizetype> {}
