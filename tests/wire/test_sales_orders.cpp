@@ -278,6 +278,26 @@ private Q_SLOTS:
             OrderResponseSchema::fromJson(parked);
             fresh.append(OrderResponseSchema::fromJson(order));
         }
+        // Each line the read says came again stood, as that very line, where
+        // it says in the answer read before.
+        const auto placedRight
+            = [](const OrderResponseSchema &read, const OrderResponseSchema *before) {
+                  const auto lines = takeLinesRead(read);
+                  // An order without lines has none to take again.
+                  if (!lines && read.items.isEmpty())
+                      return QString();
+                  if (!lines || lines->placeBefore.size() != read.items.size())
+                      return QStringLiteral("no account of the lines");
+                  for (qsizetype k = 0; k < read.items.size(); ++k) {
+                      const qsizetype place = lines->placeBefore.at(k);
+                      if (place < 0)
+                          continue;
+                      if (!before || place >= before->items.size()
+                          || !(before->items.at(place) == read.items.at(k)))
+                          return QStringLiteral("line %1 placed at %2").arg(k).arg(place);
+                  }
+                  return takeLinesRead(read) ? QStringLiteral("taken twice") : QString();
+              };
         for (const auto format : { QJsonDocument::Compact, QJsonDocument::Indented }) {
             OrderResponseSchema::fromJson(parked);
             for (qsizetype i = 0; i < orders.size(); ++i) {
@@ -286,12 +306,54 @@ private Q_SLOTS:
                 QVERIFY2(read, qPrintable(QString::number(i)));
                 QCOMPARE(*read, fresh.at(i));
                 QCOMPARE(read->items.size(), orders.at(i).value(u"items").toArray().size());
+                QCOMPARE(placedRight(*read, i > 0 ? &fresh.at(i - 1) : nullptr), QString());
                 // The same answer again, as the order is fetched after a scan.
                 const auto again = OrderResponseSchema::fromAnswerText(text);
                 QVERIFY(again);
                 QCOMPARE(*again, fresh.at(i));
+                QCOMPARE(placedRight(*again, &fresh.at(i)), QString());
             }
         }
+    }
+
+    // The account of which lines came again is the last read's, for the
+    // order that read made alone, and none after an object decode, an order
+    // no longer open or the sale's end.
+    void theLinesReadAreTheLastReadsOnly()
+    {
+        const QJsonObject open = with(m_order, QStringLiteral("settleState"), "\"NOT_STARTED\"");
+        const QByteArray text = QJsonDocument(open).toJson(QJsonDocument::Compact);
+        const QJsonObject parked = with(m_order, QStringLiteral("orderState"), "\"PARKED\"");
+        OrderResponseSchema::fromJson(parked);
+        const auto first = OrderResponseSchema::fromAnswerText(text);
+        const auto second = OrderResponseSchema::fromAnswerText(text);
+        QVERIFY(first && second);
+        // Equal lines, but not the list the last read made.
+        QVERIFY(!takeLinesRead(*first));
+        OrderResponseSchema copy = *second;
+        const auto lines = takeLinesRead(copy);
+        QVERIFY(lines);
+        QCOMPARE(lines->placeBefore, QList<qsizetype>({ 0, 1 }));
+        // Lines changed in the copy are not the lines read.
+        const auto third = OrderResponseSchema::fromAnswerText(text);
+        QVERIFY(third);
+        OrderResponseSchema edited = *third;
+        edited.items[0].quantityOrdered += 100;
+        QVERIFY(!takeLinesRead(edited));
+        OrderResponseSchema::fromJson(open);
+        QVERIFY(!takeLinesRead(*third));
+        const auto fourth = OrderResponseSchema::fromAnswerText(text);
+        QVERIFY(fourth);
+        const auto afterObject = takeLinesRead(*fourth);
+        QVERIFY(afterObject);
+        QCOMPARE(afterObject->placeBefore, QList<qsizetype>({ -1, -1 }));
+        const auto fifth = OrderResponseSchema::fromAnswerText(text);
+        forgetKeptOrderLines();
+        QVERIFY(!takeLinesRead(*fifth));
+        const auto closed = OrderResponseSchema::fromAnswerText(
+            QJsonDocument(parked).toJson(QJsonDocument::Compact));
+        QVERIFY(closed);
+        QVERIFY(!takeLinesRead(*closed));
     }
 
     void requiredValues_data()

@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QVariant>
 
+#include <algorithm>
+
 std::shared_ptr<const BoundedBody> BoundedBody::take(QNetworkReply *reply, qint64 limit)
 {
     return take(reply, [limit](const QNetworkReply &) { return limit; });
@@ -33,7 +35,19 @@ std::shared_ptr<const BoundedBody> BoundedBody::take(
         const qint64 limit = limitOf(*reply);
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         if (!(announced.isValid() && announced.toLongLong() > limit)) {
-            body->bytes += reply->readAll();
+            // Straight into the body, which takes the announced length at
+            // its first piece: a long answer (a whole order of thousands of
+            // lines) appended piece by piece was copied twice over, and
+            // again at each growth.
+            if (body->bytes.isEmpty() && announced.isValid())
+                body->bytes.reserve(qsizetype(announced.toLongLong()));
+            const qint64 available = reply->bytesAvailable();
+            if (available > 0) {
+                const qsizetype at = body->bytes.size();
+                body->bytes.resize(at + qsizetype(available));
+                const qint64 got = reply->read(body->bytes.data() + at, available);
+                body->bytes.truncate(at + qsizetype(std::max<qint64>(got, 0)));
+            }
             if (body->bytes.size() <= limit)
                 return;
         }

@@ -99,6 +99,14 @@ struct KeptOrderLines {
     // held against the line that came next last time.
     QList<size_t> lastOrder;
     quint64 decodes = 0;
+    // The text read whose lines' places the kept lines hold; 0 when the
+    // last answer was not read from its text, or its order is not open.
+    quint64 lastTextRead = 0;
+    // That read's account, with the order's list of lines it was given for
+    // (shared with the order: while it is held, the order's lines cannot
+    // change in place, so the same list is the same lines), until taken.
+    OrderLinesRead lastRead;
+    QList<OrderItemResponseSchema> lastReadLines;
 };
 
 // One event loop decodes, so one set is kept for the process.
@@ -125,6 +133,9 @@ void readOrderLines(
     }
     KeptOrderLines &kept = keptOrderLines();
     const quint64 decode = ++kept.decodes;
+    kept.lastTextRead = 0;
+    kept.lastRead = {};
+    kept.lastReadLines = {};
     const QJsonArray array = value.toArray();
     const QJsonArray::const_iterator elements = array.constBegin();
     lines.clear();
@@ -153,17 +164,25 @@ void readOrderLines(
     }
 }
 
+// Only the open order's lines are kept for its next answer.
+bool keepsItsLines(const OrderResponseSchema &order)
+{
+    return order.orderState == OrderOrderStateENUM::open
+        && order.settleState != OrderSettleStateENUM::complete;
+}
+
 // After a whole answer: the lines it did not bring go, and all go when the
 // order is no longer open.
 void keepOrderLinesOf(const OrderResponseSchema &order)
 {
     KeptOrderLines &kept = keptOrderLines();
-    const bool stillOpen = order.orderState == OrderOrderStateENUM::open
-        && order.settleState != OrderSettleStateENUM::complete;
-    if (!stillOpen) {
+    if (!keepsItsLines(order)) {
         kept.byUid.clear();
         kept.byText.clear();
         kept.lastOrder.clear();
+        kept.lastTextRead = 0;
+        kept.lastRead = {};
+        kept.lastReadLines = {};
         return;
     }
     const quint64 decode = kept.decodes;
@@ -396,17 +415,23 @@ std::optional<QJsonObject> parsedLine(QByteArrayView text)
 // The lines of the text, each taken from the kept ones when its bytes came
 // before; none when a line's text does not parse as an object. The lines
 // new to the set join it once all are read: the walk's pointers into the
-// set stay good until then.
+// set stay good until then. `placeBefore` has where each kept line stood in
+// the last text read: a line seen since (a read that failed half way, the
+// same line twice in this one) has no place that read vouches for.
 std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(
-    KeptOrderLines &kept, const QList<LineInText> &texts)
+    KeptOrderLines &kept, const QList<LineInText> &texts, QList<qsizetype> &placeBefore)
 {
     const quint64 decode = ++kept.decodes;
     QList<OrderItemResponseSchema> lines;
     lines.reserve(texts.size());
     QList<size_t> order;
     order.reserve(texts.size());
+    placeBefore.clear();
+    placeBefore.reserve(texts.size());
     for (const LineInText &text : texts) {
         if (text.kept) {
+            const bool placed = kept.lastTextRead != 0 && text.kept->seenIn == kept.lastTextRead;
+            placeBefore.append(placed ? text.kept->place : -1);
             text.kept->seenIn = decode;
             text.kept->place = lines.size();
             order.append(text.kept->hash);
@@ -416,6 +441,7 @@ std::optional<QList<OrderItemResponseSchema>> readOrderLinesText(
         const auto object = parsedLine(text.text);
         if (!object)
             return std::nullopt;
+        placeBefore.append(-1);
         order.append(text.hash);
         lines.append(OrderItemResponseSchema::fromJson(*object));
     }
@@ -465,9 +491,12 @@ std::optional<OrderResponseSchema> OrderResponseSchema::fromAnswerText(QByteArra
     if (!found)
         return std::nullopt;
     try {
-        auto lines = readOrderLinesText(kept, found->lines);
+        QList<qsizetype> placeBefore;
+        const quint64 before = kept.lastTextRead;
+        auto lines = readOrderLinesText(kept, found->lines, placeBefore);
         if (!lines)
             return std::nullopt;
+        const quint64 read = kept.decodes;
         // The order without its lines: the text around the list, the list
         // left empty.
         QByteArray rest;
@@ -478,12 +507,32 @@ std::optional<OrderResponseSchema> OrderResponseSchema::fromAnswerText(QByteArra
         const auto object = parsedObject(rest);
         if (!object)
             return std::nullopt;
-        return readOrder(*object,
+        OrderResponseSchema order = readOrder(*object,
             [&lines](QList<OrderItemResponseSchema> &into, const detail::FieldValue &,
                 QStringView) { into = std::move(*lines); });
+        // An order no longer open kept nothing for the next answer.
+        if (!keepsItsLines(order))
+            return order;
+        kept.lastTextRead = read;
+        kept.lastRead = { read, before, std::move(placeBefore) };
+        kept.lastReadLines = order.items;
+        return order;
     } catch (const DecodeError &) {
         return std::nullopt;
     }
+}
+
+std::optional<OrderLinesRead> takeLinesRead(const OrderResponseSchema &order)
+{
+    KeptOrderLines &kept = keptOrderLines();
+    if (kept.lastRead.read == 0 || order.items.isEmpty()
+        || order.items.constData() != kept.lastReadLines.constData()
+        || order.items.size() != kept.lastReadLines.size())
+        return std::nullopt;
+    std::optional<OrderLinesRead> taken = std::move(kept.lastRead);
+    kept.lastRead = {};
+    kept.lastReadLines = {};
+    return taken;
 }
 
 void forgetKeptOrderLines()
@@ -491,6 +540,10 @@ void forgetKeptOrderLines()
     KeptOrderLines &kept = keptOrderLines();
     kept.byUid = {};
     kept.byText = {};
+    kept.lastOrder = {};
+    kept.lastTextRead = 0;
+    kept.lastRead = {};
+    kept.lastReadLines = {};
 }
 
 #undef WIRE_ORDER_FIELDS_BEFORE_ITEMS

@@ -237,6 +237,22 @@ struct OrderResponseSchema {
     static std::optional<OrderResponseSchema> fromAnswerText(QByteArrayView text);
 };
 
+// Which lines of an open order read from its text (fromAnswerText) came as
+// the very bytes of a line of the text read before, by where that line
+// stood there (-1 for a line new or changed), so that what was made of those
+// lines may be taken again. `read` numbers the reads; `before` is the read
+// the places are in (0 when none is).
+struct OrderLinesRead {
+    quint64 read = 0;
+    quint64 before = 0;
+    QList<qsizetype> placeBefore;
+};
+
+// The account of the last text read, once, for the order it made (or a
+// copy of it, its lines untouched); none for any other order, or when it
+// was taken already. Until then it holds that order's list of lines.
+std::optional<OrderLinesRead> takeLinesRead(const OrderResponseSchema &order);
+
 // Lets go of the open order's lines kept for the next answer's decode. An
 // order that leaves the till without an answer that closes it (paid, or
 // deleted) would otherwise leave every line of it held until the next

@@ -1026,14 +1026,20 @@ private Q_SLOTS:
     // A scan into a long order whose answer also changes lines far from the
     // new one (a campaign repricing a line, a line taken out at another
     // till): every line shows what the backend holds, and the total to pay
-    // is the order's, after each scan.
+    // is the order's, after each scan. The lines whose bytes came again take
+    // what was made of them before, so a line that moved, a line whose only
+    // change is in a line it links and a line whose note came are each held
+    // to what the stand-in's order gives made from nothing.
     void aScanShowsEveryLineItsAnswerChanged_data()
     {
         QTest::addColumn<QString>("elsewhere");
         QTest::newRow("only the new line") << "";
         QTest::newRow("a line far up repriced") << "repriced";
         QTest::newRow("a line far up taken out") << "taken out";
+        QTest::newRow("the first line taken out") << "first taken out";
         QTest::newRow("the last line repriced") << "last repriced";
+        QTest::newRow("a package's component far up repriced") << "component repriced";
+        QTest::newRow("a line far up given a note") << "noted";
     }
     void aScanShowsEveryLineItsAnswerChanged()
     {
@@ -1048,6 +1054,28 @@ private Q_SLOTS:
         SaleHarness &sale = flow.sale;
         sale.openOrderWith({ kKaffe });
         seedLines(sale, 400);
+        const auto book = standin::demoOrderBook(sale.demo.d.backend);
+        const Order open = *sale.state().openOrder();
+        // Lines 3 and 4 a package and its component, read before the scans.
+        constexpr int package = 3;
+        if (elsewhere == u"component repriced") {
+            auto &held = book->order(open.orderUid, open.storeUid);
+            const auto linkTo = [&held](int line, wire::OrderLinkTypeResponseENUM type) {
+                wire::OrderLinkTypeSchema link;
+                link.orderUid = held.orderUid;
+                link.orderNumber = held.orderNumber;
+                link.storeUid = held.storeUid;
+                link.orderItemUid = held.items.at(line).orderItemUid;
+                link.type = type;
+                return link;
+            };
+            held.items[package].orderLinks
+                << linkTo(package + 1, wire::OrderLinkTypeResponseENUM::packageComponent);
+            held.items[package + 1].orderLinks
+                << linkTo(package, wire::OrderLinkTypeResponseENUM::package);
+            await(sale.cubit->onRefreshOrder());
+            QVERIFY(sale.state().openOrder()->items.at(package + 1).isPackageComponent());
+        }
         OpenSaleView view(*sale.cubit, {});
         view.resize(1400, 800);
         view.show();
@@ -1055,17 +1083,23 @@ private Q_SLOTS:
         QVERIFY(view.inputRow()->searchField());
         auto *rows = view.rows();
 
-        const auto book = standin::demoOrderBook(sale.demo.d.backend);
-        const Order open = *sale.state().openOrder();
         for (int scan = 0; scan < 2; ++scan) {
             auto &held = book->order(open.orderUid, open.storeUid);
             // Changed in the book before the scan: the scan's answer brings it.
-            const int far = elsewhere == u"last repriced" ? int(held.items.size()) - 1 : 3 + scan;
+            int far = 3 + scan;
+            if (elsewhere == u"last repriced")
+                far = int(held.items.size()) - 1;
+            else if (elsewhere == u"first taken out")
+                far = 0;
+            else if (elsewhere == u"component repriced")
+                far = package + 1;
             const QString farUid = held.items.at(far).orderItemUid;
             if (elsewhere.endsWith(u"repriced"))
                 held.items[far].itemPrice += 1000 * (scan + 1);
-            else if (elsewhere == u"taken out")
+            else if (elsewhere.endsWith(u"taken out"))
                 held.items.removeAt(far);
+            else if (elsewhere == u"noted")
+                held.items[far].note = QStringLiteral("Hentes i morgen %1").arg(scan);
 
             view.inputRow()->focusProductSearch();
             QTRY_VERIFY(QApplication::focusWidget());
@@ -1075,26 +1109,47 @@ private Q_SLOTS:
             // The scan's answer is in once the order ends with a line it did not have.
             QTRY_VERIFY(sale.state().openOrder()->items.last().orderItemUid != lastBefore);
 
+            // What the page should show: the stand-in's order, its lines
+            // mapped and derived afresh.
             const auto &answered = book->order(open.orderUid, open.storeUid);
+            Order fromNothing = *sale.state().openOrder();
+            fromNothing.items.clear();
+            for (const auto &line : answered.items)
+                fromNothing.items << OrderItem::fromZaduCore(line);
+            fromNothing.itemsPlaceBefore = {};
+            SaleState afresh;
+            afresh.order = AsyncData<Order>::complete(fromNothing);
+            afresh.deliveries = sale.state().deliveries;
+            const QList<OrderLine> expected = afresh.getOrderLines();
+            QCOMPARE(sale.state().openOrder()->items, fromNothing.items);
             const QList<OrderLine> lines = sale.state().getOrderLines();
-            QCOMPARE(lines.size(), answered.items.size());
+            QCOMPARE(lines.size(), expected.size());
+            for (int i = 0; i < lines.size(); ++i)
+                QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QString::number(i)));
             QCOMPARE(rows->lineCount(), lines.size());
-            for (int i = 0; i < lines.size(); ++i) {
-                QCOMPARE(lines.at(i).orderItem.orderItemUid, answered.items.at(i).orderItemUid);
-                QCOMPARE(lines.at(i).orderItem.totalPrice, answered.items.at(i).totalPrice);
-            }
             QCOMPARE(lines.last().orderItem.productUid, QStringLiteral("demo-sale-kopp"));
             if (elsewhere.endsWith(u"repriced")) {
+                // The component's line stands under its package's.
                 OrderTableRowWidget *row = rows->row(far);
                 QVERIFY(row);
                 QCOMPARE(row->line().orderItem.orderItemUid, farUid);
                 QCOMPARE(row->cellTexts().at(10),
                     Price::fromInt(answered.items.at(far).totalPrice).displayable());
-            } else if (elsewhere == u"taken out") {
+            } else if (elsewhere.endsWith(u"taken out")) {
                 OrderTableRowWidget *row = rows->row(far);
                 QVERIFY(row);
                 QVERIFY(row->line().orderItem.orderItemUid != farUid);
                 QCOMPARE(row->line().uniqueId(), lines.at(far).uniqueId());
+            } else if (elsewhere == u"noted") {
+                qsizetype noteAt = 0;
+                while (noteAt < lines.size()
+                    && !(lines.at(noteAt).lineType == OrderLineType::note
+                        && lines.at(noteAt).orderItem.orderItemUid == farUid))
+                    ++noteAt;
+                OrderTableRowWidget *row = rows->row(int(noteAt));
+                QVERIFY(row);
+                QCOMPARE(row->line().lineType, OrderLineType::note);
+                QCOMPARE(row->line().orderItem.note, answered.items.at(far).note);
             }
             QCOMPARE(view.settlement()->look().total,
                 Price::fromInt(answered.orderTotals.grandTotal).displayable());

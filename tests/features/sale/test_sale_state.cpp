@@ -272,6 +272,114 @@ private Q_SLOTS:
         QCOMPARE(describe(next.getOrderLines(pack), true), after.lines.join(u' '));
     }
 
+    // After a change of the order's items, the items that came again take
+    // their lines from the state before, where the order says each stood
+    // there: whatever it says, and however the items, their links, notes and
+    // discounts changed, the lines are those derived from nothing, also when
+    // derived again from lines taken so.
+    void linesOfItemsThatCameAgain_data()
+    {
+        using L = OrderLinkTypeResponseENUM;
+        QTest::addColumn<QList<OrderItem>>("before");
+        QTest::addColumn<QList<OrderItem>>("after");
+        QTest::addColumn<QList<qsizetype>>("places");
+        QTest::addColumn<QList<OrderDiscount>>("discounts");
+        QTest::addColumn<bool>("pack");
+        const auto repriced = [](OrderItem each) {
+            each.itemPrice += 1000;
+            each.totalPrice += 1000;
+            return each;
+        };
+        const OrderItem a = item(QStringLiteral("a"));
+        const OrderItem b = item(QStringLiteral("b"));
+        const OrderItem c = item(QStringLiteral("c"));
+        const OrderItem d = item(QStringLiteral("d"));
+        const OrderItem noted = item(QStringLiteral("n"), {}, QStringLiteral("notat"));
+        QTest::newRow("a line scanned at the end")
+            << QList { a, b, c } << QList { a, b, c, d } << QList<qsizetype> { 0, 1, 2, -1 }
+            << QList<OrderDiscount> {} << false;
+        QTest::newRow("a line taken out before others")
+            << QList { a, b, c, d } << QList { a, c, d } << QList<qsizetype> { 0, 2, 3 }
+            << QList<OrderDiscount> {} << false;
+        QTest::newRow("a line repriced where the order names its place")
+            << QList { a, b, c } << QList { a, repriced(b), c } << QList<qsizetype> { 0, 1, 2 }
+            << QList<OrderDiscount> {} << false;
+        QTest::newRow("places naming other items")
+            << QList { a, b, c } << QList { a, b, c, d } << QList<qsizetype> { 2, 0, 7, -1 }
+            << QList<OrderDiscount> {} << false;
+        QTest::newRow("no places, a line put first")
+            << QList { a, b, c } << QList { d, a, b, c } << QList<qsizetype> {}
+            << QList<OrderDiscount> {} << false;
+        QTest::newRow("a line with a note come again")
+            << QList { noted, a } << QList { noted, a, b } << QList<qsizetype> { 0, 1, -1 }
+            << QList<OrderDiscount> {} << false;
+        QTest::newRow("a note put on a line in its place")
+            << QList { a, b } << QList { a, item(QStringLiteral("b"), {}, QStringLiteral("ny")) }
+            << QList<qsizetype> { 0, 1 } << QList<OrderDiscount> {} << false;
+        QTest::newRow("a discount put on a line come again")
+            << QList { a, b } << QList { a, b, c } << QList<qsizetype> { 0, 1, -1 }
+            << QList { discountOn(QStringLiteral("d1"), QStringLiteral("b")) } << false;
+        const OrderItem package
+            = item(QStringLiteral("p"), { link(L::packageComponent, QStringLiteral("c")) });
+        const OrderItem component
+            = item(QStringLiteral("c"), { link(L::package, package.orderItemUid) });
+        for (const bool pack : { false, true }) {
+            QTest::addRow(
+                "a component repriced under its package come again%s", pack ? ", inside it" : "")
+                << QList { a, package, component } << QList { a, package, repriced(component) }
+                << QList<qsizetype> { 0, 1, -1 } << QList<OrderDiscount> {} << pack;
+        }
+        const OrderItem insured
+            = item(QStringLiteral("m"), { link(L::insured, QStringLiteral("i")) });
+        const OrderItem insurance
+            = item(QStringLiteral("i"), { link(L::insurance, QStringLiteral("m")) });
+        QTest::newRow("an insurance repriced under its item come again")
+            << QList { insured, insurance, a } << QList { insured, repriced(insurance), a }
+            << QList<qsizetype> { 0, -1, 2 } << QList<OrderDiscount> {} << false;
+    }
+    void linesOfItemsThatCameAgain()
+    {
+        QFETCH(QList<OrderItem>, before);
+        QFETCH(QList<OrderItem>, after);
+        QFETCH(QList<qsizetype>, places);
+        QFETCH(QList<OrderDiscount>, discounts);
+        QFETCH(bool, pack);
+        const SaleState first = withItems(before);
+        QVERIFY(!first.getOrderLines(pack).isEmpty());
+        Order changed = *first.order.data;
+        changed.items = after;
+        changed.discounts = discounts;
+        changed.itemsPlaceBefore = { places };
+        const SaleState next = first.copyWith({ .order = AsyncData<Order>::complete(changed) });
+        Order fromNothing = changed;
+        fromNothing.itemsPlaceBefore = {};
+        const SaleState fresh = withItems({});
+        const SaleState expected
+            = fresh.copyWith({ .order = AsyncData<Order>::complete(fromNothing) });
+        const QList<OrderLine> lines = next.getOrderLines(pack);
+        QCOMPARE(describe(lines, true), describe(expected.getOrderLines(pack), true));
+        QCOMPARE(lines, expected.getOrderLines(pack));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i).packageComponentLines,
+                expected.getOrderLines(pack).at(i).packageComponentLines);
+        // Once more, a line scanned at the end, every other item in its
+        // place: from the lines taken above.
+        Order again = changed;
+        QList<qsizetype> same;
+        for (qsizetype i = 0; i < after.size(); ++i)
+            same << i;
+        again.items << item(QStringLiteral("e"));
+        again.itemsPlaceBefore = { same << -1 };
+        const SaleState third = next.copyWith({ .order = AsyncData<Order>::complete(again) });
+        Order againFromNothing = again;
+        againFromNothing.itemsPlaceBefore = {};
+        const SaleState thirdExpected
+            = fresh.copyWith({ .order = AsyncData<Order>::complete(againFromNothing) });
+        QCOMPARE(describe(third.getOrderLines(pack), true),
+            describe(thirdExpected.getOrderLines(pack), true));
+        QCOMPARE(third.getOrderLines(pack), thirdExpected.getOrderLines(pack));
+    }
+
     // The marked items come in the order they were marked, each the first
     // item of its uid; a mark of an item no longer on the order is passed.
     void markedItemsInTheOrderMarked_data()

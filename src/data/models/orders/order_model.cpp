@@ -2,6 +2,7 @@
 
 #include "data/models/orders/order_request_model.h"
 #include "device/device_manager.h"
+#include "wire/sales/order_schemas.h"
 
 #include <QSet>
 
@@ -44,8 +45,63 @@ ExtendedGiftcardExtensionCodeENUM extendedGiftcardExtensionCode(SettlementCodeEN
     }
 }
 
+namespace {
+
+// The items of the order last mapped from an answer read line by line, with
+// that read's number: a line of the next answer that came with the same
+// bytes takes its item again rather than being mapped afresh. The list is
+// the mapped order's own (the order holds it too, so it costs no memory of
+// its own while the sale shows the order), and it goes with the sale or
+// when an answer not read so is mapped.
+struct MappedOrderItems {
+    quint64 read = 0;
+    QList<OrderItem> items;
+};
+
+MappedOrderItems &lastMappedItems()
+{
+    static MappedOrderItems last;
+    return last;
+}
+
+QList<OrderItem> mapOrderItems(const wire::OrderResponseSchema &wire, QList<qsizetype> &placeBefore)
+{
+    MappedOrderItems &last = lastMappedItems();
+    const wire::OrderLinesRead read = wire::takeLinesRead(wire).value_or(wire::OrderLinesRead {});
+    placeBefore = read.placeBefore;
+    QList<OrderItem> items;
+    if (read.read != 0 && last.read != 0 && read.before == last.read
+        && read.placeBefore.size() == wire.items.size()) {
+        items.reserve(wire.items.size());
+        for (qsizetype i = 0; i < wire.items.size(); ++i) {
+            const qsizetype place = read.placeBefore.at(i);
+            if (place >= 0 && place < last.items.size())
+                items.append(last.items.at(place));
+            else
+                items.append(OrderItem::fromZaduCore(wire.items.at(i)));
+        }
+    } else {
+        items = mapList<OrderItem>(wire.items, OrderItem::fromZaduCore);
+    }
+    if (read.read != 0)
+        last = { read.read, items };
+    else
+        last = {};
+    return items;
+}
+
+} // namespace
+
+void forgetKeptOrderItems()
+{
+    wire::forgetKeptOrderLines();
+    lastMappedItems() = {};
+}
+
 Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
 {
+    QList<qsizetype> placeBefore;
+    QList<OrderItem> items = mapOrderItems(wire, placeBefore);
     return {
         .orderUid = wire.orderUid,
         .storeUid = wire.storeUid,
@@ -66,7 +122,7 @@ Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
         .tillUid = wire.tillUid,
         .voucherNumber = wire.voucherNumber,
         .orderTotals = OrderTotals::fromZaduCore(wire.orderTotals),
-        .items = mapList<OrderItem>(wire.items, OrderItem::fromZaduCore),
+        .items = std::move(items),
         .createdAtRaw = fromWire(wire.createdAt),
         .lastModifiedAt = fromWire(wire.lastModifiedAt),
         .settledAt = fromWire(wire.settledAt),
@@ -79,6 +135,7 @@ Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
         .vatFree = wire.vatFree,
         .discounts = mapList<OrderDiscount>(wire.discounts, OrderDiscount::fromZaduCore),
         .allowedActions = fromWireEnums<AllowedOrderActionENUM>(wire.allowedActions),
+        .itemsPlaceBefore = { std::move(placeBefore) },
     };
 }
 

@@ -41,6 +41,17 @@ struct OrderItemWithLinkedOrderItems {
     MODEL_HASH(OrderItemWithLinkedOrderItems)
 };
 
+// Where each item of an order stood in the order mapped before it, when
+// its line came again with the same bytes (-1 for a line new or changed).
+// A hint for what is made of the items anew, which holds each item to the
+// one it names before it takes what was made of that; no part of the
+// order's value.
+struct OrderItemsPlaceBefore {
+    QList<qsizetype> places;
+
+    bool operator==(const OrderItemsPlaceBefore &) const { return true; }
+};
+
 struct Order {
     QString orderUid = {};
     QString storeUid = {};
@@ -74,6 +85,7 @@ struct Order {
     bool vatFree = false;
     QList<OrderDiscount> discounts = {};
     QList<AllowedOrderActionENUM> allowedActions = {};
+    OrderItemsPlaceBefore itemsPlaceBefore = {};
 
     static Order fromZaduCore(const wire::OrderResponseSchema &wire);
 
@@ -170,6 +182,11 @@ struct Order {
 };
 
 MODEL_LIST_RESPONSE(OrderListResponse, Order, wire::OrderListResponse)
+
+// Lets go of what is kept of the open order for its next answer: its lines
+// as read and the items mapped from them. For an order that leaves the till
+// without an answer that closes it.
+void forgetKeptOrderItems();
 
 OrderOrderStateENUM orderOrderStateFromZaduCore(wire::OrderOrderStateENUM value);
 OrderSettleStateENUM orderSettleStateFromZaduCore(wire::OrderSettleStateENUM value);

@@ -10,7 +10,6 @@
 #include "foundation/freed_memory.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "wire/sales/order_schemas.h"
 
 #include <stdexcept>
 
@@ -64,7 +63,7 @@ void SaleCubit::emitOrderLeft(SaleStateChange change)
     DeviceManager::instance().keepOpenOrderUid({});
     // Nor is the order's next answer coming: its lines kept for that
     // decode go too.
-    wire::forgetKeptOrderLines();
+    forgetKeptOrderItems();
     // A long order's lines, their rows and the answers that carried them
     // went with it: the till gives that memory back rather than keep it
     // for the next sale, which may be short.

@@ -211,15 +211,39 @@ QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
     derived->items = o.items;
     derived->discounts = o.discounts;
     derived->deliveries = deliveries.data;
-    derived->lines = deriveOrderLines(packComponentsInsideParent);
+    // A scan changes the items alone: what was derived for the same
+    // discounts and deliveries still holds for every item that came again.
+    const bool sameAround
+        = cached && cached->discounts == o.discounts && cached->deliveries == deliveries.data;
+    deriveOrderLines(packComponentsInsideParent, *derived, sameAround ? cached.get() : nullptr);
     cached = derived;
     return derived->lines;
 }
 
-QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) const
+void SaleState::deriveOrderLines(bool packComponentsInsideParent, SaleDerivedLines &derived,
+    const SaleDerivedLines *before) const
 {
-    QList<OrderLine> lines;
+    QList<OrderLine> &lines = derived.lines;
     const Order &o = *openOrder();
+    lines.reserve(o.items.size());
+    derived.firstLineOfItem.reserve(o.items.size());
+    // Where each item stood among the items derived before: the order's
+    // own account when it has one, else the same place. Only a hint: the
+    // item found there must equal this one (equal at once when it is the
+    // record mapped before, whose values it shares).
+    const QList<qsizetype> &placesBefore = o.itemsPlaceBefore.places;
+    const bool placed = placesBefore.size() == o.items.size();
+    const auto linesBefore = [&](const OrderItem &item, qsizetype i) -> const OrderLine * {
+        if (!before || !item.orderLinks.isEmpty())
+            return nullptr;
+        const qsizetype place = placed ? placesBefore.at(i) : i;
+        if (place < 0 || place >= before->items.size())
+            return nullptr;
+        const qsizetype first = before->firstLineOfItem.value(place, -1);
+        if (first < 0 || !(before->items.at(place) == item))
+            return nullptr;
+        return before->lines.constData() + first;
+    };
     // Indexes built once, so that each line finds its discount, delivery and
     // linked items without walking the order again: the first match wins, as
     // a walk in order would find it.
@@ -288,15 +312,23 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
     };
     auto line = [](OrderLineType type, const OrderItem &item, std::optional<OrderDiscount> discount,
                     std::optional<OrderDeliveryWithDetails> delivery) {
-        OrderLine l;
-        l.lineType = type;
-        l.orderItem = item;
-        l.discount = std::move(discount);
-        l.delivery = std::move(delivery);
-        return l;
+        return OrderLine { .lineType = type,
+            .delivery = std::move(delivery),
+            .discount = std::move(discount),
+            .orderItem = item };
     };
     using L = OrderLinkTypeResponseENUM;
-    for (const auto &item : o.items) {
+    for (qsizetype i = 0; i < o.items.size(); ++i) {
+        const OrderItem &item = o.items.at(i);
+        // An item that links none has its line, and its note's, from itself,
+        // its discount and its delivery alone.
+        derived.firstLineOfItem.append(item.orderLinks.isEmpty() ? lines.size() : -1);
+        if (const OrderLine *same = linesBefore(item, i)) {
+            lines.append(same[0]);
+            if (!item.note.isEmpty())
+                lines.append(same[1]);
+            continue;
+        }
         if (item.hasLinkOfType(L::insurance) || item.hasLinkOfType(L::package)
             || item.hasLinkOfType(L::service) || item.hasLinkOfType(L::freightService))
             continue;
@@ -332,7 +364,6 @@ QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) co
         if (!item.note.isEmpty())
             lines.append(line(OrderLineType::note, item, std::nullopt, std::nullopt));
     }
-    return lines;
 }
 
 std::optional<OrderItem> SaleState::getOrderItem(const QString &orderItemUid) const

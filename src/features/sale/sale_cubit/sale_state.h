@@ -51,6 +51,9 @@ struct SaleDerivedLines {
     QList<OrderDiscount> discounts;
     std::optional<QList<OrderDeliveryWithDetails>> deliveries;
     QList<OrderLine> lines;
+    // For each item that links no other, where its own lines begin in
+    // `lines`; -1 for an item with links, whose lines depend on others.
+    QList<qsizetype> firstLineOfItem;
 };
 
 // What a state derived for itself: copies share it, it is no part of the
@@ -188,7 +191,10 @@ struct SaleState {
     mutable SaleDerivedLinesCache derivedLinesCache = {};
 
 private:
-    QList<OrderLine> deriveOrderLines(bool packComponentsInsideParent) const;
+    // Into `derived`, whose inputs are set; `before`, derived for the same
+    // discounts and deliveries, lends the lines of the items that came again.
+    void deriveOrderLines(bool packComponentsInsideParent, SaleDerivedLines &derived,
+        const SaleDerivedLines *before) const;
 };
 
 QDebug operator<<(QDebug debug, const SaleState &state);
