@@ -385,10 +385,9 @@ void GlobalDialog::keepBackdropAround(const QRect &panel, bool anew)
         uncovered += band;
     for (const BackdropPiece &piece : before)
         uncovered -= piece.area;
-    // Taken whole and cut: a part of a window drawn on its own is not
-    // always the same part of the window drawn whole (its rounded shapes'
-    // edges), and the veil shows what the window does. A panel that only
-    // grew needs nothing of the window.
+    // Taken whole and cut, as the whole veil was taken: the bands hold the
+    // pixels a whole copy held. A panel that only grew needs nothing of
+    // the window.
     QPixmap whole;
     if (before.isEmpty() || !uncovered.isEmpty()) {
         whole = m_owner->grab();
