@@ -214,11 +214,7 @@ private:
             QPainter veil(&expected);
             veil.fillRect(QRect(QPoint(0, 0), at.size()), GlobalDialog::veilColor());
         }
-        const qreal ratio = status->backdrop().devicePixelRatio();
-        const QImage shown = status->backdrop()
-                                 .copy(QRect(at.topLeft() * ratio, at.size() * ratio))
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = status->backdrop(at).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, expected.toImage().convertToFormat(QImage::Format_ARGB32));
 
         QVERIFY2(

@@ -47,6 +47,27 @@ QColor dividerColor(const ColorTheme &c)
     return c.border;
 }
 
+// Where the veil can show around a panel: all of the window but the
+// panel's inside, a corners' radius in from its edges (what the rounded
+// corners cut out lies in that band). Four bands: above, below, and the two
+// sides between them; one for the whole window when the panel leaves no
+// inside.
+QList<QRect> backdropBands(QSize window, const QRect &panel, int radius)
+{
+    const QRect all(QPoint(0, 0), window);
+    const QRect inside = panel.adjusted(radius, radius, -radius, -radius).intersected(all);
+    if (inside.isEmpty())
+        return { all };
+    QList<QRect> bands {
+        QRect(0, 0, all.width(), inside.top()),
+        QRect(0, inside.bottom() + 1, all.width(), all.height() - inside.bottom() - 1),
+        QRect(0, inside.top(), inside.left(), inside.height()),
+        QRect(inside.right() + 1, inside.top(), all.width() - inside.right() - 1, inside.height()),
+    };
+    bands.removeIf([](const QRect &band) { return band.isEmpty(); });
+    return bands;
+}
+
 // Paints what lies outside the panel's rounded corners over whatever the
 // header and content drew there: the veiled window behind while the dialog
 // is a window (see-through where it has no window behind it), the page's
@@ -77,14 +98,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         if (m_dialog->isWindow()) {
-            const QPixmap &backdrop = m_dialog->backdrop();
-            if (backdrop.isNull()) {
+            if (m_dialog->backdropArea().isEmpty()) {
                 // A dialog without a caller's window has no veil around it.
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.fillPath(outside, QColor(Qt::transparent));
             } else {
                 painter.setClipPath(outside);
-                painter.drawPixmap(-pos(), backdrop);
+                m_dialog->paintBackdrop(painter, -pos());
             }
         } else {
             painter.fillPath(outside, themeColors().background);
@@ -330,21 +350,114 @@ void GlobalDialog::place()
     m_corners->setGeometry(inWindow);
     m_corners->raise();
     if (!m_owner) {
-        m_backdrop = QPixmap();
+        m_backdrop.clear();
         m_backdropSize = QSize();
-    } else if (m_backdropSize != window.size()) {
-        // The caller's window as it stands, darkened: painted by the dialog
-        // window itself, it shows the same with or without a compositor (a
-        // see-through window is drawn black where none runs: Xvfb, kiosk
-        // tills). A window under a modal dialog takes no input, so what it
-        // shows when the dialog opens is what the veil needs.
-        // Taken first: the grab can send the window the move and resize
-        // events that call place() again.
-        m_backdropSize = window.size();
-        m_backdrop = m_owner->grab();
-        QPainter painter(&m_backdrop);
-        painter.fillRect(
-            QRect(QPoint(0, 0), m_backdrop.deviceIndependentSize().toSize()), veilColor());
+    } else {
+        keepBackdropAround(inWindow, false);
+    }
+}
+
+void GlobalDialog::keepBackdropAround(const QRect &panel, bool anew)
+{
+    // The caller's window as it stands, darkened: painted by the dialog
+    // window itself, it shows the same with or without a compositor (a
+    // see-through window is drawn black where none runs: Xvfb, kiosk
+    // tills). A window under a modal dialog takes no input, so what it
+    // shows when the dialog opens is what the veil needs. Only the part the
+    // panel leaves to show is kept: a full-size dialog shows its edges.
+    const QSize window = size();
+    anew = anew || m_backdropSize != window;
+    const QList<QRect> bands = backdropBands(window, panel, int(std::ceil(borderRadius())));
+    QList<QRect> kept;
+    for (const BackdropPiece &piece : std::as_const(m_backdrop))
+        kept << piece.area;
+    if (!anew && kept == bands)
+        return;
+    // Marked first: the grab can send the window the move and resize
+    // events that call place() again.
+    m_backdropSize = window;
+    const QList<BackdropPiece> before = anew ? QList<BackdropPiece> {} : m_backdrop;
+    m_backdrop.clear();
+    for (const QRect &band : bands)
+        m_backdrop << BackdropPiece { band, {} };
+    QRegion uncovered;
+    for (const QRect &band : bands)
+        uncovered += band;
+    for (const BackdropPiece &piece : before)
+        uncovered -= piece.area;
+    // Taken whole and cut, as the whole veil was taken: the bands hold the
+    // pixels a whole copy held. A panel that only grew needs nothing of
+    // the window.
+    QPixmap whole;
+    if (before.isEmpty() || !uncovered.isEmpty()) {
+        whole = m_owner->grab();
+        QPainter painter(&whole);
+        painter.fillRect(QRect(QPoint(0, 0), whole.deviceIndependentSize().toSize()), veilColor());
+    }
+    const qreal ratio
+        = whole.isNull() ? before.first().pixels.devicePixelRatio() : whole.devicePixelRatio();
+    QList<BackdropPiece> next;
+    for (const QRect &band : bands) {
+        const QRect inPixels(
+            (QPointF(band.topLeft()) * ratio).toPoint(), (QSizeF(band.size()) * ratio).toSize());
+        QPixmap pixels = whole.isNull() ? QPixmap(inPixels.size()) : whole.copy(inPixels);
+        if (whole.isNull()) {
+            pixels.setDevicePixelRatio(ratio);
+            pixels.fill(Qt::transparent);
+        }
+        // Where this veil already showed the window, it goes on showing
+        // what it showed: the panel only uncovered the rest.
+        if (!before.isEmpty()) {
+            QPainter painter(&pixels);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.translate(-band.topLeft());
+            for (const BackdropPiece &piece : before) {
+                const QRect both = piece.area.intersected(band);
+                if (both.isEmpty() || piece.pixels.isNull())
+                    continue;
+                painter.setClipRect(both);
+                painter.drawPixmap(piece.area.topLeft(), piece.pixels);
+            }
+        }
+        next << BackdropPiece { band, pixels };
+    }
+    whole = QPixmap();
+    QList<QRect> now;
+    for (const BackdropPiece &piece : std::as_const(m_backdrop))
+        now << piece.area;
+    // A place() the grab set off has kept what it needs itself.
+    if (now == bands)
+        m_backdrop = next;
+}
+
+QPixmap GlobalDialog::backdrop(const QRect &area) const
+{
+    if (m_backdrop.isEmpty() || area.isEmpty())
+        return {};
+    const qreal ratio = m_backdrop.first().pixels.devicePixelRatio();
+    QPixmap shown((QSizeF(area.size()) * ratio).toSize());
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    // Written through, so that a part reads as it is kept.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    paintBackdrop(painter, -area.topLeft());
+    return shown;
+}
+
+QRegion GlobalDialog::backdropArea() const
+{
+    QRegion area;
+    for (const BackdropPiece &piece : m_backdrop)
+        area += piece.area;
+    return area;
+}
+
+void GlobalDialog::paintBackdrop(QPainter &painter, QPoint origin) const
+{
+    for (const BackdropPiece &piece : m_backdrop) {
+        if (!piece.pixels.isNull())
+            painter.drawPixmap(piece.area.topLeft() + origin, piece.pixels);
     }
 }
 
@@ -367,25 +480,31 @@ void GlobalDialog::refreshBackdropsOver(const QWidget *owner, const QRect &area)
 
 void GlobalDialog::refreshBackdrop(const QRect &area)
 {
-    if (m_backdrop.isNull() || !m_owner)
+    if (m_backdrop.isEmpty() || !m_owner)
         return;
     const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdropSize));
     if (inside.isEmpty())
         return;
     // The window's part as it stands now, veiled as the rest was. Over a
     // dialog, outside its panel that is the dialog's own veil: taken from
-    // there, without a loading veil that dialog may show meanwhile.
+    // there, without a loading veil that dialog may show meanwhile. Under
+    // the panel's inside nothing is kept, and nothing is taken.
     auto *under = qobject_cast<GlobalDialog *>(m_owner.data());
     const bool onUnderVeil
-        = under && !under->m_backdrop.isNull() && !under->panelGeometry().intersects(inside);
-    const QPixmap part = onUnderVeil
-        ? under->m_backdrop.copy(QRect(inside.topLeft() * under->m_backdrop.devicePixelRatio(),
-            inside.size() * under->m_backdrop.devicePixelRatio()))
-        : m_owner->grab(inside);
-    QPainter painter(&m_backdrop);
-    painter.drawPixmap(inside.topLeft(), part);
-    painter.fillRect(inside, veilColor());
-    painter.end();
+        = under && !under->m_backdrop.isEmpty() && !under->panelGeometry().intersects(inside);
+    if (backdropArea().intersects(inside)) {
+        const QPixmap part = onUnderVeil ? under->backdrop(inside) : m_owner->grab(inside);
+        for (BackdropPiece &piece : m_backdrop) {
+            const QRect both = piece.area.intersected(inside);
+            if (both.isEmpty() || piece.pixels.isNull())
+                continue;
+            QPainter painter(&piece.pixels);
+            painter.translate(-piece.area.topLeft());
+            painter.setClipRect(both);
+            painter.drawPixmap(inside.topLeft(), part);
+            painter.fillRect(both, veilColor());
+        }
+    }
     // The panel covers the veil but at its rounded corners: only the veil
     // around it and the corners' cut-outs under the part show the change,
     // so a clock's tick under a full dialog repaints a few pixels, not
@@ -420,6 +539,10 @@ void GlobalDialog::showEvent(QShowEvent *event)
             if (m_owner)
                 m_owner->installEventFilter(this);
         }
+        // A look change repaints the window under the veil.
+        if (!m_lookChanged)
+            m_lookChanged = connect(&ThemeController::instance(), &ThemeController::themeChanged,
+                this, [this] { takeBackdropAgainSoon(); });
         place();
     } else {
         m_corners->setGeometry(rect());
@@ -433,18 +556,45 @@ void GlobalDialog::hideEvent(QHideEvent *event)
     if (m_owner)
         m_owner->removeEventFilter(this);
     m_owner = nullptr;
-    m_backdrop = QPixmap();
+    disconnect(m_lookChanged);
+    m_backdrop.clear();
     m_backdropSize = QSize();
     QDialog::hideEvent(event);
 }
 
 bool GlobalDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // The veil follows its window when that moves or changes size.
+    // The veil follows its window when that moves or changes size. A filter
+    // hears of a new size before the window's layout does: what it shows
+    // laid out at that size is taken once it has been.
     if (watched == m_owner && isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         place();
+        if (event->type() == QEvent::Resize)
+            takeBackdropAgainSoon();
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void GlobalDialog::takeBackdropAgainSoon()
+{
+    if (m_backdropAgain)
+        return;
+    m_backdropAgain = true;
+    // Queued behind what the change posted and behind the answers of the
+    // widgets told of it before this dialog; a dialog over this one that
+    // took its veil of this one meanwhile takes it again from here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_backdropAgain = false;
+            if (!isVisible() || !m_owner || m_backdrop.isEmpty())
+                return;
+            keepBackdropAround(panelGeometry(), true);
+            update();
+            refreshBackdropsOver(this, rect());
+        },
+        Qt::QueuedConnection);
 }
 
 bool GlobalDialog::event(QEvent *event)
@@ -464,14 +614,14 @@ void GlobalDialog::paintEvent(QPaintEvent *)
     if (!isWindow())
         return;
     QPainter painter(this);
-    if (m_backdrop.isNull()) {
+    if (m_backdrop.isEmpty()) {
         // Written through: the style sheet's dialog background must not
         // stay around the panel of a dialog with no window behind it.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(rect(), QColor(Qt::transparent));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
-        painter.drawPixmap(0, 0, m_backdrop);
+        paintBackdrop(painter);
     }
     painter.fillRect(panelGeometry(), dialogSurface(themeColors()));
 }

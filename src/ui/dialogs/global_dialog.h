@@ -35,6 +35,7 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 
 #include <any>
 #include <functional>
@@ -43,6 +44,7 @@
 class QBoxLayout;
 class QFrame;
 class QLabel;
+class QPainter;
 
 enum class GlobalDialogType { regular, info, warning };
 
@@ -127,8 +129,15 @@ public:
     // The colour laid over the caller's window.
     static QColor veilColor();
     // The caller's window with the veil laid over it, as the dialog window
-    // shows it around the panel; null while hidden or without a caller.
-    const QPixmap &backdrop() const { return m_backdrop; }
+    // shows it around the panel, in area (in the dialog's coordinates).
+    // Only what can show is kept: the veil beside the panel and a band of
+    // the corners' radius inside its edges; elsewhere it is transparent.
+    // Null while hidden or without a caller.
+    QPixmap backdrop(const QRect &area) const;
+    // Where the veil is kept; empty while hidden or without a caller.
+    QRegion backdropArea() const;
+    // Paints the veil as kept, the dialog's origin at origin.
+    void paintBackdrop(QPainter &painter, QPoint origin = {}) const;
     // A part of a window that goes on changing while a dialog veils it (the
     // app bar's clock) has changed: every shown dialog over that window,
     // and every one over those, takes the part into its veil again.
@@ -166,6 +175,15 @@ private:
     void place();
     // A tap on the veil or the window's close button; true when it closed.
     bool dismissFromOutside();
+    // Keeps the veil where the panel leaves it to show: taken of the
+    // caller's window anew when the window's size changed (or anew is
+    // set), else kept as it was where it was kept before.
+    void keepBackdropAround(const QRect &panel, bool anew);
+    // Takes the veil anew once the window under it has answered what
+    // changed it (laid out at its new size, taken a new look), and passes
+    // it on to the dialogs over this one; asked twice before it runs, it
+    // runs once.
+    void takeBackdropAgainSoon();
     // Takes the rectangle (in the caller's window) into the veil again and
     // passes it on to the dialogs over this one.
     void refreshBackdrop(const QRect &area);
@@ -180,8 +198,16 @@ private:
     QFrame *m_contentArea = nullptr;
     QWidget *m_corners = nullptr;
     QPointer<QWidget> m_owner;
-    QPixmap m_backdrop;
+    // The veiled window where the dialog shows it, in the dialog's
+    // coordinates: a full-size dialog shows only its edges of it.
+    struct BackdropPiece {
+        QRect area;
+        QPixmap pixels;
+    };
+    QList<BackdropPiece> m_backdrop;
     QSize m_backdropSize;
+    QMetaObject::Connection m_lookChanged;
+    bool m_backdropAgain = false;
 };
 
 // The close (cross) button of the header: 32 by 32, out of the Tab order.

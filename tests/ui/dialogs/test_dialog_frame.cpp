@@ -103,6 +103,67 @@ private:
     QWidget *m_marker;
 };
 
+// A window's content that shows its look: the look's background under
+// stripes of many colours, so that a part of a veil taken from the wrong
+// place, or not taken again, shows.
+class LookPattern : public QWidget {
+public:
+    explicit LookPattern(QWidget *parent)
+        : QWidget(parent)
+    {
+        connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), themeColors().background);
+        for (int x = 0; x < width(); x += 37)
+            painter.fillRect(x, 0, 5, height(), QColor::fromHsv((x * 7) % 360, 200, 220));
+        for (int y = 0; y < height(); y += 29)
+            painter.fillRect(0, y, width(), 3, QColor::fromHsv((y * 11) % 360, 180, 160));
+    }
+};
+
+// Where the dialog window shows its veil otherwise than the window under
+// it veiled whole would show: beside the panel, and at the panel's corner
+// pixels, which its rounded corners leave to the veil. Empty where it
+// shows the same.
+QString veilDifference(GlobalDialog *dialog, QWidget *window)
+{
+    QImage expected = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    {
+        QPainter painter(&expected);
+        painter.fillRect(expected.rect(), GlobalDialog::veilColor());
+    }
+    const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.size() != expected.size())
+        return QStringLiteral("a window of %1 by %2 over one of %3 by %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QRect panel = dialog->panelGeometry();
+    const QList<QPoint> corners { panel.topLeft(), panel.topRight(), panel.bottomLeft(),
+        panel.bottomRight() };
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint at(x, y);
+            if (panel.contains(at) && !corners.contains(at))
+                continue;
+            if (shown.pixel(at) != expected.pixel(at))
+                return QStringLiteral("at %1,%2: %3 where the window shows %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(at), 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(at), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return {};
+}
+
 // A plain frame whose open() answers an int when its content says so.
 QCoro::Task<std::optional<int>> openFrame(QWidget *context, GlobalDialogArgs args)
 {
@@ -347,6 +408,75 @@ private Q_SLOTS:
             QRect(m_window->geometry().topLeft() + QPoint(30, 20), QSize(1200, 700)));
         QTRY_COMPARE(dialog->geometry(), m_window->geometry());
         QVERIFY(std::abs(dialog->panelGeometry().center().x() - 600) <= 1);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The veil the dialog window shows is the window under it, darkened,
+    // as a whole copy of that window showed it: beside the panel and in its
+    // corners' cut-outs, when it opens and after the window under it
+    // changed (a part of it, its place, its size, its look) or the panel
+    // shrank and uncovered more of it. Only what can show is kept: nothing
+    // of the panel's inside, which on a full-size dialog is nearly all.
+    void theVeilShowsTheWindowUnderItAsItStands_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("change");
+        for (const QString &size : { u"small"_qs, u"wide"_qs, u"full"_qs }) {
+            for (const QString &change :
+                { u"none"_qs, u"part"_qs, u"move"_qs, u"resize"_qs, u"shrink"_qs, u"look"_qs }) {
+                if (change == u"shrink"_qs && size == u"full"_qs)
+                    continue; // a full-height panel does not shrink
+                QTest::newRow(qPrintable(size + u", "_qs + change)) << size << change;
+            }
+        }
+    }
+    void theVeilShowsTheWindowUnderItAsItStands()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, change);
+        // Laid out as a window is: its layout hears of a new size after the
+        // dialog's filter on the window does.
+        auto *column = new QVBoxLayout(m_window.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *pattern = new LookPattern(m_window.get());
+        column->addWidget(pattern);
+        auto *part = new QLabel(QStringLiteral("09:05:03"), m_window.get());
+        part->setGeometry(4, 4, 80, 18);
+        part->show();
+        part->raise();
+        QTRY_COMPARE(pattern->geometry(), m_window->rect());
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.fullWidth = size != u"small"_qs;
+        args.fullHeight = size == u"full"_qs;
+        auto *body = new QLabel(QStringList(size == u"wide"_qs ? 24 : 6, u"Line"_qs).join(u'\n'));
+        args.content = body;
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        QTRY_COMPARE(veilDifference(dialog, m_window.get()), QString());
+        const int radius = int(std::ceil(dialog->borderRadius()));
+        QVERIFY(!dialog->backdropArea().intersects(
+            dialog->panelGeometry().adjusted(radius, radius, -radius, -radius)));
+
+        if (change == u"part"_qs) {
+            part->setText(QStringLiteral("09:05:04"));
+            GlobalDialog::backdropPartChanged(part);
+        } else if (change == u"move"_qs) {
+            m_window->move(m_window->pos() + QPoint(30, 20));
+            QTRY_COMPARE(dialog->geometry(), m_window->geometry());
+        } else if (change == u"resize"_qs) {
+            m_window->resize(1200, 700);
+            QTRY_COMPARE(dialog->geometry(), m_window->geometry());
+        } else if (change == u"shrink"_qs) {
+            const QRect before = dialog->panelGeometry();
+            body->setText(QStringLiteral("Line"));
+            QTRY_VERIFY(dialog->panelGeometry().height() < before.height());
+        } else if (change == u"look"_qs) {
+            ThemeController::instance().setSetting(DizevaThemeSetting::vorozorAzovavi);
+        }
+        QTRY_COMPARE(veilDifference(dialog, m_window.get()), QString());
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

@@ -1,5 +1,6 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_lines_view.h"
 
+#include "device/app_sizes_scaler.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/painted_list_rows.h"
 #include "features/shared/items_action/global_items_action_dialog_widgets.h"
@@ -154,6 +155,7 @@ PurchaseOrderReceivementLinesView::PurchaseOrderReceivementLinesView(
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
         m_painted->forgetFrames();
         m_rowHeight = -1;
+        m_rowHeightLine.reset();
         scheduleDelayedItemsLayout();
         placeLiveRow(true);
     });
@@ -244,20 +246,31 @@ PaintedListRows &PurchaseOrderReceivementLinesView::painted() const
 
 int PurchaseOrderReceivementLinesView::rowHeight() const
 {
-    if (m_rowHeight > 0)
+    if (m_rowHeight > 0 && !m_rowHeightAsked)
         return m_rowHeight;
     // Every line has the height of the first: measured once, not asked of
     // a row of widgets at every layout.
+    const int width = std::max(200, viewport()->width() - 8);
+    const double scale = AppSizesScaler::instance().factor();
+    std::optional<Row> first;
+    if (!m_model->lines().isEmpty())
+        first = m_model->lines().first();
+    m_rowHeightAsked = false;
+    if (m_rowHeight > 0 && width == m_rowHeightWidth && scale == m_rowHeightScale
+        && first == m_rowHeightLine)
+        return m_rowHeight;
     int height = 72;
-    if (!m_model->lines().isEmpty()) {
-        std::unique_ptr<GlobalListItem> probe(m_builders.picture(m_model->lines().first()));
+    if (first) {
+        std::unique_ptr<GlobalListItem> probe(m_builders.picture(*first));
         if (probe) {
-            const int width = std::max(200, viewport()->width() - 8);
             height = probe->hasHeightForWidth() ? probe->heightForWidth(width)
                                                 : probe->sizeHint().height();
         }
     }
     m_rowHeight = std::max(24, height);
+    m_rowHeightWidth = width;
+    m_rowHeightScale = scale;
+    m_rowHeightLine = std::move(first);
     return m_rowHeight;
 }
 
@@ -336,7 +349,7 @@ void PurchaseOrderReceivementLinesView::onReset()
         const int to = m_model->rowOf(before.at(row).itemUid());
         return to >= 0 && m_model->lines().at(to) == before.at(row) ? to : -1;
     });
-    m_rowHeight = -1;
+    m_rowHeightAsked = true;
     // The line that had the focus keeps it where it went; a line that
     // left hands it to the first line that takes it.
     int row = m_model->rowOf(m_liveUid);
@@ -506,7 +519,7 @@ bool PurchaseOrderReceivementLinesView::viewportEvent(QEvent *event)
 void PurchaseOrderReceivementLinesView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    m_rowHeight = -1;
+    m_rowHeightAsked = true;
     scheduleDelayedItemsLayout();
     fitLiveRow();
 }

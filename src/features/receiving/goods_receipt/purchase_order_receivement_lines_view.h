@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GlobalListItem;
 class PaintedListRows;
@@ -122,5 +123,12 @@ private:
     // The lines as they stood before the model was reset.
     QList<Row> m_linesBefore;
     mutable int m_rowHeight = -1;
+    // A resize or a reset asks for the height again; the first line at the
+    // same width and scale measures what it measured before, and a probe
+    // row of widgets costs more than the whole rest of a layout.
+    mutable bool m_rowHeightAsked = false;
+    mutable int m_rowHeightWidth = -1;
+    mutable double m_rowHeightScale = 0;
+    mutable std::optional<Row> m_rowHeightLine;
     int m_pressedRow = -1;
 };
