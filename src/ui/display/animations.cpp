@@ -130,6 +130,22 @@ void run(QVariantAnimation *animation)
     // Straight to the last frame: the end value, as a finished run leaves it.
     animation->setCurrentTime(animation->totalDuration() < 0 ? 0 : animation->totalDuration());
 }
+QImage *writableFrameImage(QPaintDevice *device)
+{
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0)
+        return nullptr;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return nullptr;
+    }
+}
 } // namespace KitAnimations
 
 GlobalAnimatedCountUpTextWidget::GlobalAnimatedCountUpTextWidget(Args args, QWidget *parent)
@@ -640,20 +656,9 @@ bool GlobalAnimatedSkyBackgroundWidget::paintInPlace(const QRegion &region)
     if (sharedPainter())
         return false;
     QPoint offset;
-    QPaintDevice *device = redirected(&offset);
-    if (!device || device->devType() != QInternal::Image)
+    QImage *image = KitAnimations::writableFrameImage(redirected(&offset));
+    if (!image)
         return false;
-    auto *image = static_cast<QImage *>(device);
-    if (image->devicePixelRatio() != 1.0)
-        return false;
-    switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        break;
-    default:
-        return false;
-    }
     // The repaint redirects a widget's point p to p - offset of the image.
     const QRect inImage = image->rect().translated(offset);
     const QRect inFrame(QPoint(), m_smooth.size() * kSmoothPart);

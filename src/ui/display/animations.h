@@ -31,6 +31,12 @@ void setEnabled(bool enabled);
 // Runs the animation from its start, or with animations off sets it to its
 // end value (and finishes it) at once.
 void run(QVariantAnimation *animation);
+// The image a frame may write its pixels into itself, in place of a
+// painter: the device as a 32-bit raster image at a pixel ratio of 1 (the
+// window's backing store a repaint hands a widget, or that store's own
+// device), or null for any other device (a pixmap, a scaled or other kind
+// of image).
+QImage *writableFrameImage(QPaintDevice *device);
 } // namespace KitAnimations
 
 // A number that counts up from 0 to its value over 300 ms (linear) each time

@@ -36,35 +36,16 @@ QColor blended(const QColor &under, const QColor &over)
         under.greenF() + (over.greenF() - under.greenF()) * a,
         under.blueF() + (over.blueF() - under.blueF()) * a);
 }
-// An image a fill of whole pixels draws into as a painter would: unscaled,
-// 32 bits a pixel.
-bool fillsInPlace(const QImage &image)
-{
-    if (image.devicePixelRatio() != 1.0)
-        return false;
-    switch (image.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return true;
-    default:
-        return false;
-    }
-}
 
-// An opaque fill of the image's part of the area; false where the image
-// does not take one.
-bool fillImage(QImage &image, const QRect &area, QRgb colour)
+// An opaque fill of the image's part of the area.
+void fillImage(QImage &image, const QRect &area, QRgb colour)
 {
-    if (!fillsInPlace(image))
-        return false;
     const QRect target = area.intersected(image.rect());
     const uint pixel = 0xff000000u | colour;
     for (int y = target.top(); y <= target.bottom(); ++y) {
         auto *line = reinterpret_cast<uint *>(image.scanLine(y)) + target.left();
         std::fill_n(line, target.width(), pixel);
     }
-    return true;
 }
 } // namespace
 
@@ -158,9 +139,10 @@ bool FocusedAnimatedTabBarIndicator::showInPlace()
         || handle->surfaceType() != QSurface::RasterSurface || store->size() != top->size())
         return false;
     store->beginPaint(m_clearStrip);
-    QPaintDevice *device = store->paintDevice();
-    const bool filled = device && device->devType() == QInternal::Image
-        && fillImage(*static_cast<QImage *>(device), m_clearStrip, shownColor(m_opacity).rgb());
+    QImage *image = KitAnimations::writableFrameImage(store->paintDevice());
+    const bool filled = image != nullptr;
+    if (filled)
+        fillImage(*image, m_clearStrip, shownColor(m_opacity).rgb());
     store->endPaint();
     if (filled)
         store->flush(m_clearStrip, handle);
@@ -304,11 +286,8 @@ bool FocusedAnimatedTabBarIndicator::fillInPlace(const QRegion &region, QRgb col
     if (sharedPainter())
         return false;
     QPoint offset;
-    QPaintDevice *device = redirected(&offset);
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto *image = static_cast<QImage *>(device);
-    if (!fillsInPlace(*image))
+    QImage *image = KitAnimations::writableFrameImage(redirected(&offset));
+    if (!image)
         return false;
     // The repaint redirects a widget's point p to p - offset of the image.
     for (const QRect &part : region)
