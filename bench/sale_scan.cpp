@@ -52,6 +52,13 @@
 #include <malloc.h>
 #include <time.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -290,6 +297,8 @@ QList<PageFigures> scanOnPage(
             timer.start();
             const double cpuBefore = threadCpuMs();
             rendered = 0;
+            // Under callgrind (--collect-atstart=no), each scan a dump of its own.
+            CALLGRIND_TOGGLE_COLLECT;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             // Connected after the page's own render.
             const bool added
@@ -298,6 +307,9 @@ QList<PageFigures> scanOnPage(
             // render posted.
             QApplication::processEvents();
             view.repaint();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(
+                qPrintable(QStringLiteral("scan %1 at %2").arg(round).arg(lines)));
             scans << msOf(timer);
             cpus << threadCpuMs() - cpuBefore;
             renders << rendered;

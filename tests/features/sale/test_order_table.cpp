@@ -1029,7 +1029,9 @@ private Q_SLOTS:
     // is the order's, after each scan. The lines whose bytes came again take
     // what was made of them before, so a line that moved, a line whose only
     // change is in a line it links and a line whose note came are each held
-    // to what the stand-in's order gives made from nothing.
+    // to what the stand-in's order gives made from nothing; and the table,
+    // which compares again only the lines not taken, holds in each row (and
+    // in each row widget built) that line with its rules.
     void aScanShowsEveryLineItsAnswerChanged_data()
     {
         QTest::addColumn<QString>("elsewhere");
@@ -1040,6 +1042,11 @@ private Q_SLOTS:
         QTest::newRow("the last line repriced") << "last repriced";
         QTest::newRow("a package's component far up repriced") << "component repriced";
         QTest::newRow("a line far up given a note") << "noted";
+        QTest::newRow("a line far up taken out, one below it repriced")
+            << "taken out, below repriced";
+        QTest::newRow("two lines far up come in each other's place") << "exchanged";
+        QTest::newRow("the last line marked before the scan, a line far up repriced")
+            << "marked, far up repriced";
     }
     void aScanShowsEveryLineItsAnswerChanged()
     {
@@ -1094,12 +1101,31 @@ private Q_SLOTS:
             else if (elsewhere == u"component repriced")
                 far = package + 1;
             const QString farUid = held.items.at(far).orderItemUid;
-            if (elsewhere.endsWith(u"repriced"))
-                held.items[far].itemPrice += 1000 * (scan + 1);
-            else if (elsewhere.endsWith(u"taken out"))
+            // The line repriced, where it stands once the answer is in.
+            int repriced = far;
+            QString repricedUid = farUid;
+            if (elsewhere == u"taken out, below repriced") {
+                repriced = far + 19;
+                repricedUid = held.items.at(far + 20).orderItemUid;
+                held.items[far + 20].itemPrice += 1000 * (scan + 1);
                 held.items.removeAt(far);
-            else if (elsewhere == u"noted")
+            } else if (elsewhere == u"exchanged") {
+                held.items.swapItemsAt(far, far + 1);
+            } else if (elsewhere.endsWith(u"repriced")) {
+                held.items[far].itemPrice += 1000 * (scan + 1);
+            } else if (elsewhere.contains(u"taken out")) {
+                held.items.removeAt(far);
+            } else if (elsewhere == u"noted") {
                 held.items[far].note = QStringLiteral("Hentes i morgen %1").arg(scan);
+            }
+            if (elsewhere.startsWith(u"marked")) {
+                // Space on the last row marks its line.
+                rows->focusRow(rows->lineCount() - 1);
+                QTRY_VERIFY(QApplication::focusWidget());
+                const QString last = sale.state().openOrder()->items.last().orderItemUid;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                QTRY_VERIFY(sale.state().selectedOrderItemUids.contains(last));
+            }
 
             view.inputRow()->focusProductSearch();
             QTRY_VERIFY(QApplication::focusWidget());
@@ -1127,15 +1153,26 @@ private Q_SLOTS:
             for (int i = 0; i < lines.size(); ++i)
                 QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QString::number(i)));
             QCOMPARE(rows->lineCount(), lines.size());
+            const OrderTableLinesModel *model = rows->model();
+            QCOMPARE(model->rowCount(), lines.size());
+            const QList<OrderTableRowWidget *> built = rows->rows();
+            for (int i = 0; i < lines.size(); ++i) {
+                QVERIFY2(model->line(i) == lines.at(i), qPrintable(QString::number(i)));
+                QVERIFY2(model->rules(i) == OrderTableRowRules::of(sale.state(), lines.at(i)),
+                    qPrintable(QString::number(i)));
+                if (built.at(i))
+                    QVERIFY2(built.at(i)->line() == lines.at(i), qPrintable(QString::number(i)));
+            }
             QCOMPARE(lines.last().orderItem.productUid, QStringLiteral("demo-sale-kopp"));
             if (elsewhere.endsWith(u"repriced")) {
                 // The component's line stands under its package's.
-                OrderTableRowWidget *row = rows->row(far);
+                OrderTableRowWidget *row = rows->row(repriced);
                 QVERIFY(row);
-                QCOMPARE(row->line().orderItem.orderItemUid, farUid);
+                QCOMPARE(row->line().orderItem.orderItemUid, repricedUid);
                 QCOMPARE(row->cellTexts().at(10),
-                    Price::fromInt(answered.items.at(far).totalPrice).displayable());
-            } else if (elsewhere.endsWith(u"taken out")) {
+                    Price::fromInt(answered.items.at(repriced).totalPrice).displayable());
+            }
+            if (elsewhere.contains(u"taken out")) {
                 OrderTableRowWidget *row = rows->row(far);
                 QVERIFY(row);
                 QVERIFY(row->line().orderItem.orderItemUid != farUid);

@@ -38,8 +38,9 @@ private Q_SLOTS:
     }
     // Once the order has left the till the process keeps nothing of it:
     // neither the lines derived for its screens nor the state before the
-    // change, nor the decoded lines kept for its next answer, any of which
-    // would hold a long order's items until the next sale.
+    // change, nor the decoded lines and mapped items kept for its next
+    // answer, any of which would hold a long order's items until the next
+    // sale.
     void anOrderThatLeavesTheTillIsHeldByNothing()
     {
         QFETCH(QString, leaves);
@@ -53,6 +54,11 @@ private Q_SLOTS:
         const QString lineUid = sale.state().openOrder()->items.first().orderItemUid;
         QVERIFY(!lineUid.isEmpty());
         QVERIFY(!lineUid.isDetached());
+        // The items as the order's mapping made them, which the next
+        // answer's mapping takes its items from: held by the order alone.
+        const std::weak_ptr<const OrderItemsMapped> mapped
+            = sale.state().openOrder()->itemsPlaceBefore.mapped;
+        QVERIFY(!mapped.expired());
         if (leaves == QLatin1String("parked"))
             await(sale.cubit->onOrderParked());
         else if (leaves == QLatin1String("paid"))
@@ -64,6 +70,7 @@ private Q_SLOTS:
         QVERIFY(!sale.state().hasOpenOrder());
         QVERIFY(!sale.cubit->previousState().hasOpenOrder());
         QVERIFY(lines.expired());
+        QVERIFY(mapped.expired());
         QVERIFY(lineUid.isDetached());
     }
 

@@ -285,6 +285,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<qsizetype>>("places");
         QTest::addColumn<QList<OrderDiscount>>("discounts");
         QTest::addColumn<bool>("pack");
+        // What the order's mapping says of its items: nothing; that it took
+        // the items at the places from the items derived before; the same of
+        // items changed since (the order's list is not the one it mapped);
+        // or that it took them from another read than the one derived.
+        QTest::addColumn<QString>("mapping");
         const auto repriced = [](OrderItem each) {
             each.itemPrice += 1000;
             each.totalPrice += 1000;
@@ -297,28 +302,29 @@ private Q_SLOTS:
         const OrderItem noted = item(QStringLiteral("n"), {}, QStringLiteral("notat"));
         QTest::newRow("a line scanned at the end")
             << QList { a, b, c } << QList { a, b, c, d } << QList<qsizetype> { 0, 1, 2, -1 }
-            << QList<OrderDiscount> {} << false;
+            << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("a line taken out before others")
             << QList { a, b, c, d } << QList { a, c, d } << QList<qsizetype> { 0, 2, 3 }
-            << QList<OrderDiscount> {} << false;
+            << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("a line repriced where the order names its place")
             << QList { a, b, c } << QList { a, repriced(b), c } << QList<qsizetype> { 0, 1, 2 }
-            << QList<OrderDiscount> {} << false;
+            << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("places naming other items")
             << QList { a, b, c } << QList { a, b, c, d } << QList<qsizetype> { 2, 0, 7, -1 }
-            << QList<OrderDiscount> {} << false;
+            << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("no places, a line put first")
             << QList { a, b, c } << QList { d, a, b, c } << QList<qsizetype> {}
-            << QList<OrderDiscount> {} << false;
+            << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("a line with a note come again")
             << QList { noted, a } << QList { noted, a, b } << QList<qsizetype> { 0, 1, -1 }
-            << QList<OrderDiscount> {} << false;
+            << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("a note put on a line in its place")
             << QList { a, b } << QList { a, item(QStringLiteral("b"), {}, QStringLiteral("ny")) }
-            << QList<qsizetype> { 0, 1 } << QList<OrderDiscount> {} << false;
+            << QList<qsizetype> { 0, 1 } << QList<OrderDiscount> {} << false << QString();
         QTest::newRow("a discount put on a line come again")
             << QList { a, b } << QList { a, b, c } << QList<qsizetype> { 0, 1, -1 }
-            << QList { discountOn(QStringLiteral("d1"), QStringLiteral("b")) } << false;
+            << QList { discountOn(QStringLiteral("d1"), QStringLiteral("b")) } << false
+            << QString();
         const OrderItem package
             = item(QStringLiteral("p"), { link(L::packageComponent, QStringLiteral("c")) });
         const OrderItem component
@@ -327,7 +333,7 @@ private Q_SLOTS:
             QTest::addRow(
                 "a component repriced under its package come again%s", pack ? ", inside it" : "")
                 << QList { a, package, component } << QList { a, package, repriced(component) }
-                << QList<qsizetype> { 0, 1, -1 } << QList<OrderDiscount> {} << pack;
+                << QList<qsizetype> { 0, 1, -1 } << QList<OrderDiscount> {} << pack << QString();
         }
         const OrderItem insured
             = item(QStringLiteral("m"), { link(L::insured, QStringLiteral("i")) });
@@ -335,7 +341,19 @@ private Q_SLOTS:
             = item(QStringLiteral("i"), { link(L::insurance, QStringLiteral("m")) });
         QTest::newRow("an insurance repriced under its item come again")
             << QList { insured, insurance, a } << QList { insured, repriced(insurance), a }
-            << QList<qsizetype> { 0, -1, 2 } << QList<OrderDiscount> {} << false;
+            << QList<qsizetype> { 0, -1, 2 } << QList<OrderDiscount> {} << false << QString();
+        QTest::newRow("a line scanned at the end, the mapping taking the others")
+            << QList { a, noted, c } << QList { a, noted, c, d } << QList<qsizetype> { 0, 1, 2, -1 }
+            << QList<OrderDiscount> {} << false << "taken";
+        QTest::newRow("a line taken out, the mapping taking the others")
+            << QList { a, b, noted, d } << QList { a, noted, d } << QList<qsizetype> { 0, 2, 3 }
+            << QList<OrderDiscount> {} << false << "taken";
+        QTest::newRow("a line repriced since the mapping took it")
+            << QList { a, b, c } << QList { a, repriced(b), c } << QList<qsizetype> { 0, 1, 2 }
+            << QList<OrderDiscount> {} << false << "changed since";
+        QTest::newRow("a line repriced, the mapping taking from another read")
+            << QList { a, b, c } << QList { a, repriced(b), c } << QList<qsizetype> { 0, 1, 2 }
+            << QList<OrderDiscount> {} << false << "another read";
     }
     void linesOfItemsThatCameAgain()
     {
@@ -344,12 +362,31 @@ private Q_SLOTS:
         QFETCH(QList<qsizetype>, places);
         QFETCH(QList<OrderDiscount>, discounts);
         QFETCH(bool, pack);
-        const SaleState first = withItems(before);
+        QFETCH(QString, mapping);
+        // The mapping's own accounts, as it leaves them on the orders it makes.
+        const auto mapped
+            = [](quint64 read, quint64 takenFrom, QList<qsizetype> at, QList<OrderItem> items) {
+                  return std::make_shared<const OrderItemsMapped>(
+                      OrderItemsMapped { read, takenFrom, std::move(at), std::move(items) });
+              };
+        SaleState first = withItems(before);
+        if (!mapping.isEmpty()) {
+            Order mappedFirst = *first.order.data;
+            mappedFirst.itemsPlaceBefore = { {}, mapped(1, 0, {}, mappedFirst.items) };
+            first = first.copyWith({ .order = AsyncData<Order>::complete(mappedFirst) });
+        }
         QVERIFY(!first.getOrderLines(pack).isEmpty());
         Order changed = *first.order.data;
         changed.items = after;
         changed.discounts = discounts;
-        changed.itemsPlaceBefore = { places };
+        changed.itemsPlaceBefore = { places, {} };
+        if (mapping == u"taken" || mapping == u"another read") {
+            changed.itemsPlaceBefore.mapped
+                = mapped(2, mapping == u"taken" ? 1 : 7, places, changed.items);
+        } else if (mapping == u"changed since") {
+            // As mapped, the very items before; the order's list changed since.
+            changed.itemsPlaceBefore.mapped = mapped(2, 1, places, before);
+        }
         const SaleState next = first.copyWith({ .order = AsyncData<Order>::complete(changed) });
         Order fromNothing = changed;
         fromNothing.itemsPlaceBefore = {};
@@ -362,6 +399,23 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(lines.at(i).packageComponentLines,
                 expected.getOrderLines(pack).at(i).packageComponentLines);
+        // A line the derivation says it took stands where it says among the
+        // lines derived before, as it was there: a view of those compares
+        // only the others again.
+        const auto derived = next.derivedOrderLines(pack);
+        const auto derivedBefore = first.derivedOrderLines(pack);
+        QVERIFY(derived && derivedBefore);
+        QCOMPARE(derived->lineBefore.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qsizetype at = derived->lineBefore.at(i);
+            if (at < 0)
+                continue;
+            QCOMPARE(derived->linesFrom, derivedBefore->number);
+            QVERIFY(at < derivedBefore->lines.size());
+            QCOMPARE(derivedBefore->lines.at(at), lines.at(i));
+            QCOMPARE(derivedBefore->lines.at(at).packageComponentLines,
+                lines.at(i).packageComponentLines);
+        }
         // Once more, a line scanned at the end, every other item in its
         // place: from the lines taken above.
         Order again = changed;
@@ -369,7 +423,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < after.size(); ++i)
             same << i;
         again.items << item(QStringLiteral("e"));
-        again.itemsPlaceBefore = { same << -1 };
+        again.itemsPlaceBefore = { same << -1, {} };
         const SaleState third = next.copyWith({ .order = AsyncData<Order>::complete(again) });
         Order againFromNothing = again;
         againFromNothing.itemsPlaceBefore = {};

@@ -47,46 +47,44 @@ ExtendedGiftcardExtensionCodeENUM extendedGiftcardExtensionCode(SettlementCodeEN
 
 namespace {
 
-// The items of the order last mapped from an answer read line by line, with
-// that read's number: a line of the next answer that came with the same
-// bytes takes its item again rather than being mapped afresh. The list is
-// the mapped order's own (the order holds it too, so it costs no memory of
-// its own while the sale shows the order), and it goes with the sale or
-// when an answer not read so is mapped.
-struct MappedOrderItems {
-    quint64 read = 0;
-    QList<OrderItem> items;
-};
-
-MappedOrderItems &lastMappedItems()
+// The items last mapped from an answer read line by line, as the order
+// made of it holds them: the next answer's lines that came with the same
+// bytes take their items again rather than being mapped afresh. Held only
+// by the orders, so they go with the sale's order and its copies.
+std::weak_ptr<const OrderItemsMapped> &lastMappedItems()
 {
-    static MappedOrderItems last;
+    static std::weak_ptr<const OrderItemsMapped> last;
     return last;
 }
 
-QList<OrderItem> mapOrderItems(const wire::OrderResponseSchema &wire, QList<qsizetype> &placeBefore)
+QList<OrderItem> mapOrderItems(const wire::OrderResponseSchema &wire, OrderItemsPlaceBefore &place)
 {
-    MappedOrderItems &last = lastMappedItems();
-    const wire::OrderLinesRead read = wire::takeLinesRead(wire).value_or(wire::OrderLinesRead {});
-    placeBefore = read.placeBefore;
-    QList<OrderItem> items;
-    if (read.read != 0 && last.read != 0 && read.before == last.read
-        && read.placeBefore.size() == wire.items.size()) {
-        items.reserve(wire.items.size());
+    std::optional<wire::OrderLinesRead> read = wire::takeLinesRead(wire);
+    if (!read || read->read == 0) {
+        place = {};
+        return mapList<OrderItem>(wire.items, OrderItem::fromZaduCore);
+    }
+    const std::shared_ptr<const OrderItemsMapped> last = lastMappedItems().lock();
+    auto mapped = std::make_shared<OrderItemsMapped>();
+    mapped->read = read->read;
+    mapped->places = std::move(read->placeBefore);
+    if (last && read->before != 0 && last->read == read->before
+        && mapped->places.size() == wire.items.size()) {
+        mapped->takenFrom = last->read;
+        mapped->items.reserve(wire.items.size());
         for (qsizetype i = 0; i < wire.items.size(); ++i) {
-            const qsizetype place = read.placeBefore.at(i);
-            if (place >= 0 && place < last.items.size())
-                items.append(last.items.at(place));
+            const qsizetype at = mapped->places.at(i);
+            if (at >= 0 && at < last->items.size())
+                mapped->items.append(last->items.at(at));
             else
-                items.append(OrderItem::fromZaduCore(wire.items.at(i)));
+                mapped->items.append(OrderItem::fromZaduCore(wire.items.at(i)));
         }
     } else {
-        items = mapList<OrderItem>(wire.items, OrderItem::fromZaduCore);
+        mapped->items = mapList<OrderItem>(wire.items, OrderItem::fromZaduCore);
     }
-    if (read.read != 0)
-        last = { read.read, items };
-    else
-        last = {};
+    QList<OrderItem> items = mapped->items;
+    place = { mapped->places, mapped };
+    lastMappedItems() = mapped;
     return items;
 }
 
@@ -95,12 +93,12 @@ QList<OrderItem> mapOrderItems(const wire::OrderResponseSchema &wire, QList<qsiz
 void forgetKeptOrderItems()
 {
     wire::forgetKeptOrderLines();
-    lastMappedItems() = {};
+    lastMappedItems().reset();
 }
 
 Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
 {
-    QList<qsizetype> placeBefore;
+    OrderItemsPlaceBefore placeBefore;
     QList<OrderItem> items = mapOrderItems(wire, placeBefore);
     return {
         .orderUid = wire.orderUid,
@@ -135,7 +133,7 @@ Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
         .vatFree = wire.vatFree,
         .discounts = mapList<OrderDiscount>(wire.discounts, OrderDiscount::fromZaduCore),
         .allowedActions = fromWireEnums<AllowedOrderActionENUM>(wire.allowedActions),
-        .itemsPlaceBefore = { std::move(placeBefore) },
+        .itemsPlaceBefore = std::move(placeBefore),
     };
 }
 

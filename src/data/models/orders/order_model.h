@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // A gift card or store-credit card that paid part of an order.
@@ -41,13 +42,39 @@ struct OrderItemWithLinkedOrderItems {
     MODEL_HASH(OrderItemWithLinkedOrderItems)
 };
 
+// The items of an order as mapped from an answer whose lines were read one
+// by one, with that read's account (wire::OrderLinesRead). Every copy of the
+// order holds it, and the next answer's mapping takes the items of the lines
+// that came again from it: what is kept of a sale's items for its next
+// answer lives exactly as long as some copy of the sale's order does.
+struct OrderItemsMapped {
+    quint64 read = 0;
+    // The read whose items `places` name and from which the items of the
+    // lines that came again were taken, each the very record; 0 when every
+    // item was mapped afresh.
+    quint64 takenFrom = 0;
+    QList<qsizetype> places;
+    QList<OrderItem> items; // as mapped; never changed
+};
+
 // Where each item of an order stood in the order mapped before it, when
 // its line came again with the same bytes (-1 for a line new or changed).
 // A hint for what is made of the items anew, which holds each item to the
 // one it names before it takes what was made of that; no part of the
-// order's value.
+// order's value. `mapped` is the mapping's own account, set only by it.
 struct OrderItemsPlaceBefore {
     QList<qsizetype> places;
+    std::shared_ptr<const OrderItemsMapped> mapped;
+
+    // The mapping's account when `items` are the very list it mapped (a
+    // list changed since, as by Order::copyWith, is a list of its own).
+    const OrderItemsMapped *vouchedFor(const QList<OrderItem> &items) const
+    {
+        return mapped && !items.isEmpty() && mapped->items.constData() == items.constData()
+                && mapped->items.size() == items.size()
+            ? mapped.get()
+            : nullptr;
+    }
 
     bool operator==(const OrderItemsPlaceBefore &) const { return true; }
 };
@@ -184,8 +211,8 @@ struct Order {
 MODEL_LIST_RESPONSE(OrderListResponse, Order, wire::OrderListResponse)
 
 // Lets go of what is kept of the open order for its next answer: its lines
-// as read and the items mapped from them. For an order that leaves the till
-// without an answer that closes it.
+// as read (the items mapped from them go with the order). For an order that
+// leaves the till without an answer that closes it.
 void forgetKeptOrderItems();
 
 OrderOrderStateENUM orderOrderStateFromZaduCore(wire::OrderOrderStateENUM value);

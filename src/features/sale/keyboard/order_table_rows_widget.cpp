@@ -205,7 +205,8 @@ void OrderTableRowsWidget::render(const SaleState &state)
     // The rows follow the lines and the rules the lines are asked; a state
     // whose lines are the very list shown (a status changed) and whose
     // marks and deliveries stayed changes no row.
-    QList<OrderLine> lines = state.getOrderLines();
+    const std::shared_ptr<const SaleDerivedLines> derived = state.derivedOrderLines();
+    QList<OrderLine> lines = derived ? derived->lines : QList<OrderLine> {};
     const bool sameRows = lines.size() == m_lines.size() && lines.constData() == m_lines.constData()
         && state.selectedOrderItemUids == m_state.selectedOrderItemUids
         && state.deliveries.data == m_state.deliveries.data
@@ -221,7 +222,7 @@ void OrderTableRowsWidget::render(const SaleState &state)
         m_move = {};
     if (marginsChanged)
         m_shapeHeights.clear();
-    m_model->setLines(state, m_lines);
+    m_model->setLines(state, m_lines, derived.get());
     // Every row follows a changed look (margins shown, a move ended); the
     // model's own changes updated the rest.
     if (look() != m_rowsLook) {

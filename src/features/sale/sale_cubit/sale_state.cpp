@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -196,6 +197,13 @@ bool SaleState::hasOrderLines() const
 
 QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
 {
+    const auto derived = derivedOrderLines(packComponentsInsideParent);
+    return derived ? derived->lines : QList<OrderLine> {};
+}
+
+std::shared_ptr<const SaleDerivedLines> SaleState::derivedOrderLines(
+    bool packComponentsInsideParent) const
+{
     if (!openOrder())
         return {};
     const Order &o = *openOrder();
@@ -206,18 +214,22 @@ QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
     auto &cached = packComponentsInsideParent ? derivedLinesCache.packed : derivedLinesCache.flat;
     if (cached && cached->items == o.items && cached->discounts == o.discounts
         && cached->deliveries == deliveries.data)
-        return cached->lines;
+        return cached;
+    static std::atomic<quint64> derivations = 0;
     auto derived = std::make_shared<SaleDerivedLines>();
     derived->items = o.items;
     derived->discounts = o.discounts;
     derived->deliveries = deliveries.data;
+    derived->number = ++derivations;
+    if (const OrderItemsMapped *mapped = o.itemsPlaceBefore.vouchedFor(o.items))
+        derived->itemsRead = mapped->read;
     // A scan changes the items alone: what was derived for the same
     // discounts and deliveries still holds for every item that came again.
     const bool sameAround
         = cached && cached->discounts == o.discounts && cached->deliveries == deliveries.data;
     deriveOrderLines(packComponentsInsideParent, *derived, sameAround ? cached.get() : nullptr);
     cached = derived;
-    return derived->lines;
+    return derived;
 }
 
 void SaleState::deriveOrderLines(bool packComponentsInsideParent, SaleDerivedLines &derived,
@@ -229,21 +241,27 @@ void SaleState::deriveOrderLines(bool packComponentsInsideParent, SaleDerivedLin
     derived.firstLineOfItem.reserve(o.items.size());
     // Where each item stood among the items derived before: the order's
     // own account when it has one, else the same place. Only a hint: the
-    // item found there must equal this one (equal at once when it is the
-    // record mapped before, whose values it shares).
-    const QList<qsizetype> &placesBefore = o.itemsPlaceBefore.places;
+    // item found there must equal this one, unless the mapping vouches that
+    // it took this very item from the items derived before.
+    const OrderItemsMapped *mapped = o.itemsPlaceBefore.vouchedFor(o.items);
+    const bool taken = before && mapped && mapped->takenFrom != 0
+        && mapped->takenFrom == before->itemsRead && mapped->places.size() == o.items.size();
+    const QList<qsizetype> &placesBefore = taken ? mapped->places : o.itemsPlaceBefore.places;
     const bool placed = placesBefore.size() == o.items.size();
-    const auto linesBefore = [&](const OrderItem &item, qsizetype i) -> const OrderLine * {
+    const auto linesBefore = [&](const OrderItem &item, qsizetype i) -> qsizetype {
         if (!before || !item.orderLinks.isEmpty())
-            return nullptr;
+            return -1;
         const qsizetype place = placed ? placesBefore.at(i) : i;
         if (place < 0 || place >= before->items.size())
-            return nullptr;
+            return -1;
         const qsizetype first = before->firstLineOfItem.value(place, -1);
-        if (first < 0 || !(before->items.at(place) == item))
-            return nullptr;
-        return before->lines.constData() + first;
+        if (first < 0 || !(taken || before->items.at(place) == item))
+            return -1;
+        return first;
     };
+    if (before)
+        derived.linesFrom = before->number;
+    derived.lineBefore.reserve(o.items.size());
     // Indexes built once, so that each line finds its discount, delivery and
     // linked items without walking the order again: the first match wins, as
     // a walk in order would find it.
@@ -323,10 +341,13 @@ void SaleState::deriveOrderLines(bool packComponentsInsideParent, SaleDerivedLin
         // An item that links none has its line, and its note's, from itself,
         // its discount and its delivery alone.
         derived.firstLineOfItem.append(item.orderLinks.isEmpty() ? lines.size() : -1);
-        if (const OrderLine *same = linesBefore(item, i)) {
-            lines.append(same[0]);
-            if (!item.note.isEmpty())
-                lines.append(same[1]);
+        if (const qsizetype same = linesBefore(item, i); same >= 0) {
+            lines.append(before->lines.at(same));
+            derived.lineBefore.append(same);
+            if (!item.note.isEmpty()) {
+                lines.append(before->lines.at(same + 1));
+                derived.lineBefore.append(same + 1);
+            }
             continue;
         }
         if (item.hasLinkOfType(L::insurance) || item.hasLinkOfType(L::package)
@@ -363,6 +384,7 @@ void SaleState::deriveOrderLines(bool packComponentsInsideParent, SaleDerivedLin
         }
         if (!item.note.isEmpty())
             lines.append(line(OrderLineType::note, item, std::nullopt, std::nullopt));
+        derived.lineBefore.resize(lines.size(), -1);
     }
 }
 

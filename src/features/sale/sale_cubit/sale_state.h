@@ -54,6 +54,17 @@ struct SaleDerivedLines {
     // For each item that links no other, where its own lines begin in
     // `lines`; -1 for an item with links, whose lines depend on others.
     QList<qsizetype> firstLineOfItem;
+    // The read whose mapped items `items` are, each the very record the
+    // order's mapping made (OrderItemsPlaceBefore::vouchedFor); 0 when the
+    // order did not vouch for them.
+    quint64 itemsRead = 0;
+    // This derivation's number among all, the number of the derivation it
+    // took lines from (0 for none), and for each of `lines` where it stood
+    // there (-1 for a line made anew): a view of the lines before compares
+    // again only the lines that were not taken.
+    quint64 number = 0;
+    quint64 linesFrom = 0;
+    QList<qsizetype> lineBefore;
 };
 
 // What a state derived for itself: copies share it, it is no part of the
@@ -126,6 +137,9 @@ struct SaleState {
 
     // Order lines and items.
     QList<OrderLine> getOrderLines(bool packComponentsInsideParent = false) const;
+    // The same with what they were derived from; none without an open order.
+    std::shared_ptr<const SaleDerivedLines> derivedOrderLines(
+        bool packComponentsInsideParent = false) const;
     std::optional<OrderItem> getOrderItem(const QString &orderItemUid) const;
     std::optional<OrderItem> getInsuranceOrderItem(const OrderItem &item) const;
     std::optional<OrderItem> getInsuredOrderItem(const OrderItem &item) const;

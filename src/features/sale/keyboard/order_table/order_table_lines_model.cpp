@@ -47,10 +47,33 @@ QString OrderTableLinesModel::descriptionOf(const OrderLine &line)
     return item.name + QStringLiteral(" · ") + item.serialnumber;
 }
 
-void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLine> &lines)
+OrderTableRulesReads OrderTableRulesReads::of(const SaleState &state)
+{
+    return { .deliveries = state.deliveries.data, .marked = state.selectedOrderItemUids };
+}
+
+void OrderTableLinesModel::setLines(
+    const SaleState &state, const QList<OrderLine> &lines, const SaleDerivedLines *derived)
 {
     const QSet<QString> marked(
         state.selectedOrderItemUids.cbegin(), state.selectedOrderItemUids.cend());
+    OrderTableRulesReads reads = OrderTableRulesReads::of(state);
+    // Each row holds the line of the derivation shown at its place, with
+    // the rules it was given: a line that the derivation says it took from
+    // the one shown, and that meets the row it was taken from, is that row
+    // again while the rules read the same.
+    const bool known = derived && derived->lines.constData() == lines.constData()
+        && derived->lines.size() == lines.size();
+    const bool sameReads = known && m_shown != 0 && reads == m_rulesRead;
+    const bool shownAgain
+        = sameReads && derived->number == m_shown && lines.size() == m_rows.size();
+    const bool takenFromShown = sameReads && !shownAgain && derived->linesFrom == m_shown
+        && derived->lineBefore.size() == lines.size();
+    const auto shownAt = [&](qsizetype i) -> qsizetype {
+        if (shownAgain)
+            return i;
+        return takenFromShown ? derived->lineBefore.at(i) : -1;
+    };
     // The key's parts, compared without writing the key: a row is made only
     // for a line that came or changed.
     const auto sameKey = [](const Row &row, const OrderLine &line) {
@@ -64,36 +87,43 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
     // whose key differs; a scan adds at the end and a change in place keeps
     // every key, so the stretch between is the lines that came or went.
     qsizetype head = 0;
-    while (head < m_rows.size() && head < lines.size() && sameKey(m_rows.at(head), lines.at(head)))
+    while (head < m_rows.size() && head < lines.size()
+        && (shownAt(head) == head || sameKey(m_rows.at(head), lines.at(head))))
         ++head;
     qsizetype tail = 0;
-    while (tail < m_rows.size() - head && tail < lines.size() - head
-        && sameKey(m_rows.at(m_rows.size() - 1 - tail), lines.at(lines.size() - 1 - tail)))
+    while (tail < m_rows.size() - head && tail < lines.size() - head) {
+        const qsizetype row = m_rows.size() - 1 - tail;
+        const qsizetype at = lines.size() - 1 - tail;
+        if (shownAt(at) != row && !sameKey(m_rows.at(row), lines.at(at)))
+            break;
         ++tail;
+    }
 
     // Kept rows [from, to) stand where the lines have them (before the
-    // stretch that changes, or after it once it changed).
-    const auto changedRuns = [this, &lines, &state, &marked](qsizetype from, qsizetype to) {
-        qsizetype runStart = -1;
-        for (qsizetype i = from; i <= to; ++i) {
-            bool changed = false;
-            if (i < to) {
-                const OrderLine &line = lines.at(i);
-                const OrderTableRowRules rules = OrderTableRowRules::of(state, line, marked);
-                changed = !(m_rows.at(i).line == line && m_rows.at(i).rules == rules);
-                if (changed)
-                    m_rows[i] = Row { keyOf(line), line, rules };
-            }
-            if (changed) {
-                if (runStart < 0)
-                    runStart = i;
-            } else if (runStart >= 0) {
-                Q_EMIT dataChanged(index(int(runStart)), index(int(i - 1)));
-                runStart = -1;
-            }
-        }
-    };
-    changedRuns(0, head);
+    // stretch that changes, or after it once it changed), each `moved`
+    // places from where it was shown.
+    const auto changedRuns
+        = [this, &lines, &state, &marked, &shownAt](qsizetype from, qsizetype to, qsizetype moved) {
+              qsizetype runStart = -1;
+              for (qsizetype i = from; i <= to; ++i) {
+                  bool changed = false;
+                  if (i < to && shownAt(i) != i - moved) {
+                      const OrderLine &line = lines.at(i);
+                      const OrderTableRowRules rules = OrderTableRowRules::of(state, line, marked);
+                      changed = !(m_rows.at(i).line == line && m_rows.at(i).rules == rules);
+                      if (changed)
+                          m_rows[i] = Row { keyOf(line), line, rules };
+                  }
+                  if (changed) {
+                      if (runStart < 0)
+                          runStart = i;
+                  } else if (runStart >= 0) {
+                      Q_EMIT dataChanged(index(int(runStart)), index(int(i - 1)));
+                      runStart = -1;
+                  }
+              }
+          };
+    changedRuns(0, head, 0);
 
     const qsizetype oldMiddle = m_rows.size() - head - tail;
     const qsizetype newMiddle = lines.size() - head - tail;
@@ -109,7 +139,9 @@ void OrderTableLinesModel::setLines(const SaleState &state, const QList<OrderLin
             m_rows[i] = rowOf(lines.at(i));
         endInsertRows();
     }
-    changedRuns(head + newMiddle, m_rows.size());
+    changedRuns(head + newMiddle, m_rows.size(), newMiddle - oldMiddle);
+    m_shown = known ? derived->number : 0;
+    m_rulesRead = std::move(reads);
 }
 
 int OrderTableLinesModel::rowCount(const QModelIndex &parent) const

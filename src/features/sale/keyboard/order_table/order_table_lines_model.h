@@ -5,7 +5,10 @@
 // went are inserted or removed, and the rows before and after them stay as
 // they are. A line moved within the list is removed and inserted again;
 // a view that keeps widgets by key finds its widget again under that key.
+// Lines derived from the lines shown, which say where each stood there,
+// are compared again only where they did not come from the row they meet.
 
+#include "data/models/deliveries/order_delivery_model.h"
 #include "data/models/orders/order_line_model.h"
 
 #include <QAbstractListModel>
@@ -14,6 +17,7 @@
 #include <QString>
 
 struct SaleState;
+struct SaleDerivedLines;
 
 // How the table shows its rows at the moment.
 struct OrderTableRowLook {
@@ -40,6 +44,16 @@ struct OrderTableRowRules {
     bool operator==(const OrderTableRowRules &) const = default;
 };
 
+// What of the sale besides the line the rules above read: a line that came
+// again keeps its rules while this stays.
+struct OrderTableRulesReads {
+    std::optional<QList<OrderDeliveryWithDetails>> deliveries = {}; // a freight line's
+    QList<QString> marked = {};
+
+    static OrderTableRulesReads of(const SaleState &state);
+    bool operator==(const OrderTableRulesReads &) const = default;
+};
+
 class OrderTableLinesModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -49,8 +63,10 @@ public:
 
     explicit OrderTableLinesModel(QObject *parent = nullptr);
 
-    // The lines of the state, in the state's order, with their rules.
-    void setLines(const SaleState &state, const QList<OrderLine> &lines);
+    // The lines of the state, in the state's order, with their rules;
+    // `derived`, the derivation whose lines they are, when known.
+    void setLines(const SaleState &state, const QList<OrderLine> &lines,
+        const SaleDerivedLines *derived = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -70,4 +86,8 @@ private:
         OrderTableRowRules rules;
     };
     QList<Row> m_rows;
+    // The derivation the rows show (0 when not known) and what their rules
+    // read besides their lines.
+    quint64 m_shown = 0;
+    OrderTableRulesReads m_rulesRead;
 };
