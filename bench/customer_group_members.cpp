@@ -1,9 +1,13 @@
 // A customer group of 9,999 members and the add-customers dialog over it,
 // against the stand-in: the time from opening the group dialog to its first
-// member rows (the group, all groups and all members are each read once),
-// then the add dialog paged through 2,000 search hits to their end with the
-// "Already added" column looked up for every row (half the hits are
-// members), the time per page, and the peak memory before and after.
+// member rows painted (the group, all groups and all members are each read
+// once), then the add dialog paged through 2,000 search hits to their end
+// with the "Already added" column looked up for every row (half the hits
+// are members), the time per page until its rows are painted, and the peak
+// memory before and after. Beside it, the bare baseline in the same run: a
+// QTableView of every member's texts shown and painted, and a QListView
+// that takes the hits a page of 20 at a time on End, each page painted
+// before the next, with the ratios of the medians.
 //
 //   bench_customer_group_members [members] [hits]   defaults 9999 and 2000;
 //                               run inside a D-Bus session with an unlocked
@@ -37,7 +41,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -110,6 +117,70 @@ template <class Done> bool waitFor(Done done, int timeoutMs = 20000)
     return done();
 }
 
+struct BareFigures {
+    qint64 openMs = 0;
+    QList<qint64> pageMs;
+};
+
+// The members' texts in a bare table, shown and painted; then the hits in a
+// bare list that takes the next page of 20 on End, as the add dialog does,
+// each page painted before the next press.
+BareFigures bareGroup(int members, int hits)
+{
+    BareFigures out;
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QStandardItemModel model(0, 3);
+        for (int i = 0; i < members; ++i) {
+            const auto c = benchCustomer(i);
+            model.appendRow({ new QStandardItem(c.displayName), new QStandardItem(c.mobile),
+                new QStandardItem(c.email) });
+        }
+        QTableView view;
+        view.setModel(&model);
+        view.resize(1400, 900);
+        view.show();
+        view.grab();
+        out.openMs = timer.elapsed();
+    }
+    QStandardItemModel model(0, 1);
+    const auto addPage = [&model, members, hits] {
+        for (int i = model.rowCount(), end = std::min(hits, i + 20); i < end; ++i)
+            model.appendRow(new QStandardItem(benchCustomer(members - hits / 2 + i).displayName));
+    };
+    addPage();
+    QListView list;
+    // Rows of one height, as the search list's own are.
+    list.setUniformItemSizes(true);
+    list.setModel(&model);
+    list.resize(1400, 900);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.setFocus();
+    list.grab();
+    QElapsedTimer page;
+    while (model.rowCount() < hits) {
+        page.start();
+        QTest::keyClick(&list, Qt::Key_End);
+        addPage();
+        QCoreApplication::processEvents();
+        out.pageMs << page.elapsed();
+    }
+    return out;
+}
+
+qint64 medianOf(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+double ratioOf(qint64 figure, qint64 bare)
+{
+    return bare > 0 ? double(figure) / double(bare) : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -158,6 +229,9 @@ int main(int argc, char **argv)
         return dialog->cubit()->state().data.isComplete() && dialog->members()
             && dialog->members()->cubit()->state().result.items.size() > 0;
     });
+    // The rows the state brought, painted.
+    QCoreApplication::processEvents();
+    dialog->grab();
     const qint64 openMs = open.elapsed();
     const int held = loaded ? int(dialog->cubit()->state().allCustomerUidsInGroup().size()) : 0;
     const long afterOpen = peakKiB();
@@ -181,6 +255,10 @@ int main(int argc, char **argv)
         return search && search->listView()->body()->rows()->model()
             && search->listView()->body()->rows()->model()->rowCount() > 0;
     });
+    if (search) {
+        QCoreApplication::processEvents();
+        search->window()->grab();
+    }
     const qint64 addOpenMs = add.elapsed();
     int rows = 0;
     QList<qint64> pageMs;
@@ -195,24 +273,32 @@ int main(int argc, char **argv)
             QTest::keyClick(list, Qt::Key_End);
             if (grew.isEmpty() && !grew.wait(10000))
                 break;
+            // The page's rows, painted before the next press.
             QCoreApplication::processEvents();
             pageMs << page.elapsed();
         }
         rows = model->rowCount();
     }
     const long after = peakKiB();
+    // After the client's figures, so that its peak memory is its own.
+    const BareFigures bare = bareGroup(members, hits);
+    const qint64 pageMedian = medianOf(pageMs);
+    const qint64 barePageMedian = medianOf(bare.pageMs);
     std::sort(pageMs.begin(), pageMs.end());
     const auto at = [&pageMs](double share) {
         return pageMs.isEmpty() ? 0 : pageMs[qsizetype(share * double(pageMs.size() - 1))];
     };
     std::printf("group members held: %d of %d\n", held, members);
-    std::printf(
-        "time to open:       %lld ms (group dialog to its first member rows)\n", qlonglong(openMs));
+    std::printf("time to open:       %lld ms (group dialog to its first member rows painted); bare "
+                "QTableView of the members %lld ms, ratio %.1fx\n",
+        qlonglong(openMs), qlonglong(bare.openMs), ratioOf(openMs, bare.openMs));
     std::printf("add dialog open:    %lld ms (to its first page of hits)\n", qlonglong(addOpenMs));
     std::printf("hits loaded:        %d of %d (%lld pages after the first)\n", rows, hits,
         qlonglong(pageMs.size()));
-    std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms\n",
-        qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)));
+    std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms; bare QListView "
+                "median %lld ms a page of 20, ratio %.1fx\n",
+        qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)), qlonglong(barePageMedian),
+        ratioOf(pageMedian, barePageMedian));
     std::printf("peak memory:        %ld KiB before, %ld KiB after the open, %ld KiB at the end\n",
         before, afterOpen, after);
     return held == members && rows == hits ? 0 : 1;
