@@ -1,38 +1,53 @@
 // A back-office day worked from the keyboard on the real root window
 // against the stand-in's demo tenant, each page chosen in the main menu as
 // store staff choose it: a purchase order created after its store was
-// chosen again and a first submit was refused.
+// chosen again and a first submit was refused; a product's stock
+// adjustment read in both looks.
 //
 // The class runs with glibc scribbling over what is freed (tests/CMakeLists),
 // so that a control used after its own callback deleted it crashes here as
 // it may in the running program, not only in the sanitizers' build.
 
+#include "contrast.h"
 #include "device/device_manager.h"
+#include "features/products/search/store_product_search_view.h"
+#include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
+#include "features/products/stock_adjustment/product_stock_adjustment_dialog.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
 #include "l10n/localizations.h"
+#include "painted_list.h"
 #include "requests_under_way.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_main_menu.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
+#include "ui/display/dividers.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/theme/app_theme.h"
 #include "wait_until.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 using namespace testing;
 
+Q_DECLARE_METATYPE(DizevaThemeSetting)
+
 class TestBackOfficeWalk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
-    void cleanup() { root.reset(); }
+    void cleanup()
+    {
+        root.reset();
+        ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+    }
 
     // The form is built again as each choice comes back: the supplier's
     // dropdown, chosen by keys, is deleted inside its own choice, and went
@@ -95,6 +110,84 @@ private Q_SLOTS:
         QTRY_VERIFY((order = qobject_cast<PurchaseOrderDialog *>(QApplication::activeModalWidget()))
             && order->cubit()->state().purchaseOrder.isComplete());
         QCOMPARE(order->cubit()->state().purchaseOrder.data->supplierUid, supplier);
+    }
+
+    // The stock's two boxes and the agreed purchase price under the cost
+    // field were written in the white of a coloured button's label.
+    void theStockAdjustmentsFiguresReadInBothLooks_data()
+    {
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::newRow("default look") << DizevaThemeSetting::zaduDefault;
+        QTest::newRow("partner look") << DizevaThemeSetting::vorozorAzovavi;
+    }
+    void theStockAdjustmentsFiguresReadInBothLooks()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        ThemeController::instance().setSetting(look);
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        QVERIFY(chooseInMenu(window, t().products()));
+        StoreProductSearchView *products = nullptr;
+        QTRY_VERIFY(
+            (products = window->findChild<StoreProductSearchView *>()) && products->isVisible());
+        activate(window);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            && products->isAncestorOf(field));
+        QTest::keyClicks(field, QStringLiteral("Breeze"));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(products)) && painted::rowCount(list) == 1
+            && products->cubit()->state().result.items.size() == 1);
+        // Where the typing went on; the offscreen platform drops the
+        // activation as the rows come.
+        activate(window);
+        field->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Down);
+        press(Qt::Key_U, Qt::ControlModifier);
+        ProductStockAdjustmentDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog
+            = qobject_cast<ProductStockAdjustmentDialog *>(QApplication::activeModalWidget())));
+        activate(dialog);
+        waitForRequestsToEnd(*root->backend);
+
+        // From the confirm button up to the warehouse, and its first one.
+        auto *warehouse = dialog->findChild<QWidget *>(QStringLiteral("stockAdjustmentWarehouse"));
+        QVERIFY(warehouse);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QTRY_VERIFY(warehouse->isAncestorOf(QApplication::focusWidget())
+            || warehouse == QApplication::focusWidget());
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit()->state().productStock.isComplete());
+
+        const auto readable = [](QLabel *label, const QColor &ground) {
+            label->ensurePolished();
+            const QColor ink = label->palette().color(QPalette::WindowText);
+            return testing::contrastRatio(ink, ground) >= 4.5;
+        };
+        QList<GlobalContentBoxWidget *> boxes;
+        QTRY_VERIFY((boxes = dialog->findChildren<GlobalContentBoxWidget *>()).size() == 2);
+        for (GlobalContentBoxWidget *box : boxes) {
+            const auto labels = box->findChildren<QLabel *>();
+            QCOMPARE(labels.size(), 2);
+            for (QLabel *label : labels)
+                QVERIFY2(readable(label, box->color()), qPrintable(label->text()));
+        }
+
+        // The focus moved to the action as the stock came; the cost price
+        // is its third.
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QLabel *agreed = nullptr;
+        QTRY_VERIFY(
+            (agreed = dialog->findChild<QLabel *>(QStringLiteral("stockAdjustmentAgreedPrice"))));
+        QVERIFY2(readable(agreed, themeColors().background), qPrintable(agreed->text()));
     }
 
 private:
