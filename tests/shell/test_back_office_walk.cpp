@@ -2,7 +2,7 @@
 // against the stand-in's demo tenant, each page chosen in the main menu as
 // store staff choose it: a purchase order created after its store was
 // chosen again and a first submit was refused; a product's stock
-// adjustment read in both looks.
+// adjustment read in both looks; a campaign's form walked field by field.
 //
 // The class runs with glibc scribbling over what is freed (tests/CMakeLists),
 // so that a control used after its own callback deleted it crashes here as
@@ -10,6 +10,7 @@
 
 #include "contrast.h"
 #include "device/device_manager.h"
+#include "features/campaigns/create/campaign_create_dialog.h"
 #include "features/products/search/store_product_search_view.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_dialog.h"
@@ -26,6 +27,7 @@
 #include "signed_in_root.h"
 #include "test_registry.h"
 #include "ui/display/dividers.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/theme/app_theme.h"
 #include "wait_until.h"
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace testing;
@@ -188,6 +191,40 @@ private Q_SLOTS:
         QTRY_VERIFY(
             (agreed = dialog->findChild<QLabel *>(QStringLiteral("stockAdjustmentAgreedPrice"))));
         QVERIFY2(readable(agreed, themeColors().background), qPrintable(agreed->text()));
+    }
+
+    // The form was a little wider than its scroll area beside the scroll
+    // bar: its right edge went under the bar, and a field given the focus
+    // scrolled it sideways, cutting its labels' first letters.
+    void theCampaignFormFitsItsScrollAreaFieldByField()
+    {
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        QVERIFY(chooseInMenu(window, t().campaigns()));
+        QTRY_VERIFY(window->findChild<QWidget *>(QStringLiteral("campaignSearchView")));
+        activate(window);
+        press(Qt::Key_N, Qt::ControlModifier);
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY(
+            (dialog = qobject_cast<CampaignCreateDialog *>(QApplication::activeModalWidget()))
+            && dialog->findChild<QWidget *>(QStringLiteral("campaignCreateSubmit")));
+        activate(dialog);
+        auto *scroll = dialog->findChild<GlobalSingleChildScrollViewWidget *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Vintersalg"));
+        for (int step = 0; step < 12; ++step) {
+            QWidget *focused = QApplication::focusWidget();
+            if (!scroll->isAncestorOf(focused))
+                break;
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+                qPrintable(QStringLiteral("%1 wide in %2")
+                               .arg(scroll->widget()->width())
+                               .arg(scroll->viewport()->width())));
+            QVERIFY2(
+                scroll->horizontalScrollBar()->value() == 0, qPrintable(focused->accessibleName()));
+            press(Qt::Key_Tab);
+        }
     }
 
 private:
