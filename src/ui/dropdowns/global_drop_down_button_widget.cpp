@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -237,8 +238,12 @@ void DropdownButtonCore::select(std::optional<int> index)
     refreshFace();
     if (m_error->isVisible())
         validate();
+    // A form that is built again from its state (a purchase order's supplier
+    // chosen) deletes this dropdown inside the callback.
+    const QPointer<DropdownButtonCore> alive(this);
     notifyChanged(index);
-    Q_EMIT selectionChanged();
+    if (alive)
+        Q_EMIT selectionChanged();
 }
 
 std::optional<QString> DropdownButtonCore::validate()

@@ -142,8 +142,10 @@ protected:
     }
     void notifyChanged(std::optional<int> index) override
     {
-        if (m_args.onChanged)
-            m_args.onChanged(index ? std::optional<T>(m_args.items.at(*index)) : std::nullopt);
+        // A copy: the callback may delete this dropdown, and its own
+        // function object with it, while it runs.
+        if (const auto onChanged = m_args.onChanged)
+            onChanged(index ? std::optional<T>(m_args.items.at(*index)) : std::nullopt);
     }
 
 private:

@@ -39,6 +39,9 @@ QString required(const QString &label)
 
 // 66 wide, or as wide as the field needs to show its box whole (touch
 // mode, a wider font).
+// The width of the app's vertical scroll bar.
+constexpr int kScrollBarRoom = 6;
+
 int timeFieldWidth(const QWidget *field)
 {
     return std::max(66, field->minimumSizeHint().width());
@@ -52,8 +55,10 @@ QString storesLabel(int count)
 } // namespace
 
 CampaignCreateDialog::CampaignCreateDialog(CampaignScreens screens, QWidget *parent)
+    // The validity row is as wide as the fields have room for, and the
+    // scroll bar of a low window stands beside them, not over their ends.
     : GlobalDialog({ .title = t().campaignCreateButtonLabel(),
-                       .width = 560,
+                       .width = 560 + kScrollBarRoom,
                        .onClose =
                            [this] {
                                if (!m_cubit->state().createCampaignState.isInProgress())

@@ -95,7 +95,11 @@ QWidget *stockBox(const QString &title, qint64 hundredths)
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(wrappedPlainLabel(title, TextStyleRole::labelMedium));
+    // The label role's own colour is the one for coloured buttons, white on
+    // the light box.
+    auto *heading = wrappedPlainLabel(title, TextStyleRole::labelMedium);
+    setThemedTextColor(heading, [] { return themeColors().onBackgroundMedium; });
+    column->addWidget(heading);
     column->addWidget(
         wrappedPlainLabel(QString::number(hundredths / 100), TextStyleRole::titleMedium));
     auto *box = new GlobalContentBoxWidget(inner, {});
@@ -382,7 +386,7 @@ void ProductStockAdjustmentDialog::rebuildInputs()
         row->addWidget(
             wrappedPlainLabel(t().agreedPurchasePrice() + u':', TextStyleRole::bodySmall));
         auto *value
-            = wrappedPlainLabel(costText(s.product.purchasePrice), TextStyleRole::labelMedium);
+            = wrappedPlainLabel(costText(s.product.purchasePrice), TextStyleRole::bodySmall);
         value->setObjectName(QStringLiteral("stockAdjustmentAgreedPrice"));
         row->addWidget(value);
         column->addWidget(agreed);

@@ -1,0 +1,295 @@
+// A back-office day worked from the keyboard on the real root window
+// against the stand-in's demo tenant, each page chosen in the main menu as
+// store staff choose it: a purchase order created after its store was
+// chosen again and a first submit was refused; a product's stock
+// adjustment read in both looks; a campaign's form walked field by field.
+//
+// The class runs with glibc scribbling over what is freed (tests/CMakeLists),
+// so that a control used after its own callback deleted it crashes here as
+// it may in the running program, not only in the sanitizers' build.
+
+#include "contrast.h"
+#include "device/device_manager.h"
+#include "features/campaigns/create/campaign_create_dialog.h"
+#include "features/products/search/store_product_search_view.h"
+#include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
+#include "features/products/stock_adjustment/product_stock_adjustment_dialog.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/search/purchase_order_search_view.h"
+#include "l10n/localizations.h"
+#include "painted_list.h"
+#include "requests_under_way.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/menu/app_main_menu.h"
+#include "signed_in_root.h"
+#include "test_registry.h"
+#include "ui/display/dividers.h"
+#include "ui/display/scroll_areas.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/theme/app_theme.h"
+#include "wait_until.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace testing;
+
+Q_DECLARE_METATYPE(DizevaThemeSetting)
+
+class TestBackOfficeWalk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanup()
+    {
+        root.reset();
+        ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+    }
+
+    // The form is built again as each choice comes back: the supplier's
+    // dropdown, chosen by keys, is deleted inside its own choice, and went
+    // on to announce the choice from freed memory.
+    void aPurchaseOrderIsCreatedAfterItsStoreWasChosenAgain()
+    {
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        QVERIFY(chooseInMenu(window, t().purchase()));
+        PurchaseOrderSearchView *search = nullptr;
+        QTRY_VERIFY(
+            (search = window->findChild<PurchaseOrderSearchView *>()) && search->isVisible());
+        activate(window);
+        QTRY_VERIFY(search->isAncestorOf(QApplication::focusWidget()));
+
+        press(Qt::Key_N, Qt::ControlModifier);
+        CreatePurchaseOrderDialog *dialog = nullptr;
+        QTRY_VERIFY(
+            (dialog = qobject_cast<CreatePurchaseOrderDialog *>(QApplication::activeModalWidget()))
+            && dialog->cubit()->state().initState.isComplete());
+        activate(dialog);
+        waitForRequestsToEnd(*root->backend);
+        const auto focusIn = [dialog](const char *name) {
+            auto *field = dialog->findChild<QWidget *>(QLatin1StringView(name));
+            return field && field->isAncestorOf(QApplication::focusWidget());
+        };
+        const auto menuShown = [dialog] {
+            return dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")) != nullptr;
+        };
+        QTRY_VERIFY(focusIn("storeDropdown"));
+        const QString store = dialog->cubit()->state().selectedStore->storeUid;
+
+        // The store's menu opened with Down, and the same store taken again.
+        press(Qt::Key_Down);
+        QTRY_VERIFY(menuShown());
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!menuShown());
+        QCOMPARE(dialog->cubit()->state().selectedStore->storeUid, store);
+
+        // Refused without a supplier.
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(dialog->cubit()->state().supplierError.has_value());
+        waitForRequestsToEnd(*root->backend);
+
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(focusIn("supplierDropdown"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(menuShown());
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit()->state().selectedSupplier.has_value());
+        waitForRequestsToEnd(*root->backend);
+        QTRY_VERIFY(focusIn("supplierDropdown"));
+        const QString supplier = dialog->cubit()->state().selectedSupplier->supplierUid;
+
+        press(Qt::Key_Return, Qt::ControlModifier);
+        PurchaseOrderDialog *order = nullptr;
+        QTRY_VERIFY((order = qobject_cast<PurchaseOrderDialog *>(QApplication::activeModalWidget()))
+            && order->cubit()->state().purchaseOrder.isComplete());
+        QCOMPARE(order->cubit()->state().purchaseOrder.data->supplierUid, supplier);
+    }
+
+    // The stock's two boxes and the agreed purchase price under the cost
+    // field were written in the white of a coloured button's label.
+    void theStockAdjustmentsFiguresReadInBothLooks_data()
+    {
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::newRow("default look") << DizevaThemeSetting::zaduDefault;
+        QTest::newRow("partner look") << DizevaThemeSetting::vorozorAzovavi;
+    }
+    void theStockAdjustmentsFiguresReadInBothLooks()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        ThemeController::instance().setSetting(look);
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        QVERIFY(chooseInMenu(window, t().products()));
+        StoreProductSearchView *products = nullptr;
+        QTRY_VERIFY(
+            (products = window->findChild<StoreProductSearchView *>()) && products->isVisible());
+        activate(window);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            && products->isAncestorOf(field));
+        QTest::keyClicks(field, QStringLiteral("Breeze"));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(products)) && painted::rowCount(list) == 1
+            && products->cubit()->state().result.items.size() == 1);
+        // Where the typing went on; the offscreen platform drops the
+        // activation as the rows come.
+        activate(window);
+        field->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Down);
+        press(Qt::Key_U, Qt::ControlModifier);
+        ProductStockAdjustmentDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog
+            = qobject_cast<ProductStockAdjustmentDialog *>(QApplication::activeModalWidget())));
+        activate(dialog);
+        waitForRequestsToEnd(*root->backend);
+
+        // From the confirm button up to the warehouse, and its first one.
+        auto *warehouse = dialog->findChild<QWidget *>(QStringLiteral("stockAdjustmentWarehouse"));
+        QVERIFY(warehouse);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QTRY_VERIFY(warehouse->isAncestorOf(QApplication::focusWidget())
+            || warehouse == QApplication::focusWidget());
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit()->state().productStock.isComplete());
+
+        const auto readable = [](QLabel *label, const QColor &ground) {
+            label->ensurePolished();
+            const QColor ink = label->palette().color(QPalette::WindowText);
+            return testing::contrastRatio(ink, ground) >= 4.5;
+        };
+        QList<GlobalContentBoxWidget *> boxes;
+        QTRY_VERIFY((boxes = dialog->findChildren<GlobalContentBoxWidget *>()).size() == 2);
+        for (GlobalContentBoxWidget *box : boxes) {
+            const auto labels = box->findChildren<QLabel *>();
+            QCOMPARE(labels.size(), 2);
+            for (QLabel *label : labels)
+                QVERIFY2(readable(label, box->color()), qPrintable(label->text()));
+        }
+
+        // The focus moved to the action as the stock came; the cost price
+        // is its third.
+        press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("dropdownMenu")));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QLabel *agreed = nullptr;
+        QTRY_VERIFY(
+            (agreed = dialog->findChild<QLabel *>(QStringLiteral("stockAdjustmentAgreedPrice"))));
+        QVERIFY2(readable(agreed, themeColors().background), qPrintable(agreed->text()));
+    }
+
+    // The form was a little wider than its scroll area beside the scroll
+    // bar: its right edge went under the bar, and a field given the focus
+    // scrolled it sideways, cutting its labels' first letters.
+    void theCampaignFormFitsItsScrollAreaFieldByField()
+    {
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        QVERIFY(chooseInMenu(window, t().campaigns()));
+        QTRY_VERIFY(window->findChild<QWidget *>(QStringLiteral("campaignSearchView")));
+        activate(window);
+        press(Qt::Key_N, Qt::ControlModifier);
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY(
+            (dialog = qobject_cast<CampaignCreateDialog *>(QApplication::activeModalWidget()))
+            && dialog->findChild<QWidget *>(QStringLiteral("campaignCreateSubmit")));
+        activate(dialog);
+        auto *scroll = dialog->findChild<GlobalSingleChildScrollViewWidget *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Vintersalg"));
+        for (int step = 0; step < 12; ++step) {
+            QWidget *focused = QApplication::focusWidget();
+            if (!scroll->isAncestorOf(focused))
+                break;
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+                qPrintable(QStringLiteral("%1 wide in %2")
+                               .arg(scroll->widget()->width())
+                               .arg(scroll->viewport()->width())));
+            QVERIFY2(
+                scroll->horizontalScrollBar()->value() == 0, qPrintable(focused->accessibleName()));
+            press(Qt::Key_Tab);
+        }
+    }
+
+private:
+    StorageSandbox sandbox;
+    std::unique_ptr<SignedInRoot> root;
+
+    static void activate(QWidget *window)
+    {
+        // The offscreen platform drops the activation when routes and pages change.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Signed in on a linked device, at the menu page; null where a step failed.
+    ZaduSalesApp *signedInAtTheMenu()
+    {
+        root = std::make_unique<SignedInRoot>();
+        root->storeLinkToTheStandIn(sandbox);
+        root->start(sandbox);
+        if (QTest::currentTestFailed())
+            return nullptr;
+        root->signIn();
+        ZaduSalesApp *window = root->window.get();
+        AppPageCubit *pages = window->session().pages;
+        pages->onReset();
+        await(pages->onInit());
+        if (!waitUntil([window] { return window->findChild<AppMainMenuPage *>() != nullptr; }))
+            return nullptr;
+        activate(window);
+        return window;
+    }
+
+    // Types the title into the menu page's search and opens the hit of that
+    // name with the arrows and Enter.
+    bool chooseInMenu(ZaduSalesApp *window, const QString &title)
+    {
+        AppMainMenu *menu = window->findChild<AppMainMenuPage *>()->menu();
+        QLineEdit *search = menu->searchField()->lineEdit();
+        if (!waitUntil([search] { return search->hasFocus(); }))
+            return false;
+        QTest::keyClicks(search, title);
+        if (!waitUntil([menu] { return !menu->rows().isEmpty(); }))
+            return false;
+        press(Qt::Key_Down);
+        for (int i = 0; i < menu->rows().size(); ++i) {
+            auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+            if (row && row->label() == title) {
+                press(Qt::Key_Return);
+                return true;
+            }
+            press(Qt::Key_Down);
+        }
+        return false;
+    }
+};
+
+ZADU_TEST(TestBackOfficeWalk)
+#include "test_back_office_walk.moc"
