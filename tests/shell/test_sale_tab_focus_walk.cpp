@@ -1,0 +1,115 @@
+// Where the keyboard is on the sale page's bottom bar, as a cashier sees it
+// on the real root window: the till opened from its tab by keys, back on
+// the page with the focus on that tab, then the arrow to the next one.
+// The focused tab's bar must stand out from the tabs beside it in each
+// look, or the cashier's next Enter lands on a tab nobody can see.
+
+#include "contrast.h"
+#include "demo_till_variants.h"
+#include "device_test_support.h"
+#include "look_for_test.h"
+#include "signed_in_root.h"
+#include "test_registry.h"
+#include "till_day_keys.h"
+#include "till_sale_steps.h"
+
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "l10n/localizations.h"
+#include "shell/settings/app_settings_cubit.h"
+#include "ui/display/animations.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
+
+#include <QApplication>
+#include <QImage>
+
+using namespace testing;
+using namespace testing::tillday;
+
+class TestSaleTabFocusWalk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        // The bar stays at its fullest shade, so that a picture shows it.
+        animations = KitAnimations::enabled();
+        KitAnimations::setEnabled(false);
+    }
+    void cleanupTestCase()
+    {
+        KitAnimations::setEnabled(animations);
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+    void cleanup()
+    {
+        root.reset();
+        qunsetenv("ZADU_PRODUCTION_URL");
+    }
+
+    void theFocusedTabStandsOutAfterTheTillOpened_data() { addLookRows(); }
+    void theFocusedTabStandsOutAfterTheTillOpened()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        const LookForTest restored(DizevaThemeSetting::zaduDefault);
+        root = std::make_unique<SignedInRoot>();
+        standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        linkWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        if (look == DizevaThemeSetting::vorozorAzovavi)
+            root->window->session().settings->onChangeThemeToVeravoz();
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::openTheTill(*root, 150000);
+        if (QTest::currentTestFailed())
+            return;
+
+        SaleAppNavBarWidget *bar = tillsale::saleNavBar(*root);
+        activateWindow(root->window.get());
+        QTRY_VERIFY2(bar->tab(SaleNavBarTabENUM::till)->hasFocus(), qPrintable(keyboardHolder()));
+        verifyStandsOut(SaleNavBarTabENUM::till, SaleNavBarTabENUM::more);
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Left);
+        QTRY_VERIFY2(bar->tab(SaleNavBarTabENUM::more)->hasFocus(), qPrintable(keyboardHolder()));
+        verifyStandsOut(SaleNavBarTabENUM::more, SaleNavBarTabENUM::till);
+    }
+
+private:
+    // The focused tab's bar against the same strip of an unfocused tab, in
+    // what the window shows.
+    void verifyStandsOut(SaleNavBarTabENUM focused, SaleNavBarTabENUM other)
+    {
+        SaleAppNavBarWidget *bar = tillsale::saleNavBar(*root);
+        BottomNavBarTabWidget *on = bar->tab(focused);
+        BottomNavBarTabWidget *off = bar->tab(other);
+        QTRY_VERIFY(on->indicator()->isVisible());
+        QVERIFY(!off->indicator()->isVisible());
+        QCOMPARE(on->indicator()->opacity(), 1.0);
+        const QImage shown = root->window->grab().toImage();
+        const QPoint inBar = on->indicator()->geometry().center();
+        const QColor lit = shown.pixelColor(on->mapTo(root->window.get(), inBar));
+        const QColor plain = shown.pixelColor(off->mapTo(root->window.get(), inBar));
+        // Before, the default look's bar was the bar's own blue darkened by
+        // a hair (a contrast of 1.04); both looks now show about 2.
+        const double contrast = contrastRatio(lit, plain);
+        QVERIFY2(contrast >= 1.6,
+            qPrintable(QStringLiteral("%1 against %2: %3")
+                           .arg(lit.name(), plain.name())
+                           .arg(contrast, 0, 'f', 2)));
+    }
+
+    StorageSandbox sandbox;
+    std::unique_ptr<SignedInRoot> root;
+    bool animations = true;
+};
+
+ZADU_TEST(TestSaleTabFocusWalk)
+#include "test_sale_tab_focus_walk.moc"
