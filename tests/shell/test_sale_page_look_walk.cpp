@@ -1,8 +1,10 @@
-// Where the keyboard is on the sale page's bottom bar, as a cashier sees it
-// on the real root window: the till opened from its tab by keys, back on
-// the page with the focus on that tab, then the arrow to the next one.
-// The focused tab's bar must stand out from the tabs beside it in each
-// look, or the cashier's next Enter lands on a tab nobody can see.
+// The sale page as a cashier sees it on the real root window, in each look.
+// Where the keyboard is on the bottom bar: the till opened from its tab by
+// keys, back on the page with the focus on that tab, then the arrow to the
+// next one; the focused tab's bar must stand out from the tabs beside it,
+// or the cashier's next Enter lands on a tab nobody can see. And the page
+// after its own key sequence switched the look under it: what it shows
+// must be readable in the new look, not keep the old look's colours.
 
 #include "contrast.h"
 #include "demo_till_variants.h"
@@ -14,10 +16,14 @@
 #include "till_sale_steps.h"
 
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "features/stats/stats_page.h"
 #include "l10n/localizations.h"
 #include "shell/settings/app_settings_cubit.h"
+#include "shell/settings/change_to_veravoz_theme_dialog.h"
 #include "ui/display/animations.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,7 +31,7 @@
 using namespace testing;
 using namespace testing::tillday;
 
-class TestSaleTabFocusWalk : public QObject {
+class TestSalePageLookWalk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase()
@@ -82,6 +88,54 @@ private Q_SLOTS:
         verifyStandsOut(SaleNavBarTabENUM::more, SaleNavBarTabENUM::till);
     }
 
+    // The keyboard sale page's own keys switch to the partner look; the
+    // statistics' period box with its change key stays on the page.
+    void thePageReadsInTheLookItsKeysSwitchedTo()
+    {
+        const LookForTest restored(DizevaThemeSetting::zaduDefault);
+        root = std::make_unique<SignedInRoot>();
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        linkWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        auto *stats = root->window->findChild<StatsPage *>();
+        QVERIFY(stats);
+        QWidget *box = stats->findChild<QWidget *>(QStringLiteral("statsPeriodBox"));
+        QVERIFY(box);
+        auto *change = box->findChild<GlobalShortcutHintTextWidget *>();
+        QVERIFY(change);
+
+        press(Qt::Key_F2);
+        press(Qt::Key_F1);
+        press(Qt::Key_F3);
+        auto *dialog = tillsale::activeModalOf<ChangeToVeravozThemeDialog>();
+        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(dialog->acceptRow()->showsArrows(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(ThemeController::instance().setting(), DizevaThemeSetting::vorozorAzovavi);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        QCOMPARE(root->window->findChild<StatsPage *>(), stats);
+
+        // The box's ground beside its texts, as the window shows it.
+        activateWindow(root->window.get());
+        const QImage shown = root->window->grab().toImage();
+        const QColor ground
+            = shown.pixelColor(box->mapTo(root->window.get(), QPoint(box->width() / 2, 3)));
+        const double contrast = contrastRatio(change->textColor(), ground);
+        QVERIFY2(contrast >= 4.5,
+            qPrintable(QStringLiteral("%1 on %2: %3")
+                           .arg(change->textColor().name(), ground.name())
+                           .arg(contrast, 0, 'f', 2)));
+    }
+
 private:
     // The focused tab's bar against the same strip of an unfocused tab, in
     // what the window shows.
@@ -111,5 +165,5 @@ private:
     bool animations = true;
 };
 
-ZADU_TEST(TestSaleTabFocusWalk)
-#include "test_sale_tab_focus_walk.moc"
+ZADU_TEST(TestSalePageLookWalk)
+#include "test_sale_page_look_walk.moc"
