@@ -211,8 +211,14 @@ StatsPage::StatsPage(ReportsRepository &repository, QString tenantUid,
     m_period->setStyleSheet(QStringLiteral("font-weight: 600;"));
     texts->addWidget(m_period);
     boxLine->addLayout(texts, 1);
-    boxLine->addWidget(GlobalShortcutHintTextWidget::custom(
-        statsPeriodShortcut(), t().change(), themeColors().primary));
+    auto *change = GlobalShortcutHintTextWidget::custom(
+        statsPeriodShortcut(), t().change(), themeColors().primary);
+    // The look can change under the sale page (its own key sequence): the
+    // hint kept the primary of the look it was built in, the default look's
+    // blue on the partner look's navy.
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, change,
+        [change] { change->setForegroundColor(themeColors().primary); });
+    boxLine->addWidget(change);
     row->addWidget(box, 1, Qt::AlignTop);
 
     m_cubit->listen(this, [this](const StatsState &, const StatsState &current) {

@@ -238,8 +238,12 @@ void FocusedAnimatedTabBarIndicator::startFrames()
 
 QColor FocusedAnimatedTabBarIndicator::color()
 {
+    // The focus colour is the primary darkened, which on the default look's
+    // dark blue bar is all but the bar's own colour: the focused tab could
+    // not be told from the others. The primary itself stands out there as
+    // plainly as the partner look's dark accent does on its light bar.
     const ColorTheme &colors = themeColors();
-    return colors.themeColor(colors.primaryDark, colors.focusedBorder());
+    return colors.themeColor(colors.primaryDark, colors.primary);
 }
 
 void FocusedAnimatedTabBarIndicator::showEvent(QShowEvent *event)

@@ -25,7 +25,7 @@ public:
     bool isRunning() const;
     // Milliseconds between the frames of the pulse running; 0 when none runs.
     int frameInterval() const;
-    // The partner look's dark accent, the focus colour otherwise.
+    // The look's accent: the partner look's dark one, the primary otherwise.
     static QColor color();
 
 protected:

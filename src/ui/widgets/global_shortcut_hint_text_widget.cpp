@@ -103,6 +103,14 @@ QColor GlobalShortcutHintTextWidget::textColor() const
     return m_foreground.value_or(themeColors().onSurfaceHigh2());
 }
 
+void GlobalShortcutHintTextWidget::setForegroundColor(std::optional<QColor> foregroundColor)
+{
+    if (m_foreground == foregroundColor)
+        return;
+    m_foreground = foregroundColor;
+    update();
+}
+
 QColor GlobalShortcutHintTextWidget::keycapColor() const
 {
     if (!m_foreground)

@@ -34,6 +34,9 @@ public:
     QString description() const { return m_description; }
     QColor textColor() const;
     QColor keycapColor() const;
+    // A colour taken from the look is the caller's to take again when the
+    // look changes; none goes back to the theme's own colours.
+    void setForegroundColor(std::optional<QColor> foregroundColor);
     // The keycap's box, in widget coordinates.
     QRectF keycapRect() const;
 
