@@ -58,6 +58,9 @@ GlobalListItemAction keyed(QString label, KitIcon icon, const ShortcutConfig &ke
 }
 
 const QColor kGrey100 = QColor::fromRgba(0xFFF5F5F5);
+// The row's least height and the room around its box, body and actions.
+constexpr int kRowLeastHeight = 72;
+constexpr int kRowMargin = 8;
 
 // The action's button: the primary one tinted, the others outlined; each
 // shows its key but never listens for it (the row binds it).
@@ -208,9 +211,9 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *rowWidget = new QWidget;
-    rowWidget->setMinimumHeight(72);
+    rowWidget->setMinimumHeight(kRowLeastHeight);
     auto *row = new QHBoxLayout(rowWidget);
-    row->setContentsMargins(8, 8, 8, 8);
+    row->setContentsMargins(kRowMargin, kRowMargin, kRowMargin, kRowMargin);
     row->setSpacing(0);
 
     if (m_args.selectable) {
@@ -284,6 +287,26 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
 }
 
 GlobalListItem::~GlobalListItem() = default;
+
+std::optional<int> GlobalListItem::rowHeightFor(
+    const Args &args, int width, const std::function<int(int bodyWidth)> &bodyHeight)
+{
+    if (!args.actions.isEmpty() || (args.expandable && args.onExpandToggle) || args.forwardArrow
+        || args.expandedContent)
+        return std::nullopt;
+    // As the row's layout shares its width: the box at its own size, the
+    // body the rest.
+    int inner = width - 2 * kRowMargin;
+    int tallest = 0;
+    if (args.selectable) {
+        const QSize box = GlobalCheckboxWidget::markOnlySize();
+        inner -= box.width() + args.checkboxGap;
+        tallest = box.height();
+    }
+    if (args.body || args.paintedBody)
+        tallest = std::max(tallest, bodyHeight(inner));
+    return std::max(kRowLeastHeight, tallest + 2 * kRowMargin);
+}
 
 namespace ListItemCopy {
 QString bannerText(const QString &copyLabel)

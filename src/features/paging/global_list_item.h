@@ -113,6 +113,11 @@ public:
     ~GlobalListItem() override;
 
     const Args &args() const { return m_args; }
+    // The height of the row these args make at a width, its body's height
+    // at the body's width told by the caller, without the row made: none
+    // for a row with actions, an arrow or content to expand.
+    static std::optional<int> rowHeightFor(
+        const Args &args, int width, const std::function<int(int bodyWidth)> &bodyHeight);
     // The row's fill by the rules of marks, warnings and alerts.
     QColor background() const;
     GlobalButtonBody *primaryActionButton() const;

@@ -72,6 +72,7 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     m_hooks.body.rowFollowsWidth = m_args.rowFollowsWidth;
     m_hooks.body.refillRow = m_args.refillRow;
     m_hooks.body.rowLook = m_args.rowLook;
+    m_hooks.body.headerLook = m_args.headerLook;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

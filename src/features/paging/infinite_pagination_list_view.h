@@ -86,6 +86,9 @@ struct InfinitePaginationListViewArgs {
     // PagedListBodySource::refillRow and rowLook).
     std::function<bool(GlobalListItem *made, int row)> refillRow = {};
     std::function<QString(int row)> rowLook = {};
+    // What the header shows: it is kept while this stays the same (see
+    // PagedListBodySource::headerLook).
+    std::function<QString()> headerLook = {};
 };
 
 // The typed side, filled by makeInfinitePaginationListView.

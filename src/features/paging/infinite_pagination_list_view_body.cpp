@@ -868,12 +868,17 @@ void InfinitePaginationListViewBody::render()
     }
     // The header only over rows.
     const bool wantHeader = m_source.buildHeader && m_source.resultHasItems();
-    if (m_header) {
+    // A header made anew lays the whole screen out again: a page fetched
+    // or a row marked keeps one that shows the same.
+    const QString headerLook
+        = wantHeader && m_source.headerLook ? m_source.headerLook() : QString();
+    if (m_header && (!wantHeader || !m_source.headerLook || headerLook != m_headerLook)) {
         delete m_header;
         m_header = nullptr;
     }
-    if (wantHeader) {
+    if (wantHeader && !m_header) {
         m_header = m_source.buildHeader();
+        m_headerLook = headerLook;
         if (m_header)
             m_headerSlot->addWidget(m_header);
     }

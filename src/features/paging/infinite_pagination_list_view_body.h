@@ -47,6 +47,9 @@ struct PagedListBodySource {
     std::function<GlobalListItem *(int row, bool marked)> buildRow = {};
     std::function<bool()> resultHasItems = {};
     std::function<QWidget *()> buildHeader = {}; // none without a header
+    // What the header shows (its marks' box included): with it the header
+    // is made again only when this changed; without it, at every render.
+    std::function<QString()> headerLook = {};
     std::function<void()> retry = {};
     std::function<int()> activeFilterCount = [] { return 0; };
     std::function<bool()> hasShownFilter = [] { return false; };
@@ -198,6 +201,7 @@ private:
     QWidget *m_listPage;
     QVBoxLayout *m_headerSlot;
     QWidget *m_header = nullptr;
+    QString m_headerLook;
     PagedRowsView *m_rows;
     QWidget *m_loadingMore;
     QWidget *m_failure;

@@ -6,6 +6,8 @@
 #include "features/paging/painted_list_rows.h"
 #include "test_registry.h"
 
+#include "device/app_sizes_scaler.h"
+
 #include "ui/widgets/global_button.h"
 
 #include "l10n/localizations.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 
@@ -193,6 +196,85 @@ private Q_SLOTS:
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         }
         GlobalBanner::clearBanner();
+    }
+
+    // A row's height worked out from its args and its body's height is the
+    // height the row of widgets asks, at every width: its least height, its
+    // margins, the mark's room and its gap taken from the body's width (a
+    // wrapped body grows as it narrows), at both sizes; a row with actions
+    // is not worked out.
+    void aRowsWorkedOutHeightIsWhatItsWidgetsAsk_data()
+    {
+        QTest::addColumn<int>("body"); // 0 none, 1 one word, 2 a tall block, 3 a wrapped text
+        QTest::addColumn<bool>("selectable");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("no body") << 0 << true << 12 << false;
+        QTest::newRow("a word, no mark") << 1 << false << 12 << false;
+        QTest::newRow("a tall block beside the mark") << 2 << true << 12 << false;
+        QTest::newRow("a tall block, touch sizes") << 2 << true << 12 << true;
+        QTest::newRow("a wrapped text beside the mark") << 3 << true << 12 << false;
+        QTest::newRow("a wrapped text, a wide gap") << 3 << true << 40 << false;
+        QTest::newRow("a wrapped text, touch sizes") << 3 << true << 12 << true;
+        QTest::newRow("a wrapped text, no mark") << 3 << false << 12 << false;
+    }
+    void aRowsWorkedOutHeightIsWhatItsWidgetsAsk()
+    {
+        QFETCH(int, body);
+        QFETCH(bool, selectable);
+        QFETCH(int, gap);
+        QFETCH(bool, touch);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([] { AppSizesScaler::instance().setFactor(1.0); });
+        const auto makeBody = [body]() -> QWidget * {
+            if (body == 0)
+                return nullptr;
+            if (body == 2) {
+                auto *block = new QWidget;
+                block->setMinimumSize(60, 130);
+                return block;
+            }
+            auto *label = new QLabel(body == 1
+                    ? QStringLiteral("Body")
+                    : QStringLiteral("A text long enough to wrap onto several lines where "
+                                     "the row is narrow, onto more lines than the row's least "
+                                     "height holds, and onto one where it is wide enough "
+                                     "for every word"));
+            label->setWordWrap(body == 3);
+            return label;
+        };
+        const auto args = [&](QWidget *content) {
+            GlobalListItem::Args a;
+            a.body = content;
+            a.onTap = [] {};
+            a.selectable = selectable;
+            a.checkboxGap = gap;
+            return a;
+        };
+        GlobalListItem row(args(makeBody()));
+        // The body measured stands in a widget as the row's does.
+        QWidget holder;
+        QWidget *measured = makeBody();
+        if (measured)
+            measured->setParent(&holder);
+        const auto bodyHeight = [&measured](int width) {
+            QWidgetItem item(measured);
+            return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+        };
+        QSet<int> heights;
+        for (const int width : { 240, 300, 420, 640, 900, 1400 }) {
+            const std::optional<int> worked
+                = GlobalListItem::rowHeightFor(args(measured), width, bodyHeight);
+            QVERIFY(worked);
+            QCOMPARE(*worked,
+                row.hasHeightForWidth() ? row.heightForWidth(width) : row.sizeHint().height());
+            heights << *worked;
+        }
+        // The wrapped text is taller in the narrow row than in the wide.
+        QCOMPARE(heights.size() > 1, body == 3);
+        GlobalListItem::Args acting = args(nullptr);
+        acting.actions = { GlobalListItemAction::show([] {}) };
+        QVERIFY(!GlobalListItem::rowHeightFor(acting, 640, bodyHeight));
     }
 
     // The widgets a picture is taken of stand apart from the list, yet are

@@ -30,10 +30,12 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/fields/global_time_form_field_widget.h"
 #include "ui/icons/kit_fonts.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
@@ -770,6 +772,65 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Som"));
         QTRY_COMPARE(page->view()->list()->searchField()->text(), QStringLiteral("Som"));
         delete page;
+    }
+
+    // The header of the prices stands over rows alone: a row marked keeps
+    // it as it was, a search that finds nothing takes it away and one that
+    // finds prices brings it back, and in another language its titles are
+    // made again in that language.
+    void theHeaderStandsOverRowsAndFollowsTheLanguage()
+    {
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
+        auto *list = d->table()->findChild<InfinitePaginationListView *>();
+        QVERIFY(list);
+        auto *body = list->body();
+        const auto shownHeader = [body]() -> GlobalListHeaderWidget * {
+            for (auto *header : body->findChildren<GlobalListHeaderWidget *>())
+                if (header->isVisibleTo(body))
+                    return header;
+            return nullptr;
+        };
+        const auto newPriceTitle = [](GlobalListHeaderWidget *header) -> QLabel * {
+            for (auto *label : header->findChildren<QLabel *>())
+                if (label->text() == t().newPrice())
+                    return label;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownHeader());
+        QPointer<GlobalListHeaderWidget> header = shownHeader();
+        QVERIFY(newPriceTitle(header));
+        auto *cubit = d->prices();
+        const PricelistPrice first = cubit->state().result.items.first();
+        cubit->onItemSelectionToggled(first);
+        QTRY_VERIFY(cubit->state().isItemSelected(first));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(shownHeader(), header.data());
+
+        auto *search = list->searchField();
+        search->lineEdit()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(search->lineEdit(), QStringLiteral("qqxqq"));
+        QTRY_VERIFY_WITH_TIMEOUT(cubit->state().status == PaginatedSearchStatus::success
+                && cubit->state().result.items.isEmpty(),
+            10000);
+        QTRY_VERIFY(!shownHeader());
+        search->lineEdit()->selectAll();
+        QTest::keyClick(search->lineEdit(), Qt::Key_Backspace);
+        QTRY_VERIFY_WITH_TIMEOUT(!cubit->state().result.items.isEmpty(), 10000);
+        QTRY_VERIFY(shownHeader());
+
+        const QString before = t().newPrice();
+        const QString language = Localization::instance().languageCode();
+        const auto restore
+            = qScopeGuard([language] { Localization::instance().setLanguageCode(language); });
+        Localization::instance().setLanguageCode(QStringLiteral("de"));
+        QVERIFY(t().newPrice() != before);
+        cubit->onItemSelectionToggled(cubit->state().result.items.first());
+        QTRY_VERIFY(shownHeader() && newPriceTitle(shownHeader()));
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
     }
 
     // A typed price shows the stored one struck through above the row's

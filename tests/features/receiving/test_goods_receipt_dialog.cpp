@@ -26,6 +26,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/fields/global_note_widgets.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/lists/painted_list_body.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
@@ -629,6 +630,93 @@ private Q_SLOTS:
             QCOMPARE(drawn.picture(row, sizeOf(row), false, ratio).toImage(), first.at(row));
         }
         QCOMPARE(polished.count, 0);
+        closeAndWait(dialog, answer);
+    }
+
+    // The lines' row height is worked out from the bodies the lines are
+    // drawn in and the row's frame, without a row made to be measured: it
+    // is the height a row of widgets made for the line asks, for a line of
+    // every shape (received, a package and its parts, serial numbers asked,
+    // reservations to choose, a long name and code that wrap), at widths
+    // from a narrow view to a wide one, in both looks, touch mode and the
+    // seven languages' texts.
+    void aLinesWorkedOutHeightIsWhatItsRowOfWidgetsAsks_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("default look") << 0 << false << false << QStringLiteral("nb");
+        QTest::newRow("partner look") << 1 << false << false << QStringLiteral("nb");
+        QTest::newRow("touch mode") << 0 << true << false << QStringLiteral("nb");
+        QTest::newRow("partner look, touch, confirm") << 1 << true << true << QStringLiteral("nb");
+        for (const char *language : { "da", "de", "en", "fi", "nb", "nn", "sv" })
+            QTest::addRow("confirm in %s", language)
+                << 0 << false << true << QString::fromLatin1(language);
+    }
+    void aLinesWorkedOutHeightIsWhatItsRowOfWidgetsAsks()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, touch);
+        QFETCH(bool, confirm);
+        QFETCH(QString, language);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting lookBefore = theme.setting();
+        const QString languageBefore = Localization::instance().languageCode();
+        // The program's fonts, sheet and sizes, as it installs them.
+        loadKitFonts();
+        theme.setSetting(DizevaThemeSetting(look));
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        theme.apply();
+        Localization::instance().setLanguageCode(language);
+        const auto restore = qScopeGuard([&theme, lookBefore, languageBefore] {
+            Localization::instance().setLanguageCode(languageBefore);
+            AppSizesScaler::instance().setFactor(1.0);
+            theme.setSetting(lookBefore);
+            theme.apply();
+        });
+        auto &order = (*standin::demoPurchaseOrders(h->backend()))[demo.purchaseOrderUid];
+        auto plain = order.items.last();
+        plain.reservations.clear();
+        auto longName = plain;
+        longName.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-long");
+        longName.productName = QStringLiteral("Ergonomisk kontorstol med justerbar nakkestøtte, "
+                                              "armlener og korsryggstøtte i grått, modell 2000");
+        longName.productSku = QStringLiteral("CHR-ERGO-2000-GRÅ-XL-KORSRYGG-NAKKE");
+        longName.sortOrder = 6;
+        auto received = plain;
+        received.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-done");
+        received.productName = QStringLiteral("Desk shelf");
+        received.quantityReceived = received.quantityOrdered;
+        received.sortOrder = 7;
+        order.items << longName << received;
+
+        auto answer = start(confirm ? ReceivementModeENUM::confirm : ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        auto *lines = dialog->linesView();
+        QVERIFY(lines);
+        QTRY_VERIFY(lines->liveRow());
+        auto *cubit = dialog->cubit();
+        if (cubit->state().hideFinishedItems)
+            cubit->onToggleHideAllFinishedItems();
+        auto *model = lines->linesModel();
+        QTRY_VERIFY(model->rowOf(received.purchaseOrderItemUid) >= 0);
+        QVERIFY(lines->builders().height);
+        for (const Row &line : model->lines()) {
+            std::unique_ptr<GlobalListItem> made(lines->builders().picture(line));
+            QVERIFY(made);
+            for (const int width : { 360, 640, 900, 1400 }) {
+                const std::optional<int> worked = lines->builders().height(line, width);
+                QVERIFY2(worked, qPrintable(line.item.productName));
+                QCOMPARE(*worked, made->heightForWidth(width));
+            }
+        }
+        // The view's own lines stand at that height.
+        const Row first = model->lines().first();
+        const int width = std::max(200, lines->viewport()->width() - 8);
+        QCOMPARE(lines->visualRect(model->index(0)).height() - lines->builders().spacing,
+            std::max(24, *lines->builders().height(first, width)));
         closeAndWait(dialog, answer);
     }
 

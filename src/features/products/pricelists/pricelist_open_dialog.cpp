@@ -535,6 +535,13 @@ PricelistPricesListWidget::PricelistPricesListWidget(
         made->setSelection(cubit->state().isItemSelected(next) ? Qt::Checked : Qt::Unchecked);
         return true;
     };
+    // The header is the columns' titles alone (its box is hidden): it is
+    // made again only in another language, look or size.
+    list.headerLook = [] {
+        return Localization::instance().languageCode() + u'|'
+            + QString::number(int(ThemeController::instance().setting())) + u'|'
+            + QString::number(AppSizesScaler::instance().factor());
+    };
     // A row's picture shows its pending edit besides the price itself.
     list.rowLook = [self, cubit](int row) {
         const auto &items = cubit->state().result.items;

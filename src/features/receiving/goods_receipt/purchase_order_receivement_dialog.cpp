@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
@@ -739,6 +740,30 @@ public:
 
     void paint(QPainter &painter, const QRect &room, const Row &row)
     {
+        QWidget *body = showing(row);
+        body->setGeometry(QRect(QPoint(), room.size()));
+        // What the new values changed (a name on two lines now) is laid out
+        // before the drawing, not on the next turn of the event loop: each
+        // widget's layout after those of the widgets inside it.
+        const QList<QWidget *> inner = body->findChildren<QWidget *>();
+        for (auto widget = inner.crbegin(); widget != inner.crend(); ++widget)
+            QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(body, QEvent::LayoutRequest);
+        body->render(&painter, room.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
+
+    // The height of the line's body at a width, asked of the body its
+    // shape is drawn in, as a row's layout asks its body.
+    int bodyHeight(const Row &row, int width)
+    {
+        QWidgetItem item(showing(row));
+        return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+    }
+
+private:
+    // The body of the line's shape, showing the line.
+    QWidget *showing(const Row &row)
+    {
         followOwnersLook();
         const State &state = m_context.cubit->state();
         QPointer<QWidget> &body = m_bodies[lineShape(state, row)];
@@ -752,19 +777,10 @@ public:
             const bool sheeted = !colourListBodyLabels(body, greyed);
             body->setParent(host(greyed, sheeted));
         }
-        body->setGeometry(QRect(QPoint(), room.size()));
         body->show();
-        // What the new values changed (a name on two lines now) is laid out
-        // before the drawing, not on the next turn of the event loop: each
-        // widget's layout after those of the widgets inside it.
-        const QList<QWidget *> inner = body->findChildren<QWidget *>();
-        for (auto widget = inner.crbegin(); widget != inner.crend(); ++widget)
-            QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
-        QCoreApplication::sendPostedEvents(body, QEvent::LayoutRequest);
-        body->render(&painter, room.topLeft(), QRegion(), QWidget::DrawChildren);
+        return body;
     }
 
-private:
     void forgetBodies()
     {
         for (auto &host : m_hosts) {
@@ -830,7 +846,7 @@ private:
 };
 
 // A line as its picture is taken: the row's look without its focus walk.
-GlobalListItem *receiptPictureRow(
+GlobalListItem::Args receiptPictureArgs(
     Dialog::Context &context, const Row &row, const QPointer<ReceiptLineBodies> &bodies)
 {
     const bool package = row.isPackageParent();
@@ -851,9 +867,26 @@ GlobalListItem *receiptPictureRow(
     item.backgroundColor = row.isPackageComponent()
         ? GlobalItemsActionDialogActionItemWidget::highlightColor()
         : themeColors().surface;
-    auto *out = new GlobalListItem(std::move(item));
+    return item;
+}
+
+GlobalListItem *receiptPictureRow(
+    Dialog::Context &context, const Row &row, const QPointer<ReceiptLineBodies> &bodies)
+{
+    auto *out = new GlobalListItem(receiptPictureArgs(context, row, bodies));
     out->setAccessibleName(row.item.productName);
     return out;
+}
+
+// The height of a line's row: its frame's margins and mark around its body
+// as the body its shape is drawn in measures it.
+std::optional<int> receiptRowHeight(
+    Dialog::Context &context, const Row &row, int width, const QPointer<ReceiptLineBodies> &bodies)
+{
+    if (!bodies)
+        return std::nullopt;
+    return GlobalListItem::rowHeightFor(receiptPictureArgs(context, row, bodies), width,
+        [&bodies, &row](int bodyWidth) { return bodies->bodyHeight(row, bodyWidth); });
 }
 
 // The line holding the focus: its node, focus report, move-on and mark.
@@ -932,7 +965,10 @@ public:
                     [this](GlobalItemsActionDialogActionItemWidget *live, const Row &row) {
                         return refillReceiptLiveRow(
                             m_context, live, row, [this] { focusOnFromLine(m_context, m_view); });
-                    } });
+                    },
+                .height
+                = [this](const Row &row,
+                      int width) { return receiptRowHeight(m_context, row, width, m_bodies); } });
         m_view->setAccessibleName(QStringLiteral("items"));
         m_bodies->setOwner(m_view);
         column->addWidget(m_view, 1);

@@ -260,7 +260,13 @@ int PurchaseOrderReceivementLinesView::rowHeight() const
         && first == m_rowHeightLine)
         return m_rowHeight;
     int height = 72;
-    if (first) {
+    std::optional<int> worked;
+    if (first && m_builders.height)
+        worked = m_builders.height(*first, width);
+    if (worked) {
+        height = *worked;
+    } else if (first) {
+        // A row of widgets costs more than the whole rest of a layout.
         std::unique_ptr<GlobalListItem> probe(m_builders.picture(*first));
         if (probe) {
             height = probe->hasHeightForWidth() ? probe->heightForWidth(width)

@@ -68,6 +68,9 @@ public:
         // a row made for it would show it; false, and nothing changed,
         // where it cannot (a row is made then).
         std::function<bool(GlobalItemsActionDialogActionItemWidget *, const Row &)> refill = {};
+        // The height of a line's row at a width, worked out without a row
+        // made for it; none where it cannot be (a row is made and measured).
+        std::function<std::optional<int>(const Row &, int width)> height = {};
         int spacing = 8;
     };
 
@@ -124,8 +127,7 @@ private:
     QList<Row> m_linesBefore;
     mutable int m_rowHeight = -1;
     // A resize or a reset asks for the height again; the first line at the
-    // same width and scale measures what it measured before, and a probe
-    // row of widgets costs more than the whole rest of a layout.
+    // same width and scale measures what it measured before.
     mutable bool m_rowHeightAsked = false;
     mutable int m_rowHeightWidth = -1;
     mutable double m_rowHeightScale = 0;

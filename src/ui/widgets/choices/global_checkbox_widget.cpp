@@ -58,6 +58,11 @@ void GlobalCheckboxWidget::setLabel(const QString &label)
 
 int GlobalCheckboxWidget::heightFor(int lines) const
 {
+    return heightOfLines(lines);
+}
+
+int GlobalCheckboxWidget::heightOfLines(int lines)
+{
     const int text = QFontMetrics(captionFont()).height() * std::max(1, lines);
     return 2 * kFocusFrame + 2 * scaled(kVerticalPadding) + std::max(scaled(kMarkSize) + 4, text);
 }
@@ -77,11 +82,16 @@ QSize GlobalCheckboxWidget::sizeHint() const
     return { width, heightFor(1) };
 }
 
+QSize GlobalCheckboxWidget::markOnlySize()
+{
+    return { 2 * kFocusFrame + scaled(kMarkSize) + 4, heightOfLines(1) };
+}
+
 QSize GlobalCheckboxWidget::minimumSizeHint() const
 {
     // A mark without a caption (a list row's selection) needs only itself.
     if (m_args.label.isEmpty())
-        return { 2 * kFocusFrame + scaled(kMarkSize) + 4, heightFor(1) };
+        return markOnlySize();
     return { 2 * kFocusFrame + scaled(kMarkSize) + 4 + kGap
             + QFontMetrics(captionFont()).height() * 3,
         heightFor(1) };

@@ -38,6 +38,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The size of a box without a caption (a list row's mark), in the
+    // current look, without one made.
+    static QSize markOnlySize();
     bool hasHeightForWidth() const override { return m_args.maxLines > 1; }
     int heightForWidth(int width) const override;
 
@@ -52,6 +55,7 @@ protected:
 private:
     int captionWidth(int width) const;
     int heightFor(int lines) const;
+    static int heightOfLines(int lines);
 
     Args m_args;
     bool m_autofocused = false;
