@@ -18,6 +18,8 @@
 #include "features/customers/search/customer_search_view.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
+#include "features/orders/search/order_search_cubit.h"
+#include "features/orders/search/order_search_view.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
@@ -61,6 +63,7 @@
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/lists/order_list_bodies.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
@@ -1104,6 +1107,54 @@ private Q_SLOTS:
         const QPoint rowTop = list->viewport()->mapTo(menu->parentWidget(), drawn.topLeft());
         QVERIFY(menu->geometry().bottom() >= rowTop.y() - 16
             && menu->geometry().top() <= rowTop.y() + drawn.height() + 16);
+    }
+
+    // The sold-not-delivered list lists each reserved line of an order
+    // under its reservations: a row with several is as tall as they are
+    // (rows of one height pressed them over each other), and every row
+    // shown is as tall as its row asks at the list's width.
+    void aSoldOrderRowIsAsTallAsItsReservations()
+    {
+        const standin::CustomerOrdersDemo demo = standin::seedCustomerOrdersDemo(*backend);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        chooseInMenu(menuPage->menu(), t().soldNotDelivered());
+        OrderSearchView *view = nullptr;
+        QTRY_VERIFY((view = window->findChild<OrderSearchView *>()) && view->isVisible());
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) >= 2);
+        const auto rowOf = [view](const QString &orderUid) {
+            const auto &items = view->cubit()->state().result.items;
+            for (int row = 0; row < items.size(); ++row) {
+                if (items[row].orderUid == orderUid)
+                    return row;
+            }
+            return -1;
+        };
+        const int many = rowOf(demo.mixed);
+        const int one = rowOf(demo.noMobile);
+        QVERIFY(many >= 0 && one >= 0);
+        const auto &items = view->cubit()->state().result.items;
+        QVERIFY(GlobalListItemBodyOrderWidget::reservedItemCount(items[many]) >= 3);
+        QCOMPARE(GlobalListItemBodyOrderWidget::reservedItemCount(items[one]), 1);
+        for (int row = 0; row < std::min(painted::rowCount(list), 12); ++row) {
+            GlobalListItem *widget = list->rowWidget(row);
+            QVERIFY(widget);
+            const int width = list->viewport()->width();
+            const int asked = widget->hasHeightForWidth() ? widget->heightForWidth(width)
+                                                          : widget->sizeHint().height();
+            // Measured as it comes into view, then laid out again.
+            QTRY_VERIFY2(painted::rowRect(list, row).height() >= asked,
+                qPrintable(QStringLiteral("row %1: %2 high, asks %3")
+                               .arg(row)
+                               .arg(painted::rowRect(list, row).height())
+                               .arg(asked)));
+        }
+        // Two reserved lines more take at least a line's height more.
+        QTRY_VERIFY(painted::rowRect(list, many).height()
+            >= painted::rowRect(list, one).height() + QFontMetrics(list->font()).height());
     }
 
     // A back-office round on the root window with keys only: a purchase

@@ -26,6 +26,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kGap = 16;
 
@@ -110,14 +112,28 @@ qint64 GlobalListItemBodyOrderWidget::shownTotal(const Order &order)
                                                 : order.orderTotals.grandTotal;
 }
 
+namespace {
+
+bool listedUnderReservations(const OrderItem &item)
+{
+    return item.quantityReserved >= 1 && isAny(item.reservationType);
+}
+
+} // namespace
+
 QList<OrderItem> GlobalListItemBodyOrderWidget::reservedItems(const Order &order)
 {
     QList<OrderItem> items;
     for (const OrderItem &item : order.items) {
-        if (item.quantityReserved >= 1 && isAny(item.reservationType))
+        if (listedUnderReservations(item))
             items << item;
     }
     return items;
+}
+
+int GlobalListItemBodyOrderWidget::reservedItemCount(const Order &order)
+{
+    return int(std::count_if(order.items.cbegin(), order.items.cend(), listedUnderReservations));
 }
 
 std::optional<qint64> GlobalListItemBodyOrderWidget::remainingAfterPrePayment(const Order &order)

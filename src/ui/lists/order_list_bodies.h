@@ -64,6 +64,8 @@ public:
     static qint64 shownTotal(const Order &order);
     // The items listed under reservations: reserved at least 0.01, of a reservation kind.
     static QList<OrderItem> reservedItems(const Order &order);
+    // How many lines reservedItems gives, without copying them.
+    static int reservedItemCount(const Order &order);
     // What is still due after the pre-payments (may be negative); none
     // without pre-payment left to pay.
     static std::optional<qint64> remainingAfterPrePayment(const Order &order);

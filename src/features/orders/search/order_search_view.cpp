@@ -11,12 +11,15 @@
 #include "ui/banner/global_banner.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/list_header_title.h"
+#include "ui/lists/order_list_bodies.h"
 #include "ui/lists/painted_list_body.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 OrderBodyFlags OrderSearchView::columnFlags(
     const OrderSearchFilter &f, bool showReservationInfo, qint64 lifespanDays)
@@ -222,14 +225,30 @@ OrderSearchView::OrderSearchView(OrderRepositories repositories, Args args, QWid
         };
     }
     list.onSubmitted = [self](const QString &text) { startFlow(self, submitSearch(self, text)); };
-    if (m_args.itemKind) {
-        list.rowKind = [self](int row) {
+    // An order lists each reserved line under its reservations, so its
+    // row is as tall as those lines: rows of one height would press a
+    // second reservation over the first. The lines wrap at the column's
+    // width, so a row with any is measured as it comes into view.
+    const auto reserved = [self](int row) {
+        const auto &items = self->m_cubit->state().result.items;
+        return row >= 0 && row < items.size()
+            ? GlobalListItemBodyOrderWidget::reservedItemCount(items[row])
+            : 0;
+    };
+    if (m_args.itemKind || m_args.showReservationInfo) {
+        list.rowKind = [self, reserved](int row) {
             if (!self)
                 return 0;
             const auto &items = self->m_cubit->state().result.items;
-            return row >= 0 && row < items.size() ? self->m_args.itemKind(items[row]) : 0;
+            const int kind = self->m_args.itemKind && row >= 0 && row < items.size()
+                ? self->m_args.itemKind(items[row])
+                : 0;
+            return self->m_args.showReservationInfo ? kind * 1000 + std::min(reserved(row), 999)
+                                                    : kind;
         };
     }
+    if (m_args.showReservationInfo)
+        list.rowFollowsWidth = [self, reserved](int row) { return self && reserved(row) > 0; };
     std::function<QWidget *(bool, std::function<void()>)> headerBuilder;
     if (!m_args.itemBodyBuilder || m_args.listHeaderColumns)
         headerBuilder = [this](bool, std::function<void()>) { return header(); };
