@@ -54,6 +54,23 @@ QCoro::Task<> runOnSalePage(
     });
 }
 
+// The old order's end (parked, confirmed, deleted) closes the sale dialog
+// the replacement opened for it, so the order asked for would open behind
+// it on the sale's home page, out of the cashier's sight: the dialog opens
+// again for it once it is in.
+QCoro::Task<> replaceInSight(QPointer<QWidget> window, QPointer<SaleCubit> sale,
+    OrderActionENUM action, Order order, bool returnMode)
+{
+    co_await sale->onOrderReplaced(action, std::move(order), returnMode);
+    if (!sale || !window || isTouchMode() || !sale->state().hasOpenOrder())
+        co_return;
+    for (auto *shown : window->findChildren<OpenSaleDialog *>()) {
+        if (shown->isVisible())
+            co_return;
+    }
+    startFlow(window.data(), OpenSaleDialog::open(window, sale));
+}
+
 } // namespace
 
 QCoro::Task<> onOpenOrder(
@@ -82,8 +99,9 @@ QCoro::Task<> onOpenOrder(
         && *chosen != OrderActionENUM::delete_)
         co_return;
     const OrderActionENUM action = *chosen;
-    co_await runOnSalePage(context, sale, [action, order, returnMode](SaleCubit &cubit) {
-        startFlow(&cubit, cubit.onOrderReplaced(action, order, returnMode));
+    const QPointer<QWidget> window = mainWindowOf(context);
+    co_await runOnSalePage(context, sale, [window, action, order, returnMode](SaleCubit &cubit) {
+        startFlow(&cubit, replaceInSight(window, &cubit, action, order, returnMode));
     });
 }
 

@@ -69,14 +69,18 @@ private Q_SLOTS:
     void openingOverAnOpenOrder_data()
     {
         QTest::addColumn<bool>("dismissed");
-        QTest::newRow("park the open one") << false;
-        QTest::newRow("question dismissed") << true;
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("park the open one") << false << false;
+        QTest::newRow("delete the open one") << false << true;
+        QTest::newRow("question dismissed") << true << false;
     }
-    // Another order open: the question; park replaces it, Esc changes
-    // nothing.
+    // Another order open: the question; park or delete replaces it and the
+    // order asked for shows in the sale dialog (the old one's end closed
+    // the dialog opened for it), Esc changes nothing.
     void openingOverAnOpenOrder()
     {
         QFETCH(bool, dismissed);
+        QFETCH(bool, deleted);
         SaleHarness sale;
         const Order parked = parkedOrder(sale, { kKaffe });
         const Order open = sale.openOrderWith({ kKopp });
@@ -90,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(question->buttons().first()->action(), OrderActionENUM::park);
         QCOMPARE(question->buttons().last()->action(), OrderActionENUM::delete_);
         activate(question);
-        question->buttons().first()->setFocus();
+        (deleted ? question->buttons().last() : question->buttons().first())->setFocus();
         if (dismissed) {
             const QPointer<ReplaceOrderActionsDialog> shown(question);
             dialogs::press(Qt::Key_Escape);
@@ -103,11 +107,16 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return);
         QTRY_VERIFY(
             sale.state().hasOpenOrder() && sale.state().openOrder()->orderUid == parked.orderUid);
-        QCOMPARE(sale.count(
-                     "PUT", QStringLiteral("/orders/") + open.orderUid + QStringLiteral("/status")),
-            1);
-        if (auto *saleDialog = dialogs::shownDialog<OpenSaleDialog>())
-            saleDialog->closeWithoutResult();
+        if (deleted)
+            QCOMPARE(sale.count("DELETE", QStringLiteral("/orders/") + open.orderUid), 1);
+        else
+            QCOMPARE(sale.count("PUT",
+                         QStringLiteral("/orders/") + open.orderUid + QStringLiteral("/status")),
+                1);
+        OpenSaleDialog *saleDialog = nullptr;
+        QTRY_VERIFY((saleDialog = dialogs::shownDialog<OpenSaleDialog>()));
+        QTRY_COMPARE(QApplication::activeModalWidget(), saleDialog);
+        saleDialog->closeWithoutResult();
     }
 
     // The chosen day goes as 23:59:59 local time, in UTC.
