@@ -329,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(lines->currentLineUid() != first);
         QCOMPARE(QApplication::focusWidget(), lines->liveRow()->listItem());
         // The quantity is one of the cells passed on the way.
-        const auto &line = *dialog->cubit()->state().getItem(first);
+        const auto line = *dialog->cubit()->state().getItem(first);
         QVERIFY2(cells.contains(t().quantity() + u' ' + line.item.productName)
                 || std::any_of(cells.cbegin(), cells.cend(),
                     [&](const QString &c) { return c.endsWith(line.item.productName); }),
