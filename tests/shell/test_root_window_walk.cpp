@@ -80,6 +80,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -167,6 +168,75 @@ QWidget *visibleDialog()
             return widget;
     return nullptr;
 }
+
+// The window the window system hands a press at a point of the screen: the
+// topmost shown window that holds the point, which is the last one made.
+QWindow *windowAt(QPoint global)
+{
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    for (auto at = windows.crbegin(); at != windows.crend(); ++at) {
+        if ((*at)->isVisible() && (*at)->geometry().contains(global))
+            return *at;
+    }
+    return nullptr;
+}
+
+// A tap at a point of the screen as the window system delivers it, through
+// the window and so past Qt's modal blocking: the press to the window on
+// top there, the release to the one on top once the press was answered (a
+// window that closed on the press has let go of it).
+void tapAt(QPoint global, bool finger)
+{
+    static QPointingDevice *screen = QTest::createTouchDevice();
+    QWindow *down = windowAt(global);
+    QVERIFY(down);
+    if (finger)
+        QTest::touchEvent(down, screen).press(0, down->mapFromGlobal(global), down);
+    else
+        QTest::mousePress(down, Qt::LeftButton, {}, down->mapFromGlobal(global));
+    QWindow *up = windowAt(global);
+    QVERIFY(up);
+    if (finger)
+        QTest::touchEvent(up, screen).release(0, up->mapFromGlobal(global), up);
+    else
+        QTest::mouseRelease(up, Qt::LeftButton, {}, up->mapFromGlobal(global));
+}
+
+// Every press, release and touch that reaches a widget of the window, named.
+class InputReaching : public QObject {
+public:
+    explicit InputReaching(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputReaching() override { qApp->removeEventFilter(this); }
+    QStringList received;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            if (auto *widget = qobject_cast<QWidget *>(watched);
+                widget && widget->window() == m_window)
+                received << QString::fromLatin1(widget->metaObject()->className()) + u'#'
+                        + widget->objectName();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
 
 } // namespace
 
@@ -1501,6 +1571,109 @@ private Q_SLOTS:
                         qPrintable(where()));
             }
         }
+    }
+
+    // A tap beside the menu box lands, as the user sees it, on the window
+    // beneath, which the menu blocks: the window system hands it to the
+    // menu's window, which closes the menu and passes on nothing, so no
+    // control beneath gets the press or its release.
+    void aTapBesideTheMenuClosesItAndNothingBeneathActs_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("the app bar's menu button") << u"menu button"_qs << false;
+        QTest::newRow("a button of the page") << u"page"_qs << false;
+        QTest::newRow("the window's corner") << u"corner"_qs << false;
+        QTest::newRow("a finger on a button of the touch sale") << u"page"_qs << true;
+    }
+    void aTapBesideTheMenuClosesItAndNothingBeneathActs()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, touch);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (touch)
+            await(DeviceManager::instance().toggleTouchMode());
+        chooseInMenu(menuPage->menu(), t().sale());
+        QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+        QWidget *sale = nullptr;
+        QTRY_VERIFY((sale = touch ? static_cast<QWidget *>(window->findChild<TouchModeView *>())
+                                  : window->findChild<SaleKeyboardModeView *>())
+            && sale->isVisible());
+        openMenuDialog();
+        const QPointer<AppMainMenuDialog> menu(AppMainMenuDialog::current());
+        const QRect box(menu->menu()->mapToGlobal(QPoint(0, 0)), menu->menu()->size());
+        QPoint at;
+        if (where == u"menu button") {
+            auto *bar = window->findChild<AppBarWidget *>();
+            QVERIFY(bar && bar->menuButton()->showsButton());
+            at = bar->menuButton()->mapToGlobal(bar->menuButton()->rect().center());
+        } else if (where == u"page") {
+            for (auto *button : sale->findChildren<QAbstractButton *>()) {
+                const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+                if (button->isVisible() && button->isEnabled() && !shown.intersects(box)) {
+                    at = shown.center();
+                    break;
+                }
+            }
+            QVERIFY(!at.isNull());
+        } else {
+            at = window->mapToGlobal(QPoint(window->width() - 2, window->height() - 2));
+        }
+        QVERIFY(!box.contains(at));
+        AppPageCubit *pages = window->session().pages;
+        const AppPagePtr page = pages->state().activePage;
+        {
+            InputReaching beneath(window.get());
+            tapAt(at, touch);
+            QTRY_VERIFY(!menu || !menu->isVisible());
+            QVERIFY(testing::waitForQueuedWork());
+            QVERIFY2(beneath.received.isEmpty(), qPrintable(beneath.received.join(u", "_qs)));
+        }
+        QVERIFY(!AppMainMenuDialog::current());
+        QVERIFY(!visibleDialog());
+        QCOMPARE(pages->state().activePage, page);
+        if (touch)
+            await(DeviceManager::instance().toggleTouchMode());
+    }
+
+    // Only a tap beside the menu's own box closes it: one on the box leaves
+    // it open with the keys in its search, and one on the veil of an entry's
+    // dialog opened over it closes that dialog alone.
+    void onlyATapBesideTheMenuBoxItselfClosesTheMenu()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        chooseInMenu(menuPage->menu(), t().sale());
+        QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+        openMenuDialog();
+        const QPointer<AppMainMenuDialog> menu(AppMainMenuDialog::current());
+        AppMainMenu *box = menu->menu();
+        QTRY_VERIFY(box->searchField()->lineEdit()->hasFocus());
+        auto *crumbs = box->findChild<QWidget *>(u"menuBreadcrumbBar"_qs);
+        QVERIFY(crumbs);
+        tapAt(crumbs->mapToGlobal(QPoint(2, 2)), false);
+        QVERIFY(testing::waitForQueuedWork());
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(box->searchField()->lineEdit()->hasFocus());
+
+        chooseInMenu(box, t().cashControlReport());
+        QPointer<QDialog> report;
+        QTRY_VERIFY((report = window->findChild<QDialog *>(u"cashControlReportDialog"_qs))
+            && report->isVisible());
+        const QPoint corner = window->mapToGlobal(QPoint(2, window->height() - 2));
+        QCOMPARE(windowAt(corner), report->windowHandle());
+        tapAt(corner, false);
+        QTRY_VERIFY(!report || !report->isVisible());
+        QVERIFY(testing::waitForQueuedWork());
+        QVERIFY(menu && menu->isVisible());
+
+        tapAt(corner, false);
+        QTRY_VERIFY(!menu || !menu->isVisible());
+        QVERIFY(!AppMainMenuDialog::current());
     }
 
 private:

@@ -34,6 +34,8 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr ShortcutConfig kFocusSearch { Qt::Key_S, true };
@@ -515,24 +517,24 @@ AppMainMenuDialog::AppMainMenuDialog(AppSession &session, QWidget *parent)
     : QDialog(parent ? parent->window() : nullptr)
     , m_menu(new AppMainMenu(
           session, [this] { done(Accepted); }, this))
+    , m_backdrop(Qt::transparent, [this](const QRect &area) { refreshBackdrop(area); })
 {
     setObjectName(QStringLiteral("appMainMenuDialog"));
-    // Painted opaque by the menu itself, in a window with an alpha channel:
-    // under X11 with neither a window manager nor a compositor (Xvfb, kiosk
-    // tills) a plain dialog window showed black, while a window with alpha
-    // shows what it paints.
+    // Painted opaque by the menu and the window beneath, in a window with an
+    // alpha channel: under X11 with neither a window manager nor a
+    // compositor (Xvfb, kiosk tills) a plain dialog window showed black,
+    // while a window with alpha shows what it paints.
     setAttribute(Qt::WA_TranslucentBackground);
     // The menu box has its own breadcrumb and close hint: a window manager's
     // title bar over it (a store's desktop) said "Menu" a second time and
     // offered to minimise the menu.
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_menu->setAutoFillBackground(true);
     m_menu->setBackgroundRole(QPalette::Base);
     setWindowTitle(t().menu());
     setAccessibleName(t().menu());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_menu);
+    // The box's size until it is shown: the toolkit places a dialog of that
+    // size over its parent, and the box stays where it put it.
     setFixedSize(m_menu->size());
 }
 
@@ -569,6 +571,125 @@ bool AppMainMenuDialog::event(QEvent *event)
         });
     }
     return QDialog::event(event);
+}
+
+void AppMainMenuDialog::showEvent(QShowEvent *event)
+{
+    if (m_owner != parentWidget()) {
+        if (m_owner)
+            m_owner->removeEventFilter(this);
+        m_owner = parentWidget();
+        if (m_owner)
+            m_owner->installEventFilter(this);
+    }
+    // A look change repaints the window beneath.
+    if (!m_lookChanged)
+        m_lookChanged = connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            [this] { takeBackdropAgainSoon(); });
+    // The toolkit places the box-sized window over its parent here, before
+    // it is on the screen; then it covers the parent, the box kept there.
+    QDialog::showEvent(event);
+    place();
+}
+
+void AppMainMenuDialog::hideEvent(QHideEvent *event)
+{
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    m_owner = nullptr;
+    disconnect(m_lookChanged);
+    m_backdrop.clear();
+    QDialog::hideEvent(event);
+}
+
+void AppMainMenuDialog::place()
+{
+    // Without a window beneath, the dialog is the box alone.
+    if (!m_owner) {
+        m_backdrop.clear();
+        return;
+    }
+    const QRect window = m_owner->geometry();
+    // Where the toolkit placed the box-sized window (centred on its parent
+    // as it reckons a window manager's frame, kept on the screen); the box
+    // keeps that place in the window as the window moves.
+    if (!m_boxAt)
+        m_boxAt = geometry().topLeft() - window.topLeft();
+    setFixedSize(window.size());
+    if (geometry() != window)
+        setGeometry(window);
+    const QSize box = m_menu->size();
+    m_menu->move(std::clamp(m_boxAt->x(), 0, std::max(0, window.width() - box.width())),
+        std::clamp(m_boxAt->y(), 0, std::max(0, window.height() - box.height())));
+    m_backdrop.keepAround(m_owner, window.size(), m_menu->geometry(), 0, false);
+}
+
+bool AppMainMenuDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window beneath shows where it is and at its size; what it shows at
+    // a new size is taken once it has been laid out at it.
+    if (watched == m_owner && isVisible()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        place();
+        if (event->type() == QEvent::Resize)
+            takeBackdropAgainSoon();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AppMainMenuDialog::takeBackdropAgainSoon()
+{
+    if (m_backdropAgain)
+        return;
+    m_backdropAgain = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_backdropAgain = false;
+            if (!isVisible() || !m_owner || m_backdrop.isEmpty())
+                return;
+            m_backdrop.keepAround(m_owner, size(), m_menu->geometry(), 0, true);
+            update();
+            WindowBackdrop::partChanged(this, rect());
+        },
+        Qt::QueuedConnection);
+}
+
+void AppMainMenuDialog::refreshBackdrop(const QRect &area)
+{
+    if (m_backdrop.isEmpty() || !m_owner)
+        return;
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdrop.size()));
+    if (inside.isEmpty())
+        return;
+    if (m_backdrop.area().intersects(inside))
+        m_backdrop.takeIn(inside, m_owner->grab(inside));
+    // Beside the box only: a clock's tick repaints none of the menu.
+    const QRegion shown = QRegion(inside).subtracted(m_menu->geometry());
+    if (!shown.isEmpty())
+        update(shown);
+    WindowBackdrop::partChanged(this, inside);
+}
+
+void AppMainMenuDialog::paintEvent(QPaintEvent *)
+{
+    if (m_backdrop.isEmpty())
+        return;
+    QPainter painter(this);
+    m_backdrop.paint(painter);
+}
+
+void AppMainMenuDialog::mousePressEvent(QMouseEvent *event)
+{
+    // Beside the box the press lands on the window beneath as the user sees
+    // it, and that window is blocked: it is a tap outside the menu, which
+    // closes the menu and does nothing else.
+    if (m_owner && !m_menu->geometry().contains(event->position().toPoint())) {
+        event->accept();
+        done(Rejected);
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 void AppMainMenuDialog::done(int result)

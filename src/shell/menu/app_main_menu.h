@@ -12,6 +12,7 @@
 // and as the frame's page while no page is active.
 
 #include "shell/menu/app_menu_items.h"
+#include "ui/dialogs/window_backdrop.h"
 #include "ui/widgets/kit_pressable.h"
 
 #include <QCoroTask>
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AppMenuCubit;
 class GlobalTextFieldSearchWidget;
@@ -105,6 +107,10 @@ private:
 };
 
 // The menu over the current page. One at a time; close() closes it when open.
+// Its window covers the caller's window and shows that window as it stands
+// (no veil) around the menu box, which sits where a window of the box's
+// size would: a press beside the box reaches this window, not the blocked
+// one beneath, and closes the menu.
 class AppMainMenuDialog : public QDialog {
     Q_OBJECT
 public:
@@ -122,10 +128,27 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void place();
+    // Takes the window beneath anew once it has answered what changed it
+    // (laid out at a new size, taken a new look); asked twice, runs once.
+    void takeBackdropAgainSoon();
+    void refreshBackdrop(const QRect &area);
+
     AppMainMenu *m_menu;
     bool m_ended = false;
+    QPointer<QWidget> m_owner;
+    // The box's place in the window it covers, from where the toolkit put it.
+    std::optional<QPoint> m_boxAt;
+    WindowBackdrop m_backdrop;
+    QMetaObject::Connection m_lookChanged;
+    bool m_backdropAgain = false;
 };
 
 // The frame's page while no page is active: the menu box, centred, with

@@ -47,27 +47,6 @@ QColor dividerColor(const ColorTheme &c)
     return c.border;
 }
 
-// Where the veil can show around a panel: all of the window but the
-// panel's inside, a corners' radius in from its edges (what the rounded
-// corners cut out lies in that band). Four bands: above, below, and the two
-// sides between them; one for the whole window when the panel leaves no
-// inside.
-QList<QRect> backdropBands(QSize window, const QRect &panel, int radius)
-{
-    const QRect all(QPoint(0, 0), window);
-    const QRect inside = panel.adjusted(radius, radius, -radius, -radius).intersected(all);
-    if (inside.isEmpty())
-        return { all };
-    QList<QRect> bands {
-        QRect(0, 0, all.width(), inside.top()),
-        QRect(0, inside.bottom() + 1, all.width(), all.height() - inside.bottom() - 1),
-        QRect(0, inside.top(), inside.left(), inside.height()),
-        QRect(inside.right() + 1, inside.top(), all.width() - inside.right() - 1, inside.height()),
-    };
-    bands.removeIf([](const QRect &band) { return band.isEmpty(); });
-    return bands;
-}
-
 // Paints what lies outside the panel's rounded corners over whatever the
 // header and content drew there: the veiled window behind while the dialog
 // is a window (see-through where it has no window behind it), the page's
@@ -351,7 +330,6 @@ void GlobalDialog::place()
     m_corners->raise();
     if (!m_owner) {
         m_backdrop.clear();
-        m_backdropSize = QSize();
     } else {
         keepBackdropAround(inWindow, false);
     }
@@ -359,106 +337,24 @@ void GlobalDialog::place()
 
 void GlobalDialog::keepBackdropAround(const QRect &panel, bool anew)
 {
-    // The caller's window as it stands, darkened: painted by the dialog
-    // window itself, it shows the same with or without a compositor (a
-    // see-through window is drawn black where none runs: Xvfb, kiosk
-    // tills). A window under a modal dialog takes no input, so what it
-    // shows when the dialog opens is what the veil needs. Only the part the
-    // panel leaves to show is kept: a full-size dialog shows its edges.
-    const QSize window = size();
-    anew = anew || m_backdropSize != window;
-    const QList<QRect> bands = backdropBands(window, panel, int(std::ceil(borderRadius())));
-    QList<QRect> kept;
-    for (const BackdropPiece &piece : std::as_const(m_backdrop))
-        kept << piece.area;
-    if (!anew && kept == bands)
-        return;
-    // Marked first: the grab can send the window the move and resize
-    // events that call place() again.
-    m_backdropSize = window;
-    const QList<BackdropPiece> before = anew ? QList<BackdropPiece> {} : m_backdrop;
-    m_backdrop.clear();
-    for (const QRect &band : bands)
-        m_backdrop << BackdropPiece { band, {} };
-    QRegion uncovered;
-    for (const QRect &band : bands)
-        uncovered += band;
-    for (const BackdropPiece &piece : before)
-        uncovered -= piece.area;
-    // Taken whole and cut, as the whole veil was taken: the bands hold the
-    // pixels a whole copy held. A panel that only grew needs nothing of
-    // the window.
-    QPixmap whole;
-    if (before.isEmpty() || !uncovered.isEmpty()) {
-        whole = m_owner->grab();
-        QPainter painter(&whole);
-        painter.fillRect(QRect(QPoint(0, 0), whole.deviceIndependentSize().toSize()), veilColor());
-    }
-    const qreal ratio
-        = whole.isNull() ? before.first().pixels.devicePixelRatio() : whole.devicePixelRatio();
-    QList<BackdropPiece> next;
-    for (const QRect &band : bands) {
-        const QRect inPixels(
-            (QPointF(band.topLeft()) * ratio).toPoint(), (QSizeF(band.size()) * ratio).toSize());
-        QPixmap pixels = whole.isNull() ? QPixmap(inPixels.size()) : whole.copy(inPixels);
-        if (whole.isNull()) {
-            pixels.setDevicePixelRatio(ratio);
-            pixels.fill(Qt::transparent);
-        }
-        // Where this veil already showed the window, it goes on showing
-        // what it showed: the panel only uncovered the rest.
-        if (!before.isEmpty()) {
-            QPainter painter(&pixels);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.translate(-band.topLeft());
-            for (const BackdropPiece &piece : before) {
-                const QRect both = piece.area.intersected(band);
-                if (both.isEmpty() || piece.pixels.isNull())
-                    continue;
-                painter.setClipRect(both);
-                painter.drawPixmap(piece.area.topLeft(), piece.pixels);
-            }
-        }
-        next << BackdropPiece { band, pixels };
-    }
-    whole = QPixmap();
-    QList<QRect> now;
-    for (const BackdropPiece &piece : std::as_const(m_backdrop))
-        now << piece.area;
-    // A place() the grab set off has kept what it needs itself.
-    if (now == bands)
-        m_backdrop = next;
+    // The caller's window as it stands, darkened; only the part the panel
+    // leaves to show is kept (window_backdrop.h).
+    m_backdrop.keepAround(m_owner, size(), panel, int(std::ceil(borderRadius())), anew);
 }
 
 QPixmap GlobalDialog::backdrop(const QRect &area) const
 {
-    if (m_backdrop.isEmpty() || area.isEmpty())
-        return {};
-    const qreal ratio = m_backdrop.first().pixels.devicePixelRatio();
-    QPixmap shown((QSizeF(area.size()) * ratio).toSize());
-    shown.setDevicePixelRatio(ratio);
-    shown.fill(Qt::transparent);
-    QPainter painter(&shown);
-    // Written through, so that a part reads as it is kept.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    paintBackdrop(painter, -area.topLeft());
-    return shown;
+    return m_backdrop.copy(area);
 }
 
 QRegion GlobalDialog::backdropArea() const
 {
-    QRegion area;
-    for (const BackdropPiece &piece : m_backdrop)
-        area += piece.area;
-    return area;
+    return m_backdrop.area();
 }
 
 void GlobalDialog::paintBackdrop(QPainter &painter, QPoint origin) const
 {
-    for (const BackdropPiece &piece : m_backdrop) {
-        if (!piece.pixels.isNull())
-            painter.drawPixmap(piece.area.topLeft() + origin, piece.pixels);
-    }
+    m_backdrop.paint(painter, origin);
 }
 
 void GlobalDialog::backdropPartChanged(QWidget *part)
@@ -471,18 +367,14 @@ void GlobalDialog::backdropPartChanged(QWidget *part)
 
 void GlobalDialog::refreshBackdropsOver(const QWidget *owner, const QRect &area)
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *dialog = qobject_cast<GlobalDialog *>(top);
-        if (dialog && dialog->isVisible() && dialog->m_owner == owner)
-            dialog->refreshBackdrop(area);
-    }
+    WindowBackdrop::partChanged(owner, area);
 }
 
 void GlobalDialog::refreshBackdrop(const QRect &area)
 {
     if (m_backdrop.isEmpty() || !m_owner)
         return;
-    const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdropSize));
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdrop.size()));
     if (inside.isEmpty())
         return;
     // The window's part as it stands now, veiled as the rest was. Over a
@@ -494,16 +386,7 @@ void GlobalDialog::refreshBackdrop(const QRect &area)
         = under && !under->m_backdrop.isEmpty() && !under->panelGeometry().intersects(inside);
     if (backdropArea().intersects(inside)) {
         const QPixmap part = onUnderVeil ? under->backdrop(inside) : m_owner->grab(inside);
-        for (BackdropPiece &piece : m_backdrop) {
-            const QRect both = piece.area.intersected(inside);
-            if (both.isEmpty() || piece.pixels.isNull())
-                continue;
-            QPainter painter(&piece.pixels);
-            painter.translate(-piece.area.topLeft());
-            painter.setClipRect(both);
-            painter.drawPixmap(inside.topLeft(), part);
-            painter.fillRect(both, veilColor());
-        }
+        m_backdrop.takeIn(inside, part);
     }
     // The panel covers the veil but at its rounded corners: only the veil
     // around it and the corners' cut-outs under the part show the change,
@@ -558,7 +441,6 @@ void GlobalDialog::hideEvent(QHideEvent *event)
     m_owner = nullptr;
     disconnect(m_lookChanged);
     m_backdrop.clear();
-    m_backdropSize = QSize();
     QDialog::hideEvent(event);
 }
 

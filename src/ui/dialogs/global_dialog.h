@@ -27,6 +27,7 @@
 // closeWith() after the first close do nothing.
 
 #include "ui/dialogs/window_await.h"
+#include "ui/dialogs/window_backdrop.h"
 #include "ui/keys/key_router.h"
 #include "ui/widgets/kit_icon_button.h"
 
@@ -200,12 +201,7 @@ private:
     QPointer<QWidget> m_owner;
     // The veiled window where the dialog shows it, in the dialog's
     // coordinates: a full-size dialog shows only its edges of it.
-    struct BackdropPiece {
-        QRect area;
-        QPixmap pixels;
-    };
-    QList<BackdropPiece> m_backdrop;
-    QSize m_backdropSize;
+    WindowBackdrop m_backdrop { veilColor(), [this](const QRect &area) { refreshBackdrop(area); } };
     QMetaObject::Connection m_lookChanged;
     bool m_backdropAgain = false;
 };

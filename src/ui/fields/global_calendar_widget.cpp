@@ -129,6 +129,10 @@ GlobalCalendarDialog::GlobalCalendarDialog(
     : QDialog(parent)
 {
     setWindowTitle(title);
+    // It draws its own heading and closes by its own buttons and Esc, as the
+    // kit's dialogs do: a window manager's title bar above the heading (a
+    // store's desktop) offered to minimise and maximise it.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);

@@ -21,6 +21,10 @@ NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QStr
     , m_start(text)
 {
     setWindowTitle(title);
+    // It draws its own heading and closes by its own buttons and Esc, as the
+    // kit's dialogs do: a window manager's title bar above the heading (a
+    // store's desktop) offered to minimise and maximise it.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);

@@ -11,6 +11,7 @@
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "test_registry.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 #include "wait_until.h"
@@ -215,6 +216,51 @@ private Q_SLOTS:
         QTRY_VERIFY(!AppMainMenuDialog::current());
     }
 
+    // The menu dialog covers its window, so that a tap beside the box
+    // reaches it, and shows the window around the box exactly as the window
+    // shows itself: no veil, the box where the toolkit put a dialog of its
+    // size over the window, and a part that goes on changing beneath (the
+    // app bar's clock) as it stands now.
+    void theWindowBeneathShowsAroundTheBoxAsItIs()
+    {
+        host->resize(1000, 800);
+        auto *clock = new QLabel(u"10:00"_qs, host.get());
+        host->layout()->addWidget(clock);
+        host->layout()->setAlignment(clock, Qt::AlignTop | Qt::AlignRight);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QDialog placed(host.get());
+        placed.setWindowFlags(placed.windowFlags() | Qt::FramelessWindowHint);
+        placed.setFixedSize(400, 640);
+        placed.show();
+        const QPoint boxAt = placed.geometry().topLeft() - host->geometry().topLeft();
+        placed.hide();
+
+        auto opening = AppMainMenuDialog::open(host.get(), session);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        AppMainMenuDialog *dialog = AppMainMenuDialog::current();
+        QCOMPARE(dialog->geometry(), host->geometry());
+        const QRect box = dialog->menu()->geometry();
+        QCOMPARE(box, QRect(boxAt, QSize(400, 640)));
+        const auto differsBesideTheBox = [&] {
+            const QImage under = host->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            if (under.size() != shown.size())
+                return -1;
+            int differing = 0;
+            for (int y = 0; y < under.height(); ++y)
+                for (int x = 0; x < under.width(); ++x)
+                    differing += !box.contains(x, y) && under.pixel(x, y) != shown.pixel(x, y);
+            return differing;
+        };
+        QCOMPARE(differsBesideTheBox(), 0);
+        clock->setText(u"10:01"_qs);
+        GlobalDialog::backdropPartChanged(clock);
+        QCOMPARE(differsBesideTheBox(), 0);
+        AppMainMenuDialog::close();
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+    }
+
     // The menu dialog ends once whichever way it is closed; choosing a page
     // closes it twice in one turn (the page change, as the frame does it,
     // then the menu itself), which used to resume its awaiting flow twice.
@@ -302,7 +348,7 @@ private Q_SLOTS:
         PageNotAvailableDialog *notice = nullptr;
         QTRY_VERIFY((notice = host->findChild<PageNotAvailableDialog *>()) && notice->isVisible());
         QCOMPARE(notice->parentWidget(), host.get());
-        QVERIFY(notice->width() > dialog->width());
+        QVERIFY(notice->width() > dialog->menu()->width());
         QApplication::setActiveWindow(notice);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"pageNotAvailableClose"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

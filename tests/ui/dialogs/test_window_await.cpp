@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QWindow>
 
 #include <memory>
 
@@ -173,6 +174,47 @@ private Q_SLOTS:
             break;
         }
         verifyEndedOnce(run, expected, alive);
+    }
+
+    // Under a window manager a window that asks for its frame gets a title
+    // bar, with minimise and maximise, above the heading it draws itself.
+    // Each family shows as the kit's frame does: a window-modal window over
+    // its caller's window that asks the window system for no frame.
+    void everyFamilyAsksForNoFrame_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the kit's frame") << QStringLiteral("frame");
+        QTest::newRow("the calendar") << QStringLiteral("calendar");
+        QTest::newRow("the note") << QStringLiteral("note");
+    }
+    void everyFamilyAsksForNoFrame()
+    {
+        QFETCH(QString, family);
+        std::shared_ptr<Run<bool>> confirm;
+        std::shared_ptr<Run<QDate>> calendar;
+        std::shared_ptr<Run<TextareaResult>> note;
+        QDialog *dialog = nullptr;
+        if (family == QLatin1String("frame")) {
+            confirm = start<bool>(GlobalConfirmDialog::open(m_window.get(),
+                GlobalConfirmDialogType::confirm, { .bodyText = QStringLiteral("Sure?") }));
+            dialog = shownDialog<GlobalConfirmDialog>();
+        } else if (family == QLatin1String("calendar")) {
+            calendar = start<QDate>(GlobalCalendarDialog::open(m_window.get(),
+                { .initialDate = QDate(2026, 3, 14), .mode = CalendarMode::select },
+                QStringLiteral("Delivery date")));
+            dialog = shownDialog<GlobalCalendarDialog>();
+        } else {
+            note = start<TextareaResult>(NoteTextDialog::open(
+                m_window.get(), QStringLiteral("Note"), QStringLiteral("old")));
+            dialog = shownDialog<NoteTextDialog>();
+        }
+        QVERIFY(dialog && dialog->windowHandle());
+        const QPointer<QDialog> alive(dialog);
+        QVERIFY(dialog->windowHandle()->flags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->windowHandle()->transientParent(), m_window->windowHandle());
+        dialog->reject();
+        QTRY_VERIFY(!alive);
     }
 
     // A window deleted on close (as host dialogs are made) still answers:
