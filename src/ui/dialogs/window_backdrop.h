@@ -42,8 +42,6 @@ public:
     bool isEmpty() const { return m_pieces.isEmpty(); }
     // The size of the covering window the copy was kept for.
     QSize size() const { return m_size; }
-    // The window the copy is of; null while none is kept.
-    QWidget *window() const { return m_window; }
     // Where the copy is kept.
     QRegion area() const;
     // The copy in area, see-through where none is kept; null while empty.
