@@ -518,6 +518,8 @@ AppMainMenuDialog::AppMainMenuDialog(AppSession &session, QWidget *parent)
     , m_menu(new AppMainMenu(
           session, [this] { done(Accepted); }, this))
     , m_backdrop(Qt::transparent, [this](const QRect &area) { refreshBackdrop(area); })
+    , m_follower(
+          this, [this] { place(); }, [this] { takeBackdropAgain(); })
 {
     setObjectName(QStringLiteral("appMainMenuDialog"));
     // Painted opaque by the menu and the window beneath, in a window with an
@@ -575,17 +577,7 @@ bool AppMainMenuDialog::event(QEvent *event)
 
 void AppMainMenuDialog::showEvent(QShowEvent *event)
 {
-    if (m_owner != parentWidget()) {
-        if (m_owner)
-            m_owner->removeEventFilter(this);
-        m_owner = parentWidget();
-        if (m_owner)
-            m_owner->installEventFilter(this);
-    }
-    // A look change repaints the window beneath.
-    if (!m_lookChanged)
-        m_lookChanged = connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
-            [this] { takeBackdropAgainSoon(); });
+    m_follower.follow(parentWidget());
     // The toolkit places the box-sized window over its parent here, before
     // it is on the screen; then it covers the parent, the box kept there.
     QDialog::showEvent(event);
@@ -594,10 +586,7 @@ void AppMainMenuDialog::showEvent(QShowEvent *event)
 
 void AppMainMenuDialog::hideEvent(QHideEvent *event)
 {
-    if (m_owner)
-        m_owner->removeEventFilter(this);
-    m_owner = nullptr;
-    disconnect(m_lookChanged);
+    m_follower.stop();
     m_backdrop.clear();
     QDialog::hideEvent(event);
 }
@@ -605,11 +594,11 @@ void AppMainMenuDialog::hideEvent(QHideEvent *event)
 void AppMainMenuDialog::place()
 {
     // Without a window beneath, the dialog is the box alone.
-    if (!m_owner) {
+    if (!m_follower.window()) {
         m_backdrop.clear();
         return;
     }
-    const QRect window = m_owner->geometry();
+    const QRect window = m_follower.window()->geometry();
     // Where the toolkit placed the box-sized window (centred on its parent
     // as it reckons a window manager's frame, kept on the screen); the box
     // keeps that place in the window as the window moves.
@@ -621,49 +610,27 @@ void AppMainMenuDialog::place()
     const QSize box = m_menu->size();
     m_menu->move(std::clamp(m_boxAt->x(), 0, std::max(0, window.width() - box.width())),
         std::clamp(m_boxAt->y(), 0, std::max(0, window.height() - box.height())));
-    m_backdrop.keepAround(m_owner, window.size(), m_menu->geometry(), 0, false);
+    m_backdrop.keepAround(m_follower.window(), window.size(), m_menu->geometry(), 0, false);
 }
 
-bool AppMainMenuDialog::eventFilter(QObject *watched, QEvent *event)
+void AppMainMenuDialog::takeBackdropAgain()
 {
-    // The window beneath shows where it is and at its size; what it shows at
-    // a new size is taken once it has been laid out at it.
-    if (watched == m_owner && isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        place();
-        if (event->type() == QEvent::Resize)
-            takeBackdropAgainSoon();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void AppMainMenuDialog::takeBackdropAgainSoon()
-{
-    if (m_backdropAgain)
+    if (m_backdrop.isEmpty())
         return;
-    m_backdropAgain = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_backdropAgain = false;
-            if (!isVisible() || !m_owner || m_backdrop.isEmpty())
-                return;
-            m_backdrop.keepAround(m_owner, size(), m_menu->geometry(), 0, true);
-            update();
-            WindowBackdrop::partChanged(this, rect());
-        },
-        Qt::QueuedConnection);
+    m_backdrop.keepAround(m_follower.window(), size(), m_menu->geometry(), 0, true);
+    update();
+    WindowBackdrop::partChanged(this, rect());
 }
 
 void AppMainMenuDialog::refreshBackdrop(const QRect &area)
 {
-    if (m_backdrop.isEmpty() || !m_owner)
+    if (m_backdrop.isEmpty() || !m_follower.window())
         return;
     const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdrop.size()));
     if (inside.isEmpty())
         return;
     if (m_backdrop.area().intersects(inside))
-        m_backdrop.takeIn(inside, m_owner->grab(inside));
+        m_backdrop.takeIn(inside, m_follower.window()->grab(inside));
     // Beside the box only: a clock's tick repaints none of the menu.
     const QRegion shown = QRegion(inside).subtracted(m_menu->geometry());
     if (!shown.isEmpty())
@@ -684,7 +651,7 @@ void AppMainMenuDialog::mousePressEvent(QMouseEvent *event)
     // Beside the box the press lands on the window beneath as the user sees
     // it, and that window is blocked: it is a tap outside the menu, which
     // closes the menu and does nothing else.
-    if (m_owner && !m_menu->geometry().contains(event->position().toPoint())) {
+    if (m_follower.window() && !m_menu->geometry().contains(event->position().toPoint())) {
         event->accept();
         done(Rejected);
         return;

@@ -128,7 +128,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -136,19 +135,18 @@ protected:
 
 private:
     void place();
-    // Takes the window beneath anew once it has answered what changed it
-    // (laid out at a new size, taken a new look); asked twice, runs once.
-    void takeBackdropAgainSoon();
+    // Takes the window beneath anew, once it has answered what changed it
+    // (laid out at a new size, taken a new look).
+    void takeBackdropAgain();
     void refreshBackdrop(const QRect &area);
 
     AppMainMenu *m_menu;
     bool m_ended = false;
-    QPointer<QWidget> m_owner;
     // The box's place in the window it covers, from where the toolkit put it.
     std::optional<QPoint> m_boxAt;
     WindowBackdrop m_backdrop;
-    QMetaObject::Connection m_lookChanged;
-    bool m_backdropAgain = false;
+    // The window covered, followed as it moves, changes size or look.
+    WindowFollower m_follower;
 };
 
 // The frame's page while no page is active: the menu box, centred, with

@@ -271,8 +271,8 @@ void GlobalDialog::place()
     const QInputMethod *input = QGuiApplication::inputMethod();
     const QMargins inset = effectiveInset(m_args, input && input->isVisible());
     QRect area;
-    if (m_owner)
-        area = m_owner->geometry();
+    if (owner())
+        area = owner()->geometry();
     else if (QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     const QRect room = QRect(QPoint(0, 0), area.size()).marginsRemoved(inset);
@@ -316,7 +316,7 @@ void GlobalDialog::place()
     const QRect panel(x, y, width, height);
 
     // Without a caller's window there is nothing to veil: the window is the panel.
-    const QRect window = m_owner ? area : panel.translated(area.topLeft());
+    const QRect window = owner() ? area : panel.translated(area.topLeft());
     const QRect inWindow = panel.translated(area.topLeft() - window.topLeft());
     setFixedSize(window.size());
     if (geometry() != window)
@@ -328,7 +328,7 @@ void GlobalDialog::place()
     column->activate();
     m_corners->setGeometry(inWindow);
     m_corners->raise();
-    if (!m_owner) {
+    if (!owner()) {
         m_backdrop.clear();
     } else {
         keepBackdropAround(inWindow, false);
@@ -339,7 +339,7 @@ void GlobalDialog::keepBackdropAround(const QRect &panel, bool anew)
 {
     // The caller's window as it stands, darkened; only the part the panel
     // leaves to show is kept (window_backdrop.h).
-    m_backdrop.keepAround(m_owner, size(), panel, int(std::ceil(borderRadius())), anew);
+    m_backdrop.keepAround(owner(), size(), panel, int(std::ceil(borderRadius())), anew);
 }
 
 QPixmap GlobalDialog::backdrop(const QRect &area) const
@@ -372,7 +372,7 @@ void GlobalDialog::refreshBackdropsOver(const QWidget *owner, const QRect &area)
 
 void GlobalDialog::refreshBackdrop(const QRect &area)
 {
-    if (m_backdrop.isEmpty() || !m_owner)
+    if (m_backdrop.isEmpty() || !owner())
         return;
     const QRect inside = area.intersected(QRect(QPoint(0, 0), m_backdrop.size()));
     if (inside.isEmpty())
@@ -381,11 +381,11 @@ void GlobalDialog::refreshBackdrop(const QRect &area)
     // dialog, outside its panel that is the dialog's own veil: taken from
     // there, without a loading veil that dialog may show meanwhile. Under
     // the panel's inside nothing is kept, and nothing is taken.
-    auto *under = qobject_cast<GlobalDialog *>(m_owner.data());
+    auto *under = qobject_cast<GlobalDialog *>(owner());
     const bool onUnderVeil
         = under && !under->m_backdrop.isEmpty() && !under->panelGeometry().intersects(inside);
     if (backdropArea().intersects(inside)) {
-        const QPixmap part = onUnderVeil ? under->backdrop(inside) : m_owner->grab(inside);
+        const QPixmap part = onUnderVeil ? under->backdrop(inside) : owner()->grab(inside);
         m_backdrop.takeIn(inside, part);
     }
     // The panel covers the veil but at its rounded corners: only the veil
@@ -415,17 +415,7 @@ void GlobalDialog::showEvent(QShowEvent *event)
     // Embedded as a widget (the gallery), the dialog is laid out by its
     // parent and is all panel.
     if (isWindow()) {
-        if (m_owner != parentWidget()) {
-            if (m_owner)
-                m_owner->removeEventFilter(this);
-            m_owner = parentWidget();
-            if (m_owner)
-                m_owner->installEventFilter(this);
-        }
-        // A look change repaints the window under the veil.
-        if (!m_lookChanged)
-            m_lookChanged = connect(&ThemeController::instance(), &ThemeController::themeChanged,
-                this, [this] { takeBackdropAgainSoon(); });
+        m_follower.follow(parentWidget());
         place();
     } else {
         m_corners->setGeometry(rect());
@@ -436,47 +426,20 @@ void GlobalDialog::showEvent(QShowEvent *event)
 
 void GlobalDialog::hideEvent(QHideEvent *event)
 {
-    if (m_owner)
-        m_owner->removeEventFilter(this);
-    m_owner = nullptr;
-    disconnect(m_lookChanged);
+    m_follower.stop();
     m_backdrop.clear();
     QDialog::hideEvent(event);
 }
 
-bool GlobalDialog::eventFilter(QObject *watched, QEvent *event)
+void GlobalDialog::takeBackdropAgain()
 {
-    // The veil follows its window when that moves or changes size. A filter
-    // hears of a new size before the window's layout does: what it shows
-    // laid out at that size is taken once it has been.
-    if (watched == m_owner && isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        place();
-        if (event->type() == QEvent::Resize)
-            takeBackdropAgainSoon();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void GlobalDialog::takeBackdropAgainSoon()
-{
-    if (m_backdropAgain)
+    // A dialog over this one that took its veil of this one meanwhile takes
+    // it again from here.
+    if (m_backdrop.isEmpty())
         return;
-    m_backdropAgain = true;
-    // Queued behind what the change posted and behind the answers of the
-    // widgets told of it before this dialog; a dialog over this one that
-    // took its veil of this one meanwhile takes it again from here.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_backdropAgain = false;
-            if (!isVisible() || !m_owner || m_backdrop.isEmpty())
-                return;
-            keepBackdropAround(panelGeometry(), true);
-            update();
-            refreshBackdropsOver(this, rect());
-        },
-        Qt::QueuedConnection);
+    keepBackdropAround(panelGeometry(), true);
+    update();
+    refreshBackdropsOver(this, rect());
 }
 
 bool GlobalDialog::event(QEvent *event)

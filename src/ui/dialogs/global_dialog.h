@@ -169,7 +169,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -180,11 +179,12 @@ private:
     // caller's window anew when the window's size changed (or anew is
     // set), else kept as it was where it was kept before.
     void keepBackdropAround(const QRect &panel, bool anew);
-    // Takes the veil anew once the window under it has answered what
+    // Takes the veil anew, once the window under it has answered what
     // changed it (laid out at its new size, taken a new look), and passes
-    // it on to the dialogs over this one; asked twice before it runs, it
-    // runs once.
-    void takeBackdropAgainSoon();
+    // it on to the dialogs over this one.
+    void takeBackdropAgain();
+    // The caller's window the veil is taken of; null while hidden.
+    QWidget *owner() const { return m_follower.window(); }
     // Takes the rectangle (in the caller's window) into the veil again and
     // passes it on to the dialogs over this one.
     void refreshBackdrop(const QRect &area);
@@ -198,12 +198,11 @@ private:
     QWidget *m_header = nullptr;
     QFrame *m_contentArea = nullptr;
     QWidget *m_corners = nullptr;
-    QPointer<QWidget> m_owner;
     // The veiled window where the dialog shows it, in the dialog's
     // coordinates: a full-size dialog shows only its edges of it.
     WindowBackdrop m_backdrop { veilColor(), [this](const QRect &area) { refreshBackdrop(area); } };
-    QMetaObject::Connection m_lookChanged;
-    bool m_backdropAgain = false;
+    // The veil follows its window when that moves, changes size or look.
+    WindowFollower m_follower { this, [this] { place(); }, [this] { takeBackdropAgain(); } };
 };
 
 // The close (cross) button of the header: 32 by 32, out of the Tab order.

@@ -1,5 +1,7 @@
 #include "ui/dialogs/window_backdrop.h"
 
+#include "ui/theme/app_theme.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -187,4 +189,65 @@ void WindowBackdrop::partChanged(const QWidget *window, const QRect &area)
             && backdrop->m_onPartChanged)
             backdrop->m_onPartChanged(area);
     }
+}
+
+WindowFollower::WindowFollower(
+    QWidget *cover, std::function<void()> place, std::function<void()> takeAgain)
+    : m_cover(cover)
+    , m_place(std::move(place))
+    , m_takeAgain(std::move(takeAgain))
+{
+}
+
+void WindowFollower::follow(QWidget *window)
+{
+    if (m_window != window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window;
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    // A look change repaints the window beneath.
+    if (!m_lookChanged)
+        m_lookChanged = connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            [this] { takeAgainSoon(); });
+}
+
+void WindowFollower::stop()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = nullptr;
+    disconnect(m_lookChanged);
+}
+
+bool WindowFollower::eventFilter(QObject *watched, QEvent *event)
+{
+    // A filter hears of a new size before the window's layout does: what it
+    // shows laid out at that size is taken once it has been.
+    if (watched == m_window && m_cover->isVisible()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        m_place();
+        if (event->type() == QEvent::Resize)
+            takeAgainSoon();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowFollower::takeAgainSoon()
+{
+    if (m_again)
+        return;
+    m_again = true;
+    // Queued behind what the change posted and behind the answers of the
+    // widgets told of it before the cover.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_again = false;
+            if (m_cover->isVisible() && m_window)
+                m_takeAgain();
+        },
+        Qt::QueuedConnection);
 }

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -66,4 +67,32 @@ private:
     QPointer<QWidget> m_window;
     QList<Piece> m_pieces;
     QSize m_size;
+};
+
+// Keeps a window that covers another over it: place runs at once when the
+// window beneath moves or changes size; takeAgain runs once that window has
+// answered a new size or look (laid itself out at it, taken the new look),
+// queued behind what the change posted; asked twice before it runs, it runs
+// once, and not while the cover is hidden or follows nothing.
+class WindowFollower final : public QObject {
+public:
+    WindowFollower(QWidget *cover, std::function<void()> place, std::function<void()> takeAgain);
+
+    // The window followed; null while stopped.
+    QWidget *window() const { return m_window; }
+    // Follows window (on the cover's show), or stops following (its hide).
+    void follow(QWidget *window);
+    void stop();
+    void takeAgainSoon();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_cover;
+    std::function<void()> m_place;
+    std::function<void()> m_takeAgain;
+    QPointer<QWidget> m_window;
+    QMetaObject::Connection m_lookChanged;
+    bool m_again = false;
 };
