@@ -1,6 +1,7 @@
 #include "shell/error_reporting/http_error_reporter.h"
 
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "device/device_manager.h"
 #include "foundation/secret_masking.h"
 
@@ -35,7 +36,8 @@ void setReportedTenantUser(std::optional<ReportedTenantUser> user)
 
 QUrl HttpErrorReporter::configuredEndpoint()
 {
-    const QString text = QSettings().value(QStringLiteral("errorReporting/endpoint")).toString();
+    const QString text
+        = openStageSettings()->value(QStringLiteral("errorReporting/endpoint")).toString();
     return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/support/session/user_manager.h"
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "device/device_manager.h"
 #include "device/secret_settings.h"
 #include "foundation/secret_masking.h"
@@ -30,9 +31,10 @@ std::unique_ptr<FeedbackService> &current()
 
 FeedbackSettings FeedbackSettings::configured()
 {
-    QSettings settings;
-    return { QUrl(settings.value(QStringLiteral("feedback/endpoint")).toString(), QUrl::StrictMode),
-        settings.value(QStringLiteral("feedback/projectId")).toString(),
+    const auto settings = openStageSettings();
+    return { QUrl(
+                 settings->value(QStringLiteral("feedback/endpoint")).toString(), QUrl::StrictMode),
+        settings->value(QStringLiteral("feedback/projectId")).toString(),
         SecretSettings::instance()
             .value(QString::fromLatin1(SecretSettings::kFeedbackApiSecret))
             .value_or(QString()) };

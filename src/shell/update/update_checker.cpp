@@ -3,6 +3,7 @@
 #include "api/http/bounded_body.h"
 #include "data/support/flows/start_flow.h"
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "shell/update/feed_signature.h"
@@ -295,13 +296,17 @@ QUrl updateFeedUrl(const QUrl &host, BuildStageENUM stage)
 
 QUrl UpdateChecker::configuredFeedHost()
 {
-    const QString text = QSettings().value(QStringLiteral("update/feedHost")).toString();
+    const QString text = openStageSettings()->value(QStringLiteral("update/feedHost")).toString();
     return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 
 QByteArray UpdateChecker::configuredPublicKey()
 {
-    return QSettings().value(QStringLiteral("update/publicKey")).toString().trimmed().toLatin1();
+    return openStageSettings()
+        ->value(QStringLiteral("update/publicKey"))
+        .toString()
+        .trimmed()
+        .toLatin1();
 }
 
 bool UpdateChecker::isAllowedFeedUrl(const QUrl &url)
