@@ -224,6 +224,9 @@ void TouchModeView::reclaimFocus()
 
 TouchModeView::~TouchModeView()
 {
+    // The base class gives the focus up after this part is gone: the
+    // application's signal must no longer reach it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (m_navBarCubit)
         m_navBarCubit->close();
     if (m_quickSale)
