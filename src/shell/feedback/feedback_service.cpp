@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +18,8 @@
 #include <QSettings>
 
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcFeedback, "zadu.shell.feedback", QtInfoMsg)
 
 namespace {
 
@@ -61,9 +64,10 @@ HttpFeedbackService::HttpFeedbackService(FeedbackSettings settings)
           && ApiConfig::isSecureEnvironmentUrl(m_settings.endpoint.toString()))
 {
     if (!m_settings.isComplete())
-        qInfo().noquote() << "Feedback is off: its endpoint, project id or secret is not set";
+        qCInfo(lcFeedback).noquote()
+            << "Feedback is off: its endpoint, project id or secret is not set";
     else if (!m_available)
-        qWarning().noquote() << "Feedback is off: its endpoint is not https";
+        qCWarning(lcFeedback).noquote() << "Feedback is off: its endpoint is not https";
     if (m_available)
         m_network = new QNetworkAccessManager;
 }
