@@ -13,6 +13,9 @@
 #include "wire/sales/payex_callback_schemas.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCoreApi, "zadu.api.core", QtInfoMsg)
 
 using coreapi::Op;
 
@@ -101,8 +104,8 @@ QCoro::Task<wire::PayexCallbackResponse> CoreApiBase::callbackPayex(
         try {
             co_return coreapi::decode<wire::PayexCallbackResponse>(response);
         } catch (const std::exception &error) {
-            qWarning().noquote() << "callbackPayex: the answer is not a callback answer:"
-                                 << error.what();
+            qCWarning(lcCoreApi).noquote()
+                << "callbackPayex: the answer is not a callback answer:" << error.what();
         }
     }
     // An empty message type: nothing goes on to the terminal.

@@ -34,11 +34,35 @@ bool ApiConfig::isSecureEnvironmentUrl(const QString &environmentUrl)
     return !address.isNull() && address.isLoopback();
 }
 
+bool ApiConfig::isPlainEnvironmentUrl(const QString &environmentUrl)
+{
+    const QUrl url(environmentUrl, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != u"https" && url.scheme() != u"http"))
+        return false;
+    if (url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+        return false;
+    // Written out, as the request goes: "%2e" is a dot to the server.
+    for (const QString &path : { url.path(QUrl::FullyEncoded), url.path(QUrl::FullyDecoded) }) {
+        const QStringList segments = path.split(u'/');
+        for (const QString &segment : segments) {
+            const QString lower = segment.toLower();
+            if (lower == u"." || lower == u".." || lower == u"%2e" || lower == u"%2e%2e"
+                || lower == u".%2e" || lower == u"%2e.")
+                return false;
+        }
+        if (path.contains(u'\\'))
+            return false;
+    }
+    return true;
+}
+
 QString ApiConfig::getBaseUrl() const
 {
     const auto current = DeviceManager::instance().currentOnboardingData();
     // Checked on every use, whichever screen or older record set the address.
-    if (!isSecureEnvironmentUrl(current.environmentUrl))
+    if (!isSecureEnvironmentUrl(current.environmentUrl)
+        || !isPlainEnvironmentUrl(current.environmentUrl))
         throw InsecureEnvironmentAddressException(current.environmentUrl);
     return baseUrlFor(current.environmentUrl, current.environmentVersion);
 }

@@ -14,7 +14,8 @@ public:
     // in "/vx" (any case); otherwise the address + "/" + the link's version.
     // Throws std::logic_error when no device link is loaded, and
     // InsecureEnvironmentAddressException when the link's address may not
-    // carry credentials (see isSecureEnvironmentUrl).
+    // carry credentials (see isSecureEnvironmentUrl) or is not a plain
+    // backend address (see isPlainEnvironmentUrl).
     QString getBaseUrl() const;
     QString getUserAgent() const;
 
@@ -24,6 +25,12 @@ public:
     // Whether an environment address may carry passwords and tokens: https,
     // or http to a loopback host (the stand-in backend on this machine).
     static bool isSecureEnvironmentUrl(const QString &environmentUrl);
+    // Whether a device link's address is one that paths may be joined to:
+    // an http or https origin with at most a path, with
+    // no user information, query or fragment and no "." or ".." segment.
+    // A kept address that is not would send the device's token elsewhere
+    // on the backend than the client means.
+    static bool isPlainEnvironmentUrl(const QString &environmentUrl);
 
 private:
     ApiConfig() = default;

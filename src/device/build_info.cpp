@@ -1,5 +1,7 @@
 #include "device/build_info.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <stdexcept>
 
@@ -43,6 +45,20 @@ BuildStageENUM buildStage()
 {
     static const BuildStageENUM stage = BuildStage::fromString(QStringLiteral(ZADU_BUILD_STAGE));
     return stage;
+}
+
+QString stageSettingsName(BuildStageENUM stage)
+{
+    const QString name = QCoreApplication::applicationName();
+    if (stage == BuildStageENUM::production)
+        return name;
+    return name + u'-' + BuildStage::valueText(stage).toLower();
+}
+
+std::unique_ptr<QSettings> openStageSettings(BuildStageENUM stage)
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        QCoreApplication::organizationName(), stageSettingsName(stage));
 }
 
 ApplicationVersion ApplicationVersion::current()

@@ -247,7 +247,9 @@ QCoro::Task<> DeviceManager::setCurrentOnboardingUid(QString onboardingUid)
 
 QCoro::Task<> DeviceManager::saveCurrentOnboardingData(OnboardingDataChange change)
 {
-    if (change.environmentUrl && !ApiConfig::isSecureEnvironmentUrl(*change.environmentUrl))
+    if (change.environmentUrl
+        && (!ApiConfig::isSecureEnvironmentUrl(*change.environmentUrl)
+            || !ApiConfig::isPlainEnvironmentUrl(*change.environmentUrl)))
         throw InsecureEnvironmentAddressException(*change.environmentUrl);
     DeviceOnboardingData linking = currentOnboardingData();
     if (change.deviceToken)

@@ -1,5 +1,6 @@
 #include "device/device_storage.h"
 
+#include "device/api_config.h"
 #include "device/secret_settings.h"
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"
@@ -24,6 +25,44 @@ namespace {
 
 const QString kDataKey = QStringLiteral("data");
 const QString kAccessTokenItem = QStringLiteral("accessToken");
+// Records kept aside whole in the preference store, never written over: one
+// whose current link could not be used, and the links beyond the bound.
+const QString kLinkAsidePrefix = QStringLiteral("data_linkKeptAside_");
+const QString kLinksBeyondPrefix = QStringLiteral("data_linksBeyondBound_");
+// How many records kept aside a start tries to take up again.
+constexpr qsizetype kMostKeptAsideTried = 20;
+
+bool isKeptAsideKey(const QString &key)
+{
+    return key.startsWith(kLinkAsidePrefix) || key.startsWith(kLinksBeyondPrefix);
+}
+
+// A link the client can work with: its tokens at hand, and an address that
+// paths may be joined to.
+bool isUsable(const DeviceOnboardingData &linking)
+{
+    return linking.isValid() && ApiConfig::isPlainEnvironmentUrl(linking.environmentUrl);
+}
+
+const DeviceOnboardingData *currentLink(const DeviceData &record)
+{
+    for (const auto &linking : record.deviceOnboardingDataList) {
+        if (linking.onboardingUid == record.currentOnboardingUid)
+            return &linking;
+    }
+    return nullptr;
+}
+
+// The keys kept aside and their texts, to carry over a clearing of the store.
+QList<std::pair<QString, QVariant>> keptAsideEntries(const QSettings &settings)
+{
+    QList<std::pair<QString, QVariant>> entries;
+    for (const QString &key : settings.childKeys()) {
+        if (isKeptAsideKey(key))
+            entries.append({ key, settings.value(key) });
+    }
+    return entries;
+}
 
 QString keptOpenOrderKey(const QString &onboardingUid)
 {
@@ -46,11 +85,11 @@ QString itemKey(const QString &onboardingUid, const char *item)
     return onboardingUid + u'/' + QLatin1StringView(item);
 }
 
-QString stageSuffix()
+QString stageSuffix(BuildStageENUM stage = buildStage())
 {
-    return buildStage() == BuildStageENUM::production
+    return stage == BuildStageENUM::production
         ? QString()
-        : QStringLiteral(" ") + BuildStage::capitalised(buildStage());
+        : QStringLiteral(" ") + BuildStage::capitalised(stage);
 }
 
 std::unique_ptr<DeviceStorage> &deviceStorageSlot()
@@ -145,9 +184,9 @@ void DeviceStorage::reset()
     deviceStorageSlot().reset();
 }
 
-QString DeviceStorage::secretServiceName()
+QString DeviceStorage::secretServiceName(BuildStageENUM stage)
 {
-    return QStringLiteral("Zadu Dizeva") + stageSuffix();
+    return QStringLiteral("Zadu Dizeva") + stageSuffix(stage);
 }
 
 const DeviceData &DeviceStorage::data() const
@@ -178,13 +217,16 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
     m_initStarted = true;
 
     m_version = options.version.value_or(ApplicationVersion::current());
-    const auto open = options.openPreferences ? options.openPreferences
-                                              : [] { return std::make_unique<QSettings>(); };
+    const BuildStageENUM stage = options.stage.value_or(buildStage());
+    const std::function<std::unique_ptr<QSettings>()> open = options.openPreferences
+        ? options.openPreferences
+        : [stage] { return openStageSettings(stage); };
     m_preferences = open();
+    keepOriginalBytes();
     if (m_preferences->status() == QSettings::FormatError)
         keepFileAside(open);
     m_secrets = options.secrets ? options.secrets
-                                : std::make_shared<KeychainSecretStore>(secretServiceName());
+                                : std::make_shared<KeychainSecretStore>(secretServiceName(stage));
     const QString running = m_version.version;
 
     std::optional<DeviceData> record;
@@ -212,7 +254,10 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
         if (auto migrated = migrateLegacy()) {
             migrated->appVersion = running;
             record = std::move(migrated);
+            const auto keptAside = keptAsideEntries(settings);
             settings.clear();
+            for (const auto &[key, value] : keptAside)
+                settings.setValue(key, value);
             // The unreadable entry kept aside survives the clean-up of the legacy keys.
             if (m_unreadableKey) {
                 settings.setValue(*m_unreadableKey, m_unreadableText);
@@ -224,8 +269,15 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
         m_data = *record;
     } else {
         record->appVersion = running;
-        record = co_await readSecrets(*record);
-        if (record->currentOnboardingData().isValid()) {
+        co_await boundLinks(*record);
+        // The current link's secrets first: the start needs no other's.
+        co_await readAccessToken(*record);
+        for (auto &linking : record->deviceOnboardingDataList) {
+            if (linking.onboardingUid == record->currentOnboardingUid)
+                co_await readSecretsOf(linking);
+        }
+        const DeviceOnboardingData *current = currentLink(*record);
+        if (current && isUsable(*current)) {
             // Linkings that share a uid collapse into one: the first one's
             // place, the last one's values.
             QList<DeviceOnboardingData> unique;
@@ -243,16 +295,33 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
             }
             record->deviceOnboardingDataList = unique;
         } else {
+            // A link that was made but cannot be used here (its secrets are
+            // in another keychain, its address was tampered with) is kept
+            // whole, for a start where it can be.
+            if (current && !current->environmentUrl.isEmpty())
+                co_await keepLinkAside(*record);
             const QString invalidUid = record->currentOnboardingUid;
             record->deviceOnboardingDataList.removeIf(
                 [&](const DeviceOnboardingData &l) { return l.onboardingUid == invalidUid; });
-            const auto valid = std::find_if(record->deviceOnboardingDataList.cbegin(),
-                record->deviceOnboardingDataList.cend(),
-                [](const DeviceOnboardingData &l) { return l.isValid(); });
-            if (valid != record->deviceOnboardingDataList.cend())
-                record->currentOnboardingUid = valid->onboardingUid;
+            std::optional<QString> usable;
+            for (auto &linking : record->deviceOnboardingDataList) {
+                co_await readSecretsOf(linking);
+                if (isUsable(linking)) {
+                    usable = linking.onboardingUid;
+                    break;
+                }
+            }
+            if (usable)
+                record->currentOnboardingUid = *usable;
             else
                 record = DeviceData::empty(running);
+        }
+    }
+    if (const DeviceOnboardingData *current = currentLink(*record);
+        (!current || !isUsable(*current)) && hasLinksKeptAside()) {
+        if (auto again = co_await takeUpKeptAside()) {
+            again->appVersion = running;
+            record = std::move(again);
         }
     }
     m_data = *record;
@@ -276,29 +345,202 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
     co_await SecretSettings::instance().load(secrets(), preferences());
 }
 
-QCoro::Task<DeviceData> DeviceStorage::readSecrets(DeviceData record)
+QCoro::Task<> DeviceStorage::readSecretsOf(DeviceOnboardingData &linking)
 {
     // A value still in the JSON text (written before secrets moved to the
     // keychain) is taken as it stands; the write after init() moves it.
-    for (auto &linking : record.deviceOnboardingDataList) {
-        for (const auto &field : kSecretFields) {
-            QString &value = linking.*field.member;
-            if (!value.isEmpty())
+    for (const auto &field : kSecretFields) {
+        QString &value = linking.*field.member;
+        if (!value.isEmpty())
+            continue;
+        const QString key = itemKey(linking.onboardingUid, field.item);
+        const auto known = m_storedSecrets.constFind(key);
+        if (known != m_storedSecrets.cend()) {
+            value = known.value();
+            continue;
+        }
+        if (auto stored = co_await secrets().read(key)) {
+            value = *stored;
+            m_storedSecrets.insert(key, *stored);
+        }
+    }
+    m_secretsRead.insert(linking.onboardingUid);
+}
+
+QCoro::Task<> DeviceStorage::readAccessToken(DeviceData &record)
+{
+    if (!record.accessToken.isEmpty())
+        co_return;
+    const auto known = m_storedSecrets.constFind(kAccessTokenItem);
+    if (known != m_storedSecrets.cend()) {
+        record.accessToken = known.value();
+        co_return;
+    }
+    if (auto stored = co_await secrets().read(kAccessTokenItem)) {
+        record.accessToken = *stored;
+        m_storedSecrets.insert(kAccessTokenItem, *stored);
+    }
+}
+
+QCoro::Task<> DeviceStorage::readAllSecrets()
+{
+    data();
+    QStringList unread;
+    for (const auto &linking : m_data->deviceOnboardingDataList) {
+        if (!m_secretsRead.contains(linking.onboardingUid)
+            && !unread.contains(linking.onboardingUid))
+            unread << linking.onboardingUid;
+    }
+    for (const QString &uid : unread) {
+        auto read = DeviceOnboardingData::create(uid);
+        co_await readSecretsOf(read);
+        // Into the record as it is now: a change may have come meanwhile.
+        for (auto &linking : m_data->deviceOnboardingDataList) {
+            if (linking.onboardingUid != uid)
                 continue;
-            const QString key = itemKey(linking.onboardingUid, field.item);
-            if (auto stored = co_await secrets().read(key)) {
-                value = *stored;
-                m_storedSecrets.insert(key, *stored);
+            for (const auto &field : kSecretFields) {
+                if ((linking.*field.member).isEmpty())
+                    linking.*field.member = read.*field.member;
             }
         }
     }
-    if (record.accessToken.isEmpty()) {
-        if (auto stored = co_await secrets().read(kAccessTokenItem)) {
-            record.accessToken = *stored;
-            m_storedSecrets.insert(kAccessTokenItem, *stored);
+}
+
+bool DeviceStorage::hasLinksKeptAside() const
+{
+    if (!m_preferences)
+        return false;
+    const QStringList keys = m_preferences->childKeys();
+    return std::any_of(keys.cbegin(), keys.cend(),
+        [](const QString &key) { return key.startsWith(kLinkAsidePrefix); });
+}
+
+QCoro::Task<std::optional<DeviceData>> DeviceStorage::takeUpKeptAside()
+{
+    QSettings &settings = preferences();
+    QStringList keys;
+    for (const QString &key : settings.childKeys()) {
+        if (key.startsWith(kLinkAsidePrefix) && key != m_linkKeptAsideKey)
+            keys << key;
+    }
+    keys.sort();
+    if (keys.size() > kMostKeptAsideTried)
+        keys.resize(kMostKeptAsideTried);
+    for (const QString &key : keys) {
+        std::optional<DeviceData> kept;
+        try {
+            const auto doc = QJsonDocument::fromJson(settings.value(key).toString().toUtf8());
+            if (!doc.isObject())
+                continue;
+            kept = DeviceData::fromMap(doc.object());
+        } catch (const DeviceDataFormatError &) {
+            continue;
+        }
+        bool usable = false;
+        for (auto &linking : kept->deviceOnboardingDataList) {
+            if (linking.onboardingUid != kept->currentOnboardingUid)
+                continue;
+            co_await readSecretsOf(linking);
+            usable = isUsable(linking);
+            break;
+        }
+        if (!usable)
+            continue;
+        co_await readAccessToken(*kept);
+        settings.remove(key);
+        qCInfo(lcDeviceStorage).noquote()
+            << QStringLiteral("The device record kept aside under %1 is usable again").arg(key);
+        co_return kept;
+    }
+    co_return std::nullopt;
+}
+
+namespace {
+
+// A key of its own under the prefix, never one in use.
+QString freeKey(const QSettings &settings, const QString &prefix)
+{
+    QString key = prefix + createOnboardingUid();
+    for (int n = 2; settings.contains(key); ++n)
+        key = prefix + createOnboardingUid() + u'-' + QString::number(n);
+    return key;
+}
+
+} // namespace
+
+QCoro::Task<> DeviceStorage::keepLinkAside(const DeviceData &record)
+{
+    // Secrets an older record kept in its text go to the keychain first,
+    // where taking the record up again reads them; and the secrets read of
+    // its links are no longer this record's to remove when it drops them.
+    for (const auto &linking : record.deviceOnboardingDataList) {
+        for (const auto &field : kSecretFields) {
+            const QString &value = linking.*field.member;
+            const QString key = itemKey(linking.onboardingUid, field.item);
+            if (!value.isEmpty() && !m_storedSecrets.contains(key))
+                co_await secrets().write(key, value);
+            m_storedSecrets.remove(key);
         }
     }
-    co_return record;
+    QSettings &settings = preferences();
+    const QString key = freeKey(settings, kLinkAsidePrefix);
+    settings.setValue(key, QString::fromUtf8(publicText(record)));
+    settings.sync();
+    m_linkKeptAsideKey = key;
+    qCWarning(lcDeviceStorage).noquote()
+        << QStringLiteral("The current device link cannot be used here (its secrets are not in "
+                          "this keychain, or its address was refused); the record is kept under ")
+            + key;
+}
+
+QCoro::Task<> DeviceStorage::boundLinks(DeviceData &record)
+{
+    auto &links = record.deviceOnboardingDataList;
+    if (links.size() <= kMostLinks)
+        co_return;
+    // The current link stays, and the first others in their order.
+    const auto currentCount
+        = std::count_if(links.cbegin(), links.cend(), [&](const DeviceOnboardingData &l) {
+              return l.onboardingUid == record.currentOnboardingUid;
+          });
+    qsizetype others = 0;
+    QList<DeviceOnboardingData> kept;
+    DeviceData beyond;
+    for (const auto &linking : links) {
+        if (linking.onboardingUid == record.currentOnboardingUid
+            || others++ < kMostLinks - currentCount)
+            kept << linking;
+        else
+            beyond.deviceOnboardingDataList << linking;
+    }
+    for (const auto &linking : beyond.deviceOnboardingDataList) {
+        for (const auto &field : kSecretFields) {
+            const QString &value = linking.*field.member;
+            if (!value.isEmpty())
+                co_await secrets().write(itemKey(linking.onboardingUid, field.item), value);
+        }
+    }
+    QSettings &settings = preferences();
+    const QString key = freeKey(settings, kLinksBeyondPrefix);
+    beyond.appVersion = record.appVersion;
+    settings.setValue(key, QString::fromUtf8(publicText(beyond)));
+    settings.sync();
+    qCWarning(lcDeviceStorage).noquote()
+        << QStringLiteral("%1 device links are more than a till holds; %2 are kept under %3")
+               .arg(links.size())
+               .arg(beyond.deviceOnboardingDataList.size())
+               .arg(key);
+    links = kept;
+}
+
+void DeviceStorage::keepOriginalBytes()
+{
+    // Qt may rewrite a damaged file at its first write (reading it again
+    // then): what is kept aside must be the file as it was found.
+    const QString path = m_preferences->fileName();
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+        m_originalBytes = file.readAll();
 }
 
 std::optional<DeviceData> DeviceStorage::migrateLegacy()
@@ -395,15 +637,33 @@ void DeviceStorage::keepFileAside(const std::function<std::unique_ptr<QSettings>
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
     m_preferences.reset();
-    if (!QFile::rename(path, aside)) {
+    // It may hold an older record's tokens.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    bool kept = false;
+    if (m_originalBytes) {
+        // The bytes as they were found: Qt may have written the file since.
+        QFile file(aside);
+        kept = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)
+            && file.write(*m_originalBytes) == m_originalBytes->size() && file.flush();
+        file.close();
+        if (kept && !QFile::remove(path)) {
+            QFile::remove(aside);
+            kept = false;
+        } else if (!kept) {
+            QFile::remove(aside);
+        }
+    } else {
+        kept = QFile::rename(path, aside);
+        if (kept)
+            QFile::setPermissions(aside, ownerOnly);
+    }
+    if (!kept) {
         // Where the folder cannot be written the first write says so.
         qCWarning(lcDeviceStorage).noquote()
             << QStringLiteral("The unreadable preference file could not be moved aside: ") + path;
         m_preferences = open();
         return;
     }
-    // It may hold an older record's tokens.
-    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_unreadableFile = aside;
     qCWarning(lcDeviceStorage).noquote()
         << QStringLiteral("The preference file could not be read; kept as ") + aside;
@@ -478,9 +738,16 @@ QCoro::Task<> DeviceStorage::writeNow(DeviceData snapshot)
 
     // Secrets no longer named by the record go last, once the record that
     // drops them is stored.
+    // A link's secrets go with the link; while it stays they stay (secrets
+    // read after the record was taken for this write are not in it).
+    QSet<QString> linked;
+    for (const auto &linking : snapshot.deviceOnboardingDataList)
+        linked.insert(linking.onboardingUid);
     const QStringList storedKeys = m_storedSecrets.keys();
     for (const auto &key : storedKeys) {
         if (wanted.contains(key))
+            continue;
+        if (key != kAccessTokenItem && linked.contains(key.section(u'/', 0, 0)))
             continue;
         co_await secrets().remove(key);
         m_storedSecrets.remove(key);
@@ -510,6 +777,9 @@ QCoro::Task<> DeviceStorage::updateOnboardingData(
 
 QCoro::Task<> DeviceStorage::updateCurrentOnboardingUid(QString onboardingUid)
 {
+    data();
+    if (!m_secretsRead.contains(onboardingUid))
+        co_await readAllSecrets();
     DeviceData next = data();
     next.currentOnboardingUid = onboardingUid;
     co_await change(std::move(next));
@@ -554,7 +824,12 @@ QCoro::Task<DeviceData> DeviceStorage::updateData(
 QCoro::Task<> DeviceStorage::clear()
 {
     data();
+    // A record kept aside belongs to another keychain or a later start:
+    // clearing this device's own links leaves it.
+    const auto keptAside = keptAsideEntries(preferences());
     preferences().clear();
+    for (const auto &[key, value] : keptAside)
+        preferences().setValue(key, value);
     m_unreadableKey.reset();
     co_await change(DeviceData::empty(m_version.version));
 }

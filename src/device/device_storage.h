@@ -14,6 +14,7 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 
 #include <functional>
@@ -50,6 +51,9 @@ struct DeviceStorageOptions {
     std::shared_ptr<SecretStore> secrets;
     // The build's version when unset.
     std::optional<ApplicationVersion> version;
+    // The build's stage when unset: whose settings file and keychain
+    // service the storage opens where the two above are unset.
+    std::optional<BuildStageENUM> stage;
 };
 
 class DeviceStorage : public QObject {
@@ -59,8 +63,11 @@ public:
     static DeviceStorage &instance();
     // Drops the instance and its record, for tests.
     static void reset();
-    // The keychain service name of this build stage.
-    static QString secretServiceName();
+    // The keychain service name of a build stage.
+    static QString secretServiceName(BuildStageENUM stage = buildStage());
+    // The most device links a record holds; the links beyond it are kept
+    // aside in the preference store, not dropped.
+    static constexpr qsizetype kMostLinks = 250;
 
     // Loads, migrates, cleans and writes back the record. Runs once; a second
     // call throws std::logic_error.
@@ -97,6 +104,17 @@ public:
     // Where init() moved a preference file that could not be read at all
     // (not a settings file any more): the start then was a first run.
     const std::optional<QString> &unreadablePreferenceFile() const { return m_unreadableFile; }
+    // Where init() kept a record whose current link could not be used (its
+    // secrets not in this keychain, or its address refused): a later start
+    // that finds them takes the record up again.
+    const std::optional<QString> &linkKeptAsideKey() const { return m_linkKeptAsideKey; }
+    // Whether records are kept aside so: this start or an earlier one.
+    bool hasLinksKeptAside() const;
+
+    // Reads the secrets of the links init() did not need (it reads only the
+    // current link's, and the others' only as far as it must look for a
+    // usable one): before a choice among the links relies on their tokens.
+    QCoro::Task<> readAllSecrets();
 
 Q_SIGNALS:
     void writeFinished();
@@ -111,7 +129,13 @@ private:
     QCoro::Task<> change(DeviceData next);
     QCoro::Task<> persist();
     QCoro::Task<> writeNow(DeviceData snapshot);
-    QCoro::Task<DeviceData> readSecrets(DeviceData record);
+    QCoro::Task<> readSecretsOf(DeviceOnboardingData &linking);
+    QCoro::Task<> readAccessToken(DeviceData &record);
+    // The first record kept aside whose current link is usable now.
+    QCoro::Task<std::optional<DeviceData>> takeUpKeptAside();
+    QCoro::Task<> keepLinkAside(const DeviceData &record);
+    QCoro::Task<> boundLinks(DeviceData &record);
+    void keepOriginalBytes();
     std::optional<DeviceData> migrateLegacy();
     void keepAside(const QString &text, const QString &reason);
     void keepFileAside(const std::function<std::unique_ptr<QSettings>()> &open);
@@ -125,6 +149,11 @@ private:
     std::optional<QString> m_unreadableKey;
     QString m_unreadableText;
     std::optional<QString> m_unreadableFile;
+    std::optional<QString> m_linkKeptAsideKey;
+    // The preference file as it was before anything wrote it.
+    std::optional<QByteArray> m_originalBytes;
+    // Links whose secrets were read (or came in the record's own text).
+    QSet<QString> m_secretsRead;
     bool m_initStarted = false;
     bool m_writing = false;
 };

@@ -4,6 +4,7 @@
 #include "foundation/secret_masking.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #if __has_include(<execinfo.h>)
@@ -13,13 +14,16 @@
 
 #include <cstdlib>
 
+Q_LOGGING_CATEGORY(lcErrorReporter, "zadu.foundation.errors", QtInfoMsg)
+
 namespace {
 
 class LogOnlyReporter final : public ErrorReporter {
 public:
     void captureException(const QString &description, const QString &) override
     {
-        qWarning().noquote() << "Unreported error:" << maskSecretsInText(description);
+        qCWarning(lcErrorReporter).noquote()
+            << "Unreported error:" << maskSecretsInText(description);
     }
 };
 

@@ -238,6 +238,10 @@ void ZaduSalesApp::start(AppStartup &startup)
     if (unreadableFile)
         GlobalBanner::showWarningBanner(t().settingsFileKeptAside(*unreadableFile),
             { .overrideDuration = kUnreadableSettingsBannerSeconds });
+    else if (DeviceStorage::instance().isInitialized()
+        && DeviceStorage::instance().hasLinksKeptAside())
+        GlobalBanner::showWarningBanner(
+            t().deviceLinkKeptAside(), { .overrideDuration = kUnreadableSettingsBannerSeconds });
 }
 
 QWidget *ZaduSalesApp::currentPage() const

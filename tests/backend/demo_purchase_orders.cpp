@@ -517,7 +517,7 @@ void registerPurchaseOrderDemo(Backend &backend)
             return recordReply(pageOf<wire::PurchaseOrderListResponse>(hits, r, 20));
         });
     on("POST", store + QStringLiteral("/purchase-orders"),
-        [book, &backend](const Request &r, const PathParams &p) {
+        [book](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
             Order &made = book->create(
                 p.value(QStringLiteral("storeUid")), body, tills::signedInDisplayName(r));
@@ -538,7 +538,7 @@ void registerPurchaseOrderDemo(Backend &backend)
         const auto *found = find(p);
         return found ? recordReply(*found) : sample();
     });
-    on("PUT", order, [find, sample, &backend](const Request &r, const PathParams &p) {
+    on("PUT", order, [find, sample](const Request &r, const PathParams &p) {
         Order *found = find(p);
         if (!found)
             return sample();
@@ -603,69 +603,66 @@ void registerPurchaseOrderDemo(Backend &backend)
             found->lastModifiedBy = tills::signedInDisplayName(r);
             return recordReply(*found, 201);
         });
-    on("PUT", line,
-        [find, lineOf, sample, noLine, &backend](const Request &r, const PathParams &p) {
-            Order *found = find(p);
-            if (!found)
-                return sample();
-            Line *l = lineOf(*found, p);
-            if (!l)
-                return noLine();
-            const QJsonObject body = r.json().toObject();
-            if (body.value(QStringLiteral("quantityOrdered")).isDouble()) {
-                const qint64 quantity
-                    = qint64(body.value(QStringLiteral("quantityOrdered")).toDouble());
-                if (quantity <= 0)
-                    return Reply::error(400, QStringLiteral("ErrValidation"),
-                        QStringLiteral("Antall må være større enn null"));
-                l->quantityOrdered = quantity;
-            }
-            if (body.value(QStringLiteral("unitPrice")).isDouble())
-                l->unitPrice = qint64(body.value(QStringLiteral("unitPrice")).toDouble());
-            if (body.value(QStringLiteral("supplierSku")).isString())
-                l->supplierSku = body.value(QStringLiteral("supplierSku")).toString();
-            if (body.value(QStringLiteral("note")).isString())
-                l->note = body.value(QStringLiteral("note")).toString();
-            if (body.value(QStringLiteral("sortOrder")).isDouble())
-                l->sortOrder = qint64(body.value(QStringLiteral("sortOrder")).toDouble());
-            if (const auto at = wire::DateTime::parse(
-                    body.value(QStringLiteral("expectedDeliveryDate")).toString()))
-                l->expectedDeliveryDate = *at;
-            std::stable_sort(found->items.begin(), found->items.end(),
-                [](const Line &a, const Line &b) { return a.sortOrder < b.sortOrder; });
-            found->lastModifiedAt = now();
-            found->lastModifiedBy = tills::signedInDisplayName(r);
-            recompute(*found);
-            return recordReply(*found);
+    on("PUT", line, [find, lineOf, sample, noLine](const Request &r, const PathParams &p) {
+        Order *found = find(p);
+        if (!found)
+            return sample();
+        Line *l = lineOf(*found, p);
+        if (!l)
+            return noLine();
+        const QJsonObject body = r.json().toObject();
+        if (body.value(QStringLiteral("quantityOrdered")).isDouble()) {
+            const qint64 quantity
+                = qint64(body.value(QStringLiteral("quantityOrdered")).toDouble());
+            if (quantity <= 0)
+                return Reply::error(400, QStringLiteral("ErrValidation"),
+                    QStringLiteral("Antall må være større enn null"));
+            l->quantityOrdered = quantity;
+        }
+        if (body.value(QStringLiteral("unitPrice")).isDouble())
+            l->unitPrice = qint64(body.value(QStringLiteral("unitPrice")).toDouble());
+        if (body.value(QStringLiteral("supplierSku")).isString())
+            l->supplierSku = body.value(QStringLiteral("supplierSku")).toString();
+        if (body.value(QStringLiteral("note")).isString())
+            l->note = body.value(QStringLiteral("note")).toString();
+        if (body.value(QStringLiteral("sortOrder")).isDouble())
+            l->sortOrder = qint64(body.value(QStringLiteral("sortOrder")).toDouble());
+        if (const auto at
+            = wire::DateTime::parse(body.value(QStringLiteral("expectedDeliveryDate")).toString()))
+            l->expectedDeliveryDate = *at;
+        std::stable_sort(found->items.begin(), found->items.end(),
+            [](const Line &a, const Line &b) { return a.sortOrder < b.sortOrder; });
+        found->lastModifiedAt = now();
+        found->lastModifiedBy = tills::signedInDisplayName(r);
+        recompute(*found);
+        return recordReply(*found);
+    });
+    on("DELETE", line, [find, lineOf, sample, noLine](const Request &r, const PathParams &p) {
+        Order *found = find(p);
+        if (!found)
+            return sample();
+        Line *l = lineOf(*found, p);
+        if (!l)
+            return noLine();
+        if (!l->receivementItems.isEmpty())
+            return Reply::error(409, QStringLiteral("ErrPurchaseOrderItemHasReceivements"),
+                QStringLiteral("Linjen har varemottak"));
+        const QString uid = l->purchaseOrderItemUid;
+        found->items.removeIf([&uid](const Line &x) {
+            if (x.purchaseOrderItemUid == uid)
+                return true;
+            // A package's components go with it.
+            return std::any_of(x.purchaseOrderItemLinks.cbegin(), x.purchaseOrderItemLinks.cend(),
+                [&uid](const wire::PurchaseOrderItemLinkSchema &link) {
+                    return link.type == wire::PurchaseOrderLinkTypeResponseENUM::package
+                        && link.purchaseOrderItemUid == uid;
+                });
         });
-    on("DELETE", line,
-        [find, lineOf, sample, noLine, &backend](const Request &r, const PathParams &p) {
-            Order *found = find(p);
-            if (!found)
-                return sample();
-            Line *l = lineOf(*found, p);
-            if (!l)
-                return noLine();
-            if (!l->receivementItems.isEmpty())
-                return Reply::error(409, QStringLiteral("ErrPurchaseOrderItemHasReceivements"),
-                    QStringLiteral("Linjen har varemottak"));
-            const QString uid = l->purchaseOrderItemUid;
-            found->items.removeIf([&uid](const Line &x) {
-                if (x.purchaseOrderItemUid == uid)
-                    return true;
-                // A package's components go with it.
-                return std::any_of(x.purchaseOrderItemLinks.cbegin(),
-                    x.purchaseOrderItemLinks.cend(),
-                    [&uid](const wire::PurchaseOrderItemLinkSchema &link) {
-                        return link.type == wire::PurchaseOrderLinkTypeResponseENUM::package
-                            && link.purchaseOrderItemUid == uid;
-                    });
-            });
-            found->lastModifiedAt = now();
-            found->lastModifiedBy = tills::signedInDisplayName(r);
-            recompute(*found);
-            return recordReply(*found);
-        });
+        found->lastModifiedAt = now();
+        found->lastModifiedBy = tills::signedInDisplayName(r);
+        recompute(*found);
+        return recordReply(*found);
+    });
 }
 
 } // namespace standin

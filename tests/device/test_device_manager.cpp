@@ -103,12 +103,24 @@ private Q_SLOTS:
         QTest::newRow("another scheme") << u"ftp://127.0.0.1"_qs << false;
         QTest::newRow("no scheme") << u"api.example.test"_qs << false;
         QTest::newRow("empty") << QString() << false;
+        // Paths are joined to the address as it stands: nothing in it may
+        // take them elsewhere.
+        QTest::newRow("https with a path") << u"https://api.example.test/api"_qs << true;
+        QTest::newRow("dot segments, a query and a fragment")
+            << u"https://api.example.test/../../x?y#z"_qs << false;
+        QTest::newRow("a dot segment") << u"https://api.example.test/api/./x"_qs << false;
+        QTest::newRow("an encoded dot segment") << u"https://api.example.test/%2E%2e/x"_qs << false;
+        QTest::newRow("a query") << u"https://api.example.test?next=x"_qs << false;
+        QTest::newRow("an empty query") << u"https://api.example.test/?"_qs << false;
+        QTest::newRow("a fragment") << u"https://api.example.test#x"_qs << false;
+        QTest::newRow("user information") << u"https://user:pw@api.example.test"_qs << false;
     }
     void onlySecureEnvironmentAddressesCarryCredentials()
     {
         QFETCH(QString, url);
         QFETCH(bool, secure);
-        QCOMPARE(ApiConfig::isSecureEnvironmentUrl(url), secure);
+        QCOMPARE(ApiConfig::isSecureEnvironmentUrl(url) && ApiConfig::isPlainEnvironmentUrl(url),
+            secure);
 
         testing::StorageSandbox sandbox;
         auto &manager = DeviceManager::instance();

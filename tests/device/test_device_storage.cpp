@@ -7,8 +7,13 @@
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using testing::StorageSandbox;
 
@@ -69,6 +74,25 @@ public:
     }
     QCoro::Task<> remove(QString) override { co_return; }
 };
+
+// The application's names as the client sets them, and the user's settings
+// folder in the one given, until the guard goes.
+auto asTheClient(const QString &configFolder)
+{
+    const QString application = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName(QStringLiteral("zadu-dizeva"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zadu"));
+    for (auto format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, configFolder);
+    return qScopeGuard([application, organization] {
+        QCoreApplication::setApplicationName(application);
+        QCoreApplication::setOrganizationName(organization);
+        for (auto format : { QSettings::NativeFormat, QSettings::IniFormat })
+            QSettings::setPath(format, QSettings::UserScope,
+                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+}
 
 } // namespace
 
@@ -435,6 +459,77 @@ private Q_SLOTS:
         StorageSandbox sandbox;
         auto &storage = initStorage(sandbox);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, testing::await(storage.init(sandbox.options())));
+    }
+
+    // Each build stage keeps its settings file, as it keeps its keychain
+    // service and data folder: a developer build and a till's build on one
+    // user never read or write each other's links. Production keeps the
+    // file tills have always had.
+    void eachStageKeepsItsOwnSettingsFile_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("production") << int(BuildStageENUM::production) << u"zadu-dizeva.conf"_qs;
+        QTest::newRow("developer")
+            << int(BuildStageENUM::developer) << u"zadu-dizeva-developer.conf"_qs;
+        QTest::newRow("beta") << int(BuildStageENUM::beta) << u"zadu-dizeva-beta.conf"_qs;
+        QTest::newRow("development")
+            << int(BuildStageENUM::development) << u"zadu-dizeva-development.conf"_qs;
+    }
+    void eachStageKeepsItsOwnSettingsFile()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, file);
+        QTemporaryDir config;
+        const auto names = asTheClient(config.path());
+        QCOMPARE(openStageSettings(BuildStageENUM(stage))->fileName(),
+            config.path() + u"/Zadu/"_qs + file);
+    }
+
+    void aBuildOfAnotherStageLeavesTheLinkAlone()
+    {
+        QTemporaryDir config;
+        const auto names = asTheClient(config.path());
+        const auto options = [](BuildStageENUM stage, std::shared_ptr<SecretStore> keychain) {
+            DeviceStorageOptions o;
+            o.stage = stage;
+            o.secrets = std::move(keychain);
+            o.version = ApplicationVersion { QStringLiteral("2.0.0"), QStringLiteral("7") };
+            return o;
+        };
+        const auto developerKeychain
+            = std::make_shared<KeychainSecretStore>(testing::uniqueSecretService());
+        const auto productionKeychain
+            = std::make_shared<KeychainSecretStore>(testing::uniqueSecretService());
+
+        DeviceStorage::reset();
+        auto &developer = DeviceStorage::instance();
+        testing::await(developer.init(options(BuildStageENUM::developer, developerKeychain)));
+        const auto linking = validLinking(QStringLiteral("1700000000001"));
+        testing::await(developer.addOnboardingData(linking));
+        testing::await(developer.updateCurrentOnboardingUid(linking.onboardingUid));
+        const QString developerFile = config.path() + u"/Zadu/zadu-dizeva-developer.conf"_qs;
+        QFile before(developerFile);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray developerText = before.readAll();
+        before.close();
+
+        // A till's build started once on the same user: a first start.
+        DeviceStorage::reset();
+        auto &production = DeviceStorage::instance();
+        testing::await(production.init(options(BuildStageENUM::production, productionKeychain)));
+        QVERIFY(!production.data().currentOnboardingData().isValid());
+        QVERIFY(QFileInfo::exists(config.path() + u"/Zadu/zadu-dizeva.conf"_qs));
+        QFile after(developerFile);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), developerText);
+        testing::await(production.clear());
+
+        DeviceStorage::reset();
+        auto &again = DeviceStorage::instance();
+        testing::await(again.init(options(BuildStageENUM::developer, developerKeychain)));
+        QCOMPARE(again.data().currentOnboardingUid, linking.onboardingUid);
+        QCOMPARE(again.data().currentOnboardingData().deviceToken, kDeviceToken);
     }
 
     void supportFolderAndUpdateMarker()

@@ -9,6 +9,8 @@
 // opens a lambda where no name, `)` or `]` stands before it (a subscript),
 // and a nested lambda's body belongs to the nested lambda only.
 
+#include "literal_prefix.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -31,7 +33,6 @@ inline QString blanked(const QString &text)
                 out[k] = u' ';
         }
     };
-    const auto isName = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text[i];
@@ -45,17 +46,16 @@ inline QString blanked(const QString &text)
             end = end < 0 ? n : end + 2;
             blank(i, end);
             i = end;
-        } else if (c == u'R' && i + 1 < n && text[i + 1] == u'"'
-            && (i == 0 || !isName(text[i - 1]))) {
-            const qsizetype open = text.indexOf(u'(', i + 2);
+        } else if (literal_prefix::opensRawString(text, i)) {
+            const qsizetype open = text.indexOf(u'(', i + 1);
             if (open < 0)
                 break;
-            const QString close = u')' + text.mid(i + 2, open - i - 2) + u'"';
+            const QString close = u')' + text.mid(i + 1, open - i - 1) + u'"';
             qsizetype end = text.indexOf(close, open);
             end = end < 0 ? n : end + close.size();
-            blank(i + 1, end);
+            blank(i, end);
             i = end;
-        } else if (c == u'"' || (c == u'\'' && !(i > 0 && isName(text[i - 1])))) {
+        } else if (literal_prefix::opensLiteral(text, i)) {
             qsizetype j = i + 1;
             while (j < n && text[j] != c) {
                 if (text[j] == u'\\')

@@ -16,12 +16,16 @@ private Q_SLOTS:
 
     // The check itself, on a file with each refused capture planted beside
     // the forms that pass (a plain lambda with this, value captures, a
-    // subscript, an attribute, a literal and a comment that look like one).
+    // subscript, an attribute, a literal and a comment that look like one),
+    // and between character literals with an encoding prefix (u'x', u8'x').
     void findsPlantedCaptures()
     {
         const QStringList expected {
             u"data/coroutine_lambdas.cpp:11: a coroutine lambda captures this, through [=]"_qs,
             u"data/coroutine_lambdas.cpp:13: a coroutine lambda captures this"_qs,
+            u"data/coroutine_lambdas.cpp:35: a coroutine lambda captures this"_qs,
+            u"data/coroutine_lambdas.cpp:37: a coroutine lambda captures uid by reference"_qs,
+            u"data/coroutine_lambdas.cpp:39: a coroutine lambda captures this"_qs,
             u"data/coroutine_lambdas.cpp:6: a coroutine lambda captures this"_qs,
             u"data/coroutine_lambdas.cpp:7: a coroutine lambda captures everything by reference"_qs,
             u"data/coroutine_lambdas.cpp:8: a coroutine lambda captures uid by reference"_qs,

@@ -20,13 +20,15 @@ private Q_SLOTS:
 
     // The scan on a planted file: what it must find, and the kinds of
     // declaration it must leave alone because something other than a call
-    // by name reaches them.
+    // by name reaches them; a declaration between two prefixed characters
+    // (u' ', u8'x') is read like any other.
     void findsAPlantedUncalledFunction()
     {
         const QString base = QStringLiteral(TEST_SOURCE_DIR "/fixtures/uncalled");
         QCOMPARE(uncalled::find(base, { base + u"/src"_qs }, { base + u"/tests"_qs }, true),
-            QStringList(
-                { u"src/planted.h:13 neverCalled"_qs, u"src/planted.h:20 freeAndUncalled"_qs }));
+            QStringList({ u"src/planted.h:13 neverCalled"_qs,
+                u"src/planted.h:22 hiddenBetweenCharacters"_qs,
+                u"src/planted.h:26 freeAndUncalled"_qs }));
     }
 };
 

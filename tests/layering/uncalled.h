@@ -8,6 +8,8 @@
 // virtuals, invokables and operators are left out: a base class, the
 // meta-object or an expression reaches them, not a call by name.
 
+#include "literal_prefix.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -32,19 +34,14 @@ inline bool isIdent(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
-// A quote that opens a literal, not a digit separator (1'000).
-inline bool opensLiteral(const QString &text, qsizetype i)
-{
-    const QChar c = text.at(i);
-    return c == u'"' || (c == u'\'' && !(i > 0 && text.at(i - 1).isLetterOrNumber()));
-}
+using literal_prefix::opensLiteral;
 
 // The index of the last character of the literal opening at i.
 inline qsizetype literalEnd(const QString &text, qsizetype i)
 {
     const qsizetype n = text.size();
     const QChar c = text.at(i);
-    if (c == u'"' && i > 0 && text.at(i - 1) == u'R') {
+    if (literal_prefix::opensRawString(text, i)) {
         const qsizetype open = text.indexOf(u'(', i);
         const QString end = u')' + text.mid(i + 1, open - i - 1) + u'"';
         const qsizetype close = open < 0 ? -1 : text.indexOf(end, open);

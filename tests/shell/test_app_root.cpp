@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +42,32 @@ QString tag(const ErrorReportTags &tags, const char *key)
             return value;
     return QStringLiteral("(missing)");
 }
+
+// The keychain, noting which links' items were read.
+class ReadRecordingSecretStore final : public SecretStore {
+public:
+    explicit ReadRecordingSecretStore(std::shared_ptr<SecretStore> store)
+        : m_store(std::move(store))
+    {
+    }
+    QStringList linksRead() const { return m_links; }
+
+    QCoro::Task<std::optional<QString>> read(QString key) override
+    {
+        static const QStringList kLinkItems { u"deviceToken"_qs, u"deviceRefreshToken"_qs,
+            u"deviceIdentifier"_qs };
+        const QString link = key.section(u'/', 0, 0);
+        if (kLinkItems.contains(key.section(u'/', 1)) && !m_links.contains(link))
+            m_links << link;
+        return m_store->read(key);
+    }
+    QCoro::Task<> write(QString key, QString value) override { return m_store->write(key, value); }
+    QCoro::Task<> remove(QString key) override { return m_store->remove(key); }
+
+private:
+    std::shared_ptr<SecretStore> m_store;
+    QStringList m_links;
+};
 
 } // namespace
 
@@ -143,36 +172,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("noSettingsFile");
-        // Some damage Qt finds only when it writes the file again, which it
-        // has then rewritten: what moves aside is no longer the damage.
-        QTest::addColumn<bool>("keptAsItWas");
+        // Some damage Qt finds only when it writes the file again, having
+        // rewritten it by then: what moves aside is still the file found.
         QRandomGenerator random(20261229);
         QByteArray noise(64 * 1024, Qt::Uninitialized);
         random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
-        QTest::newRow("64 KiB of random bytes") << noise << true << true;
-        QTest::newRow("zero bytes") << QByteArray(4096, '\0') << true << false;
+        QTest::newRow("64 KiB of random bytes") << noise << true;
+        QTest::newRow("zero bytes") << QByteArray(4096, '\0') << true;
         QTest::newRow("a record cut short")
             << QByteArray("[General]\ndata=\"{\\\"currentOnboardingUid\\\":\\\"a\\\",\\\"deviceOnb")
-            << false << false;
-        QTest::newRow("a record that is a number")
-            << QByteArray("[General]\ndata=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << false
             << false;
+        QTest::newRow("a record that is a number")
+            << QByteArray("[General]\ndata=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << false;
         QTest::newRow("a record that is a list")
-            << QByteArray("[General]\ndata=a, b, c\n") << false << false;
-        QTest::newRow("a record of the wrong shape")
-            << QByteArray("[General]\ndata=\"{\\\"deviceOnboardingDataList\\\":7,"
-                          "\\\"currentOnboardingUid\\\":[]}\"\n")
-            << false << false;
+            << QByteArray("[General]\ndata=a, b, c\n") << false;
+        QTest::newRow("a record of the wrong shape") << QByteArray(
+            "[General]\ndata=\"{\\\"deviceOnboardingDataList\\\":7,"
+            "\\\"currentOnboardingUid\\\":[]}\"\n") << false;
         QTest::newRow("legacy keys of the wrong types")
             << QByteArray("[General]\ndevice_identifier=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
                           "environment_url=http://x\ndevice_token=t\ntouch_mode=maybe\n")
-            << false << false;
+            << false;
     }
     void aTamperedSettingsFileStartsAsAFirstRun()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, noSettingsFile);
-        QFETCH(bool, keptAsItWas);
         {
             QFile file(sandbox.settingsPath);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -191,8 +216,7 @@ private Q_SLOTS:
                 qPrintable(*aside));
             QFile kept(*aside);
             QVERIFY(kept.open(QIODevice::ReadOnly));
-            if (keptAsItWas)
-                QCOMPARE(kept.readAll(), content);
+            QCOMPARE(kept.readAll(), content);
             QVERIFY(GlobalBanner::current());
             QCOMPARE(GlobalBanner::current()->message(), t().settingsFileKeptAside(*aside));
         }
@@ -200,6 +224,138 @@ private Q_SLOTS:
         const auto settings = sandbox.settings();
         QCOMPARE(settings->status(), QSettings::NoError);
         QVERIFY(settings->contains(QStringLiteral("data")));
+    }
+
+    // A link that cannot be used at this start (its secrets are in another
+    // keychain: another keyring, user or build; or its kept address was
+    // tampered with) is kept whole and said on the linking page, and a
+    // start that can use it takes it up again. Nothing is sent on it.
+    void aLinkThatCannotBeUsedIsKeptAsideNotErased_data()
+    {
+        QTest::addColumn<QString>("address"); // empty: the stand-in's, secrets elsewhere
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("secrets in another keychain") << QString() << true;
+        QTest::newRow("dot segments, a query and a fragment") << u"{root}/../../x?y#z"_qs << false;
+        QTest::newRow("a dot segment in the path") << u"{root}/v2/../x"_qs << false;
+        QTest::newRow("an encoded dot segment") << u"{root}/%2e%2e/x"_qs << false;
+        QTest::newRow("a query") << u"{root}?next=x"_qs << false;
+        QTest::newRow("a fragment") << u"{root}#x"_qs << false;
+        QTest::newRow("user information") << u"http://user:pw@{host}"_qs << false;
+        QTest::newRow("another scheme") << u"ftp://{host}"_qs << false;
+    }
+    void aLinkThatCannotBeUsedIsKeptAsideNotErased()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, comesBack);
+        storeLinkToTheStandIn();
+        const auto rightKeychain = sandbox.secrets;
+        if (address.isEmpty()) {
+            sandbox.secrets = std::make_shared<KeychainSecretStore>(uniqueSecretService());
+        } else {
+            const QUrl root = backend->baseUrl();
+            address.replace(u"{root}"_qs, root.toString(QUrl::RemovePath));
+            address.replace(u"{host}"_qs, root.authority());
+            auto settings = sandbox.settings();
+            QJsonObject record
+                = QJsonDocument::fromJson(settings->value(u"data"_qs).toString().toUtf8()).object();
+            QJsonArray links = record.value(u"deviceOnboardingDataList").toArray();
+            QJsonObject link = links.first().toObject();
+            link.insert(u"environmentUrl"_qs, address);
+            links.replace(0, link);
+            record.insert(u"deviceOnboardingDataList"_qs, links);
+            settings->setValue(u"data"_qs,
+                QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+            settings->sync();
+        }
+        // The items of a link still kept aside at the end are the test's to remove.
+        const auto restore = qScopeGuard([&] {
+            sandbox.secrets = rightKeychain;
+            for (const char *item : { "deviceToken", "deviceRefreshToken", "deviceIdentifier" })
+                await(rightKeychain->remove(u"1700000000001/"_qs + QLatin1StringView(item)));
+        });
+
+        startRoot();
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::onboarding));
+        QVERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), t().deviceLinkKeptAside());
+        QVERIFY(backend->requests().isEmpty());
+        const auto keptKey = DeviceStorage::instance().linkKeptAsideKey();
+        QVERIFY(keptKey.has_value());
+        const QString kept = sandbox.settings()->value(*keptKey).toString();
+        QVERIFY2(kept.contains(u"1700000000001"), qPrintable(kept));
+
+        // Started again as it was: with the right keychain the link is back.
+        window.reset();
+        stopApplication();
+        GlobalBanner::clearBanner();
+        sandbox.secrets = rightKeychain;
+        startRoot();
+        if (comesBack) {
+            QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+            QCOMPARE(backend->requests("GET", QStringLiteral("/v2/device")).size(), 1);
+            QCOMPARE(DeviceManager::instance().currentOnboardingUid(), u"1700000000001"_qs);
+            QVERIFY(!sandbox.settings()->contains(*keptKey));
+        } else {
+            QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::onboarding));
+            QVERIFY(backend->requests().isEmpty());
+            // Never written over.
+            QCOMPARE(sandbox.settings()->value(*keptKey).toString(), kept);
+        }
+    }
+
+    // A list of links no till holds: the start reads the current link's
+    // secrets and goes, the list is bounded, and the links beyond the bound
+    // are kept, not dropped.
+    void aHugeListOfLinksStartsOnTheCurrentLinksSecrets()
+    {
+        storeLinkToTheStandIn();
+        constexpr int kLinks = 2001;
+        {
+            auto settings = sandbox.settings();
+            QJsonObject record
+                = QJsonDocument::fromJson(settings->value(u"data"_qs).toString().toUtf8()).object();
+            QJsonArray links = record.value(u"deviceOnboardingDataList").toArray();
+            QJsonObject other = links.first().toObject();
+            for (int i = 1; i < kLinks; ++i) {
+                other.insert(u"onboardingUid"_qs, QString::number(1800000000000 + i));
+                other.insert(u"tillName"_qs, u"Kasse %1"_qs.arg(i));
+                links.append(other);
+            }
+            record.insert(u"deviceOnboardingDataList"_qs, links);
+            settings->setValue(u"data"_qs,
+                QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+            settings->sync();
+        }
+        const auto keychain = sandbox.secrets;
+        auto counting = std::make_shared<ReadRecordingSecretStore>(keychain);
+        sandbox.secrets = counting;
+        const auto restore = qScopeGuard([&] { sandbox.secrets = keychain; });
+        // Which links' items were read by the time the backend heard from the till.
+        QStringList readWhenAsked;
+        connect(backend.get(), &standin::Backend::requestReceived, this, [&] {
+            if (readWhenAsked.isEmpty())
+                readWhenAsked = counting->linksRead();
+        });
+
+        startRoot();
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QCOMPARE(readWhenAsked, QStringList { u"1700000000001"_qs });
+
+        const auto links = DeviceManager::instance().onboardingDataList();
+        QCOMPARE(links.size(), DeviceStorage::kMostLinks);
+        QCOMPARE(links.first().onboardingUid, u"1700000000001"_qs);
+        const auto settings = sandbox.settings();
+        int beyond = 0;
+        for (const QString &key : settings->childKeys()) {
+            if (!key.startsWith(u"data_linksBeyondBound_"))
+                continue;
+            beyond += QJsonDocument::fromJson(settings->value(key).toString().toUtf8())
+                          .object()
+                          .value(u"deviceOnboardingDataList")
+                          .toArray()
+                          .size();
+        }
+        QCOMPARE(beyond, kLinks - DeviceStorage::kMostLinks);
     }
 
     // A settings file that cannot be written (here a folder stands where it

@@ -2,7 +2,8 @@
 // against the stand-in's demo tenant, each page chosen in the main menu as
 // store staff choose it: a purchase order created after its store was
 // chosen again and a first submit was refused; a product's stock
-// adjustment read in both looks; a campaign's form walked field by field.
+// adjustment read in both looks; a campaign's form walked field by field;
+// the main menu opened by Esc over a page, below the app bar.
 //
 // The class runs with glibc scribbling over what is freed (tests/CMakeLists),
 // so that a control used after its own callback deleted it crashes here as
@@ -22,6 +23,7 @@
 #include "l10n/localizations.h"
 #include "painted_list.h"
 #include "requests_under_way.h"
+#include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_main_menu.h"
 #include "signed_in_root.h"
@@ -225,6 +227,41 @@ private Q_SLOTS:
                 scroll->horizontalScrollBar()->value() == 0, qPrintable(focused->accessibleName()));
             press(Qt::Key_Tab);
         }
+    }
+
+    // Esc on a page opens the main menu over it: in a window 720 high the
+    // box, centred, covered the lower part of the app bar it opens from.
+    void theMainMenuOpensBelowTheAppBar_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1280x960") << QSize(1280, 960);
+    }
+    void theMainMenuOpensBelowTheAppBar()
+    {
+        QFETCH(QSize, size);
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QVERIFY(chooseInMenu(window, t().customers()));
+        QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+        auto *bar = window->findChild<AppBarWidget *>();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        activate(window);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        AppMainMenu *menu = AppMainMenuDialog::current()->menu();
+        QTRY_COMPARE(AppMainMenuDialog::current()->geometry(), window->geometry());
+        const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+        const QRect box(menu->mapToGlobal(QPoint()), menu->size());
+        QVERIFY2(box.top() >= barBottom,
+            qPrintable(QStringLiteral("box from y %1, bar to y %2").arg(box.top()).arg(barBottom)));
+        QVERIFY2(box.bottom() <= window->geometry().bottom(),
+            qPrintable(QStringLiteral("box to y %1").arg(box.bottom())));
+        AppMainMenuDialog::close();
+        QTRY_VERIFY(!AppMainMenuDialog::current());
     }
 
 private:

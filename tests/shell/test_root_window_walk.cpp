@@ -28,8 +28,10 @@
 #include "features/reports/report_dialogs.h"
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
+#include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
@@ -38,6 +40,7 @@
 #include "features/sale/touch/nav_bar_widget.h"
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/products_view.h"
+#include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
@@ -542,6 +545,70 @@ private Q_SLOTS:
         QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
         QCOMPARE(sale->state().openOrder()->items.first().name, QStringLiteral("Sykkelhjelm Aero"));
         QVERIFY(!visibleDialog());
+        await(DeviceManager::instance().toggleTouchMode());
+    }
+
+    // A scan that reaches a dialog of the touch sale (a line's price, lower
+    // than the product's, confirmed by a tap without its discount reason,
+    // which then takes the focus) is not lost in silence: it adds no line,
+    // its Enter chooses nothing in the dialog, and a message names the code
+    // that was not added.
+    void aScanOverALinesDialogOnTheTouchSaleSaysItWasNotAdded()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        await(DeviceManager::instance().toggleTouchMode());
+        chooseInMenu(menuPage->menu(), t().sale());
+        TouchModeView *touch = nullptr;
+        QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
+        activate(window.get());
+        SaleCubit *sale = window->session().sale;
+        const QString helmet = QStringLiteral("7080000020010");
+        for (const QChar digit : helmet)
+            press(Qt::Key(digit.toLatin1()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
+
+        SaleOrderLineWidget *line = nullptr;
+        QTRY_VERIFY((line = touch->findChild<SaleOrderLineWidget *>()) && line->isVisible());
+        QTest::mouseClick(line->item(), Qt::LeftButton);
+        GlobalPopover *lineDialog = nullptr;
+        QTRY_VERIFY(lineDialog = shownPopover(window.get()));
+        KitPressable *price = nullptr;
+        QTRY_VERIFY((price = buttonNamed(lineDialog, t().price())) && price->isEnabled());
+        QTest::mouseClick(price, Qt::LeftButton);
+        OrderItemChangePriceDialog *dialog = nullptr;
+        QTRY_VERIFY(
+            dialog = qobject_cast<OrderItemChangePriceDialog *>(QApplication::activeModalWidget()));
+        activate(dialog);
+        QLineEdit *priceField = nullptr;
+        QTRY_VERIFY(priceField = qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        priceField->selectAll();
+        for (const QChar digit : QStringLiteral("1000"))
+            press(Qt::Key(digit.toLatin1()));
+        auto *reduction = dialog->findChild<PriceReductionSection *>();
+        QVERIFY(reduction);
+        QTRY_VERIFY(reduction->reasonDropdown()->isVisible());
+        // Confirmed without a reason: the reasons take the focus.
+        KitPressable *confirm = buttonNamed(dialog, t().confirm());
+        QVERIFY(confirm);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QTRY_VERIFY(QApplication::focusWidget()
+            && (QApplication::focusWidget() == reduction->reasonDropdown()
+                || reduction->reasonDropdown()->isAncestorOf(QApplication::focusWidget())));
+
+        for (const QChar digit : helmet)
+            press(Qt::Key(digit.toLatin1()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), t().scanNotAddedWhileDialogOpen(helmet));
+        QCOMPARE(reduction->reasonCode(), std::optional<QString>());
+        QCOMPARE(sale->state().openOrder()->items.size(), 1);
+        GlobalBanner::clearBanner();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget))
+                widget->close();
+        }
         await(DeviceManager::instance().toggleTouchMode());
     }
 

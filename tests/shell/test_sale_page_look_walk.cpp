@@ -4,7 +4,9 @@
 // next one; the focused tab's bar must stand out from the tabs beside it,
 // or the cashier's next Enter lands on a tab nobody can see. And the page
 // after its own key sequence switched the look under it: what it shows
-// must be readable in the new look, not keep the old look's colours.
+// must be readable in the new look, not keep the old look's colours. And
+// what the partner look was seen to leave unreadable, measured in both looks
+// on what the window draws.
 
 #include "contrast.h"
 #include "demo_till_variants.h"
@@ -15,18 +17,27 @@
 #include "till_day_keys.h"
 #include "till_sale_steps.h"
 
+#include "features/customers/search/customer_search_view.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/stats/stats_page.h"
 #include "l10n/localizations.h"
+#include "shell/menu/app_main_menu.h"
+#include "shell/menu/touch_mode_switch_widget.h"
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/settings/change_to_veravoz_theme_dialog.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/display/animations.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
+#include "ui/touch/global_touch_switch_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+
+#include <algorithm>
 
 using namespace testing;
 using namespace testing::tillday;
@@ -136,7 +147,217 @@ private Q_SLOTS:
                            .arg(contrast, 0, 'f', 2)));
     }
 
+    // Each of these read as one colour on another in the partner look (the
+    // dialog's cross white on light blue, an off switch lit, the figures'
+    // red on dark red, the customers' hint blue on blue): each is measured
+    // on the window's own picture, text against 4.5, a control against 3.
+    void everyPartReadsInTheLook_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::addColumn<double>("least");
+        for (const auto &[name, look] :
+            { std::pair { "default look", DizevaThemeSetting::zaduDefault },
+                std::pair { "partner look", DizevaThemeSetting::vorozorAzovavi } }) {
+            const auto row = [name](const char *part) -> QTestData & {
+                return QTest::addRow("%s, %s", part, name);
+            };
+            row("partner-look dialog's close button") << QStringLiteral("close") << look << 3.0;
+            row("off touch-mode switch") << QStringLiteral("switch") << look << 3.0;
+            row("sale statistics' change") << QStringLiteral("stats") << look << 4.5;
+            row("customers search hint") << QStringLiteral("hint") << look << 4.5;
+        }
+    }
+    void everyPartReadsInTheLook()
+    {
+        QFETCH(QString, part);
+        QFETCH(DizevaThemeSetting, look);
+        QFETCH(double, least);
+        const LookForTest restored(DizevaThemeSetting::zaduDefault);
+        root = std::make_unique<SignedInRoot>();
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        linkWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        const auto inTheLook = [this, look] {
+            if (look == DizevaThemeSetting::vorozorAzovavi)
+                root->window->session().settings->onChangeThemeToVeravoz();
+            QTRY_COMPARE(ThemeController::instance().setting(), look);
+        };
+        QList<Shown> shown;
+        if (part == QStringLiteral("switch")) {
+            inTheLook();
+            shown = offSwitch();
+        } else if (part == QStringLiteral("hint")) {
+            inTheLook();
+            tillsale::goToThePage(*root, AppPageENUM::customersCustomers);
+            if (QTest::currentTestFailed())
+                return;
+            shown = customersHint();
+        } else {
+            tillsale::goToTheSalePage(*root);
+            if (QTest::currentTestFailed())
+                return;
+            // The look changes under the page, by its own key sequence for
+            // the partner look's dialog, or by the settings.
+            if (part == QStringLiteral("stats")) {
+                inTheLook();
+                shown = statsChanges();
+            } else {
+                inTheLook();
+                shown = closeButton();
+            }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!shown.isEmpty());
+        for (const Shown &one : std::as_const(shown)) {
+            const double contrast = contrastRatio(one.ink, one.ground);
+            QVERIFY2(contrast >= least,
+                qPrintable(QStringLiteral("%1: %2 on %3: %4")
+                               .arg(one.what, one.ink.name(), one.ground.name())
+                               .arg(contrast, 0, 'f', 2)));
+        }
+    }
+
 private:
+    // A colour drawn on another, as the picture shows them.
+    struct Shown {
+        QString what;
+        QColor ink;
+        QColor ground;
+    };
+
+    // The pixel of the box that stands out most from the ground: a text's
+    // or symbol's own colour where its strokes are solid.
+    static QColor inkIn(const QImage &picture, const QRect &box, const QColor &ground)
+    {
+        QColor ink = ground;
+        const QRect inside = box.intersected(picture.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (contrastRatio(c, ground) > contrastRatio(ink, ground))
+                    ink = c;
+            }
+        }
+        return ink;
+    }
+
+    QList<Shown> closeButton()
+    {
+        press(Qt::Key_F2);
+        press(Qt::Key_F1);
+        press(Qt::Key_F3);
+        auto *dialog = tillsale::activeModalOf<ChangeToVeravozThemeDialog>();
+        if (!dialog)
+            return {};
+        auto *close = dialog->findChild<GlobalDialogCloseButtonWidget *>();
+        if (!close)
+            return {};
+        const QImage picture = dialog->grab().toImage();
+        const QRect box(close->mapTo(dialog, QPoint()), close->size());
+        // Inside the button's rounded square, clear of the cross.
+        const QColor ground = picture.pixelColor(box.left() + 5, box.center().y());
+        Shown shown { QStringLiteral("the cross"), inkIn(picture, box, ground), ground };
+        // Esc, and the page is back as it was.
+        press(Qt::Key_Escape);
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            return {};
+        return { shown };
+    }
+
+    QList<Shown> offSwitch()
+    {
+        TouchModeSwitchWidget *row = nullptr;
+        if (!QTest::qWaitFor([&row, this] {
+                return (row = root->window->findChild<TouchModeSwitchWidget *>())
+                    && row->isVisible();
+            }))
+            return {};
+        if (row->value())
+            return {};
+        QAbstractButton *toggle = row->switchRow()->toggle();
+        const QImage picture = root->window->grab().toImage();
+        const auto at = [&](int x, int y) {
+            return picture.pixelColor(toggle->mapTo(root->window.get(), QPoint(x, y)));
+        };
+        const int middle = toggle->height() / 2;
+        // Left of the switch, in the gap before it: what it stands on.
+        const QColor ground = at(-2, middle);
+        // The thumb stands at the left; the track's far end is empty.
+        const QColor track = at(toggle->width() - 11, middle);
+        const QColor thumb = at(10, middle);
+        // An off track left as the ground is what keeps it from reading lit;
+        // its thumb and outline show it is there.
+        if (contrastRatio(track, ground) >= 1.5)
+            QTest::qFail(qPrintable(QStringLiteral("the off track reads lit: %1 on %2")
+                                        .arg(track.name(), ground.name())),
+                __FILE__, __LINE__);
+        return { { QStringLiteral("the off switch's thumb"), thumb, ground } };
+    }
+
+    QList<Shown> statsChanges()
+    {
+        auto *stats = root->window->findChild<StatsPage *>();
+        if (!stats)
+            return {};
+        // The figures in their place on the window, the strip laid out.
+        const auto placed = [stats] {
+            const QList<StatEntryCardWidget *> cards = stats->cards();
+            return !cards.isEmpty() && std::all_of(cards.cbegin(), cards.cend(), [](QWidget *card) {
+                auto *figure = card->findChild<QWidget *>(QStringLiteral("statPercentage"));
+                return figure && figure->isVisible() && !figure->visibleRegion().isEmpty();
+            });
+        };
+        if (!QTest::qWaitFor(placed))
+            return {};
+        const QImage picture = root->window->grab().toImage();
+        QList<Shown> shown;
+        for (StatEntryCardWidget *card : stats->cards()) {
+            auto *badge = card->findChild<QWidget *>(QStringLiteral("statTrendBadge"));
+            auto *figure = card->findChild<QWidget *>(QStringLiteral("statPercentage"));
+            if (!badge || !figure)
+                return {};
+            const QPoint badgeAt = badge->mapTo(root->window.get(), QPoint());
+            const QColor ground = picture.pixelColor(badgeAt + QPoint(2, badge->height() / 2));
+            const QRect box(figure->mapTo(root->window.get(), QPoint()), figure->size());
+            shown << Shown { card->accessibleName(), inkIn(picture, box, ground), ground };
+        }
+        return shown;
+    }
+
+    QList<Shown> customersHint()
+    {
+        CustomerSearchView *view = nullptr;
+        if (!QTest::qWaitFor([&view, this] {
+                return (view = root->window->findChild<CustomerSearchView *>())
+                    && view->isVisible();
+            }))
+            return {};
+        QLineEdit *field = nullptr;
+        for (QLineEdit *line : view->findChildren<QLineEdit *>()) {
+            if (line->isVisible() && line->text().isEmpty() && !line->placeholderText().isEmpty())
+                field = line;
+        }
+        if (!field)
+            return {};
+        const QImage picture = root->window->grab().toImage();
+        const QPoint fieldAt = field->mapTo(root->window.get(), QPoint());
+        // The field's far end, where no hint is written.
+        const QColor ground
+            = picture.pixelColor(fieldAt + QPoint(field->width() - 3, field->height() / 2));
+        const int written = std::min(
+            field->width(), field->fontMetrics().horizontalAdvance(field->placeholderText()));
+        const QRect box(fieldAt, QSize(written, field->height()));
+        return { { field->placeholderText(), inkIn(picture, box, ground), ground } };
+    }
+
     // The focused tab's bar against the same strip of an unfocused tab, in
     // what the window shows.
     void verifyStandsOut(SaleNavBarTabENUM focused, SaleNavBarTabENUM other)

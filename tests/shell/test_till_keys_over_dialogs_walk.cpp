@@ -6,6 +6,7 @@
 #include "demo_domains.h"
 #include "demo_orders_book.h"
 #include "device_test_support.h"
+#include "fixed_clock.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
 #include "till_day_keys.h"
@@ -14,7 +15,9 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/order_exit_actions.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -35,6 +38,7 @@ using namespace testing::tillsale;
 namespace {
 
 const QString kHelmetEan = QStringLiteral("7080000020010"); // Sykkelhjelm Aero
+const QString kUnknownEan = QStringLiteral("7080000999999"); // no product of the demo
 
 enum class SignOutFrom { saleDialog, paymentDialog };
 
@@ -104,6 +108,33 @@ private Q_SLOTS:
         QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
         QCOMPARE(standin::demoOrderBook(*root->backend)->order(orderUid).orderState,
             wire::OrderOrderStateENUM::parked);
+    }
+
+    // Esc and F1 are the sale dialog's close keys alike: over an open order
+    // either offers the order's exit actions, and the next of them closes
+    // that list again, leaving the order open.
+    void theSaleDialogsCloseKeysOfferTheExitActions_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Esc") << Qt::Key_Escape;
+        QTest::newRow("F1") << Qt::Key_F1;
+    }
+    void theSaleDialogsCloseKeysOfferTheExitActions()
+    {
+        QFETCH(Qt::Key, key);
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        press(key);
+        auto *actions = activeModalOf<OrderExitActionsDialog>();
+        QVERIFY2(actions, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(
+            QApplication::focusWidget() && actions->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(keyboardHolder()));
+        press(key);
+        QTRY_VERIFY2(activeModalOf<OpenSaleDialog>(), qPrintable(keyboardHolder()));
+        QVERIFY(sale().state().hasOpenOrder());
+        QCOMPARE(lines(), 1);
     }
 
     // Down and up go along the payment methods' tiles in the order Tab
@@ -199,6 +230,111 @@ private Q_SLOTS:
         QCOMPARE(standin::demoOrderBook(*root->backend)->order(orderUid).settlements.size(), 1);
     }
 
+    // Cash takes whole amounts. A decimal comma typed into the cash field
+    // stays there as typed, with the reason under the field, and Enter pays
+    // nothing: the digits after the comma never join the whole part (1299,5
+    // was paid as 12 995). The whole amount typed over it then pays just that.
+    void aDecimalCommaInTheCashFieldPaysNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one decimal") << QStringLiteral("1299,5") << QStringLiteral("1 299,5");
+        QTest::newRow("zero decimals") << QStringLiteral("1299,00") << QStringLiteral("1 299,00");
+        QTest::newRow("small amount") << QStringLiteral("12,5") << QStringLiteral("12,5");
+        QTest::newRow("decimal point") << QStringLiteral("1299.5") << QStringLiteral("1 299,5");
+    }
+    void aDecimalCommaInTheCashFieldPaysNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderUid = sale().state().openOrder()->orderUid;
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = activeModalOf<PaymentDialog>();
+        QVERIFY2(payment, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(shownPaymentPage(payment, "paymentMethodsView"), qPrintable(keyboardHolder()));
+        activateWindow(payment);
+        QTRY_VERIFY2(focusedName() == QStringLiteral("Kontant"), qPrintable(keyboardHolder()));
+        auto *cash = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(cash);
+        const QString whole = cash->text();
+
+        press(Qt::Key_A, Qt::ControlModifier);
+        typeWhereTheFocusIs(typed);
+        QCOMPARE(cash->text(), shown);
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(
+            showsLabel(payment, t().cashAmountMustBeWhole()), qPrintable(keyboardHolder()));
+        QCOMPARE(QApplication::focusWidget(), cash);
+        QCOMPARE(cash->text(), shown);
+
+        press(Qt::Key_A, Qt::ControlModifier);
+        typeWhereTheFocusIs(whole);
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(shownPaymentPage(payment, "paymentSettlementCompletedView"),
+            qPrintable(keyboardHolder()));
+        const auto paid = standin::demoOrderBook(*root->backend)->order(orderUid);
+        QCOMPARE(paid.settlements.size(), 1);
+        QCOMPARE(paid.settlements.at(0).amount, paid.orderTotals.grandTotal);
+    }
+
+    // A scan is a code of its own. An unknown code opens the product search
+    // on it, which finds nothing; the next scan, a moment later, searches
+    // for itself instead of being appended to the unknown code.
+    void aScanAtTheSearchOfAnUnknownCodeSearchesAfresh()
+    {
+        ScopedFixedClock clock(QDateTime::currentDateTimeUtc());
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        clock.set(Clock::currentDateTime().addSecs(2));
+        scan(kUnknownEan);
+        QWidget *search = nullptr;
+        QTRY_VERIFY2((search = QApplication::activeModalWidget())
+                && search->objectName() == QStringLiteral("storeProductSearchDialog"),
+            qPrintable(keyboardHolder()));
+        activateWindow(search);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY2((field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                && search->isAncestorOf(field),
+            qPrintable(keyboardHolder()));
+        QCOMPARE(field->text(), kUnknownEan);
+        QTRY_VERIFY2(showsLabel(search, countedRichText(&AppLocalizations::foundProducts, 0)),
+            qPrintable(keyboardHolder()));
+
+        clock.set(Clock::currentDateTime().addSecs(2));
+        scan(kHelmetEan);
+        QCOMPARE(field->text(), kHelmetEan);
+        QTRY_VERIFY2(showsLabel(search, countedRichText(&AppLocalizations::foundProducts, 1)),
+            qPrintable(keyboardHolder()));
+    }
+
+    // A digit typed with the focus on a line goes to the product search; a
+    // scan a moment later is a code of its own, not that digit's tail: a
+    // second helmet goes on the order and no search opens.
+    void aScanAfterADigitTypedOnALineAddsItsProduct()
+    {
+        ScopedFixedClock clock(QDateTime::currentDateTimeUtc());
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        auto *rows = activeModalOf<OpenSaleDialog>()->findChild<OrderTableRowsWidget *>();
+        QVERIFY(rows);
+        press(Qt::Key_Down);
+        QTRY_VERIFY2(rows->isAncestorOf(QApplication::focusWidget()), qPrintable(keyboardHolder()));
+        clock.set(Clock::currentDateTime().addSecs(2));
+        press(Qt::Key_3);
+        QTRY_VERIFY2(
+            !rows->isAncestorOf(QApplication::focusWidget()), qPrintable(keyboardHolder()));
+        clock.set(Clock::currentDateTime().addSecs(2));
+        scan(kHelmetEan);
+        QTRY_COMPARE(pieces(), qint64(200));
+        QVERIFY2(activeModalOf<OpenSaleDialog>(), qPrintable(keyboardHolder()));
+        QCOMPARE(lines(), 2);
+    }
+
     // Under a Bokmål till the order's PDF goes through Qt's own print
     // dialog, which speaks Bokmål, not the Nynorsk Qt ships in its place; a
     // PDF whose answer is not JSON, or whose backend refuses the
@@ -275,6 +411,15 @@ private Q_SLOTS:
 
 private:
     SaleCubit &sale() const { return *root->window->session().sale; }
+    qint64 pieces() const
+    {
+        qint64 n = 0;
+        if (const Order *open = sale().state().openOrder()) {
+            for (const auto &item : open->items)
+                n += item.quantityOrdered;
+        }
+        return n;
+    }
     qsizetype lines() const
     {
         const Order *open = sale().state().openOrder();

@@ -69,6 +69,9 @@ private:
             , m_counts(counts)
         {
         }
+        // The sockets go while the worker is whole: a socket closing says
+        // so to the counts through the worker.
+        ~Worker() override { qDeleteAll(findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly)); }
         void listen()
         {
             m_server = new QTcpServer(this);

@@ -101,6 +101,8 @@ bool isTitle(const QWidget *widget)
     return inColumns && inHeader;
 }
 
+bool scrollsItsChildren(const QWidget *parent);
+
 // Whether the text widget shows less than its whole text.
 bool shownCut(const QWidget *widget)
 {
@@ -118,11 +120,34 @@ bool shownCut(const QWidget *widget)
     return false;
 }
 
+// The part of the widget a viewport it scrolls in shows, when that is
+// less than all of it: a header wider than its list's room, scrolled
+// sideways, shows its last title as far as the viewport's edge ("His").
+bool cutByItsViewport(const QWidget *widget, const QWidget *root)
+{
+    if (!qobject_cast<const QLabel *>(widget) && !qobject_cast<const RichTextParagraph *>(widget)
+        && !qobject_cast<const GlobalTableHeaderTextWidget *>(widget))
+        return false;
+    for (const QWidget *up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+        if (!scrollsItsChildren(up))
+            continue;
+        const QRect within(widget->mapTo(up, QPoint()), widget->size());
+        const QRect shown = within.intersected(up->rect());
+        // Wholly out of sight is scrolled away, not cut.
+        return !shown.isEmpty() && shown.width() + kTextSlack < within.width();
+    }
+    return false;
+}
+
 QString titleFault(const QWidget *widget, const QWidget *root)
 {
-    if (root->width() < kWindowWidth || !isTitle(widget) || !shownCut(widget))
+    if (root->width() < kWindowWidth || !isTitle(widget))
         return {};
-    return QStringLiteral("title cut at the window's width");
+    if (shownCut(widget))
+        return QStringLiteral("title cut at the window's width");
+    if (cutByItsViewport(widget, root))
+        return QStringLiteral("title cut by its list's edge at the window's width");
+    return {};
 }
 
 // The first word of a text wider than the width: a wrapping label moves

@@ -86,11 +86,6 @@ QStringList pathSegments(const QUrl &uri)
     return segments;
 }
 
-bool ApiSpecOperationDetails::doesUriMatchPathTemplate(const QUrl &uri) const
-{
-    return matchesSegments(pathSegments(uri));
-}
-
 bool ApiSpecOperationDetails::matchesSegments(const QStringList &segments) const
 {
     QStringList pieces = pathTemplate.split(u'/');

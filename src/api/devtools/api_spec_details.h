@@ -27,10 +27,9 @@ struct ApiSpecOperationDetails {
     static ApiSpecOperationDetails fromOperation(
         const QString &pathTemplate, const QString &method, const YAML::Node &operation);
 
-    // Same number of segments; a "{...}" segment takes any one (also the
-    // empty one), every other must be equal, letter case included.
-    bool doesUriMatchPathTemplate(const QUrl &uri) const;
-    // The same for a path already split and decoded (pathSegments).
+    // For a path already split and decoded (pathSegments): the same number
+    // of segments; a "{...}" segment takes any one (also the empty one),
+    // every other must be equal, letter case included.
     bool matchesSegments(const QStringList &segments) const;
 
     bool operator==(const ApiSpecOperationDetails &) const = default;

@@ -591,6 +591,13 @@ GlobalDialogArgs historyFrame(std::function<void()> onClose)
 
 } // namespace
 
+WarehouseStockLogListWidget::~WarehouseStockLogListWidget()
+{
+    // The table's focus is given up while the base class deletes it, after
+    // this part (and the args the watch reads) is gone.
+    disconnect(qApp, &QApplication::focusChanged, m_tableScope, nullptr);
+}
+
 WarehouseHistoryDialog::WarehouseHistoryDialog(
     WarehouseHistoryDialogContext context, QWidget *parent)
     : GlobalDialog(historyFrame([this] { navigateBack(); }), parent)

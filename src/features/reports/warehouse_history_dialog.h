@@ -92,6 +92,7 @@ public:
         std::function<void(bool)> onFocusChanged = {};
     };
     explicit WarehouseStockLogListWidget(Args args, QWidget *parent = nullptr);
+    ~WarehouseStockLogListWidget() override;
 
     // Nullptr while a product is chosen.
     DropdownButtonCore *transactionTypeField() const { return m_typeField; }

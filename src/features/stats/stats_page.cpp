@@ -140,29 +140,57 @@ StatEntryCardWidget::StatEntryCardWidget(
     value_->setObjectName(QStringLiteral("statValue"));
     line->addWidget(value_, 0, Qt::AlignVCenter);
     line->addSpacing(8);
-    const QColor trend = m_downward ? FixedColors::destructiveRed : FixedColors::successGreen;
-    auto *badge = new QFrame;
-    badge->setObjectName(QStringLiteral("statTrendBadge"));
-    QColor fill = trend;
-    fill.setAlphaF(0.2);
-    badge->setStyleSheet(
-        QStringLiteral("QFrame#statTrendBadge { background: %1; border-radius: 4px; }")
-            .arg(fill.name(QColor::HexArgb)));
-    auto *badgeLine = new QHBoxLayout(badge);
+    m_badge = new QFrame;
+    m_badge->setObjectName(QStringLiteral("statTrendBadge"));
+    auto *badgeLine = new QHBoxLayout(m_badge);
     badgeLine->setContentsMargins(4, 2, 6, 2);
     badgeLine->setSpacing(2);
-    auto *icon = new KitIconWidget(m_downward ? KitIcon::arrowDownward : KitIcon::trendingUp, 18);
-    icon->setColor(trend);
-    badgeLine->addWidget(icon);
-    auto *pct = new GlobalAnimatedCountUpTextWidget({
+    m_icon = new KitIconWidget(m_downward ? KitIcon::arrowDownward : KitIcon::trendingUp, 18);
+    badgeLine->addWidget(m_icon);
+    m_percentage = new GlobalAnimatedCountUpTextWidget({
         .value = double(std::llround(shownPercentage(percentage))),
         .suffix = QStringLiteral("%"),
         .role = TextStyleRole::labelLarge,
-        .color = trend,
+        .color = trendColor(),
     });
-    pct->setObjectName(QStringLiteral("statPercentage"));
-    badgeLine->addWidget(pct, 0, Qt::AlignVCenter);
-    line->addWidget(badge, 0, Qt::AlignVCenter);
+    m_percentage->setObjectName(QStringLiteral("statPercentage"));
+    badgeLine->addWidget(m_percentage, 0, Qt::AlignVCenter);
+    restyle();
+    // The look can change under the sale page (its own key sequence).
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &StatEntryCardWidget::restyle);
+    line->addWidget(m_badge, 0, Qt::AlignVCenter);
+}
+
+namespace {
+QColor trendHue(bool downward)
+{
+    return downward ? FixedColors::destructiveRed : FixedColors::successGreen;
+}
+QColor trendTint(bool downward)
+{
+    return ColorUtils::withOpacity(trendHue(downward), 0.2);
+}
+} // namespace
+
+QColor StatEntryCardWidget::trendColor() const
+{
+    // The trend's own red or green is too light on its tint over the light
+    // look's page and too dark over the partner look's deep blue ("-200 %"
+    // red on dark red): the figure takes the nearest shade of it that reads.
+    const QColor ground
+        = ColorUtils::applyOverlayColor(themeColors().background, trendTint(m_downward));
+    return ColorUtils::readableOn(trendHue(m_downward), ground, 4.5);
+}
+
+void StatEntryCardWidget::restyle()
+{
+    m_badge->setStyleSheet(
+        QStringLiteral("QFrame#statTrendBadge { background: %1; border-radius: 4px; }")
+            .arg(trendTint(m_downward).name(QColor::HexArgb)));
+    const QColor trend = trendColor();
+    m_icon->setColor(trend);
+    m_percentage->setColor(trend);
 }
 
 // The page ------------------------------------------------------------------------

@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class GlobalAnimatedCountUpTextWidget;
+class KitIconWidget;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 
@@ -36,10 +39,18 @@ public:
     static QString valueTextOf(qint64 value, const QString &currencyCode);
     static QString percentageTextOf(double percentage); // "100%", "-100%"
 
+    // The trend's colour as the figure and its arrow show it.
+    QColor trendColor() const;
+
 private:
+    void restyle();
+
     QString m_valueText;
     QString m_percentageText;
     bool m_downward = false;
+    QFrame *m_badge = nullptr;
+    KitIconWidget *m_icon = nullptr;
+    GlobalAnimatedCountUpTextWidget *m_percentage = nullptr;
 };
 
 class StatsPage : public QWidget {

@@ -12,9 +12,12 @@
 #include "l10n/localizations.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcTillCubit, "zadu.features.till", QtInfoMsg)
 
 TillState TillState::copyWith(TillStateChanges changes) const
 {
@@ -138,8 +141,8 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
         const DeviceInfo info = deviceInfo();
         // The identifier is the device's refresh credential: the line tells
         // only whether there is one.
-        qInfo().noquote() << QStringLiteral(
-                                 "TillCubit: onFetchTill complete\n\nDevice Identifier: ")
+        qCInfo(lcTillCubit).noquote()
+            << QStringLiteral("TillCubit: onFetchTill complete\n\nDevice Identifier: ")
                 + secretPresence(info.deviceIdentifier) + QStringLiteral("\n\n");
         keep.tillData = AsyncData<TillData>::complete({ info.till, *read.report });
         emitChanges(std::move(keep));
@@ -160,7 +163,7 @@ QCoro::Task<> TillCubit::onFetchTill()
     const auto alive = lifeGuard();
     if (!state().tillData.isComplete())
         emitChanges({ .tillData = AsyncData<TillData>::inProgress() });
-    qInfo().noquote() << "TillCubit: onFetchTill in progress";
+    qCInfo(lcTillCubit).noquote() << "TillCubit: onFetchTill in progress";
     const quint64 writesAtStart = m_writes;
     const ReadResult read = co_await readStatus();
     if (!alive)

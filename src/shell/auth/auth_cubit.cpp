@@ -321,6 +321,10 @@ QCoro::Task<> AuthCubit::onCurrentLinkFailed()
     }
     auto &device = DeviceManager::instance();
     const QString failed = device.currentOnboardingUid();
+    // The start read only the current link's secrets.
+    co_await device.storage().readAllSecrets();
+    if (!alive)
+        co_return;
     std::optional<QString> next;
     for (const auto &linking : device.onboardingDataList()) {
         if (linking.onboardingUid != failed && linking.isValid()) {

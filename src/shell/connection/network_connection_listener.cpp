@@ -111,6 +111,7 @@ NetworkConnectionListener::NetworkConnectionListener(QWidget *child, QWidget *pa
 
 NetworkConnectionListener::~NetworkConnectionListener()
 {
+    disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
     m_cubit->close();
 }
 

@@ -34,8 +34,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcDevtools, "zadu.shell.devtools", QtInfoMsg)
 
 namespace {
 
@@ -595,6 +598,6 @@ QCoro::Task<> openDevtoolsDialog(QWidget *context, DevtoolsAccess access)
         openLogDialog() = dialog;
         co_await GlobalDialog::awaitResult<bool>(dialog);
     } catch (const std::exception &error) {
-        qWarning() << "The request log could not be shown:" << error.what();
+        qCWarning(lcDevtools) << "The request log could not be shown:" << error.what();
     }
 }

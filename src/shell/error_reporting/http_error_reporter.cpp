@@ -1,15 +1,19 @@
 #include "shell/error_reporting/http_error_reporter.h"
 
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "device/device_manager.h"
 #include "foundation/secret_masking.h"
 
 #include <QDebug>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+
+Q_LOGGING_CATEGORY(lcHttpErrorReporter, "zadu.shell.errorreports", QtInfoMsg)
 
 namespace {
 
@@ -35,7 +39,8 @@ void setReportedTenantUser(std::optional<ReportedTenantUser> user)
 
 QUrl HttpErrorReporter::configuredEndpoint()
 {
-    const QString text = QSettings().value(QStringLiteral("errorReporting/endpoint")).toString();
+    const QString text
+        = openStageSettings()->value(QStringLiteral("errorReporting/endpoint")).toString();
     return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 
@@ -119,9 +124,10 @@ HttpErrorReporter::HttpErrorReporter(QUrl endpoint, std::function<ErrorReportTag
     , m_tags(std::move(tags))
 {
     if (m_endpoint.isEmpty())
-        qInfo().noquote() << "Error reporting is off: no endpoint is set";
+        qCInfo(lcHttpErrorReporter).noquote() << "Error reporting is off: no endpoint is set";
     else if (!m_sending)
-        qWarning().noquote() << "Error reports stay in the log: the endpoint is not https";
+        qCWarning(lcHttpErrorReporter).noquote()
+            << "Error reports stay in the log: the endpoint is not https";
     if (m_sending)
         m_network = new QNetworkAccessManager;
 }
@@ -136,7 +142,7 @@ void HttpErrorReporter::captureException(const QString &text, const QString &sta
 {
     // Reports leave the machine: no secret goes with them.
     const QString description = maskSecretsInText(text);
-    qWarning().noquote() << "Reported error:" << description;
+    qCWarning(lcHttpErrorReporter).noquote() << "Reported error:" << description;
     if (!m_sending || dropsReportsNow())
         return;
     auto &device = DeviceManager::instance();
@@ -152,7 +158,8 @@ void HttpErrorReporter::captureException(const QString &text, const QString &sta
         = m_network->post(request, QJsonDocument(report).toJson(QJsonDocument::Compact));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
         if (reply->error() != QNetworkReply::NoError)
-            qWarning().noquote() << "The error report was not delivered:" << reply->errorString();
+            qCWarning(lcHttpErrorReporter).noquote()
+                << "The error report was not delivered:" << reply->errorString();
         reply->deleteLater();
     });
 }

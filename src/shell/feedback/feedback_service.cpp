@@ -2,6 +2,7 @@
 
 #include "data/support/session/user_manager.h"
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "device/device_manager.h"
 #include "device/secret_settings.h"
 #include "foundation/secret_masking.h"
@@ -10,6 +11,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +19,8 @@
 #include <QSettings>
 
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcFeedback, "zadu.shell.feedback", QtInfoMsg)
 
 namespace {
 
@@ -30,9 +34,10 @@ std::unique_ptr<FeedbackService> &current()
 
 FeedbackSettings FeedbackSettings::configured()
 {
-    QSettings settings;
-    return { QUrl(settings.value(QStringLiteral("feedback/endpoint")).toString(), QUrl::StrictMode),
-        settings.value(QStringLiteral("feedback/projectId")).toString(),
+    const auto settings = openStageSettings();
+    return { QUrl(
+                 settings->value(QStringLiteral("feedback/endpoint")).toString(), QUrl::StrictMode),
+        settings->value(QStringLiteral("feedback/projectId")).toString(),
         SecretSettings::instance()
             .value(QString::fromLatin1(SecretSettings::kFeedbackApiSecret))
             .value_or(QString()) };
@@ -61,9 +66,10 @@ HttpFeedbackService::HttpFeedbackService(FeedbackSettings settings)
           && ApiConfig::isSecureEnvironmentUrl(m_settings.endpoint.toString()))
 {
     if (!m_settings.isComplete())
-        qInfo().noquote() << "Feedback is off: its endpoint, project id or secret is not set";
+        qCInfo(lcFeedback).noquote()
+            << "Feedback is off: its endpoint, project id or secret is not set";
     else if (!m_available)
-        qWarning().noquote() << "Feedback is off: its endpoint is not https";
+        qCWarning(lcFeedback).noquote() << "Feedback is off: its endpoint is not https";
     if (m_available)
         m_network = new QNetworkAccessManager;
 }

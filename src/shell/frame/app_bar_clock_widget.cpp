@@ -3,6 +3,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/dialogs/window_backdrop.h"
 #include "ui/fields/global_calendar_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_popover.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+
+#include <utility>
 
 std::pair<QString, QString> formattedDate(const QDateTime &date)
 {
@@ -138,6 +141,42 @@ void AppBarClockWidget::render()
 void AppBarClockWidget::paintEvent(QPaintEvent *)
 {
     // The labels draw the text; the clock itself has no face.
+}
+
+void AppBarClockWidget::moveEvent(QMoveEvent *event)
+{
+    KitPressable::moveEvent(event);
+    placeChanged();
+}
+
+void AppBarClockWidget::resizeEvent(QResizeEvent *event)
+{
+    KitPressable::resizeEvent(event);
+    placeChanged();
+}
+
+void AppBarClockWidget::placeChanged()
+{
+    // A clock that grows or shrinks (a new language's week and day names)
+    // leaves its old place in a dialog's veil: the veil takes both in
+    // again, or it went on showing the old text's start beside the new
+    // ("VeViikko").
+    // Taken once the move is over and the labels are laid out at it.
+    const QRect now(mapTo(window(), QPoint(0, 0)), size());
+    if (m_placed.isValid() && m_placed != now) {
+        const bool queued = m_stale.isValid();
+        m_stale = m_stale.united(m_placed).united(now);
+        if (!queued)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const QRect stale = std::exchange(m_stale, QRect());
+                    if (isVisible())
+                        WindowBackdrop::partChanged(window(), stale);
+                },
+                Qt::QueuedConnection);
+    }
+    m_placed = now;
 }
 
 void AppBarClockWidget::changeEvent(QEvent *event)

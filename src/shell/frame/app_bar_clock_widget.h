@@ -6,6 +6,7 @@
 #include "ui/widgets/kit_pressable.h"
 
 #include <QDateTime>
+#include <QRect>
 
 #include <functional>
 #include <utility>
@@ -31,6 +32,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,10 +42,15 @@ private:
     void render();
     void fitTimePart();
     void showCalendar();
+    void placeChanged();
 
     std::function<QDateTime()> m_now;
     QDateTime m_date;
     QLabel *m_datePart;
     QLabel *m_timePart;
     QTimer *m_timer;
+    // Where the clock stood in its window when last placed.
+    QRect m_placed;
+    // Where it stood and stands since, still to be taken into the veils.
+    QRect m_stale;
 };

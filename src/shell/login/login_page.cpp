@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -45,6 +46,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcLoginPage, "zadu.shell.login", QtInfoMsg)
 
 namespace {
 
@@ -501,7 +504,7 @@ QCoro::Task<> LoginFormWidget::openUser(DeviceUser user)
     try {
         co_await LoginDeviceUserDialog::open(this, m_session, user);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "The PIN dialog failed:" << error.what();
+        qCWarning(lcLoginPage).noquote() << "The PIN dialog failed:" << error.what();
     }
     if (!self)
         co_return;

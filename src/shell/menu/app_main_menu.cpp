@@ -5,6 +5,7 @@
 #include "foundation/freed_memory.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
+#include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_menu_cubit.h"
 #include "shell/menu/customer_search_handover.h"
@@ -608,8 +609,14 @@ void AppMainMenuDialog::place()
     if (geometry() != window)
         setGeometry(window);
     const QSize box = m_menu->size();
+    // The box opens from the app bar's menu button and stands below the
+    // bar: centred on a window 720 high it covered the bar's lower part.
+    int top = 0;
+    if (const auto *bar = m_follower.window()->findChild<AppBarWidget *>(); bar && bar->isVisible())
+        top = bar->mapTo(m_follower.window(), QPoint(0, bar->height())).y();
+    const int lowest = std::max(0, window.height() - box.height());
     m_menu->move(std::clamp(m_boxAt->x(), 0, std::max(0, window.width() - box.width())),
-        std::clamp(m_boxAt->y(), 0, std::max(0, window.height() - box.height())));
+        std::clamp(m_boxAt->y(), std::min(top, lowest), lowest));
     m_backdrop.keepAround(m_follower.window(), window.size(), m_menu->geometry(), 0, false);
 }
 

@@ -29,8 +29,11 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcMenuActions, "zadu.shell.menu", QtInfoMsg)
 
 namespace {
 
@@ -52,7 +55,8 @@ QCoro::Task<> toggleTouchModeThenRefresh(QPointer<AppPageCubit> pages)
     try {
         co_await DeviceManager::instance().toggleTouchMode();
     } catch (const std::exception &failure) {
-        qWarning().noquote() << "The touch mode could not be switched:" << failure.what();
+        qCWarning(lcMenuActions).noquote()
+            << "The touch mode could not be switched:" << failure.what();
         co_return;
     }
     if (pages)

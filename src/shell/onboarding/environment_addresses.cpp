@@ -1,6 +1,7 @@
 #include "shell/onboarding/environment_addresses.h"
 
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "l10n/localizations.h"
 
 #include <QSettings>
@@ -32,7 +33,9 @@ QString configured(const Backend &backend)
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString fromSettings
-        = QSettings().value(QStringLiteral("backend/") + name + QStringLiteral("Url")).toString();
+        = openStageSettings()
+              ->value(QStringLiteral("backend/") + name + QStringLiteral("Url"))
+              .toString();
     return fromSettings.isEmpty() ? QString::fromLatin1(backend.fallback) : fromSettings;
 }
 
@@ -65,6 +68,9 @@ ValidationResult validateEnvironmentUrl(const QString &text)
     // machine.
     if (!ApiConfig::isSecureEnvironmentUrl(text))
         return t().environmentUrlMustBeEncrypted();
+    // The address is kept with the link and every path joined to it.
+    if (!ApiConfig::isPlainEnvironmentUrl(text))
+        return t().invalidUrl();
     return std::nullopt;
 }
 

@@ -22,12 +22,15 @@
 #include "ui/widgets/global_button.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcOnboarding, "zadu.shell.onboarding", QtInfoMsg)
 
 namespace {
 
@@ -153,7 +156,7 @@ QCoro::Task<> LinkPhysicalDeviceForm::connectToOtherServer()
         m_lastUrl = *chosen;
         submitWith(*chosen);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "The other-server dialog failed:" << error.what();
+        qCWarning(lcOnboarding).noquote() << "The other-server dialog failed:" << error.what();
     }
 }
 

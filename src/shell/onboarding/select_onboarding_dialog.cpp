@@ -334,7 +334,7 @@ QCoro::Task<> SelectOnboardingDialog::logOn(QString uid)
         else
             co_await auth->onChangeOnboarding(uid);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Switching the device link failed:" << error.what();
+        qCWarning(lcDeviceLinks).noquote() << "Switching the device link failed:" << error.what();
     }
 }
 
@@ -350,7 +350,7 @@ QCoro::Task<> SelectOnboardingDialog::remove(QString uid)
             co_return;
         co_await m_cubit->onOnboardingRemoved(uid);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Removing the device link failed:" << error.what();
+        qCWarning(lcDeviceLinks).noquote() << "Removing the device link failed:" << error.what();
     }
 }
 
@@ -368,7 +368,7 @@ QCoro::Task<> SelectOnboardingDialog::resetDevice()
         closeWithoutResult();
         co_await auth->onResetDevice();
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Resetting the device failed:" << error.what();
+        qCWarning(lcDeviceLinks).noquote() << "Resetting the device failed:" << error.what();
     }
 }
 
@@ -395,7 +395,7 @@ QCoro::Task<> SelectOnboardingDialog::addLink()
         if (self)
             m_cubit->onRefresh();
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Adding a device link failed:" << error.what();
+        qCWarning(lcDeviceLinks).noquote() << "Adding a device link failed:" << error.what();
     }
 }
 

@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcSignOut, "zadu.shell.signout", QtInfoMsg)
 
 namespace {
 
@@ -52,7 +55,7 @@ QCoro::Task<> signOutFlow(AuthCubit *auth, std::optional<QString> loginToOnboard
     try {
         co_await auth->onAuthenticationSignOutRequested(loginToOnboardingUid);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "The sign-out failed:" << error.what();
+        qCWarning(lcSignOut).noquote() << "The sign-out failed:" << error.what();
     }
 }
 
@@ -117,9 +120,9 @@ QCoro::Task<> onLogoutUser(
         changeThemeToZaduDefault(settings);
         co_await std::move(keeping);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "The sign-out failed:" << error.what();
+        qCWarning(lcSignOut).noquote() << "The sign-out failed:" << error.what();
     } catch (...) {
-        qWarning() << "The sign-out failed";
+        qCWarning(lcSignOut) << "The sign-out failed";
     }
 }
 
@@ -143,6 +146,6 @@ QCoro::Task<> handleOpenOrder(SaleCubit *sale)
             co_await sale->onOrderParked();
     } catch (...) {
         // The sale state holder reports its own failures; the quit goes on.
-        qWarning() << "The open order could not be kept before quitting";
+        qCWarning(lcSignOut) << "The open order could not be kept before quitting";
     }
 }

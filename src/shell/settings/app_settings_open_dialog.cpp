@@ -17,8 +17,11 @@
 #include "ui/widgets/global_button.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcSettingsDialog, "zadu.shell.settings", QtInfoMsg)
 
 namespace {
 
@@ -48,8 +51,8 @@ QCoro::Task<> toggleLabFeatures(QPointer<AppCubit> app)
         if (app)
             co_await app->onToggleLabFeatures();
     } catch (const std::exception &error) {
-        qWarning().noquote() << "AppSettingsOpenDialog: the lab features could not be saved:"
-                             << error.what();
+        qCWarning(lcSettingsDialog).noquote()
+            << "AppSettingsOpenDialog: the lab features could not be saved:" << error.what();
     }
 }
 

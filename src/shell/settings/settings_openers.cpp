@@ -10,12 +10,16 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcSettingsOpeners, "zadu.shell.settings", QtInfoMsg)
 
 QCoro::Task<> openAppSettingsDialog(QWidget *context, AppSession &session)
 {
     if (!session.repositories) {
-        qWarning() << "openAppSettingsDialog: the session has no repositories yet";
+        qCWarning(lcSettingsOpeners)
+            << "openAppSettingsDialog: the session has no repositories yet";
         co_return;
     }
     AppSettingsDialogArgs args;
@@ -37,7 +41,7 @@ QCoro::Task<> openAppSettingsDialog(QWidget *context, AppSession &session)
 void showChangePinPopover(QWidget *anchor, AppSession &session)
 {
     if (!session.repositories) {
-        qWarning() << "showChangePinPopover: the session has no repositories yet";
+        qCWarning(lcSettingsOpeners) << "showChangePinPopover: the session has no repositories yet";
         return;
     }
     ChangePinPopover::show(anchor, session.repositories->tenantRepository());

@@ -5,7 +5,10 @@
 #include "ui/banner/global_banner.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcSettingsUpdateCheck, "zadu.shell.update", QtInfoMsg)
 
 QCoro::Task<> checkForUpdatesNow(UpdateChecker *given)
 {
@@ -22,7 +25,8 @@ QCoro::Task<> checkForUpdatesNow(UpdateChecker *given)
         else
             GlobalBanner::showInfoBanner(t().appSettingsNoUpdateText());
     } catch (const std::exception &error) {
-        qInfo().noquote() << "The update check asked for in the settings failed:" << error.what();
+        qCInfo(lcSettingsUpdateCheck).noquote()
+            << "The update check asked for in the settings failed:" << error.what();
         GlobalBanner::showErrorBanner(t().appSettingsUpdateCheckFailedText());
     }
 }

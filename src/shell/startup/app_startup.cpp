@@ -22,7 +22,10 @@
 #include "ui/typeahead/typeahead_dialogs.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStartup, "zadu.shell.startup", QtInfoMsg)
 
 namespace {
 
@@ -52,7 +55,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     } catch (...) {
         into.deviceFailure = std::current_exception();
         into.deviceFailureTrace = currentStackTrace();
-        qWarning() << "The device data could not be loaded";
+        qCWarning(lcStartup) << "The device data could not be loaded";
     }
     if (into.deviceFailure) {
         into.finished = true;

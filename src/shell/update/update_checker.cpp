@@ -3,6 +3,7 @@
 #include "api/http/bounded_body.h"
 #include "data/support/flows/start_flow.h"
 #include "device/api_config.h"
+#include "device/build_info.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "shell/update/feed_signature.h"
@@ -10,6 +11,7 @@
 
 #include <QCoroNetworkReply>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +23,8 @@
 
 #include <array>
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcUpdateChecker, "zadu.shell.update", QtInfoMsg)
 
 namespace {
 
@@ -252,13 +256,15 @@ QList<AppcastItem> parseAppcast(const QByteArray &xml)
             }
         } else if (reader.isEndElement() && reader.name() == u"item" && item) {
             if (item->version.isEmpty())
-                qInfo().noquote() << "Update feed: an item without a version is left out";
+                qCInfo(lcUpdateChecker).noquote()
+                    << "Update feed: an item without a version is left out";
             else if (item->downloadUrl.scheme() != u"https" || item->downloadUrl.host().isEmpty())
-                qInfo().noquote() << "Update feed: version" << item->version
-                                  << "is left out, its download address is not https";
+                qCInfo(lcUpdateChecker).noquote()
+                    << "Update feed: version" << item->version
+                    << "is left out, its download address is not https";
             else if (!isWellFormedSignature(item->signature))
-                qInfo().noquote() << "Update feed: version" << item->version
-                                  << "is left out, it carries no valid signature";
+                qCInfo(lcUpdateChecker).noquote() << "Update feed: version" << item->version
+                                                  << "is left out, it carries no valid signature";
             else
                 items.append(*item);
             item.reset();
@@ -295,13 +301,17 @@ QUrl updateFeedUrl(const QUrl &host, BuildStageENUM stage)
 
 QUrl UpdateChecker::configuredFeedHost()
 {
-    const QString text = QSettings().value(QStringLiteral("update/feedHost")).toString();
+    const QString text = openStageSettings()->value(QStringLiteral("update/feedHost")).toString();
     return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 
 QByteArray UpdateChecker::configuredPublicKey()
 {
-    return QSettings().value(QStringLiteral("update/publicKey")).toString().trimmed().toLatin1();
+    return openStageSettings()
+        ->value(QStringLiteral("update/publicKey"))
+        .toString()
+        .trimmed()
+        .toLatin1();
 }
 
 bool UpdateChecker::isAllowedFeedUrl(const QUrl &url)
@@ -346,20 +356,21 @@ bool UpdateChecker::isEnabled() const
 void UpdateChecker::start()
 {
     if (m_options.stage == BuildStageENUM::developer) {
-        qInfo().noquote() << "The update check is off in a developer build";
+        qCInfo(lcUpdateChecker).noquote() << "The update check is off in a developer build";
         return;
     }
     if (m_feed.isEmpty()) {
-        qInfo().noquote() << "The update check is off: no feed host is set";
+        qCInfo(lcUpdateChecker).noquote() << "The update check is off: no feed host is set";
         return;
     }
     if (m_options.isDisabledOnDevice()) {
-        qInfo().noquote() << "The update check is off on this device";
+        qCInfo(lcUpdateChecker).noquote() << "The update check is off on this device";
         return;
     }
     if (m_options.publicKey.isEmpty()) {
-        qInfo().noquote() << "The update check announces nothing: no public key is set"
-                          << "(update/publicKey), so no feed can be verified";
+        qCInfo(lcUpdateChecker).noquote()
+            << "The update check announces nothing: no public key is set"
+            << "(update/publicKey), so no feed can be verified";
         return;
     }
     startFlow(this, backgroundCheck());
@@ -403,7 +414,7 @@ QCoro::Task<> UpdateChecker::backgroundCheck()
         if (m_announce)
             m_announce(*update);
     } catch (const std::exception &error) {
-        qInfo().noquote() << "The update check failed:" << error.what();
+        qCInfo(lcUpdateChecker).noquote() << "The update check failed:" << error.what();
     }
 }
 

@@ -548,7 +548,16 @@ GlobalDialogCloseButtonWidget::GlobalDialogCloseButtonWidget(
     setFixedSide(32);
     const QColor tint = color.value_or(QColor::fromRgba(0xFF212121));
     setColor([tint] { return tint; });
-    setBackground([] { return themeColors().secondaryButtonBackground(); });
+    // On a header in a colour of its own (the partner-look dialog under the
+    // default look) the look's button background can be as light as the
+    // cross: white on light blue. There the button is a faint wash of the
+    // cross's colour over the header, which the cross always reads on.
+    setBackground([tint] {
+        const QColor button = themeColors().secondaryButtonBackground();
+        if (ColorUtils::contrastRatio(tint, button) >= 3.0)
+            return button;
+        return ColorUtils::withOpacity(tint, 0.2);
+    });
     setOnPressed([this, onPressed = std::move(onPressed)] {
         if (onPressed) {
             onPressed();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/window_backdrop.h"
 
+#include "l10n/localizations.h"
 #include "ui/theme/app_theme.h"
 
 #include <QPainter>
@@ -208,9 +209,14 @@ void WindowFollower::follow(QWidget *window)
         if (m_window)
             m_window->installEventFilter(this);
     }
-    // A look change repaints the window beneath.
+    // A look change repaints the window beneath, and a language change
+    // writes every text of it anew: a copy kept from before showed the
+    // old page in the old language.
     if (!m_lookChanged)
         m_lookChanged = connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            [this] { takeAgainSoon(); });
+    if (!m_languageChanged)
+        m_languageChanged = connect(&Localization::instance(), &Localization::languageChanged, this,
             [this] { takeAgainSoon(); });
 }
 
@@ -220,6 +226,7 @@ void WindowFollower::stop()
         m_window->removeEventFilter(this);
     m_window = nullptr;
     disconnect(m_lookChanged);
+    disconnect(m_languageChanged);
 }
 
 bool WindowFollower::eventFilter(QObject *watched, QEvent *event)

@@ -71,7 +71,8 @@ private:
 
 // Keeps a window that covers another over it: place runs at once when the
 // window beneath moves or changes size; takeAgain runs once that window has
-// answered a new size or look (laid itself out at it, taken the new look),
+// answered a new size, look or language (laid itself out at it, taken the
+// new look or texts),
 // queued behind what the change posted; asked twice before it runs, it runs
 // once, and not while the cover is hidden or follows nothing.
 class WindowFollower final : public QObject {
@@ -94,5 +95,6 @@ private:
     std::function<void()> m_takeAgain;
     QPointer<QWidget> m_window;
     QMetaObject::Connection m_lookChanged;
+    QMetaObject::Connection m_languageChanged;
     bool m_again = false;
 };

@@ -182,6 +182,15 @@ void GlobalAnimatedCountUpTextWidget::setValue(double value)
     KitAnimations::run(m_animation);
 }
 
+void GlobalAnimatedCountUpTextWidget::setColor(const QColor &color)
+{
+    if (m_args.color == color)
+        return;
+    m_args.color = color;
+    m_text->setRuns({ RichTextRun {
+        m_text->text(), SpanStyle { .weight = m_args.weight, .color = m_args.color }, {} } });
+}
+
 QString GlobalAnimatedCountUpTextWidget::text() const
 {
     return m_text->text();

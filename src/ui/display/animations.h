@@ -57,6 +57,8 @@ public:
     explicit GlobalAnimatedCountUpTextWidget(Args args, QWidget *parent = nullptr);
 
     void setValue(double value);
+    // Repaints the shown figure in another colour (the look changed).
+    void setColor(const QColor &color);
     QString text() const;
     bool isRunning() const { return m_animation->state() == QAbstractAnimation::Running; }
 

@@ -461,11 +461,6 @@ QFont RichTextParagraph::fontOf(const SpanStyle &style) const
     return paragraphFontOf(m_base, style);
 }
 
-QColor RichTextParagraph::colorOf(const SpanStyle &style) const
-{
-    return paragraphColorOf(m_base, m_baseColor, style);
-}
-
 std::shared_ptr<const RichTextParagraph::Laid> RichTextParagraph::layOut(int width) const
 {
     const QFont baseFont = fontOf(m_base.over);

@@ -130,7 +130,6 @@ private:
     void forgetLayouts();
     int runAt(QPoint position) const;
     QFont fontOf(const SpanStyle &style) const;
-    QColor colorOf(const SpanStyle &style) const;
 
     BaseTextStyle m_base;
     QList<RichTextRun> m_runs;

@@ -84,6 +84,7 @@ ValidationResult GlobalAmountTextFieldWidget::check(const QString &text) const
         .defaultErrorText = m_args.defaultErrorText,
         .forceNegative = m_args.forceNegative,
         .allowPercentageCharacter = m_args.allowPercentageCharacter,
+        .decimalsErrorText = m_args.decimalsErrorText,
     };
     const ValidationResult amountError = FormValidator::ensureAmount(text, rules);
     const ValidationResult result

@@ -32,6 +32,8 @@ public:
         QWidget *trailing = nullptr;
         QString helperText = {};
         std::optional<QString> defaultErrorText = std::nullopt;
+        // Decimals typed with allowDecimals off; over defaultErrorText.
+        std::optional<QString> decimalsErrorText = std::nullopt;
         std::function<void(const QString &)> onSubmitted = {};
         std::function<void(const QString &)> onChanged = {};
         std::function<void(const QString &, const ValidationResult &)> onChangedWithError = {};

@@ -171,6 +171,14 @@ void GlobalTextFieldSearchWidget::refresh()
 
 KeyResult GlobalTextFieldSearchWidget::onKey(const QKeyEvent &event)
 {
+    // A scan is a code of its own: it starts the search afresh rather than
+    // joining what stood in the field (a finished search, a stray digit).
+    if (const auto code = m_burst.observe(event); code && *code != m_line->text()) {
+        m_line->setText(*code);
+        if (m_args.onChanged)
+            m_args.onChanged(*code);
+        refresh();
+    }
     if (keyEventKind(event) != KeyEventKind::down
         || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return KeyResult::ignored;

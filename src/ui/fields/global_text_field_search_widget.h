@@ -16,6 +16,7 @@
 
 #include "data/support/validators/form_validator.h"
 #include "ui/keys/key_router.h"
+#include "ui/keys/scan_burst.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -91,4 +92,5 @@ private:
     QLabel *m_errorLine = nullptr;
     std::optional<QString> m_error;
     bool m_autofocused = false;
+    ScanBurst m_burst;
 };

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QResource>
 
 #include <optional>
+
+Q_LOGGING_CATEGORY(lcKitFonts, "zadu.ui.fonts", QtInfoMsg)
 
 namespace {
 
@@ -72,7 +75,7 @@ QStringList registerPlexFonts(const QStringList &files)
     // Part of a family would mix Plex and DejaVu in one screen: all or none.
     for (const int id : ids)
         QFontDatabase::removeApplicationFont(id);
-    qInfo("IBM Plex could not be loaded (run scripts/setup): using DejaVu Sans");
+    qCInfo(lcKitFonts, "IBM Plex could not be loaded (run scripts/setup): using DejaVu Sans");
     return {};
 }
 
@@ -93,7 +96,8 @@ KitFontsStatus loadKitFonts()
             iconFamily() = icons->family;
         result.icons = !iconFamily().isEmpty();
         if (!result.icons)
-            qInfo("The Material icon font is not embedded in this build: icons stay blank");
+            qCInfo(lcKitFonts,
+                "The Material icon font is not embedded in this build: icons stay blank");
         return result;
     }();
     return status;

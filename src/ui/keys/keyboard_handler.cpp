@@ -40,6 +40,13 @@ KeyResult KeyboardHandlerCallbacks::operator()(const QKeyEvent &event) const
     return KeyResult::ignored;
 }
 
+// A focused child gives the focus up while the base class deletes it, after
+// this part is gone: the watch must not report it.
+GlobalKeyboardHandlerWidget::~GlobalKeyboardHandlerWidget()
+{
+    delete m_watch;
+}
+
 GlobalKeyboardHandlerWidget::GlobalKeyboardHandlerWidget(
     QWidget *child, KeyboardHandlerCallbacks callbacks, Options options, QWidget *parent)
     : SingleChildWidget(child, parent)
@@ -50,7 +57,8 @@ GlobalKeyboardHandlerWidget::GlobalKeyboardHandlerWidget(
     if (options.canRequestFocus)
         nameAfterRegion(this);
     if (options.onFocusChange)
-        new FocusWatch(this, FocusWatch::Reach::within, std::move(options.onFocusChange), this);
+        m_watch = new FocusWatch(
+            this, FocusWatch::Reach::within, std::move(options.onFocusChange), this);
     addKeyHandler(this, std::move(callbacks));
 }
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class FocusWatch;
+
 struct KeypressArgs;
 
 struct KeyboardHandlerCallbacks {
@@ -55,6 +57,7 @@ public:
         Options options = {}, QWidget *parent = nullptr);
     GlobalKeyboardHandlerWidget(
         QWidget *child, KeyboardHandlerCallbacks callbacks, QWidget *parent);
+    ~GlobalKeyboardHandlerWidget() override;
 
     // The five callbacks of the record (none without one); neither takes
     // the focus nor autofocuses.
@@ -66,4 +69,5 @@ protected:
 
 private:
     bool m_autofocusPending = false;
+    FocusWatch *m_watch = nullptr;
 };

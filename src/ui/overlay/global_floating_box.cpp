@@ -167,18 +167,6 @@ GlobalTooltip *GlobalTooltip::custom(QWidget *child, const QString &message)
     return new GlobalTooltip(child, message);
 }
 
-GlobalTooltip *GlobalTooltip::pressToCopy(
-    QWidget *child, const std::optional<QString> &copiedElement)
-{
-    return new GlobalTooltip(child, pressToCopyTooltipText(copiedElement));
-}
-
-GlobalTooltip *GlobalTooltip::longPressToCopy(
-    QWidget *child, const std::optional<QString> &copiedElement)
-{
-    return new GlobalTooltip(child, longPressToCopyTooltipText(copiedElement));
-}
-
 QCoro::Task<> openPopoverAndWait(QWidget *anchor, QWidget *body, PopoverDirection direction,
     std::shared_ptr<QPointer<GlobalPopover>> opened)
 {

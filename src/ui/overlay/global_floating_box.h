@@ -59,10 +59,6 @@ class GlobalTooltip : public SingleChildWidget {
     Q_OBJECT
 public:
     static GlobalTooltip *custom(QWidget *child, const QString &message);
-    static GlobalTooltip *pressToCopy(
-        QWidget *child, const std::optional<QString> &copiedElement = std::nullopt);
-    static GlobalTooltip *longPressToCopy(
-        QWidget *child, const std::optional<QString> &copiedElement = std::nullopt);
 
     QString message() const { return toolTip(); }
 

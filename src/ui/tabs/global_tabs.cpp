@@ -294,6 +294,13 @@ GlobalTabBarVerticalWidget::GlobalTabBarVerticalWidget(GlobalTabBarArgs args, QW
 
 // ---- views -------------------------------------------------------------------
 
+// A focused child gives the focus up while the base class deletes it, after
+// this part is gone: the watch must not report it.
+GlobalTabViewWidget::~GlobalTabViewWidget()
+{
+    delete m_barWatch;
+}
+
 GlobalTabViewWidget::GlobalTabViewWidget(
     GlobalTabWidgetOrientation orientation, GlobalTabViewArgs args, QWidget *parent)
     : QWidget(parent)

@@ -147,6 +147,7 @@ public:
     void enterContent();
     // Moves the focus back to the bar.
     void focusTabBar();
+    ~GlobalTabViewWidget() override;
 
 protected:
     GlobalTabViewWidget(

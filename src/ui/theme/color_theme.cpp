@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,6 +71,39 @@ QColor ColorUtils::withDarkOverlay(QColor color, Emphasis emphasis)
 QColor ColorUtils::withLightOverlay(QColor color, Emphasis emphasis)
 {
     return applyOverlayColor(color, opacity(Qt::white, emphasisOpacity(emphasis)));
+}
+
+namespace {
+double relativeLuminance(const QColor &color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
+}
+} // namespace
+
+double ColorUtils::contrastRatio(QColor first, QColor second)
+{
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ColorUtils::readableOn(QColor color, QColor ground, double contrast)
+{
+    ground.setAlpha(255);
+    QColor shown = color.alpha() == 255 ? color : applyOverlayColor(ground, color);
+    // Away from the ground: black is further from a light ground than
+    // white is, and the other way round.
+    const QColor away = contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground)
+        ? QColor(Qt::black)
+        : QColor(Qt::white);
+    const QColor start = shown;
+    for (int step = 1; step <= 20 && contrastRatio(shown, ground) < contrast; ++step)
+        shown = applyOverlayColor(start, opacity(away, step / 20.0));
+    return shown;
 }
 
 QColor calculateColorFromString(const QString &text)

@@ -31,6 +31,14 @@ QColor withOpacity(QColor color, double opacity);
 QColor applyOverlayColor(QColor from, QColor overlay);
 QColor withDarkOverlay(QColor color, Emphasis emphasis);
 QColor withLightOverlay(QColor color, Emphasis emphasis);
+// The contrast of two opaque colours as the web's accessibility guidelines
+// measure it: 1 for equal colours, 21 for black on white. Text needs 4.5
+// (3 when large or bold), a control's shape 3.
+double contrastRatio(QColor first, QColor second);
+// The colour, or the nearest shade of it towards black on a light ground
+// (towards white on a dark one) that reads on the ground with at least the
+// contrast asked; a translucent colour is taken as laid over the ground.
+QColor readableOn(QColor color, QColor ground, double contrast);
 } // namespace ColorUtils
 
 // A stable colour for a text (initials, tags); transparent for "".

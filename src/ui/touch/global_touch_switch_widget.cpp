@@ -39,15 +39,30 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 13, 13);
         }
-        painter.setPen(Qt::NoPen);
-        // On lights the track in the primary colour; off leaves it the
-        // border's, which on the partner look's deep blue is as bright as a
-        // lit track: there an off track is the darker primary.
-        painter.setBrush(m_on ? c.primary : c.themeColor(c.primaryDark, c.border));
-        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
         const qreal d = 20;
         const qreal x = m_on ? track.right() - d + 2 : track.left() - 2;
-        painter.setBrush(m_on ? c.primaryButtonForeground() : c.onBackgroundMedium);
+        const qreal radius = track.height() / 2;
+        if (m_on) {
+            // On lights the track in the primary colour.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(c.primary);
+            painter.drawRoundedRect(track, radius, radius);
+            painter.setBrush(c.primaryButtonForeground());
+        } else if (c.isPartnerLook()) {
+            // Off leaves the track unlit: on the partner look's deep blue
+            // any filled track reads as lit, so there it is an outline on
+            // the ground, with a thumb of the same light blue.
+            painter.setPen(QPen(c.backgroundLight, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(track.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(c.backgroundLight);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(c.border);
+            painter.drawRoundedRect(track, radius, radius);
+            painter.setBrush(c.onBackgroundMedium);
+        }
         painter.drawEllipse(QRectF(x, (height() - d) / 2, d, d));
     }
 

@@ -23,6 +23,13 @@ constexpr double kPopoverRadius = 12; // the theme's dialog corner
 constexpr int kWindowMargin = 8;
 } // namespace
 
+GlobalPopover::~GlobalPopover()
+{
+    // The scroll area is deleted by the base class after this part: the
+    // focus its content gives up then must not reach it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 GlobalPopover *GlobalPopover::open(QWidget *anchor, QWidget *content, PopoverDirection direction)
 {
     auto *popover = new GlobalPopover(anchor, content, direction);

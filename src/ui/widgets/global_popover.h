@@ -22,6 +22,8 @@ public:
 
     QWidget *content() const { return m_content; }
 
+    ~GlobalPopover() override;
+
 protected:
     void place() override;
     void keyPressEvent(QKeyEvent *event) override;

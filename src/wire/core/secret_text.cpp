@@ -45,6 +45,37 @@ bool holdsSecretValue(const JsonObject &object)
         == kKnownParameterKeys.end();
 }
 
+// A text of a terminal message as it may be shown: by the free-text rule,
+// taken again while that still finds something (masking one secret can
+// join the digits around it into another), and masked whole if it keeps on.
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    for (int round = 0; round < 4; ++round) {
+        QString again = maskSecretsInText(shown);
+        if (again == shown)
+            return shown;
+        shown = std::move(again);
+    }
+    return secretMask.toString();
+}
+
+// A value a terminal message may show: a number under an amount key, unless
+// its digits read as a card number; a text (the message type, a text under
+// an amount key) by the free-text rule; any other leaf value masked.
+Json shownLeaf(const Json &value, bool isAmount, bool isText)
+{
+    if (value.isNull())
+        return value;
+    if (isAmount && (value.isDouble() || value.isInteger())) {
+        const QString digits = QString::fromUtf8(value.toText());
+        return maskSecretsInText(digits) == digits ? value : mask();
+    }
+    if ((isAmount || isText) && value.isString())
+        return Json(shownText(value.toString()));
+    return mask();
+}
+
 Json maskAllButAmounts(const Json &value, bool isAmount)
 {
     if (value.isArray()) {
@@ -57,13 +88,14 @@ Json maskAllButAmounts(const Json &value, bool isAmount)
     if (value.isObject()) {
         JsonObject out;
         out.reserve(value.toObject().size());
-        for (const JsonMember &member : value.toObject())
-            out.insert(member.key, maskAllButAmounts(member.value, isAmountName(member.key)));
+        for (const JsonMember &member : value.toObject()) {
+            // A key is printed too: one that holds card data is masked as text.
+            out.insert(
+                shownText(member.key), maskAllButAmounts(member.value, isAmountName(member.key)));
+        }
         return Json(std::move(out));
     }
-    if (value.isNull() || isAmount)
-        return value;
-    return mask();
+    return shownLeaf(value, isAmount, false);
 }
 
 } // namespace
@@ -75,12 +107,17 @@ Json maskCardTerminalValues(const Json &value)
     JsonObject out;
     out.reserve(value.toObject().size());
     for (const JsonMember &member : value.toObject()) {
-        const bool shown
-            = member.key == u"message_type" || member.key == u"version" || isAmountName(member.key);
-        out.insert(member.key,
-            shown && !member.value.isObject() && !member.value.isArray()
-                ? member.value
-                : maskAllButAmounts(member.value, false));
+        const Json &inner = member.value;
+        const QString key = shownText(member.key);
+        if (inner.isObject() || inner.isArray()) {
+            out.insert(key, maskAllButAmounts(inner, false));
+            continue;
+        }
+        // The type and the version say which message it was; the version is
+        // shown like an amount, as a number only.
+        const bool text = member.key == u"message_type";
+        const bool number = member.key == u"version" || isAmountName(member.key);
+        out.insert(key, shownLeaf(inner, number, text));
     }
     return Json(std::move(out));
 }

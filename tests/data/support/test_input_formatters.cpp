@@ -80,14 +80,24 @@ private Q_SLOTS:
                                << "ABC"
                                << "abc";
 
-        QTest::newRow("decimals refused") << "number, integers"
-                                          << "12"
-                                          << "12,5"
-                                          << "12";
-        QTest::newRow("decimal point refused") << "number, integers"
-                                               << "12"
-                                               << "12."
-                                               << "12";
+        // Without decimals the separator stays for the field's check to
+        // refuse: dropped, the digits after it would join the whole part.
+        QTest::newRow("integers keep a typed comma") << "number, integers"
+                                                     << "12"
+                                                     << "12,"
+                                                     << "12,";
+        QTest::newRow("integers keep the digit after it") << "number, integers"
+                                                          << "12,"
+                                                          << "12,5"
+                                                          << "12,5";
+        QTest::newRow("integers show a point as comma") << "number, integers"
+                                                        << "12"
+                                                        << "12."
+                                                        << "12,";
+        QTest::newRow("integers take two decimals at most") << "number, integers"
+                                                            << "12,50"
+                                                            << "12,505"
+                                                            << "12,50";
         QTest::newRow("decimal comma") << "number"
                                        << "12,"
                                        << "12,5"

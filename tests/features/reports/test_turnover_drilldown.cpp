@@ -211,7 +211,7 @@ private Q_SLOTS:
             waitUntilLoaded(cubit);
             h.demo.backend().clearRequests();
             await(cubit.onDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::yesterday)));
-            for (const QString row :
+            for (const QString &row :
                 { u"Demo Store Oslo"_qs, u"Klær"_qs, u"Jakker"_qs, u"Regnjakke Bergen"_qs })
                 await(cubit.onReportItemTapped(rowNamed(cubit, row)));
             QCOMPARE(h.demo.backend().requests().size(), 5);

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -423,8 +424,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("change");
         for (const QString &size : { u"small"_qs, u"wide"_qs, u"full"_qs }) {
-            for (const QString &change :
-                { u"none"_qs, u"part"_qs, u"move"_qs, u"resize"_qs, u"shrink"_qs, u"look"_qs }) {
+            for (const QString &change : { u"none"_qs, u"part"_qs, u"move"_qs, u"resize"_qs,
+                     u"shrink"_qs, u"look"_qs, u"language"_qs }) {
                 if (change == u"shrink"_qs && size == u"full"_qs)
                     continue; // a full-height panel does not shrink
                 QTest::newRow(qPrintable(size + u", "_qs + change)) << size << change;
@@ -475,7 +476,15 @@ private Q_SLOTS:
             QTRY_VERIFY(dialog->panelGeometry().height() < before.height());
         } else if (change == u"look"_qs) {
             ThemeController::instance().setSetting(DizevaThemeSetting::vorozorAzovavi);
+        } else if (change == u"language"_qs) {
+            // The window writes its texts anew in the new language, as
+            // every screen does; the veil showed the old ones.
+            connect(&Localization::instance(), &Localization::languageChanged, part,
+                [part] { part->setText(t().week()); });
+            Localization::instance().setLanguageCode(QStringLiteral("fi"));
         }
+        const auto language
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
         QTRY_COMPARE(veilDifference(dialog, m_window.get()), QString());
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);

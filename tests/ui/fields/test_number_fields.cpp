@@ -161,10 +161,6 @@ private Q_SLOTS:
                                              << QStringLiteral("1 234,5") << qint64(123450);
         QTest::newRow("two decimals at most")
             << true << false << QStringLiteral("0,999") << QStringLiteral("0,99") << qint64(99);
-        QTest::newRow("no comma without decimals")
-            << false << false << QStringLiteral("12,5") << QStringLiteral("125") << qint64(12500);
-        QTest::newRow("no point without decimals")
-            << false << false << QStringLiteral("12.5") << QStringLiteral("125") << qint64(12500);
         QTest::newRow("forced negative")
             << true << true << QStringLiteral("5") << QStringLiteral("-5") << qint64(-500);
         QTest::newRow("large grouped") << true << false << QStringLiteral("1000000,01")
@@ -187,6 +183,42 @@ private Q_SLOTS:
         QVERIFY(amount->price());
         QCOMPARE(amount->price()->asIntApiValue(), hundredths);
         QCOMPARE(amount->validate(), ValidationResult());
+    }
+
+    // Decimals typed where none are taken stay as typed and are refused,
+    // with the caller's reason when it gives one; never read as a larger
+    // whole number.
+    void decimalsWhereNoneAreTakenAreRefusedAsTyped_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ownReason");
+        QTest::newRow("comma") << QStringLiteral("12,5") << QStringLiteral("12,5") << false;
+        QTest::newRow("point") << QStringLiteral("12.5") << QStringLiteral("12,5") << false;
+        QTest::newRow("zero decimals")
+            << QStringLiteral("1299,00") << QStringLiteral("1 299,00") << false;
+        QTest::newRow("the caller's reason")
+            << QStringLiteral("1299,5") << QStringLiteral("1 299,5") << true;
+    }
+    void decimalsWhereNoneAreTakenAreRefusedAsTyped()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(bool, ownReason);
+        const QString reason = QStringLiteral("Whole amounts only");
+        Harness harness;
+        auto *amount = harness.add(new GlobalAmountTextFieldWidget({
+            .defaultErrorText = QStringLiteral("Invalid amount"),
+            .decimalsErrorText = ownReason ? std::optional<QString>(reason) : std::nullopt,
+            .isRequired = true,
+            .allowDecimals = false,
+        }));
+        QVERIFY(harness.show());
+        amount->editor()->setFocus();
+        typeKeys(keys);
+        QCOMPARE(amount->text(), text);
+        QCOMPARE(amount->validate(),
+            ValidationResult(ownReason ? reason : QStringLiteral("Invalid amount")));
     }
 
     void cashLimitIsTheCallersCheckAfterTheAmountRules_data()

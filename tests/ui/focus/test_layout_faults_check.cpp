@@ -170,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("a button past the window's edge")
             << 3 << QStringLiteral("past the window's edge");
         QTest::newRow("a field's hint cut") << 5 << QStringLiteral("placeholder cut");
+        QTest::newRow("a column title cut by its list's edge, the header scrolled sideways")
+            << 6 << QStringLiteral("title cut by its list's edge at the window's width");
     }
     void aFaultAtTheWindowsWidthIsListed()
     {
@@ -213,6 +215,28 @@ private Q_SLOTS:
             field->setPlaceholderText(QStringLiteral("Search by product code, name or EAN"));
             field->setGeometry(0, kFreeY, 90, 30);
             planted = field;
+            break;
+        }
+        case 6: {
+            // The header of a list wider than its room scrolls sideways with
+            // the rows; its last title is seen as far as the room goes.
+            auto *area = new QScrollArea(screen.get());
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setGeometry(0, kFreeY, 300, 40);
+            auto *header = new QWidget;
+            header->setObjectName(QStringLiteral("listHeader"));
+            auto *row = new QHBoxLayout(header);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto *columns = new ListBodyColumns;
+            columns->add(new QWidget, columnWidth(250));
+            auto *title = new MaxLinesLabel(QStringLiteral("Historikk"), 1);
+            columns->add(title, columnWidth(100));
+            row->addWidget(columns);
+            header->setFixedSize(350, 30);
+            area->setWidget(header);
+            area->show();
+            planted = title;
             break;
         }
         case 4: {

@@ -1,9 +1,10 @@
 // The shared shortcut table, its hint labels and bindings, the key-event
-// tests and the held-modifier tracker.
+// tests, the held-modifier tracker, and a scanner's code told from typing.
 
 #include "test_registry.h"
 #include "ui/keys/held_keys.h"
 #include "ui/keys/key_events.h"
+#include "ui/keys/scan_burst.h"
 #include "ui/keys/shortcuts.h"
 
 #include <QApplication>
@@ -166,4 +167,93 @@ private Q_SLOTS:
 };
 
 ZADU_TEST(TestShortcuts)
+
+// A scanner's code told from typing by the keys' timing: fast keys after a
+// pause, ending in Enter, are a code of their own.
+namespace {
+
+// Keys as the window system delivers them, each at its own moment.
+class Keys {
+public:
+    std::optional<QString> type(const QString &text, qint64 gapMs)
+    {
+        std::optional<QString> scanned;
+        for (const QChar c : text) {
+            m_ms += gapMs;
+            const int key = c == u'\n' ? int(Qt::Key_Return)
+                : c == u'<'            ? int(Qt::Key_Backspace)
+                                       : int(c.toUpper().unicode());
+            const QString typed = c == u'\n' ? QStringLiteral("\r")
+                : c == u'<'                  ? QString()
+                                             : QString(c);
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            event.setTimestamp(quint64(m_ms));
+            scanned = m_burst.observe(event);
+        }
+        return scanned;
+    }
+    void wait(qint64 ms) { m_ms += ms; }
+
+private:
+    ScanBurst m_burst;
+    qint64 m_ms = 1000000;
+};
+
+} // namespace
+
+class TestScanBurst : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aScanIsFastKeysAfterAPauseEndingInEnter_data()
+    {
+        QTest::addColumn<QString>("before"); // typed by hand, then a pause
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("enterAfterMs");
+        QTest::addColumn<QString>("scanned"); // empty: no scan
+        const QString code = QStringLiteral("7080000020010");
+        QTest::newRow("a scan alone") << QString() << code << 5 << 5 << code;
+        QTest::newRow("a scan after a digit and a pause")
+            << QStringLiteral("3") << code << 5 << 5 << code;
+        QTest::newRow("a scan after a finished code")
+            << QStringLiteral("7080000999999\n") << code << 5 << 5 << code;
+        QTest::newRow("typed by hand") << QString() << code << 120 << 120 << QString();
+        QTest::newRow("too short for a code")
+            << QString() << QStringLiteral("12345") << 5 << 5 << QString();
+        QTest::newRow("Enter long after the code") << QString() << code << 5 << 600 << QString();
+        QTest::newRow("after a deletion, no pause")
+            << QString() << QStringLiteral("12<") + code << 5 << 5 << QString();
+    }
+    void aScanIsFastKeysAfterAPauseEndingInEnter()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(int, gapMs);
+        QFETCH(int, enterAfterMs);
+        QFETCH(QString, scanned);
+        Keys typing;
+        if (!before.isEmpty()) {
+            typing.type(before, 150);
+            typing.wait(1000);
+        }
+        QCOMPARE(typing.type(keys, gapMs), std::optional<QString>());
+        const auto got = typing.type(QStringLiteral("\n"), enterAfterMs);
+        QCOMPARE(
+            got, scanned.isEmpty() ? std::optional<QString>() : std::optional<QString>(scanned));
+    }
+
+    // A pause in the middle of the keys that is shorter than the pause
+    // before a scan, yet longer than a scanner's gap, makes them typing:
+    // no half of a code is ever taken for the whole.
+    void aSlowKeyInTheMiddleMakesItTyping()
+    {
+        Keys typing;
+        typing.type(QStringLiteral("7080000"), 5);
+        typing.wait(120);
+        typing.type(QStringLiteral("020010"), 5);
+        QCOMPARE(typing.type(QStringLiteral("\n"), 5), std::optional<QString>());
+    }
+};
+
+ZADU_TEST(TestScanBurst)
 #include "test_shortcuts.moc"

@@ -196,7 +196,9 @@ QList<GallerySection> rmaGallerySections()
             [] {
                 return gallery_backend::linked([] {
                     auto *page = new RMAOrdersPage(rmaRepositories().screens());
-                    page->resize(1400, 800);
+                    // As wide as the window: its column titles are judged
+                    // there, where each must show whole.
+                    page->resize(1280, 800);
                     return page;
                 });
             } },

@@ -214,8 +214,15 @@ QWidget *createFirstStep()
 
 QList<HourlyRate> galleryRates()
 {
-    return { { QStringLiteral("workshop"), QStringLiteral("Verkstedtime"), 75000 },
-        { QStringLiteral("rush"), QStringLiteral("Hastetime"), 120000 } };
+    const auto rate = [](const QString &uid, const QString &name, qint64 price) {
+        HourlyRate made;
+        made.hourlyRateUid = uid;
+        made.name = name;
+        made.price = price;
+        return made;
+    };
+    return { rate(QStringLiteral("workshop"), QStringLiteral("Verkstedtime"), 75000),
+        rate(QStringLiteral("rush"), QStringLiteral("Hastetime"), 120000) };
 }
 
 Order soldOn(const char *number, OrderSettleStateENUM settle, OrderOrderStateENUM state)

@@ -4,6 +4,9 @@
 #include "foundation/secret_masking.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFlows, "zadu.data.flows", QtInfoMsg)
 
 namespace flows {
 
@@ -12,10 +15,11 @@ void reportFailure(const char *what, bool ownerAlive)
     const QString text = what ? maskSecretsInText(QString::fromUtf8(what))
                               : QStringLiteral("an unknown exception");
     if (!ownerAlive) {
-        qDebug().noquote() << "A flow failed after its screen closed:" << text.section(u'\n', 0, 0);
+        qCDebug(lcFlows).noquote()
+            << "A flow failed after its screen closed:" << text.section(u'\n', 0, 0);
         return;
     }
-    qWarning().noquote() << "A flow failed:" << text.section(u'\n', 0, 0);
+    qCWarning(lcFlows).noquote() << "A flow failed:" << text.section(u'\n', 0, 0);
     ErrorReporter::instance().captureException(text, currentStackTrace());
 }
 

@@ -64,8 +64,10 @@ std::optional<QString> validNumberCheck(const QString &input, bool allowDecimals
 {
     QString text = input;
     text.replace(u'.', u',');
-    if (!allowDecimals && text.contains(u','))
-        return std::nullopt;
+    // Without decimals a typed separator still stands in the text: dropped,
+    // the digits after it would join the whole part ("12,5" read as 125).
+    // The field's check refuses it, and the cashier sees what was typed.
+    Q_UNUSED(allowDecimals);
     bool percent = false;
     bool asterisk = false;
     if (allowPercentageCharacter && text.endsWith(u'%')) {

@@ -101,7 +101,8 @@ private:
     QRegularExpression m_pattern { QStringLiteral("^$|[0-9:]+$") };
 };
 
-// The accepted number text, or none.
+// The accepted number text, or none. A decimal comma passes even where
+// decimals are off: the amount rules refuse it with the text as typed.
 std::optional<QString> validNumberCheck(const QString &text, bool allowDecimals,
     bool allowAsteriskPrefix, bool allowPercentageCharacter);
 TextEditingValue getAmountTextEditingValue(const TextEditingValue &oldValue,

@@ -186,7 +186,7 @@ ValidationResult ensureAmount(const QString &text, const AmountRules &r)
 
     // Any separator counts as decimals here, a grouping point too ("1.234").
     if (!r.allowDecimals && (read->hasDecimalMark || working.contains(u'.')))
-        return answer(t().amountMustBeInteger());
+        return r.decimalsErrorText ? r.decimalsErrorText : answer(t().amountMustBeInteger());
     if (!r.allowNegative && value < 0)
         return answer(t().amountMustExceedZero());
     if (r.forceNegative && value > 0)

@@ -26,6 +26,9 @@ struct AmountRules {
     std::optional<QString> defaultErrorText = std::nullopt;
     bool forceNegative = false;
     bool allowPercentageCharacter = false;
+    // Decimals typed where none are taken: this message, over the default
+    // one, so that the cashier learns why the amount stands refused.
+    std::optional<QString> decimalsErrorText = std::nullopt;
 };
 
 struct QuantityRules {

@@ -15,8 +15,11 @@
 #include "l10n/localizations.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <exception>
+
+Q_LOGGING_CATEGORY(lcCustomerEdit, "zadu.features.customers", QtInfoMsg)
 
 namespace {
 
@@ -370,8 +373,8 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     m_createsUnderWay.reset();
     m_unansweredCreates = outcome.unanswered.value_or(QList<UnansweredCustomerCreate> {});
     if (outcome.found)
-        qInfo() << "Customer" << outcome.made->customerUid
-                << "was created although its answer was lost; taken as saved";
+        qCInfo(lcCustomerEdit) << "Customer" << outcome.made->customerUid
+                               << "was created although its answer was lost; taken as saved";
     const Customer customer = std::move(outcome).take();
     // From here on the form is this customer's: a retry never creates it again.
     emitWith([&](CustomerEditState &s) {
@@ -451,7 +454,8 @@ QCoro::Task<> CustomerEditCubit::sendWelcomeNotifications(Customer customer, boo
         std::move(send));
     // The save goes on without its welcome messages; the failure is logged.
     if (!sent && alive && state().sendNotificationsState.isError())
-        qWarning().noquote() << QStringLiteral("Failed to send welcome notifications: ")
+        qCWarning(lcCustomerEdit).noquote()
+            << QStringLiteral("Failed to send welcome notifications: ")
                 + state().sendNotificationsState.error.value_or(QString());
 }
 

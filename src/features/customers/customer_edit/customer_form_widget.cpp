@@ -297,11 +297,6 @@ CustomerFormWidget::~CustomerFormWidget()
     setOverlay(false);
 }
 
-QWidget *CustomerFormWidget::typeChoice() const
-{
-    return m_types;
-}
-
 CustomerFormWidget::Shape CustomerFormWidget::shapeOf(const CustomerEditState &s) const
 {
     Shape shape;

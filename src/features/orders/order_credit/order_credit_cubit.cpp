@@ -12,7 +12,10 @@
 #include "l10n/formatting.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSet>
+
+Q_LOGGING_CATEGORY(lcOrderCredit, "zadu.features.orders", QtInfoMsg)
 
 bool OrderCreditActionItem::requiresAdditionalInformation() const
 {
@@ -334,8 +337,8 @@ QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
             co_return outcome.made.value_or(Order {});
         m_unansweredCreate = outcome.unanswered;
         if (outcome.found)
-            qInfo() << "Credit order" << outcome.made->orderUid
-                    << "was created although its answer was lost; taken as made";
+            qCInfo(lcOrderCredit) << "Credit order" << outcome.made->orderUid
+                                  << "was created although its answer was lost; taken as made";
         creditOrder = std::move(outcome).take();
         done = creditedBy(creditOrder);
         OrderCreditState next = state();
@@ -428,8 +431,8 @@ QCoro::Task<> OrderCreditCubit::onSubmitted()
         co_return;
     m_submitting = false;
     if (!done)
-        qWarning() << "Creating the credit order failed:"
-                   << state().createCreditOrderState.error.value_or(QString());
+        qCWarning(lcOrderCredit) << "Creating the credit order failed:"
+                                 << state().createCreditOrderState.error.value_or(QString());
 }
 
 QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrder()
@@ -446,7 +449,8 @@ QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrd
                 *m_unansweredCreate, shared_device::store().storeUid, shared_device::tenantUid());
         } catch (...) {
             failure = exceptionMessage(std::current_exception());
-            qWarning() << "Looking for the unfinished credit order failed:" << *failure;
+            qCWarning(lcOrderCredit)
+                << "Looking for the unfinished credit order failed:" << *failure;
         }
         if (!alive || failure)
             co_return failure;
@@ -465,7 +469,7 @@ QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrd
             incomplete->orderUid, shared_device::store().storeUid, shared_device::tenantUid());
     } catch (...) {
         failure = exceptionMessage(std::current_exception());
-        qWarning() << "Deleting the unfinished credit order failed:" << *failure;
+        qCWarning(lcOrderCredit) << "Deleting the unfinished credit order failed:" << *failure;
     }
     if (alive && !failure) {
         OrderCreditState next = state();

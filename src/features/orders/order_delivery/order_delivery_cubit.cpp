@@ -11,10 +11,13 @@
 #include "l10n/formatting.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSet>
 
 #include <stdexcept>
 #include <tuple>
+
+Q_LOGGING_CATEGORY(lcOrderDelivery, "zadu.features.orders", QtInfoMsg)
 
 namespace {
 
@@ -203,8 +206,8 @@ QCoro::Task<> OrderDeliveryCubit::onInit()
                     uids << each.deliveryUid;
                 *before = uids;
             } catch (...) {
-                qDebug() << "delivery: the order's deliveries were not read:"
-                         << exceptionMessage(std::current_exception());
+                qCDebug(lcOrderDelivery) << "delivery: the order's deliveries were not read:"
+                                         << exceptionMessage(std::current_exception());
             }
         }
         if (!wanted)

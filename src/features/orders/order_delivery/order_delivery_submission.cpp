@@ -11,9 +11,12 @@
 #include "l10n/localizations.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <exception>
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcOrderDeliverySubmission, "zadu.features.orders", QtInfoMsg)
 
 namespace {
 
@@ -167,8 +170,9 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
         stopIfHolderGone(alive);
         m_unansweredCreate = outcome.unanswered;
         if (outcome.found)
-            qInfo() << "Delivery" << outcome.made->deliveryUid
-                    << "was created although its answer was lost; taken as made";
+            qCInfo(lcOrderDeliverySubmission)
+                << "Delivery" << outcome.made->deliveryUid
+                << "was created although its answer was lost; taken as made";
         co_return std::move(outcome).take();
     }
     OrderDeliveryUpdate request;

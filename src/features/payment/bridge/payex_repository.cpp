@@ -5,7 +5,10 @@
 #include "foundation/error_reporter.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcPayexRepository, "zadu.features.payment", QtInfoMsg)
 
 namespace {
 
@@ -87,14 +90,14 @@ void PayexRepository::handlePayexError(const PayExError &error)
 
 void PayexRepository::logHeartbeatFailure(const QString &text)
 {
-    qInfo().noquote() << "PayexRepository: Payex heartbeat failed:" << text;
+    qCInfo(lcPayexRepository).noquote() << "PayexRepository: Payex heartbeat failed:" << text;
 }
 
 void PayexRepository::warnUnencryptedQueue(const PayExConfig &config)
 {
     // The host only: the setting also holds the broker's password.
-    qWarning().noquote() << "PayexRepository: the card-terminal command queue on"
-                         << config.brokerHost
-                         << "is plain amqp and not encrypted: commands, answers and the broker "
-                            "sign-in travel in the clear (amqps encrypts and verifies the broker)";
+    qCWarning(lcPayexRepository).noquote()
+        << "PayexRepository: the card-terminal command queue on" << config.brokerHost
+        << "is plain amqp and not encrypted: commands, answers and the broker "
+           "sign-in travel in the clear (amqps encrypts and verifies the broker)";
 }

@@ -7,12 +7,15 @@
 #include <QCoroSignal>
 #include <QDebug>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <cerrno>
 #include <coroutine>
 #include <sys/socket.h>
+
+Q_LOGGING_CATEGORY(lcTerminal, "zadu.features.payment", QtInfoMsg)
 
 namespace {
 
@@ -310,10 +313,10 @@ QCoro::Task<void> Terminal::sendPong()
     } catch (const PayExConnectException &error) {
         raise(error.error());
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Terminal: the pong was not sent:"
-                             << maskCardData(QString::fromUtf8(error.what()));
+        qCWarning(lcTerminal).noquote()
+            << "Terminal: the pong was not sent:" << maskCardData(QString::fromUtf8(error.what()));
     } catch (...) {
-        qWarning().noquote() << "Terminal: the pong was not sent";
+        qCWarning(lcTerminal).noquote() << "Terminal: the pong was not sent";
     }
 }
 

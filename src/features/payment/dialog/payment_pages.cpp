@@ -283,6 +283,9 @@ public:
             // Every failed amount rule reads as one message; the required
             // field and the cash ceiling keep their own.
             .defaultErrorText = t().invalidAmount(),
+            .decimalsErrorText = m_method.useRounding
+                ? std::optional<QString>(t().cashAmountMustBeWhole())
+                : std::nullopt,
             .selectAllOnFocus = true,
             .textAlign = Qt::AlignRight,
             .isRequired = true,

@@ -45,6 +45,8 @@ PaymentAmountInputWidget::PaymentAmountInputWidget(PaymentAmountInputArgs args, 
         .initialValue = m_args.initialText,
         .labelText = QString(),
         .prefixText = currency,
+        .decimalsErrorText
+        = m_args.useRounding ? std::optional<QString>(t().cashAmountMustBeWhole()) : std::nullopt,
         .onChanged =
             [this](const QString &text) {
                 if (m_args.onChanged)
@@ -101,6 +103,8 @@ AmountRules PaymentAmountInputWidget::rules() const
 {
     AmountRules rules;
     rules.allowDecimals = !m_args.useRounding;
+    if (m_args.useRounding)
+        rules.decimalsErrorText = t().cashAmountMustBeWhole();
     rules.allowNegative = m_args.isPayout;
     rules.forceNegative = m_args.isPayout;
     rules.allowZero = m_args.grandTotalIsZero;

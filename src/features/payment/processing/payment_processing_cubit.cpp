@@ -17,10 +17,13 @@
 
 #include <QCoroSignal>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSet>
 
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcPaymentProcessing, "zadu.features.payment", QtInfoMsg)
 
 namespace {
 
@@ -59,7 +62,8 @@ QString connectionFailureText(const std::exception_ptr &failure)
     try {
         std::rethrow_exception(failure);
     } catch (const PayExConnectException &e) {
-        qWarning().noquote() << "The card terminal could not be reached:" << e.error().toString();
+        qCWarning(lcPaymentProcessing).noquote()
+            << "The card terminal could not be reached:" << e.error().toString();
         return QStringLiteral("PayExError: ") + e.error().message + QStringLiteral(": ")
             + t().cardTerminalNoContact();
     } catch (...) {
@@ -384,8 +388,8 @@ QCoro::Task<std::optional<Settlement>> PaymentProcessingCubit::createSettlement(
     if (!alive)
         co_return std::nullopt;
     if (auto found = newSettlementOfThisPayment(since, after)) {
-        qInfo() << "Settlement" << found->settlementUid
-                << "was made although its answer was lost; following it";
+        qCInfo(lcPaymentProcessing) << "Settlement" << found->settlementUid
+                                    << "was made although its answer was lost; following it";
         m_unansweredBefore.reset();
         co_return found;
     }
@@ -467,10 +471,11 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
             emitState(followed);
             co_return;
         }
-        qDebug().noquote() << QStringLiteral("PaymentProcessingCubit.onProcessPayment: Error while "
-                                             "processing payment\n")
+        qCDebug(lcPaymentProcessing).noquote()
+            << QStringLiteral("PaymentProcessingCubit.onProcessPayment: Error while "
+                              "processing payment\n")
                 + maskedInput(m_args.inputArgs.value_or(PaymentInputArgs {}))
-                           << exceptionMessage(failure);
+            << exceptionMessage(failure);
         m_session.setSettlementInProgress(false);
         refused = failure;
     }

@@ -11,6 +11,9 @@
 #include "l10n/localizations.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcGoodsReceipt, "zadu.features.receiving", QtInfoMsg)
 
 struct PurchaseOrderReceivementCubit::Loaded {
     PurchaseOrder order;
@@ -81,8 +84,8 @@ QCoro::Task<PurchaseOrderReceivementCubit::Loaded> PurchaseOrderReceivementCubit
                 uids << each.receivementUid;
             loaded.receipts = uids;
         } catch (...) {
-            qDebug() << "goods receipt: the order's receipts were not read:"
-                     << exceptionMessage(std::current_exception());
+            qCDebug(lcGoodsReceipt) << "goods receipt: the order's receipts were not read:"
+                                    << exceptionMessage(std::current_exception());
         }
     }
     co_return loaded;
@@ -315,8 +318,8 @@ QCoro::Task<QMap<QString, Order>> PurchaseOrderReceivementCubit::fetchOrdersForR
         try {
             orders.insert(uid, co_await m_repositories.orders.getOrder(uid, store, tenant));
         } catch (...) {
-            qDebug() << "goods receipt: sales order" << uid
-                     << "not read:" << exceptionMessage(std::current_exception());
+            qCDebug(lcGoodsReceipt) << "goods receipt: sales order" << uid
+                                    << "not read:" << exceptionMessage(std::current_exception());
         }
     }
     co_return orders;
@@ -388,8 +391,8 @@ QCoro::Task<bool> PurchaseOrderReceivementCubit::reloadAfterFailure()
     try {
         loaded = co_await load();
     } catch (...) {
-        qDebug() << "goods receipt: reading back after a failure failed:"
-                 << exceptionMessage(std::current_exception());
+        qCDebug(lcGoodsReceipt) << "goods receipt: reading back after a failure failed:"
+                                << exceptionMessage(std::current_exception());
     }
     if (!alive)
         co_return false;

@@ -10,7 +10,10 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcGoodsReceiptNotify, "zadu.features.receiving", QtInfoMsg)
 
 OrderNotificationItem OrderNotificationItem::notifiedCopy() const
 {
@@ -169,8 +172,9 @@ QCoro::Task<> PurchaseOrderReceivementNotifyCustomersCubit::init()
             } catch (...) {
                 if (!alive)
                     co_return;
-                qDebug() << "goods receipt notification: sales order" << uid
-                         << "skipped:" << exceptionMessage(std::current_exception());
+                qCDebug(lcGoodsReceiptNotify)
+                    << "goods receipt notification: sales order" << uid
+                    << "skipped:" << exceptionMessage(std::current_exception());
                 continue;
             }
             if (!alive)
@@ -193,8 +197,8 @@ QCoro::Task<> PurchaseOrderReceivementNotifyCustomersCubit::init()
         } catch (...) {
             if (!alive)
                 co_return;
-            qDebug() << "goods receipt notification: no SMS template:"
-                     << exceptionMessage(std::current_exception());
+            qCDebug(lcGoodsReceiptNotify) << "goods receipt notification: no SMS template:"
+                                          << exceptionMessage(std::current_exception());
         }
         if (!alive)
             co_return;

@@ -15,9 +15,12 @@
 #include "l10n/localizations.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <exception>
+
+Q_LOGGING_CATEGORY(lcGoodsReceiptSubmission, "zadu.features.receiving", QtInfoMsg)
 
 namespace {
 
@@ -103,8 +106,8 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
     if (job.unanswered)
         job.unanswered(outcome.unanswered);
     if (outcome.found)
-        qInfo() << "Goods receipt" << outcome.made->receivementUid
-                << "was made although its answer was lost; taken as saved";
+        qCInfo(lcGoodsReceiptSubmission) << "Goods receipt" << outcome.made->receivementUid
+                                         << "was made although its answer was lost; taken as saved";
     const Receivement saved = std::move(outcome).take();
     if (job.created)
         job.created(saved.receivementUid);

@@ -820,6 +820,8 @@ bool OrderTableRowsWidget::forwardScanDigit(const QKeyEvent &event)
     if (!search || isAncestorOf(search))
         return false;
     QKeyEvent digit(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
+    // Its own moment: the search tells a typed digit from a scan by it.
+    digit.setTimestamp(event.timestamp());
     QApplication::sendEvent(search, &digit);
     return true;
 }

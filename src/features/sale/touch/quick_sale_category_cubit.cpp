@@ -6,6 +6,9 @@
 #include "device/device_manager.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcQuickSale, "zadu.features.sale", QtInfoMsg)
 
 QuickSaleCategoryCubit::QuickSaleCategoryCubit(
     CategoryRepository &repository, QString rootCategoryUid, QObject *parent)
@@ -30,7 +33,7 @@ void QuickSaleCategoryCubit::onGoBack()
 {
     const auto &shown = state().category.data;
     if (!shown || shown->parentUid.isEmpty()) {
-        qDebug() << "No parent category onGoBack";
+        qCDebug(lcQuickSale) << "No parent category onGoBack";
         return;
     }
     startFlow(this, getCategory(shown->parentUid));

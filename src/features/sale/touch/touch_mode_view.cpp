@@ -9,6 +9,7 @@
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
+#include "features/sale/touch/touch_dialog_scan_guard.h"
 #include "features/sale/typed_text_keys.h"
 #include "features/shared/device_context.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -60,6 +61,7 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("touchModeView"));
+    new TouchDialogScanGuard(this);
     const QPointer<QWidget> self(this);
     const QPointer<SaleCubit> holder(&sale);
     auto neighbour = [self](SaleNeighbour which) {
@@ -193,6 +195,8 @@ KeyResult TouchModeView::typeIntoSearch(const QKeyEvent &event)
     search->setFocus(Qt::OtherFocusReason);
     search->selectAll();
     QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
+    // Its own moment: the search tells typing from a scan by it.
+    typed.setTimestamp(event.timestamp());
     QCoreApplication::sendEvent(search, &typed);
     return KeyResult::handled;
 }
@@ -224,6 +228,9 @@ void TouchModeView::reclaimFocus()
 
 TouchModeView::~TouchModeView()
 {
+    // The base class gives the focus up after this part is gone: the
+    // application's signal must no longer reach it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (m_navBarCubit)
         m_navBarCubit->close();
     if (m_quickSale)

@@ -70,30 +70,45 @@ QWidget *nameChip(const QString &text, const QString &colourFrom)
         kitText(text, TextStyleRole::bodyMedium, {}, 1), colourFrom, true));
 }
 
+// Each column at least as wide as its title on one line, in the header
+// and every row alike: the Finnish "Toimittajapalautuksen numero" was cut
+// in a column shared out by flex alone.
+struct Columns {
+    ListColumnConfig rmaNumber = columnHoldingHeaderTitle(C::rmaNumber, t().rmaNumber());
+    ListColumnConfig status = columnHoldingHeaderTitle(C::status, t().status());
+    ListColumnConfig supplier = columnHoldingHeaderTitle(C::supplier, t().supplier());
+    ListColumnConfig reason = columnHoldingHeaderTitle(C::reason, t().reason());
+    ListColumnConfig createdBy = columnHoldingHeaderTitle(C::createdBy, t().createdBy());
+    ListColumnConfig createdAt = columnHoldingHeaderTitle(C::createdAt, t().dateCreated());
+    ListColumnConfig totalCost = columnHoldingHeaderTitle(C::totalCost, t().totalCost());
+};
+
 ListBodyColumns *headerColumns()
 {
+    const Columns c;
     auto *cells = new ListBodyColumns;
-    cells->add(heading(t().rmaNumber()), C::rmaNumber);
-    cells->add(heading(t().status()), C::status);
-    cells->add(heading(t().supplier()), C::supplier);
-    cells->add(heading(t().reason()), C::reason);
-    cells->add(heading(t().createdBy()), C::createdBy);
-    cells->add(heading(t().dateCreated()), C::createdAt);
-    cells->add(heading(t().totalCost()), C::totalCost);
+    cells->add(heading(t().rmaNumber()), c.rmaNumber);
+    cells->add(heading(t().status()), c.status);
+    cells->add(heading(t().supplier()), c.supplier);
+    cells->add(heading(t().reason()), c.reason);
+    cells->add(heading(t().createdBy()), c.createdBy);
+    cells->add(heading(t().dateCreated()), c.createdAt);
+    cells->add(heading(t().totalCost()), c.totalCost);
     return cells;
 }
 
 ListBodyColumns *rowColumns(const RMAOrder &order)
 {
+    const Columns c;
     auto *cells = new ListBodyColumns;
-    cells->add(kitText(order.rmaNumber, TextStyleRole::bodyMedium, {}, 1), C::rmaNumber);
-    cells->add(chipCell(rmaOrderStatusChip(order.status, true)), C::status);
-    cells->add(nameChip(order.supplierName, order.supplierName), C::supplier);
-    cells->add(nameChip(order.reason, order.reason), C::reason);
-    cells->add(nameChip(order.createdBy, StringX::getInitials(order.createdBy)), C::createdBy);
+    cells->add(kitText(order.rmaNumber, TextStyleRole::bodyMedium, {}, 1), c.rmaNumber);
+    cells->add(chipCell(rmaOrderStatusChip(order.status, true)), c.status);
+    cells->add(nameChip(order.supplierName, order.supplierName), c.supplier);
+    cells->add(nameChip(order.reason, order.reason), c.reason);
+    cells->add(nameChip(order.createdBy, StringX::getInitials(order.createdBy)), c.createdBy);
     cells->add(
-        kitText(formatDateTime(order.createdAt), TextStyleRole::bodyMedium, {}, 1), C::createdAt);
-    cells->add(new GlobalAmountTextWidget(order.totalRequestedAmount()), C::totalCost);
+        kitText(formatDateTime(order.createdAt), TextStyleRole::bodyMedium, {}, 1), c.createdAt);
+    cells->add(new GlobalAmountTextWidget(order.totalRequestedAmount()), c.totalCost);
     return cells;
 }
 

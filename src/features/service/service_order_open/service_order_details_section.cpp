@@ -129,6 +129,13 @@ ServiceOrderDetailsExpandIconWidget::ServiceOrderDetailsExpandIconWidget(bool ex
     }
 }
 
+ServiceOrderDetailsExpandIconWidget::~ServiceOrderDetailsExpandIconWidget()
+{
+    // onFocusIn belongs to the section around: it must not hear the focus
+    // the button gives up while the base class deletes it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 ServiceOrderDetailsSectionWidget::ServiceOrderDetailsSectionWidget(ServiceOrderOpenCubit *cubit,
     ServiceOrderOpenFocus *focus, ServiceScreens screens, bool overlay,
     std::function<void()> onCollapse, QWidget *parent)

@@ -31,6 +31,7 @@ public:
     ServiceOrderDetailsExpandIconWidget(bool expanded, bool autofocus,
         std::function<void()> onPressed, std::function<void()> onFocusIn = {},
         QWidget *parent = nullptr);
+    ~ServiceOrderDetailsExpandIconWidget() override;
     QWidget *button() const { return m_button; }
 
 private:

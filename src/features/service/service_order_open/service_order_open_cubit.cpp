@@ -16,11 +16,14 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSet>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcServiceOrder, "zadu.features.service", QtInfoMsg)
 
 namespace {
 
@@ -397,7 +400,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
             *kept, std::move(note), std::move(add), std::move(find));
         *kept = outcome.unanswered;
         if (outcome.found)
-            qInfo() << "A line was added to the service order although the answer was lost";
+            qCInfo(lcServiceOrder)
+                << "A line was added to the service order although the answer was lost";
         co_return std::move(outcome).take();
     };
     const auto alive = lifeGuard();
@@ -467,8 +471,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
             }
             if (soldOn.isEmpty())
                 co_return std::nullopt;
-            qInfo() << "Sales order" << soldOn
-                    << "was made for the service order although its answer was lost; opening it";
+            qCInfo(lcServiceOrder)
+                << "Sales order" << soldOn
+                << "was made for the service order although its answer was lost; opening it";
             co_return co_await orders->getOrder(soldOn, seller, tenant);
         };
         auto outcome
@@ -603,7 +608,8 @@ QCoro::Task<AsyncData<QList<ServiceHoursEntry>>> ServiceOrderOpenCubit::enterHou
         *kept, std::move(noteBefore), std::move(send), std::move(find));
     *kept = outcome.unanswered;
     if (outcome.found)
-        qInfo() << "Service hours were entered although the answer was lost; taken as made";
+        qCInfo(lcServiceOrder)
+            << "Service hours were entered although the answer was lost; taken as made";
     std::move(outcome).take();
     // Entered: a read-back that fails shows on the list, not on the entry.
     try {

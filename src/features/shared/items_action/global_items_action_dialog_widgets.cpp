@@ -44,6 +44,13 @@ bool GlobalItemsActionDialogFormState::validate()
     return !firstFailing;
 }
 
+// A focused child gives the focus up while the base class deletes it, after
+// this part is gone: the watch must not report it.
+GlobalItemsActionDialogActionItemWidget::~GlobalItemsActionDialogActionItemWidget()
+{
+    delete m_watch;
+}
+
 GlobalItemsActionDialogActionItemWidget::GlobalItemsActionDialogActionItemWidget(
     Args args, QWidget *parent)
     : QWidget(parent)
@@ -86,7 +93,7 @@ GlobalItemsActionDialogActionItemWidget::GlobalItemsActionDialogActionItemWidget
                 : KeyResult::ignored;
         });
     }
-    new FocusWatch(
+    m_watch = new FocusWatch(
         m_item, FocusWatch::Reach::primary,
         [this](bool focused) {
             if (focused && !m_args.isFinished && m_args.onFocused)
@@ -182,6 +189,13 @@ GlobalItemsActionDialogSelectionShortcutHintsWidget::
     row->addStretch(1);
 }
 
+// A focused child gives the focus up while the base class deletes it, after
+// this part is gone: the watch must not report it.
+GlobalItemsActionDialogSelectedActionsWidget::~GlobalItemsActionDialogSelectedActionsWidget()
+{
+    delete m_watch;
+}
+
 GlobalItemsActionDialogSelectedActionsWidget::GlobalItemsActionDialogSelectedActionsWidget(
     QList<QWidget *> actions, std::function<void()> onFocus, ItemsActionFocusNode *initialFocusNode,
     QWidget *parent)
@@ -228,7 +242,7 @@ GlobalItemsActionDialogSelectedActionsWidget::GlobalItemsActionDialogSelectedAct
             }
         }
     }
-    new FocusWatch(
+    m_watch = new FocusWatch(
         this, FocusWatch::Reach::within,
         [onFocus = std::move(onFocus)](bool focused) {
             if (focused && onFocus)

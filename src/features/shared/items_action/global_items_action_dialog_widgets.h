@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class FocusWatch;
+
 class GlobalCheckboxListTileWidget;
 class GlobalListItem;
 class GlobalShortcutHintTextWidget;
@@ -66,6 +68,7 @@ public:
     };
 
     explicit GlobalItemsActionDialogActionItemWidget(Args args, QWidget *parent = nullptr);
+    ~GlobalItemsActionDialogActionItemWidget() override;
 
     GlobalListItem *listItem() const { return m_item; }
     // Space or the box: what marking does.
@@ -86,6 +89,7 @@ protected:
 private:
     Args m_args;
     GlobalListItem *m_item = nullptr;
+    FocusWatch *m_watch = nullptr;
 };
 
 // Under the rows: the mark hint (and the row's own hints) while an allowed
@@ -112,11 +116,13 @@ public:
     GlobalItemsActionDialogSelectedActionsWidget(QList<QWidget *> actions,
         std::function<void()> onFocus, ItemsActionFocusNode *initialFocusNode = nullptr,
         QWidget *parent = nullptr);
+    ~GlobalItemsActionDialogSelectedActionsWidget() override;
 
     QList<QWidget *> actions() const { return m_actions; }
 
 private:
     QList<QWidget *> m_actions;
+    FocusWatch *m_watch = nullptr;
 };
 
 // What the hide-finished toggle of the top row needs.

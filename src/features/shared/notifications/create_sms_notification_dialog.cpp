@@ -296,12 +296,6 @@ bool CreateSmsRecipientFieldsWidget::validate()
     return valid;
 }
 
-void CreateSmsRecipientFieldsWidget::focusFirstWhenEmpty()
-{
-    if (m_recipients.first().trimmed().isEmpty())
-        focusField(0);
-}
-
 void CreateSmsRecipientFieldsWidget::onAddRecipient()
 {
     m_recipients << QString();

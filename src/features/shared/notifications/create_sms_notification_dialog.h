@@ -118,7 +118,6 @@ public:
 
     // Validates every field; true when all are valid.
     bool validate();
-    void focusFirstWhenEmpty();
     void onAddRecipient();
     void onDeleteRecipient(int row);
 

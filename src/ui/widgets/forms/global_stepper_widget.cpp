@@ -73,15 +73,6 @@ GlobalStepperWidget::GlobalStepperWidget(Args args, QWidget *parent)
     });
 }
 
-void GlobalStepperWidget::setActiveStep(int step)
-{
-    if (step == m_args.activeStep)
-        return;
-    m_args.activeStep = step;
-    refreshAccessibleText();
-    update();
-}
-
 void GlobalStepperWidget::refreshAccessibleText()
 {
     QStringList titles;

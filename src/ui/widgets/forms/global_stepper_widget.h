@@ -30,7 +30,6 @@ public:
     explicit GlobalStepperWidget(Args args, QWidget *parent = nullptr);
 
     int activeStep() const { return m_args.activeStep; }
-    void setActiveStep(int step);
     const QList<GlobalStepperStepItem> &steps() const { return m_args.steps; }
 
     // Where a step's line text stands (drawn for the active step only).

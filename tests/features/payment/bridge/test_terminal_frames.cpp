@@ -7,6 +7,7 @@
 #include "features/payment/bridge/payex_message.h"
 #include "features/payment/bridge/terminal_frame_reader.h"
 #include "test_registry.h"
+#include "wire/core/secret_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -140,6 +141,63 @@ private Q_SLOTS:
             "12\n{\"pan\":\"4571999988887777\" garbage 4571 9999 but 5412345678901234"));
         QVERIFY2(!raw.contains(QLatin1String("4571999988887777")), qPrintable(raw));
         QVERIFY2(!raw.contains(QLatin1String("5412345678901234")), qPrintable(raw));
+    }
+
+    // An amount key shows a number, nothing else as it stands: a text under
+    // it and the message type go through the free-text rule, as an error
+    // report would print them.
+    void onlyNumbersShowUnderAnAmountKey_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("shown");
+        const auto in = [](const char *data) {
+            return QByteArray(R"({"message_type":"transaction_result","version":1,"data":)") + data
+                + QByteArray(R"(,"receipt":null,"receipt_strings":null})");
+        };
+        QTest::newRow("a card number as an amount's text")
+            << in(R"({"amount":"4111111111111111"})") << QStringList { u"4111111111111111"_qs }
+            << QStringList {};
+        QTest::newRow("a card number as an amount's number")
+            << in(R"({"amount":4111111111111111})") << QStringList { u"4111111111111111"_qs }
+            << QStringList {};
+        QTest::newRow("a password in an amount's text")
+            << in(R"({"amountText":"password: hunter2"})") << QStringList { u"hunter2"_qs }
+            << QStringList { u"amountText"_qs };
+        QTest::newRow("an amount's plain text")
+            << in(R"({"amountText":"NOK 125,00"})") << QStringList {}
+            << QStringList { u"NOK 125,00"_qs };
+        QTest::newRow("an amount's number, nested")
+            << in(R"({"totals":{"amount_authorized":12500,"amount_cashback":0.5}})")
+            << QStringList {} << QStringList { u"12500"_qs, u"0.5"_qs };
+        QTest::newRow("an amount's true or false")
+            << in(R"({"amount_approved":true})") << QStringList { u"true"_qs } << QStringList {};
+        QTest::newRow("a token as the message type")
+            << QByteArray(R"({"message_type":"token=tok-98765","version":1,"data":null,)"
+                          R"("receipt":null,"receipt_strings":null})")
+            << QStringList { u"tok-98765"_qs } << QStringList {};
+        QTest::newRow("a card number as the message type")
+            << QByteArray(R"({"message_type":"4111 1111 1111 1111","version":1,"data":null,)"
+                          R"("receipt":null,"receipt_strings":null})")
+            << QStringList { u"4111 1111 1111 1111"_qs } << QStringList {};
+    }
+    void onlyNumbersShowUnderAnAmountKey()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, shown);
+        const PayexMessage message = PayexMessage::fromJsonText(QString::fromLatin1(json));
+        const QString masked = message.maskedText();
+        for (const QString &text : hidden)
+            QVERIFY2(!masked.contains(text), qPrintable(masked));
+        for (const QString &text : shown)
+            QVERIFY2(masked.contains(text), qPrintable(masked));
+        // Nothing is left that the free-text rule would still take out.
+        QCOMPARE(maskCardData(masked), masked);
+        // The callback record the backend gets printed the same way.
+        const QString record = wire::recordText("PayexCallback", message.toJson());
+        for (const QString &text : hidden)
+            QVERIFY2(!record.contains(text), qPrintable(record));
     }
 
     // Messages are cut at line feeds; the length line before each is read
