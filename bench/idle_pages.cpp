@@ -6,7 +6,7 @@
 // on these pages for hours; the goal is at most 0.5 % of one core on each.
 //
 //   bench_idle_pages [seconds] [--wakers] [--partner-look]
-//                    [--only=linking|sign-in|menu|sale|open-sale]
+//                    [--only=linking|sign-in|menu|sale|open-sale|scanned-sale]
 //                                the quiet spell of each page (default 10);
 //                                --wakers also lists, per page, what woke the
 //                                event loop: timer, paint and update events
@@ -17,7 +17,10 @@
 //                                rest in it (it paces their animations by
 //                                its own colours);
 //                                --only rests on that page alone (the bare
-//                                window still runs first), for a profiler
+//                                window still runs first), for a profiler;
+//                                open-sale is a sale opened from the sale
+//                                tab, scanned-sale one started by a scan on
+//                                the sale's home page (a second sign-in)
 //
 // Offscreen unless QT_QPA_PLATFORM or -platform names another platform:
 // `-platform xcb` with DISPLAY set measures under an X server (Xvfb).
@@ -32,6 +35,7 @@
 #include "device_test_support.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "menu_titles.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/frame/authenticated_app.h"
@@ -277,6 +281,55 @@ OpenSaleDialog *openASale()
     return dialog;
 }
 
+// A product scanned on the sale's home page (its digits fast, then Return):
+// the sale it starts in the sale dialog with the product's line, left to
+// the window activation the program itself makes, as a scan leaves it.
+OpenSaleDialog *scanASale(Root &root)
+{
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7080000020010"));
+    press(Qt::Key_Return);
+    OpenSaleDialog *dialog = nullptr;
+    const bool opened = QTest::qWaitFor(
+        [&root, &dialog] {
+            dialog = qobject_cast<OpenSaleDialog *>(QApplication::activeModalWidget());
+            const SaleCubit *sale = root.window->session().sale;
+            return dialog && sale && sale->state().openOrder()
+                && sale->state().openOrder()->items.size() == 1;
+        },
+        20000);
+    return opened ? dialog : nullptr;
+}
+
+// The demo's cashier signed in, on the main menu; the partner look set when
+// asked for.
+bool signInToTheMenu(Root &root, standin::Backend &backend, bool partnerLook)
+{
+    // The demo's cashier in its store, as a real sign-in gives: a user
+    // without a store has the till's read fail, and the error banner that
+    // says so counts down over the page for ten seconds.
+    VivoDudu user;
+    user.username = QStringLiteral("1001");
+    user.tenantUid = QString::fromLatin1(standin::kDemoTenant);
+    user.storeUid = QString::fromLatin1(standin::kDemoStore);
+    testing::await(
+        root.window->session().auth->onSignedIn(backend.mintAccessToken(user.username, 3600),
+            DeviceManager::instance().deviceInfo(), user, TenantUser {}));
+    const bool shown = QTest::qWaitFor(
+        [&root] {
+            auto *frame = qobject_cast<AuthenticatedApp *>(root.window->currentPage());
+            return frame && qobject_cast<AppMainMenuPage *>(frame->pageContent());
+        },
+        10000);
+    // After the sign-in, whose user settings would set the look again, and
+    // through the settings, as the look's dialog does.
+    if (shown && partnerLook) {
+        root.window->session().settings->onChangeThemeToVeravoz();
+        if (!ThemeController::instance().colors().isPartnerLook())
+            std::fprintf(stderr, "the partner look was not set\n");
+    }
+    return shown;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -324,6 +377,7 @@ int main(int argc, char **argv)
     double menu = -1;
     double salePage = -1;
     double openSale = -1;
+    double scannedSale = -1;
     if (measures("linking")) {
         Root root(nullptr);
         if (root.waitFor(AppRoute::onboarding))
@@ -334,29 +388,7 @@ int main(int argc, char **argv)
         if (root.waitFor(AppRoute::login)) {
             if (measures("sign-in"))
                 signIn = idleShare(seconds);
-            // The demo's cashier in its store, as a real sign-in gives: a
-            // user without a store has the till's read fail, and the error
-            // banner that says so counts down over the page for ten seconds.
-            VivoDudu user;
-            user.username = QStringLiteral("1001");
-            user.tenantUid = QString::fromLatin1(standin::kDemoTenant);
-            user.storeUid = QString::fromLatin1(standin::kDemoStore);
-            testing::await(root.window->session().auth->onSignedIn(
-                backend.mintAccessToken(user.username, 3600),
-                DeviceManager::instance().deviceInfo(), user, TenantUser {}));
-            const bool shown = QTest::qWaitFor(
-                [&root] {
-                    auto *frame = qobject_cast<AuthenticatedApp *>(root.window->currentPage());
-                    return frame && qobject_cast<AppMainMenuPage *>(frame->pageContent());
-                },
-                10000);
-            // After the sign-in, whose user settings would set the look
-            // again, and through the settings, as the look's dialog does.
-            if (shown && partnerLook) {
-                root.window->session().settings->onChangeThemeToVeravoz();
-                if (!ThemeController::instance().colors().isPartnerLook())
-                    std::fprintf(stderr, "the partner look was not set\n");
-            }
+            const bool shown = signInToTheMenu(root, backend, partnerLook);
             if (shown && measures("menu"))
                 menu = idleShare(seconds);
             if (shown && (measures("sale") || measures("open-sale"))) {
@@ -375,6 +407,18 @@ int main(int argc, char **argv)
             }
         }
     }
+    if (measures("scanned-sale")) {
+        // Its own process state: the sale above is left open.
+        Root root(&backend);
+        if (root.waitFor(AppRoute::login) && signInToTheMenu(root, backend, partnerLook)) {
+            if (!goToTheSalePage(root))
+                std::fprintf(stderr, "the sale page did not show for the scan\n");
+            else if (scanASale(root))
+                scannedSale = idleShare(seconds);
+            else
+                std::fprintf(stderr, "the scan started no sale\n");
+        }
+    }
 
     std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active%s\n", seconds,
         qPrintable(QGuiApplication::platformName()),
@@ -387,7 +431,8 @@ int main(int argc, char **argv)
     };
     const Measured pages[] = { { "linking", "linking page", linking },
         { "sign-in", "sign-in page", signIn }, { "menu", "main menu", menu },
-        { "sale", "sale home page", salePage }, { "open-sale", "open sale", openSale } };
+        { "sale", "sale home page", salePage }, { "open-sale", "open sale", openSale },
+        { "scanned-sale", "sale started by a scan", scannedSale } };
     bool allShown = true;
     for (const Measured &measured : pages) {
         if (!measures(measured.page))

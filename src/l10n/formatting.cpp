@@ -6,6 +6,7 @@
 #include "foundation/exceptions.h"
 #include "foundation/request_exceptions.h"
 
+#include <QDebug>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -193,12 +194,18 @@ QString timeAgo(const QDateTime &date)
 QString exceptionMessage(const std::exception &error)
 {
     if (const auto *e = dynamic_cast<const VadiVoruDovAviviruvi *>(&error)) {
-        if (const auto apiError = e->apiException().apiError())
+        const ApiException &answer = e->apiException();
+        if (const auto apiError = answer.apiError())
             return apiError->message;
-        return e->apiException().message();
+        // The refusal names nothing a cashier could read: our own words,
+        // with the status for support; the raw text goes to the log.
+        qWarning().noquote() << answer.toString();
+        return t().backendRefusedRequest(answer.statusCode());
     }
+    // Online, but the backend did not answer: the service is out of reach,
+    // not the device's connection, and the banner's probe follows it.
     if (dynamic_cast<const BackendNoAnswerException *>(&error))
-        return t().authenticationInitializationError();
+        return t().backendNoAnswerMessage();
     if (isNetworkFailureError(error))
         return t().deviceNotConnectedToInternetExceptionMessage();
     if (dynamic_cast<const InvalidPathIdException *>(&error))

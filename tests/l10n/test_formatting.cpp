@@ -223,14 +223,19 @@ private Q_SLOTS:
             << "Till is closed";
         QTest::newRow("empty backend message")
             << 400 << QByteArray(R"({"code":"ErrX","message":""})") << "";
-        QTest::newRow("empty body") << 500 << QByteArray() << "Got non-200 response code: 500";
-        QTest::newRow("not JSON") << 500 << QByteArray("<html>")
-                                  << "Got non-200 response code: 500";
-        QTest::newRow("code only")
-            << 500 << QByteArray(R"({"code":"ErrX"})") << "Got non-200 response code: 500";
-        QTest::newRow("array") << 500 << QByteArray("[1]") << "Got non-200 response code: 500";
+        // No {code, message} to show: our own words with the status, never
+        // the developer's "Got non-200 response code".
+        const QString refused500 = t().backendRefusedRequest(500);
+        QVERIFY(refused500.contains(QStringLiteral("500")));
+        QVERIFY(!refused500.contains(QStringLiteral("non-200")));
+        QTest::newRow("empty body") << 500 << QByteArray() << refused500;
+        QTest::newRow("not JSON") << 500 << QByteArray("<html>") << refused500;
+        QTest::newRow("code only") << 500 << QByteArray(R"({"code":"ErrX"})") << refused500;
+        QTest::newRow("array") << 500 << QByteArray("[1]") << refused500;
         QTest::newRow("message not text")
-            << 500 << QByteArray(R"({"code":"E","message":5})") << "Got non-200 response code: 500";
+            << 500 << QByteArray(R"({"code":"E","message":5})") << refused500;
+        QTest::newRow("a plain 400")
+            << 400 << QByteArray("Bad Request") << t().backendRefusedRequest(400);
     }
     void exceptionMessages()
     {
@@ -255,10 +260,10 @@ private Q_SLOTS:
         // Online, but the backend did not answer: the service is out of
         // reach, not the device's connection.
         QCOMPARE(exceptionMessage(BackendNoAnswerException()),
-            QStringLiteral("No contact with the Zadu Dizeva service. Verify that you have a "
-                           "working internet connection."));
+            QStringLiteral("No answer from the Zadu Dizeva service. The till checks again by "
+                           "itself and takes the warning away once the service answers."));
         QCOMPARE(exceptionMessage(std::make_exception_ptr(BackendNoAnswerException())),
-            t().authenticationInitializationError());
+            t().backendNoAnswerMessage());
         QVERIFY(isNetworkFailureError(BackendNoAnswerException()));
         QCOMPARE(reporter->reports.size(), 0);
         RecordingErrorReporter::uninstall();

@@ -101,7 +101,8 @@ const char *const kGermanOwn[] = { "paymentInProgress", "refundCompleted", "sele
     "thePartialPaymentWasSettled", "createGiftCardDialogReturnSwitch",
     "createGiftCardDialogUseExistingCardNumberSwitch", "giftcard", "giftcardNumber",
     "invalidGiftcardNumber", "noGiftcardFoundErrorText", "scanOrTypeGiftcardCodeHintText", "payNow",
-    "refund", "refundNow", "toPay" };
+    "refund", "refundNow", "toPay", "paymentRefusedTillClosedTitle",
+    "paymentRefusedTillClosedText" };
 
 bool germanAsEnglish(const char *key)
 {
@@ -271,7 +272,7 @@ const TextDomain &paymentTexts()
         89,
         6,
         {},
-        {},
+        { "paymentRefusedTillClosedTitle", "paymentRefusedTillClosedText" },
         paymentQuotedTexts,
         paymentMessages,
         keysOf(kGermanOwn),

@@ -258,7 +258,7 @@ const TextDomain &shellTexts()
         152,
         23,
         {},
-        {},
+        { "backendRefusedRequest", "backendNoAnswerMessage" },
         shellQuotedTexts,
         shellMessages,
         {},

@@ -34,6 +34,7 @@ const char *const germanOwnKeys[] = {
     "till",
     "tillWasClosed",
     "tillWasOpened",
+    "tillWasAlreadyOpen",
     "transactionTypeAdjustCost",
     "transactionTypeAdjustStock",
     "transactionTypeDelivery",
@@ -105,7 +106,7 @@ void tillQuotedTexts()
         { "tillClosedCashReportDialogTitle", "Till report" },
         { "tillClosedCashReportChangeAmountLabel", "Cash when opened" },
         { "tillClosedCashReportCashRevenueAmountLabel", "Cash revenue" },
-        { "tillClosedCashReportWithdrawalAmountLabel", "Cash deposit" },
+        { "tillClosedCashReportWithdrawalAmountLabel", "Cash withdrawal" },
         { "tillClosedCashReportCountedAmountLabel", "Cash counted" },
         { "tillClosedCashReportDifferenceAmountLabel", "Difference" },
         { "tillClosedCashReportBankDepositAmountLabel", "Amount to bank/safe" },
@@ -159,8 +160,8 @@ void tillQuotedTexts()
 void tillMessages()
 {
     const AppLocalizationsEn en;
-    QTest::newRow("till: en withdrawal/deposit banner") << en.tillCashWithDrawalDialogSuccessBanner(
-        QStringLiteral("1 250,00")) << "Cash withdrawal / deposit on 1 250,00 was registered";
+    QTest::newRow("till: en withdrawal banner") << en.tillCashWithDrawalDialogSuccessBanner(
+        QStringLiteral("1 250,00")) << "Cash withdrawal of 1 250,00 was registered";
     QTest::newRow("till: en one piece keeps the plural word") << en.productWasWithdrawnFromStock(
         1, QStringLiteral("Drill")) << "1 pieces of Drill were withdrawn from stock";
     QTest::newRow("till: en zero pieces") << en.productWasWithdrawnFromStock(
@@ -190,9 +191,9 @@ void tillMessages()
 
     // German has no text of its own for the banner.
     const AppLocalizationsDe de;
-    QTest::newRow("till: de withdrawal/deposit banner is English")
-        << de.tillCashWithDrawalDialogSuccessBanner(QStringLiteral("-300,00"))
-        << "Cash withdrawal / deposit on -300,00 was registered";
+    QTest::newRow("till: de withdrawal banner is English")
+        << de.tillCashWithDrawalDialogSuccessBanner(QStringLiteral("300,00"))
+        << "Cash withdrawal of 300,00 was registered";
 }
 
 } // namespace
@@ -205,7 +206,7 @@ const TextDomain &tillTexts()
         74,
         5,
         {},
-        {},
+        { "tillWasAlreadyOpen" },
         tillQuotedTexts,
         tillMessages,
         keysOf(germanOwnKeys),

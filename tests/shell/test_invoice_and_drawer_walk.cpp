@@ -18,14 +18,20 @@
 #include "till_day_keys.h"
 #include "till_sale_steps.h"
 
+#include "data/support/money/price.h"
 #include "features/orders/order_details_open/invoice_payments/invoice_payments_dialogs.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
+#include "features/till/close_till_dialog.h"
+#include "features/till/close_till_report_dialog.h"
+#include "features/till/counting_help.h"
 #include "features/till/till_cash_withdrawal_dialog.h"
 #include "features/till/till_status_dialog.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "shell/frame/app_bar_clock_widget.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_amount_text_field_widget.h"
@@ -71,6 +77,7 @@ private Q_SLOTS:
             [this] { registerAPaymentOnTheInvoice(); },
             [this] { tillsale::openTheTill(*root, 150000); },
             [this] { withdrawCashUnderAClockThatGoesOn(); },
+            [this] { closeTheTillWithTheWithdrawalCounted(); },
         };
         for (const auto &step : steps) {
             step();
@@ -229,6 +236,78 @@ private:
         press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
         QCOMPARE(deviceTill()->current()->withdrawalAmount.value_or(0), qint64(10000));
+        // The toast says what was registered, money taken out, in the
+        // till's language (the demo user's Bokmål).
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(),
+            QStringLiteral("Kontantuttak på %1 ble registrert").arg(toPrice(10000).displayable()));
+    }
+
+    // The till closed with the drawer counted: the report names the money
+    // taken out as a withdrawal, never as a deposit, beside its amount.
+    void closeTheTillWithTheWithdrawalCounted()
+    {
+        const auto *report = deviceTill()->current();
+        const qint64 expected = report->changeAmount + report->cashRevenueAmount
+            - report->withdrawalAmount.value_or(0);
+        tillsale::focusSaleTab(*root, SaleNavBarTabENUM::till);
+        press(Qt::Key_Return);
+        QVERIFY2(tillsale::activeModalOf<TillStatusDialog>(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(tillsale::focusedName() == t().closeTill(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return);
+        auto *closing = tillsale::activeModalOf<CloseTillDialog>();
+        QVERIFY2(closing, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(closing->countHelpButton()->hasFocus(), qPrintable(keyboardHolder()));
+        press(Qt::Key_H, Qt::ControlModifier);
+        auto *help = tillsale::activeModalOf<CountingHelpDialog>();
+        QVERIFY2(help, qPrintable(keyboardHolder()));
+        QCOMPARE(help->expectedLabel()->text(), toPrice(expected).displayable());
+        using M = CurrencyDenominationMaterialENUM;
+        const std::pair<M, qint64> denominations[] = { { M::note, 100000 }, { M::note, 50000 },
+            { M::note, 20000 }, { M::note, 10000 }, { M::note, 5000 }, { M::coin, 2000 },
+            { M::coin, 1000 }, { M::coin, 500 }, { M::coin, 100 } };
+        QHash<QWidget *, qint64> pieces;
+        qint64 left = expected;
+        for (const auto &[material, value] : denominations) {
+            GlobalAmountTextFieldWidget *field = help->countField(material, value);
+            QVERIFY(field);
+            pieces.insert(field->editor(), left / value);
+            left %= value;
+        }
+        QCOMPARE(left, 0);
+        QTRY_VERIFY2(pieces.contains(QApplication::focusWidget()), qPrintable(keyboardHolder()));
+        for (int i = 0; i < 40 && !pieces.isEmpty(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            if (pieces.contains(focus))
+                QTest::keyClicks(focus, QString::number(pieces.take(focus)));
+            press(Qt::Key_Tab);
+        }
+        QVERIFY2(pieces.isEmpty(), qPrintable(keyboardHolder()));
+        QTRY_COMPARE(help->differenceLabel()->text(), toPrice(0).displayable());
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(QApplication::activeModalWidget() == closing, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(QApplication::focusWidget() == closing->bankDepositField()->editor(),
+            qPrintable(keyboardHolder()));
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(expected / 100));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY2(tillsale::activeModalOf<GlobalConfirmDialog>(), qPrintable(keyboardHolder()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY2(!deviceTill()->isOpen(), qPrintable(keyboardHolder()));
+
+        auto *shown = tillsale::activeModalOf<CloseTillReportDialog>();
+        QVERIFY2(shown, qPrintable(keyboardHolder()));
+        QStringList texts;
+        for (const RichTextParagraph *paragraph : shown->findChildren<RichTextParagraph *>()) {
+            if (paragraph->isVisible())
+                texts << paragraph->text();
+        }
+        const qsizetype row = texts.indexOf(QStringLiteral("Kontantuttak"));
+        QVERIFY2(row >= 0, qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.contains(QStringLiteral("Kontantinnskudd")), qPrintable(texts.join(u'|')));
+        QVERIFY2(row + 1 < texts.size() && texts.at(row + 1).contains(toPrice(10000).displayable()),
+            qPrintable(texts.join(u'|')));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
     }
 
     StorageSandbox sandbox;

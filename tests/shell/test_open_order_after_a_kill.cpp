@@ -8,7 +8,10 @@
 #include "shell/app_repositories.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
+#include "till_day_keys.h"
+#include "till_sale_steps.h"
 
+#include <QApplication>
 #include <QFile>
 
 using namespace testing;
@@ -83,6 +86,72 @@ private Q_SLOTS:
         QVERIFY(again->state().orderParkState.isComplete());
         QVERIFY(!again->state().hasOpenOrder());
         QVERIFY(!second.preferenceFileText().contains(open.orderUid.toUtf8()));
+    }
+
+    // The order kept over the kill shows as soon as the cashier, signed in
+    // again by keys, opens the sale page: the sale dialog on it, and where
+    // part of it is paid the payment with what is left, no key pressed on
+    // the sale page. Behind the statistics a cashier takes it for lost.
+    void aKeptOrderShowsAsSoonAsTheSalePageOpens_data()
+    {
+        QTest::addColumn<qint64>("paidCash");
+        QTest::newRow("nothing paid yet") << qint64(0);
+        QTest::newRow("200 kr cash taken, the rest owed") << qint64(20000);
+    }
+    void aKeptOrderShowsAsSoonAsTheSalePageOpens()
+    {
+        QFETCH(qint64, paidCash);
+        SignedInRoot root;
+        StorageSandbox first;
+        root.storeLinkToTheStandIn(first);
+        SaleCubit *sale = startedSale(root, first);
+        QVERIFY(sale);
+        await(sale->onCreateNewOrder(false, false));
+        StoreProduct cup;
+        cup.productUid = QStringLiteral("demo-order-product-kopp");
+        await(sale->onProductAdded(cup, {}, 12));
+        const Order open = *sale->state().openOrder();
+        if (paidCash > 0) {
+            standin::tills::openTheDeviceTill(*root.backend);
+            OrderSettlementCreate cash;
+            cash.amount = paidCash;
+            cash.storePaymentMethodUid = QStringLiteral("demo-payment-cash");
+            await(root.startup->repositories->orderRepository().createOrderSettlement(
+                cash, open.orderUid, open.storeUid, DeviceManager::instance().tenantUid()));
+        }
+        StorageSandbox second;
+        second.secrets = first.secrets;
+        QVERIFY(QFile::copy(first.settingsPath, second.settingsPath));
+        root.stop();
+        SignedInRoot::resetProcessState();
+
+        root.start(second);
+        tillday::signInWithKeys(root);
+        if (QTest::currentTestFailed())
+            return;
+        SaleCubit *again = root.window->session().sale;
+        QVERIFY(again);
+        QTRY_VERIFY(again->state().hasOpenOrder());
+        tillsale::goToThePage(root, AppPageENUM::sale);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(tillsale::saleNavBar(root) && tillsale::saleNavBar(root)->isVisible());
+        if (paidCash == 0) {
+            auto *dialog = tillsale::activeModalOf<OpenSaleDialog>();
+            QVERIFY2(dialog, qPrintable(tillday::keyboardHolder()));
+            QVERIFY(dialog->isVisible());
+        } else {
+            auto *payment = tillsale::activeModalOf<PaymentDialog>();
+            QVERIFY2(payment, qPrintable(tillday::keyboardHolder()));
+            // Over the sale dialog, which holds the order.
+            auto *dialog = root.window->findChild<OpenSaleDialog *>();
+            QVERIFY(dialog && dialog->isVisible());
+        }
+        QCOMPARE(again->state().openOrder()->orderUid, open.orderUid);
+        QCOMPARE(again->state().openOrder()->settlementTotals.remaining,
+            open.settlementTotals.remaining - paidCash);
+        // One dialog, not one for each change of the sale.
+        QCOMPARE(root.window->findChildren<OpenSaleDialog *>().size(), 1);
     }
 
     // What the settings file holds as the open order is outside input: an id

@@ -18,7 +18,10 @@
 #include "till_sale_steps.h"
 
 #include "features/customers/search/customer_search_view.h"
+#include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/stats/stats_page.h"
 #include "l10n/localizations.h"
 #include "shell/menu/app_main_menu.h"
@@ -38,6 +41,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <QScopeGuard>
 
 using namespace testing;
 using namespace testing::tillday;
@@ -97,6 +101,53 @@ private Q_SLOTS:
         press(Qt::Key_Left);
         QTRY_VERIFY2(bar->tab(SaleNavBarTabENUM::more)->hasFocus(), qPrintable(keyboardHolder()));
         verifyStandsOut(SaleNavBarTabENUM::more, SaleNavBarTabENUM::till);
+    }
+
+    // A sale started by a scan on the sale page opens its dialog over the
+    // bar, the sale tab keeping the bar's focus underneath: its pulse must
+    // rest there, not paint 30 frames a second nobody sees, and run again
+    // once the sale is gone.
+    void thePulseRestsUnderASaleStartedByAScan_data() { addLookRows(); }
+    void thePulseRestsUnderASaleStartedByAScan()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        const LookForTest restored(DizevaThemeSetting::zaduDefault);
+        KitAnimations::setEnabled(true);
+        const auto stillAgain = qScopeGuard([] { KitAnimations::setEnabled(false); });
+        root = std::make_unique<SignedInRoot>();
+        qputenv(
+            "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        root->start(sandbox, false);
+        linkWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        signInWithKeys(*root);
+        if (QTest::currentTestFailed())
+            return;
+        if (look == DizevaThemeSetting::vorozorAzovavi)
+            root->window->session().settings->onChangeThemeToVeravoz();
+        tillsale::goToTheSalePage(*root);
+        if (QTest::currentTestFailed())
+            return;
+        BottomNavBarTabWidget *saleTab = tillsale::saleNavBar(*root)->tab(SaleNavBarTabENUM::sale);
+        QTRY_VERIFY(saleTab->indicator()->isRunning());
+
+        scan(QStringLiteral("7080000020010"));
+        auto *dialog = tillsale::activeModalOf<OpenSaleDialog>();
+        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        SaleCubit &sale = *root->window->session().sale;
+        QTRY_VERIFY2(sale.state().openOrder() && sale.state().openOrder()->items.size() == 1,
+            qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(!saleTab->indicator()->isRunning(), qPrintable(keyboardHolder()));
+        for (SaleNavBarTabENUM tab : SaleAppNavBarWidget::order())
+            QVERIFY(!tillsale::saleNavBar(*root)->tab(tab)->indicator()->isRunning());
+
+        // The sale parked: the page is in sight again, its tab pulsing.
+        startFlow(&sale, sale.onOrderParked());
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(keyboardHolder()));
+        activateWindow(root->window.get());
+        QTRY_VERIFY2(saleTab->hasFocus(), qPrintable(keyboardHolder()));
+        QTRY_VERIFY(saleTab->indicator()->isRunning());
     }
 
     // The keyboard sale page's own keys switch to the partner look; the

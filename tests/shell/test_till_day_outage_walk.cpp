@@ -9,6 +9,7 @@
 #include "demo_tills_state.h"
 #include "device_test_support.h"
 #include "held_answer.h"
+#include "manual_delays.h"
 #include "manual_exchange_clock.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
@@ -43,6 +44,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace testing;
@@ -146,7 +148,7 @@ private Q_SLOTS:
         // The product's look-up finds no backend: the device is online, the
         // service is what cannot be reached.
         QTRY_VERIFY(noContactShown());
-        QTRY_COMPARE(bannerText(), t().authenticationInitializationError());
+        QTRY_COMPARE(bannerText(), t().backendNoAnswerMessage());
         QCOMPARE(lines(), 1);
         QCOMPARE(backendLines(), 1);
         QCOMPARE(productSearch()->text(), kCupEanOfOutages);
@@ -159,6 +161,67 @@ private Q_SLOTS:
         QTRY_VERIFY(!noContactShown());
     }
 
+    // A refusal that names no code and message of its own (a proxy's bare
+    // 400, a 500 page): the cashier reads our words with the status for
+    // support, never the developer's "Got non-200 response code".
+    void aRefusalWithoutWordsIsToldInOurs()
+    {
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        standin::Override bare;
+        bare.status = 400;
+        bare.body = QByteArray("Bad Request");
+        bare.times = 1;
+        root->backend->setOverride("POST", kItemsPath, bare);
+        scan(kCupEanOfOutages);
+        QTRY_COMPARE(bannerText(), t().backendRefusedRequest(400));
+        QVERIFY(bannerText().contains(QStringLiteral("400")));
+        QVERIFY(!bannerText().contains(QStringLiteral("non-200")));
+        QCOMPARE(lines(), 1);
+    }
+
+    // The backend is killed under a sale and started again: the banner's
+    // "Trying again" does so, a little more seldom each time it finds
+    // nobody, and the banner goes with the first answer, no key pressed.
+    void theBannerTriesAgainUntilTheBackendIsBack()
+    {
+        // The probe's pauses end when the walk ends them.
+        ManualDelays delays;
+        const QString pause = QStringLiteral("backendContactProbePause");
+        startASaleWithAHelmet();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!delays.isRunning(pause));
+        root->backend->goAway();
+        scan(kCupEanOfOutages);
+        QTRY_VERIFY(noContactShown());
+        QTRY_COMPARE(bannerText(), t().backendNoAnswerMessage());
+        QTRY_VERIFY2(delays.isRunning(pause), qPrintable(keyboardHolder()));
+        const int first = delays.lastLength(pause);
+        QVERIFY(first > 0);
+
+        // Still away: the probe's request finds nobody, and it waits longer.
+        const int started = delays.starts(pause);
+        QCOMPARE(delays.end(pause), 1);
+        QTRY_COMPARE(delays.starts(pause), started + 1);
+        QVERIFY(delays.lastLength(pause) > first);
+        QVERIFY(noContactShown());
+
+        QVERIFY(root->backend->comeBack());
+        root->backend->clearRequests();
+        QCOMPARE(delays.end(pause), 1);
+        QTRY_VERIFY2(!noContactShown(), qPrintable(keyboardHolder()));
+        const auto &seen = root->backend->requests();
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](const standin::Request &request) {
+            return request.method == "GET" && request.path == u"/v2/health";
+        }));
+        // Answered: no more asking.
+        QVERIFY(!delays.isRunning(pause));
+        QCOMPARE(delays.starts(pause), started + 1);
+        QCOMPARE(lines(), 1);
+    }
+
     // A scan that found no backend gives way to the next one: scanned
     // again, the code is read once, and Enter adds it once the backend is
     // back.
@@ -169,7 +232,7 @@ private Q_SLOTS:
             return;
         root->backend->goAway();
         scan(kCupEanOfOutages);
-        QTRY_COMPARE(bannerText(), t().authenticationInitializationError());
+        QTRY_COMPARE(bannerText(), t().backendNoAnswerMessage());
         QTRY_COMPARE(productSearch()->selectedText(), kCupEanOfOutages);
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         typeWhereTheFocusIs(kCupEanOfOutages);
@@ -294,8 +357,11 @@ private Q_SLOTS:
         backendTill->reports.last().status = wire::TillStatusENUM::closed;
         press(Qt::Key_Return);
 
+        // Said as it is, the till's opening offered on the first page.
         QTRY_VERIFY2(
-            tillsale::shownPaymentPage(payment, "paymentFailed"), qPrintable(keyboardHolder()));
+            tillsale::shownPaymentPage(payment, "paymentTillClosed"), qPrintable(keyboardHolder()));
+        QVERIFY(!tillsale::shownPaymentPage(payment, "paymentFailed"));
+        QVERIFY(shownText(payment, t().paymentRefusedTillClosedTitle()));
         QVERIFY(!tillsale::shownPaymentPage(payment, "paymentSettlementCompletedView"));
         QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
         QCOMPARE(backendTill->reports.last().cashRevenueAmount, qint64(0));
@@ -381,12 +447,13 @@ private Q_SLOTS:
         backendTill->reports.last().status = wire::TillStatusENUM::closed;
         press(Qt::Key_Return);
         QTRY_VERIFY2(
-            tillsale::shownPaymentPage(payment, "paymentFailed"), qPrintable(keyboardHolder()));
+            tillsale::shownPaymentPage(payment, "paymentTillClosed"), qPrintable(keyboardHolder()));
         QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::closed);
 
+        // The page's first action is the till's opening, with the keyboard.
         const auto retry = [&] {
             tillday::activateWindow(payment);
-            QTRY_VERIFY2(tillsale::focusedName() == t().retry(), qPrintable(keyboardHolder()));
+            QTRY_VERIFY2(tillsale::focusedName() == t().openTill(), qPrintable(keyboardHolder()));
             press(Qt::Key_Return);
         };
         retry();
@@ -397,7 +464,7 @@ private Q_SLOTS:
             press(Qt::Key_Escape);
             QTRY_VERIFY2(
                 QApplication::activeModalWidget() == payment, qPrintable(keyboardHolder()));
-            QVERIFY(tillsale::shownPaymentPage(payment, "paymentFailed"));
+            QVERIFY(tillsale::shownPaymentPage(payment, "paymentTillClosed"));
             QVERIFY(!backendTill->isOpen());
             QCOMPARE(orderAtTheBackend(orderUid).settlements.size(), 0);
 
@@ -470,6 +537,11 @@ private Q_SLOTS:
             QTRY_VERIFY(opening->floatField()->editor()->hasFocus());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
             press(Qt::Key_Return, Qt::ControlModifier);
+            // The 500 typed here went nowhere: the cashier is told so.
+            QTRY_VERIFY2(GlobalBanner::current()
+                    && GlobalBanner::current()->message() == t().tillWasAlreadyOpen(),
+                qPrintable(
+                    GlobalBanner::current() ? GlobalBanner::current()->message() : QString()));
         }
         QTRY_COMPARE(till.state().heldStatus(), TillStatusENUM::open);
         QCOMPARE(till.state().tillData.data->cashReport.cashreportUid, openReport);
@@ -707,6 +779,14 @@ private Q_SLOTS:
     }
 
 private:
+    // Some label under `widget` shows that text.
+    static bool shownText(const QWidget *widget, const QString &text)
+    {
+        const auto labels = widget->findChildren<QLabel *>();
+        return std::any_of(labels.cbegin(), labels.cend(),
+            [&text](const QLabel *label) { return label->isVisible() && label->text() == text; });
+    }
+
     // From the menu to the customers page, its new-customer form open.
     void openANewCustomerForm()
     {
@@ -832,12 +912,17 @@ private:
         signInWithKeys(*root);
         if (QTest::currentTestFailed())
             return;
-        tillsale::goToTheSalePage(*root);
+        // The sale page shows the order it kept by itself, no key pressed
+        // there: the sale dialog on it, its search with the keyboard.
+        tillsale::goToThePage(*root, AppPageENUM::sale);
         if (QTest::currentTestFailed())
             return;
-        tillsale::startASaleDialog(*root);
-        if (QTest::currentTestFailed())
-            return;
+        OpenSaleDialog *dialog = tillsale::activeModalOf<OpenSaleDialog>();
+        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        QWidget *search = dialog->view()->inputRow()->searchField();
+        QTRY_VERIFY2(QApplication::focusWidget() == search
+                || search->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(keyboardHolder()));
         QTRY_VERIFY2(
             openOrder() && openOrder()->orderUid == orderUid, qPrintable(keyboardHolder()));
     }

@@ -398,7 +398,7 @@ private Q_SLOTS:
             return;
         }
         const QString said = answer == PdfAnswer::notJson ? t().invalidServerAnswer()
-                                                          : t().authenticationInitializationError();
+                                                          : t().backendNoAnswerMessage();
         QTRY_VERIFY2(sale().state().printOrderAsPdfState.isError(), qPrintable(keyboardHolder()));
         QCOMPARE(sale().state().printOrderAsPdfState.error, std::optional<QString>(said));
         QTRY_VERIFY2(GlobalBanner::current() && GlobalBanner::current()->message() == said,

@@ -113,7 +113,7 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
         setFocusProxy(m_countHelp);
 
     m_feedback = TillOperationFeedback::closingOnSuccess(
-        this, m_till, &TillState::closeTillState, t().tillWasClosed());
+        this, m_till, &TillState::closeTillState, [] { return t().tillWasClosed(); });
     followInputs();
 }
 

@@ -43,8 +43,16 @@ OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
         ShortcutBindings(tillFormKeys(
             onForm(&OpenTillDialog::submit), onForm(&OpenTillDialog::openCountingHelp)))));
 
-    m_feedback = TillOperationFeedback::closingOnSuccess(this, m_till, &TillState::openTillState,
-        t().tillWasOpened(), [this] { render(m_till->state()); });
+    // Opened elsewhere meanwhile: the till is open, but the float typed
+    // here went nowhere, and the cashier must know it.
+    const QPointer<TillCubit> opening(m_till);
+    m_feedback = TillOperationFeedback::closingOnSuccess(
+        this, m_till, &TillState::openTillState,
+        [opening] {
+            return opening && opening->lastOpeningFoundItOpen() ? t().tillWasAlreadyOpen()
+                                                                : t().tillWasOpened();
+        },
+        [this] { render(m_till->state()); });
     if (m_till)
         render(m_till->state());
 }

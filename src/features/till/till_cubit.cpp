@@ -235,7 +235,7 @@ QCoro::Task<TillCubit::Settled> TillCubit::settleFailure(bool TillCubit::*unveri
     // refusal tells it. The till is open, which is all the opening was for.
     if (opening && check.known && check.report.status == TillStatusENUM::open
         && isRefusedWith(failure, QStringLiteral("ErrTillAlreadyOpen")))
-        co_return Settled { check.report, {} };
+        co_return Settled { check.report, {}, true };
     // Unknown whether it went through: the next attempt checks first.
     this->*unverified = !check.known;
     if (!check.known)
@@ -251,6 +251,7 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
         co_return;
     const TillRunningMark running(this, &TillRunningOperations::open);
     const auto alive = lifeGuard();
+    m_openFoundOpen = false;
     emitChanges({ .openTillState = AsyncState<>::inProgress() });
     const Held held = co_await heldOrRead({ .openTillState = AsyncState<>::inProgress() });
     if (!alive)
@@ -292,9 +293,10 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
             &TillCubit::m_openUnverified, before, true, failure, t().tillOpeningNotMadeText());
         if (!alive)
             co_return;
-        if (settled.made)
+        if (settled.made) {
             answer = settled.made;
-        else {
+            m_openFoundOpen = settled.byAnother;
+        } else {
             emitChanges({ .openTillState = AsyncState<>::failed(settled.error) });
             co_return;
         }

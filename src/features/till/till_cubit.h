@@ -111,6 +111,9 @@ public:
 
     QCoro::Task<> onFetchTill();
     QCoro::Task<> onOpenTill(OpenTillParams params);
+    // The last opening found the till open already (opened elsewhere while
+    // this device held it closed): nothing of its float was registered.
+    bool lastOpeningFoundItOpen() const { return m_openFoundOpen; }
     QCoro::Task<> onCloseTill(
         CloseTillParams params, TillStatusENUM status = TillStatusENUM::closed);
     QCoro::Task<> onCloseTillWithoutCounting();
@@ -154,6 +157,8 @@ private:
     struct Settled {
         std::optional<TillCashReport> made;
         QString error;
+        // Made by another: the till is as wanted, but not by this change.
+        bool byAnother = false;
     };
     // Before sending: settles an earlier attempt still unverified.
     QCoro::Task<Settled> settleEarlier(bool TillCubit::*unverified, QString before, bool opening);
@@ -173,5 +178,6 @@ private:
     friend class TillRunningMark;
     // The last opening or closing lost its answer: check before sending again.
     bool m_openUnverified = false;
+    bool m_openFoundOpen = false;
     bool m_closeUnverified = false;
 };

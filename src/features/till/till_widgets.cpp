@@ -125,12 +125,12 @@ void TillOperationFeedback::startFrom(const AsyncState<> &state)
 }
 
 TillOperationFeedback *TillOperationFeedback::closingOnSuccess(GlobalDialog *dialog,
-    QPointer<TillCubit> till, AsyncState<> TillState::*operation, QString done,
+    QPointer<TillCubit> till, AsyncState<> TillState::*operation, std::function<QString()> done,
     std::function<void()> onState)
 {
     QPointer<GlobalDialog> owner(dialog);
     auto *feedback = new TillOperationFeedback(dialog, [owner, done] {
-        GlobalBanner::showSuccessBanner(done);
+        GlobalBanner::showSuccessBanner(done());
         if (owner)
             owner->closeWith(true);
     });

@@ -126,10 +126,12 @@ public:
     void startFrom(const AsyncState<> &state);
 
     // The opening and closing forms' feedback for the till's `operation`: on
-    // success the banner `done`, and the dialog closed with true. `onState`
-    // runs first on each change of the till's state.
+    // success the banner `done` tells (asked then, as it may depend on how
+    // the operation went), and the dialog closed with true. `onState` runs
+    // first on each change of the till's state.
     static TillOperationFeedback *closingOnSuccess(GlobalDialog *dialog, QPointer<TillCubit> till,
-        AsyncState<> TillState::*operation, QString done, std::function<void()> onState = {});
+        AsyncState<> TillState::*operation, std::function<QString()> done,
+        std::function<void()> onState = {});
 
 private:
     void setOverlay(bool shown);

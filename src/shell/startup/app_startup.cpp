@@ -4,6 +4,7 @@
 #include "api/devtools/http_log_repository.h"
 #include "api/http/request_log.h"
 #include "api/http/token_session.h"
+#include "data/repository/device_repository.h"
 #include "data/support/files/file_save_dialog.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "device/api_config.h"
@@ -11,6 +12,7 @@
 #include "device/network_manager.h"
 #include "foundation/error_reporter.h"
 #include "shell/app_repositories.h"
+#include "shell/connection/backend_contact_probe.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/error_reporting/http_error_reporter.h"
 #include "shell/startup/screen_registry.h"
@@ -40,6 +42,11 @@ QString requestLogBaseUrl()
     } catch (const std::exception &) {
         return {};
     }
+}
+
+QCoro::Task<> askForHealth(DeviceRepository *devices)
+{
+    co_await devices->getHealth();
 }
 
 } // namespace
@@ -86,6 +93,12 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
+    // The backend's health is the lightest request it answers, with no
+    // user's session needed.
+    into.backendProbe = std::make_unique<BackendContactProbe>(
+        [devices = &into.repositories->deviceRepository()]() -> QCoro::Task<> {
+            return askForHealth(devices);
+        });
     installScreenRegistry(*into.repositories, into.session);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(

@@ -19,6 +19,7 @@
 
 struct ApiClients;
 class AppRepositories;
+class BackendContactProbe;
 class UpdateChecker;
 
 struct AppStartupOptions {
@@ -34,6 +35,8 @@ struct AppStartup {
     ~AppStartup();
     std::unique_ptr<ApiClients> clients;
     std::unique_ptr<AppRepositories> repositories;
+    // Over the repositories, so it goes before them.
+    std::unique_ptr<BackendContactProbe> backendProbe;
     std::unique_ptr<UpdateChecker> updates;
     // Made before the screens are installed; the root window binds its
     // session to it when it starts.

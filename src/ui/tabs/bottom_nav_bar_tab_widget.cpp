@@ -6,6 +6,7 @@
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -123,13 +124,7 @@ bool FocusedAnimatedTabBarIndicator::showInPlace()
         const QRect strip = clearStrip();
         if (strip.isEmpty())
             return false;
-        QWidget *top = window();
-        if (m_stripWindow != top) {
-            if (m_stripWindow)
-                m_stripWindow->removeEventFilter(this);
-            top->installEventFilter(this);
-            m_stripWindow = top;
-        }
+        watchWindow(window());
         m_clearStrip = strip;
     }
     QWidget *top = m_stripWindow;
@@ -178,13 +173,76 @@ QRect FocusedAnimatedTabBarIndicator::clearStrip() const
     return strip;
 }
 
+void FocusedAnimatedTabBarIndicator::watchWindow(QWidget *top)
+{
+    if (m_stripWindow == top)
+        return;
+    if (m_stripWindow)
+        m_stripWindow->removeEventFilter(this);
+    top->installEventFilter(this);
+    m_stripWindow = top;
+}
+
 bool FocusedAnimatedTabBarIndicator::eventFilter(QObject *watched, QEvent *event)
 {
-    // The window is about to show something new: the strip is looked at
-    // again at the next frame.
-    if (watched == m_stripWindow && event->type() == QEvent::UpdateRequest)
-        m_clearStrip = QRect();
+    if (watched == m_stripWindow) {
+        switch (event->type()) {
+        case QEvent::UpdateRequest:
+            // The window is about to show something new: the strip is
+            // looked at again at the next frame.
+            m_clearStrip = QRect();
+            break;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            // Queued: the blocking window is counted as shown only once
+            // the event has been handled.
+            QMetaObject::invokeMethod(
+                this, &FocusedAnimatedTabBarIndicator::followWindow, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool FocusedAnimatedTabBarIndicator::windowShowsFrames() const
+{
+    const QWidget *top = window();
+    if (!top->isActiveWindow())
+        return false;
+    // A modal window over this one (a dialog that covers the bar, or
+    // blocks it with its veil) hides the pulse, active or not.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.cbegin(), windows.cend(), [top](const QWidget *other) {
+        if (other == top || !other->isVisible() || !other->isModal())
+            return false;
+        if (other->windowModality() == Qt::ApplicationModal)
+            return true;
+        for (const QWidget *parent = other->parentWidget(); parent;
+             parent = parent->parentWidget()) {
+            if (parent->window() == top)
+                return true;
+        }
+        return false;
+    });
+}
+
+void FocusedAnimatedTabBarIndicator::followWindow()
+{
+    if (!isVisible())
+        return;
+    if (!windowShowsFrames()) {
+        stopFrames();
+        // The frame it stops on is the pulse's full bar.
+        if (m_opacity != 1.0) {
+            m_opacity = 1.0;
+            update();
+        }
+        return;
+    }
+    if (!isRunning())
+        startFrames();
 }
 
 void FocusedAnimatedTabBarIndicator::takeLookColours()
@@ -224,6 +282,8 @@ void FocusedAnimatedTabBarIndicator::startFrames()
 {
     stopFrames();
     takeLookColours();
+    if (!windowShowsFrames())
+        return;
     const int interval = KitAnimations::enabled() ? intervalForLook() : 0;
     // A bar that looks the same at every opacity has no frames to show.
     if (interval <= 0)
@@ -250,6 +310,7 @@ void FocusedAnimatedTabBarIndicator::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_opacity = 1.0;
+    watchWindow(window());
     startFrames();
 }
 
@@ -259,6 +320,8 @@ void FocusedAnimatedTabBarIndicator::changeEvent(QEvent *event)
     // Another look: its colours ask for another pace.
     if (event->type() == QEvent::PaletteChange && isVisible())
         startFrames();
+    if (event->type() == QEvent::ActivationChange)
+        followWindow();
 }
 
 void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)

@@ -13,8 +13,9 @@ class QLabel;
 class QPainter;
 
 // A full-width bar whose opacity runs from 1 to 0 and back in 600 ms,
-// without end while it is shown (it stands at full opacity while the kit's
-// animations are off).
+// without end while it is shown and can be seen: it stands still while its
+// window is not the active one or a modal window blocks it (a dialog over
+// the bar), and at full opacity while the kit's animations are off.
 class FocusedAnimatedTabBarIndicator : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +50,11 @@ private:
     QRect clearStrip() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void startFrames();
+    // Starts or stops the frames as the window now lets them be seen.
+    void followWindow();
+    // The window is active and no modal window blocks it.
+    bool windowShowsFrames() const;
+    void watchWindow(QWidget *top);
     // The bar's colour over its tab's face at this opacity, opaque.
     QColor shownColor(qreal opacity) const;
     // The look's bar and face colours, read once for all the frames of a

@@ -5,6 +5,7 @@
 #include "data/repository/handle_exception.h"
 #include "foundation/exceptions.h"
 #include "l10n/formatting.h"
+#include "l10n/localizations.h"
 #include "recording_error_reporter.h"
 #include "repository_test_support.h"
 #include "standin_backend.h"
@@ -104,10 +105,10 @@ private Q_SLOTS:
             << "No till"
             << "No till";
         QTest::newRow("not json") << 500 << QByteArray("<html>Internal error</html>") << QString()
-                                  << QString() << "Got non-200 response code: 500";
+                                  << QString() << t().backendRefusedRequest(500);
         QTest::newRow("code without message")
             << 409 << QByteArray(R"({"code":"ErrConflict"})") << QString() << QString()
-            << "Got non-200 response code: 409";
+            << t().backendRefusedRequest(409);
         QTest::newRow("empty message")
             << 422 << QByteArray(R"({"code":"ErrX","message":""})") << "ErrX"
             << ""

@@ -401,7 +401,7 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << 0 << t().invalidServerAnswer();
         QTest::newRow("too deeply nested") << 1 << t().invalidServerAnswer();
         QTest::newRow("not the record asked for") << 2 << t().invalidServerAnswer();
-        QTest::newRow("the connection dropped") << 3 << t().authenticationInitializationError();
+        QTest::newRow("the connection dropped") << 3 << t().backendNoAnswerMessage();
     }
     void aFailedPrintSaysItInOurWords()
     {

@@ -303,19 +303,26 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 .onPressed = [cubit] { startFlow(cubit, cubit->onCheckForSettlementStatus()); } } },
             true);
         panel->setObjectName(QStringLiteral("paymentUnableToGetOrder"));
+    } else if (state.settlement.isError() && m_cubit->refusedForTheTill()) {
+        // Refused because the till is closed: what the cashier can do about
+        // it is open the till, so that comes first, and the payment goes
+        // once it is open.
+        key = QStringLiteral("tillClosed");
+        if (key == m_shownKey)
+            return;
+        panel = new GlobalErrorWidget(t().paymentRefusedTillClosedTitle(),
+            t().paymentRefusedTillClosedText(),
+            { { .label = t().openTill(),
+                  .onPressed = [this] { startFlow(this, retryOnceTheTillIsOpen()); } },
+                { .label = t().goBack(), .onPressed = [this] { returnToMethods(); } } },
+            true);
+        panel->setObjectName(QStringLiteral("paymentTillClosed"));
     } else if (state.settlement.isError()) {
         key = QStringLiteral("failed|") + state.settlement.error.value_or(QString());
         if (key == m_shownKey)
             return;
-        // Decided at the press: what the last attempt was refused for.
-        const auto retrySettlement = [this, retry] {
-            if (m_cubit->refusedForTheTill())
-                startFlow(this, retryOnceTheTillIsOpen());
-            else
-                retry();
-        };
         panel = new GlobalErrorWidget(t().paymentDialogPaymentFailedText(), state.settlement.error,
-            { { .label = t().retry(), .onPressed = retrySettlement },
+            { { .label = t().retry(), .onPressed = retry },
                 { .label = t().goBack(), .onPressed = [this] { returnToMethods(); } } },
             true);
         panel->setObjectName(QStringLiteral("paymentFailed"));

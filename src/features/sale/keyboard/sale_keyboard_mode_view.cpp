@@ -1,6 +1,7 @@
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/sale_actions.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -38,6 +40,13 @@ SaleNeighbour neighbourOf(SaleNavBarTabENUM tab)
         break;
     }
     return SaleNeighbour::till;
+}
+
+bool saleDialogShownOver(const QWidget *window)
+{
+    const auto shown = window->findChildren<OpenSaleDialog *>();
+    return std::any_of(shown.cbegin(), shown.cend(),
+        [](const OpenSaleDialog *dialog) { return dialog->isVisible(); });
 }
 
 } // namespace
@@ -93,6 +102,40 @@ SaleKeyboardModeView::SaleKeyboardModeView(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sequence);
+
+    // An order the sale holds open while only this page shows was read
+    // without the cashier (kept over a restart, a sign-in or the
+    // inactivity sign-out): it shows at once, its payment with it, rather
+    // than behind the statistics until a key asks for it.
+    m_sale.listen(this, [this](const SaleState &, const SaleState &) { showHeldOrder(); });
+}
+
+void SaleKeyboardModeView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showHeldOrder();
+}
+
+void SaleKeyboardModeView::showHeldOrder()
+{
+    if (!isVisible() || !m_sale.state().hasOpenOrder())
+        return;
+    // Every other way to an order opens the sale dialog before the order.
+    QWidget *top = window();
+    if (m_showingHeldOrder || saleDialogShownOver(top))
+        return;
+    startFlow(top, showHeldOrderIn(this, top, &m_sale));
+}
+
+QCoro::Task<> SaleKeyboardModeView::showHeldOrderIn(
+    QPointer<SaleKeyboardModeView> self, QPointer<QWidget> window, QPointer<SaleCubit> sale)
+{
+    // Held until the dialog has ended: the changes the dialog's own start
+    // makes find it on the way up, not yet shown.
+    self->m_showingHeldOrder = true;
+    co_await OpenSaleDialog::open(window, sale);
+    if (self)
+        self->m_showingHeldOrder = false;
 }
 
 QCoro::Task<> SaleKeyboardModeView::startSaleForScan()

@@ -6,6 +6,7 @@
 // within a second of each other open the partner-look switch. The shell hands both openers over, so
 // this page includes nothing of the frame.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <QCoroTask>
@@ -33,12 +34,19 @@ public:
     // Keys of a code typed or scanned here, held until the new sale takes them.
     SaleHomeScanRelay *scanRelay() const { return m_scanRelay; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void onTab(SaleNavBarTabENUM tab);
+    void showHeldOrder();
+    static QCoro::Task<> showHeldOrderIn(
+        QPointer<SaleKeyboardModeView> self, QPointer<QWidget> window, QPointer<SaleCubit> sale);
     QCoro::Task<> startSaleForScan();
 
     SaleCubit &m_sale;
     SaleHomeOpeners m_openers;
     SaleAppNavBarWidget *m_navBar = nullptr;
     SaleHomeScanRelay *m_scanRelay = nullptr;
+    bool m_showingHeldOrder = false;
 };
