@@ -162,33 +162,23 @@ QString formatAddress(const QString &streetAddress, const QString &city, const Q
 
 QString timeAgo(const QDateTime &date)
 {
+    // One whole message per unit: a count set before a lower-cased noun
+    // read "vor 2 tage" in German, which inflects the noun after "vor".
     const qint64 elapsedMs = date.msecsTo(Clock::currentDateTime());
     const qint64 days = elapsedMs / (24 * 3600 * 1000);
-    qint64 n = 0;
-    QString unit;
-    if (days >= 30) {
-        n = days / 30;
-        unit = n > 1 ? t().months() : t().month();
-    } else if (days >= 7) {
-        n = days / 7;
-        unit = n > 1 ? t().weeks() : t().week();
-    } else if (days < 1) {
-        const qint64 hours = elapsedMs / (3600 * 1000);
-        if (hours < 1) {
-            const qint64 minutes = elapsedMs / (60 * 1000);
-            if (minutes < 1)
-                return t().justNow();
-            n = minutes;
-            unit = t().minuteAbbr();
-        } else {
-            n = hours;
-            unit = hours < 2 ? t().hour() : t().hours();
-        }
-    } else {
-        n = days;
-        unit = days < 2 ? t().day() : t().days();
-    }
-    return t().timeAgo(QString::number(n) + u' ' + unit.toLower());
+    if (days >= 30)
+        return t().monthsAgo(int(days / 30));
+    if (days >= 7)
+        return t().weeksAgo(int(days / 7));
+    if (days >= 1)
+        return t().daysAgo(int(days));
+    const qint64 hours = elapsedMs / (3600 * 1000);
+    if (hours >= 1)
+        return t().hoursAgo(int(hours));
+    const qint64 minutes = elapsedMs / (60 * 1000);
+    if (minutes < 1)
+        return t().justNow();
+    return t().minutesAgo(int(minutes));
 }
 
 QString exceptionMessage(const std::exception &error)

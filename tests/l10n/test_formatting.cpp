@@ -199,8 +199,46 @@ private Q_SLOTS:
         QTest::newRow("59 days") << "en" << 59 * d << "1 month ago";
         QTest::newRow("61 days") << "en" << 61 * d << "2 months ago";
         QTest::newRow("a year") << "en" << 365 * d << "12 months ago";
-        QTest::newRow("de 3 days") << "de" << 3 * d << "vor 3 tage";
-        QTest::newRow("fi minutes") << "fi" << 5 * m << "5 min sitten";
+        // Each language words every unit in both its forms, the count
+        // inside its own sentence: German inflects after "vor", Swedish
+        // needs "för", Nynorsk says "sidan".
+        const struct {
+            const char *language;
+            const char *texts[9];
+        } units[] = {
+            { "da",
+                { "5 min. siden", "1 time siden", "5 timer siden", "1 dag siden", "3 dage siden",
+                    "1 uge siden", "2 uger siden", "1 måned siden", "2 måneder siden" } },
+            { "de",
+                { "vor 5 Min.", "vor 1 Stunde", "vor 5 Stunden", "vor 1 Tag", "vor 3 Tagen",
+                    "vor 1 Woche", "vor 2 Wochen", "vor 1 Monat", "vor 2 Monaten" } },
+            { "en",
+                { "5 m ago", "1 hour ago", "5 hours ago", "1 day ago", "3 days ago", "1 week ago",
+                    "2 weeks ago", "1 month ago", "2 months ago" } },
+            { "fi",
+                { "5 min sitten", "1 tunti sitten", "5 tuntia sitten", "1 päivä sitten",
+                    "3 päivää sitten", "1 viikko sitten", "2 viikkoa sitten", "1 kuukausi sitten",
+                    "2 kuukautta sitten" } },
+            { "nb",
+                { "5 min siden", "1 time siden", "5 timer siden", "1 dag siden", "3 dager siden",
+                    "1 uke siden", "2 uker siden", "1 måned siden", "2 måneder siden" } },
+            { "nn",
+                { "5 min sidan", "1 time sidan", "5 timar sidan", "1 dag sidan", "3 dagar sidan",
+                    "1 veke sidan", "2 veker sidan", "1 månad sidan", "2 månader sidan" } },
+            { "sv",
+                { "för 5 min sedan", "för 1 timme sedan", "för 5 timmar sedan", "för 1 dag sedan",
+                    "för 3 dagar sedan", "för 1 vecka sedan", "för 2 veckor sedan",
+                    "för 1 månad sedan", "för 2 månader sedan" } },
+        };
+        const qint64 spans[9] = { 5 * m, 90 * m, 5 * h, d, 3 * d, 7 * d, 14 * d, 30 * d, 61 * d };
+        const char *const spanNames[9] = { "5 min", "1 hour", "5 hours", "1 day", "3 days",
+            "1 week", "2 weeks", "1 month", "2 months" };
+        for (const auto &row : units) {
+            for (int i = 0; i < 9; ++i) {
+                QTest::addRow("%s %s", row.language, spanNames[i]) << QString::fromLatin1(
+                    row.language) << spans[i] << QString::fromUtf8(row.texts[i]);
+            }
+        }
     }
     void timeAgo()
     {

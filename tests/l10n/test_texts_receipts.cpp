@@ -123,11 +123,11 @@ void receiptQuotedTexts()
         QTest::addRow("receipts: en %s", row.key)
             << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
 
-    // The Two extension keeps its name in all but Finnish, which renders it as the numeral.
+    // The Two extension keeps its name in every language.
     for (const char *language : { "en", "da", "nb", "nn", "sv" })
         QTest::addRow("receipts: %s twoInvoice", language)
             << language << QByteArray("twoInvoice") << "TWO Invoice";
-    QTest::newRow("receipts: fi twoInvoice") << "fi" << QByteArray("twoInvoice") << "KAKSI laskua";
+    QTest::newRow("receipts: fi twoInvoice") << "fi" << QByteArray("twoInvoice") << "TWO-lasku";
 
     // Each country's own name for the organisation number.
     const struct {
@@ -179,7 +179,7 @@ void receiptMessages()
     QTest::newRow("receipts: de receipt sent")
         << de.theReceiptWasSentTo(email) << "Die Quittung wurde an kari@example.no gesendet.";
     QTest::newRow("receipts: de gift card sent") << de.theGiftcardWasSentTo(
-        email) << "Der Geschenkgutschein wurde an kari@example.no geschickt.";
+        email) << "Die Geschenkkarte wurde an kari@example.no geschickt.";
     QTest::newRow("receipts: de invoice sent is English")
         << de.theInvoiceWasSentTo(email) << "The invoice was sent to kari@example.no";
     QTest::newRow("receipts: de payments button is English")
@@ -200,7 +200,7 @@ const TextDomain &receiptTexts()
         56,
         7,
         {},
-        {},
+        { "printOnReceiptPrinter", "sendingReceiptText", "sendingInvoiceText" },
         receiptQuotedTexts,
         receiptMessages,
         keysOf(receiptsGermanOwnKeys),

@@ -219,7 +219,7 @@ void saleMessages()
     row("fi", "getOrderByOrderNumberErrorText(#1001)", u"Tilausta #1001 ei löytynyt"_s);
     row("da", "getOrderByOrderNumberErrorText(#1001)", u"Fandt ikke ordre #1001"_s);
     row("nb", "getOrderByOrderNumberErrorText(#1001)", u"Fant ikke ordre #1001"_s);
-    row("nn", "getOrderByOrderNumberErrorText(#1001)", u"Fant ikkje ordre #1001"_s);
+    row("nn", "getOrderByOrderNumberErrorText(#1001)", u"Fann ikkje ordre #1001"_s);
     row("sv", "getOrderByOrderNumberErrorText(#1001)", u"Hittade inte order #1001"_s);
     row("en", "downloadFileNameOrderPdf(#1001)", u"Order #1001"_s);
     row("de", "downloadFileNameOrderPdf(#1001)", u"Order #1001"_s);
@@ -254,7 +254,7 @@ const TextDomain &saleTexts()
         105,
         18,
         {},
-        {},
+        { "orderItemReferenceCharactersExact", "deleteOrderNumber" },
         saleQuotedTexts,
         saleMessages,
         keysOf(kSaleGermanOwn),
@@ -290,6 +290,8 @@ void TestSaleTexts::argumentPlacement_data()
         SaleWhere where;
         QStringList except;
     };
+    const QStringList kDashed { u"da"_s, u"fi"_s, u"nb"_s, u"nn"_s, u"sv"_s };
+    const QStringList kHyphened { u"de"_s, u"en"_s };
     const Placement placements[] = {
         { "deleteOrderDialogText(#1001)", u"#1001"_s, SaleWhere::middle, {} },
         { "orderReplaceDialogBody(#1001)", u"#1001"_s, SaleWhere::middle, {} },
@@ -307,10 +309,20 @@ void TestSaleTexts::argumentPlacement_data()
         { "quantityMustBeAtMost(10)", u"10"_s, SaleWhere::end, { u"de"_s } },
         { "orderItemReferenceCharactersMin(5)", u"5+"_s, SaleWhere::start, {} },
         { "orderItemReferenceCharactersMax(256)", u"256"_s, SaleWhere::middle, {} },
-        { "orderItemReferenceCharactersRange(7, 93)", u"7-93"_s, SaleWhere::start, {} },
-        { "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7-93"_s, SaleWhere::middle, {} },
-        { "invalidOrderItemReferenceLettersLength(7, 93)", u"7-93"_s, SaleWhere::middle, {} },
-        { "invalidOrderItemReferenceNumbersLength(7, 93)", u"7-93"_s, SaleWhere::middle, {} },
+        // A range reads with a hyphen in English (and German, which shows
+        // it), with an en dash in the Nordic languages and Finnish.
+        { "orderItemReferenceCharactersRange(7, 93)", u"7-93"_s, SaleWhere::start, kDashed },
+        { "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7-93"_s, SaleWhere::middle,
+            kDashed },
+        { "invalidOrderItemReferenceLettersLength(7, 93)", u"7-93"_s, SaleWhere::middle, kDashed },
+        { "invalidOrderItemReferenceNumbersLength(7, 93)", u"7-93"_s, SaleWhere::middle, kDashed },
+        { "orderItemReferenceCharactersRange(7, 93)", u"7–93"_s, SaleWhere::start, kHyphened },
+        { "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7–93"_s, SaleWhere::middle,
+            kHyphened },
+        { "invalidOrderItemReferenceLettersLength(7, 93)", u"7–93"_s, SaleWhere::middle,
+            kHyphened },
+        { "invalidOrderItemReferenceNumbersLength(7, 93)", u"7–93"_s, SaleWhere::middle,
+            kHyphened },
     };
     for (const auto &p : placements) {
         for (const auto &language : kSaleLanguages) {

@@ -73,14 +73,15 @@ void serviceOrderQuotedTexts()
         QTest::addRow("service_orders: en %s", row.key)
             << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
 
-    // The one word for a service that German and Finnish translate.
+    // The service of a workshop, not a service rendered: German keeps the
+    // word, Finnish says repair and upkeep as its service pages do.
     const struct {
         const char *language;
         const char *text;
     } service[] = {
         { "da", "Service" },
-        { "de", "Dienst" },
-        { "fi", "Palvelu" },
+        { "de", "Service" },
+        { "fi", "Huolto" },
         { "nb", "Service" },
         { "nn", "Service" },
         { "sv", "Service" },

@@ -157,28 +157,26 @@ void shellQuotedTexts()
 void shellMessages()
 {
     const auto threeDaysAgo = [](const AppLocalizations &c) {
-        // The elapsed-time function lower-cases the unit before wrapping it.
-        return c.timeAgo(QStringLiteral("3 ") + c.days().toLower());
+        // One message per unit, so German inflects the noun after "vor".
+        return c.daysAgo(3);
     };
     QTest::newRow("shell: en 3 days ago")
         << Call(threeDaysAgo)(*catalogueFor("en")) << "3 days ago";
-    QTest::newRow("shell: de vor 3 tage")
-        << Call(threeDaysAgo)(*catalogueFor("de")) << "vor 3 tage";
+    QTest::newRow("shell: de vor 3 Tagen")
+        << Call(threeDaysAgo)(*catalogueFor("de")) << "vor 3 Tagen";
     QTest::newRow("shell: fi 3 päivää sitten")
         << Call(threeDaysAgo)(*catalogueFor("fi")) << "3 päivää sitten";
-    QTest::newRow("shell: sv 3 dagar sedan")
-        << Call(threeDaysAgo)(*catalogueFor("sv")) << "3 dagar sedan";
+    QTest::newRow("shell: sv för 3 dagar sedan")
+        << Call(threeDaysAgo)(*catalogueFor("sv")) << "för 3 dagar sedan";
     QTest::newRow("shell: da 3 dage siden")
         << Call(threeDaysAgo)(*catalogueFor("da")) << "3 dage siden";
     QTest::newRow("shell: nb 3 dager siden")
         << Call(threeDaysAgo)(*catalogueFor("nb")) << "3 dager siden";
-    QTest::newRow("shell: nn 3 dagar siden")
-        << Call(threeDaysAgo)(*catalogueFor("nn")) << "3 dagar siden";
-    const auto oneHourAgo = [](const AppLocalizations &c) {
-        return c.timeAgo(QStringLiteral("1 ") + c.hour().toLower());
-    };
-    QTest::newRow("shell: de vor 1 stunde")
-        << Call(oneHourAgo)(*catalogueFor("de")) << "vor 1 stunde";
+    QTest::newRow("shell: nn 3 dagar sidan")
+        << Call(threeDaysAgo)(*catalogueFor("nn")) << "3 dagar sidan";
+    const auto oneHourAgo = [](const AppLocalizations &c) { return c.hoursAgo(1); };
+    QTest::newRow("shell: de vor 1 Stunde")
+        << Call(oneHourAgo)(*catalogueFor("de")) << "vor 1 Stunde";
     QTest::newRow("shell: en 1 hour ago") << Call(oneHourAgo)(*catalogueFor("en")) << "1 hour ago";
 
     const auto earliest = [](const AppLocalizations &c) {
@@ -254,11 +252,11 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        175,
+        174,
         152,
-        23,
+        22,
         {},
-        { "backendRefusedRequest", "backendNoAnswerMessage" },
+        { "backendRefusedRequest", "backendNoAnswerMessage", "minutesAgo", "hoursAgo", "daysAgo", "weeksAgo", "monthsAgo" },
         shellQuotedTexts,
         shellMessages,
         {},

@@ -37,7 +37,7 @@ QCoro::Task<> askDeleteOpenOrder(
     if (!first)
         co_return;
     GlobalConfirmDialogOptions question;
-    question.bodyText = t().delete_() + u' ' + t().order().toLower() + u' ' + orderNumber;
+    question.bodyText = t().deleteOrderNumber(orderNumber);
     const auto sure = co_await GlobalConfirmDialog::open(
         first, GlobalConfirmDialogType::delete_, std::move(question));
     if (!sure.value_or(false) || !first)

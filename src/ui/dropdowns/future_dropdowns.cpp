@@ -210,7 +210,7 @@ QHash<QString, qint64> stockByWarehouse(const ProductSearchStockListResponse &an
 
 QString inStockText(qint64 hundredths)
 {
-    return intFromApiDecimalValueToString(hundredths) + QLatin1Char(' ') + t().inStock().toLower();
+    return t().quantityInStock(intFromApiDecimalValueToString(hundredths));
 }
 
 QCoro::Task<TenantUserListResponse> listAllTenantUsers(

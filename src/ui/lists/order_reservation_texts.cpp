@@ -93,9 +93,8 @@ QList<SimpleTextSpanItem> reservationInfoSpans(
     }
     QList<SimpleTextSpanItem> parts { normal(item.warehouseName) };
     if (options.stockQuantity && !item.isFullyDelivered() && item.isDeliverable()) {
-        const QString stock = QStringLiteral("(") + unitsWithComma(*options.stockQuantity)
-            + QStringLiteral(" ") + t().pcs().toLower() + QStringLiteral(" ")
-            + t().inStock().toLower() + QStringLiteral(")");
+        const QString stock
+            = t().reservationQuantityInStock(unitsWithComma(*options.stockQuantity));
         parts << normal((options.isListView ? QString() : QStringLiteral("\n")) + stock);
     }
     return parts;

@@ -216,6 +216,37 @@ private Q_SLOTS:
         QCOMPARE(plain(reservationInfoSpans(item, options)), expected);
     }
 
+    // The stock beside the warehouse is one sentence in each language: a
+    // German noun keeps its capital ("auf Lager", not "auf lager").
+    void reservationStockInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("da") << "da" << QStringLiteral("Main (2,5 stk. på lager)");
+        QTest::newRow("de") << "de" << QStringLiteral("Main (2,5 Stk. auf Lager)");
+        QTest::newRow("en") << "en" << QStringLiteral("Main (2,5 pcs in stock)");
+        QTest::newRow("fi") << "fi" << QStringLiteral("Main (2,5 kpl varastossa)");
+        QTest::newRow("nb") << "nb" << QStringLiteral("Main (2,5 stk. på lager)");
+        QTest::newRow("nn") << "nn" << QStringLiteral("Main (2,5 stk. på lager)");
+        QTest::newRow("sv") << "sv" << QStringLiteral("Main (2,5 st. i lager)");
+    }
+    void reservationStockInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        OrderItem item;
+        item.reservationType = SalesReservationTypeENUM::none;
+        item.warehouseName = QStringLiteral("Main");
+        item.quantityOrdered = 200;
+        item.quantityReserved = 200;
+        item.productType = ProductTypeENUM::stock;
+        Localization::instance().setLanguageCode(language);
+        const QString shown
+            = plain(reservationInfoSpans(item, { .isListView = true, .stockQuantity = 250 }));
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        QCOMPARE(shown, expected);
+    }
+
     // The purchase order's number, once it has one, sits between the two.
     void aNumberedPurchaseOrderShowsItsNumber()
     {

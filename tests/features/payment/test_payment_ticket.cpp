@@ -1,15 +1,17 @@
 // The ticket on the left of the payment dialog, drawn from an order at
 // hand: the paid row of a refund, an unlinked payment without remaining and
 // change, a cancelled payment struck through in red, foreign cash in whole
-// units, and an invoice's open balance unless invoices are sent by another
-// system.
+// units, an invoice's open balance unless invoices are sent by another
+// system, and the change row in each language's word for change.
 
 #include "features/payment/dialog/payment_dialog.h"
+#include "l10n/localizations.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "test_registry.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -232,6 +234,39 @@ private Q_SLOTS:
             QCOMPARE(shownText(balance), QStringLiteral("398"));
             QVERIFY(markupOf(balance).contains(kLossRed));
         }
+    }
+
+    // The change handed back is the receipt's word for it, not the menus'
+    // word for going back ("Zurück", "Takaisin").
+    void theChangeRowNamesTheChange_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("da") << "da" << QStringLiteral("Byttepenge");
+        QTest::newRow("de") << "de" << QStringLiteral("Rückgeld");
+        QTest::newRow("en") << "en" << QStringLiteral("Back");
+        QTest::newRow("fi") << "fi" << QStringLiteral("Vaihtoraha");
+        QTest::newRow("nb") << "nb" << QStringLiteral("Tilbake");
+        QTest::newRow("nn") << "nn" << QStringLiteral("Tilbake");
+        QTest::newRow("sv") << "sv" << QStringLiteral("Tillbaka");
+    }
+    void theChangeRowNamesTheChange()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        PaymentHarness h;
+        ManualPaymentTimers timers;
+        Localization::instance().setLanguageCode(language);
+        const auto english
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        PaymentDialog dialog({ .orders = &h.orders,
+                                 .receipts = &h.receipts,
+                                 .customers = &h.customers,
+                                 .timers = timers.factory() },
+            ticketData({ .settlements = { ticketSettlement(
+                             QStringLiteral("Kontant"), 60000, SettlementCodeENUM::cash) } }));
+        QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketChangeLabel"))),
+            expected);
     }
 };
 

@@ -229,14 +229,14 @@ private Q_SLOTS:
         QCOMPARE(propertyOf(lines.first(), QStringLiteral("ORDERITEM_REFERENCE")), reference);
     }
 
-    // The title states the length the line's rule holds to, as the field's
-    // message does: an exact length is not offered as a minimum.
+    // The title states the length the line's rule holds to: an exact length
+    // is named once, neither offered as a minimum nor as a range "4-4".
     void theReferenceTitleStatesTheRulesLength_data()
     {
         QTest::addColumn<QString>("rule");
         QTest::addColumn<QString>("length");
         QTest::newRow("exactly four")
-            << QStringLiteral("^\\d{4}$") << t().orderItemReferenceCharactersRange(4, 4);
+            << QStringLiteral("^\\d{4}$") << t().orderItemReferenceCharactersExact(4);
         QTest::newRow("four or more")
             << QStringLiteral("^\\d{4,}$") << t().orderItemReferenceCharactersMin(4);
         QTest::newRow("four to six")

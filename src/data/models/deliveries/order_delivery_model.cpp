@@ -120,9 +120,9 @@ std::optional<QString> OrderDeliveryTimeslot::label() const
     QString out = name;
     if (!fromTime)
         return out;
-    out += QStringLiteral(": ") + t().from().toLower() + u' ' + toTimeString(*fromTime);
-    if (toTime)
-        out += u' ' + t().to().toLower() + u' ' + toTimeString(*toTime);
+    out += QStringLiteral(": ")
+        + (toTime ? t().timeslotFromToTime(toTimeString(*fromTime), toTimeString(*toTime))
+                  : t().timeslotFromTime(toTimeString(*fromTime)));
     return out;
 }
 

@@ -394,8 +394,7 @@ namespace {
 
 QString confirmText(const Order &open)
 {
-    return t().delete_() + QStringLiteral(" ") + t().order().toLower() + QStringLiteral(" ")
-        + open.orderNumber;
+    return t().deleteOrderNumber(open.orderNumber);
 }
 
 // The delete option of the question: asks again, then deletes the till's

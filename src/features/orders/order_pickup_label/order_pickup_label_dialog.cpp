@@ -42,7 +42,7 @@ QLabel *pickupCell(const QString &text, TextStyleRole role = TextStyleRole::body
 
 QString titleText()
 {
-    return t().print() + QStringLiteral(" ") + t().pickupLabel().toLower();
+    return t().printPickupLabel();
 }
 
 QString submitText(qsizetype chosen)

@@ -311,8 +311,7 @@ void OrderReceiptSendReceiptToEmailView::render()
         return;
     QWidget *next = nullptr;
     if (kind == Face::busy) {
-        next = working(receipt ? t().sending() + QStringLiteral(" ")
-                    + (invoice ? t().invoice() : t().receipt()).toLower()
+        next = working(receipt ? (invoice ? t().sendingInvoiceText() : t().sendingReceiptText())
                                : t().sendingGiftcardText());
     } else if (kind == Face::updating) {
         next = working(t().updatingCustomer());
@@ -465,8 +464,7 @@ QString OrderReceiptCopyDialog::currentTitle() const
     case View::sendGiftcard:
         return sendReceiptDialogTitle(s.order, m_type);
     case View::printReceipt:
-        return t().print() + QStringLiteral(" ")
-            + (hasInvoice(s.order) ? t().invoice() : t().receipt()).toLower();
+        return hasInvoice(s.order) ? t().printInvoice() : t().printReceipt();
     case View::printGiftcard:
         return t().printGiftcard();
     case View::menu:
@@ -509,9 +507,8 @@ QWidget *OrderReceiptCopyDialog::menu()
         if (settled) {
             const bool printable = s.showPrintReceiptButton();
             entry(
-                t().print() + QStringLiteral(" (") + t().receipt() + QStringLiteral(")"),
-                KitIcon::print, [this] { show(View::printReceipt); }, true, !printable,
-                printable ? QString() : t().noPrinterAvailable());
+                t().printOnReceiptPrinter(), KitIcon::print, [this] { show(View::printReceipt); },
+                true, !printable, printable ? QString() : t().noPrinterAvailable());
         }
         entry(
             t().print() + QStringLiteral(" (A4)"), KitIcon::print,

@@ -259,9 +259,9 @@ QWidget *paymentTicket(const Order &order, const QList<GroupedOrderSettlement> &
                                         QStringLiteral("paymentTicketRemainingLabel")),
             amount(totals.remaining, QStringLiteral("paymentTicketRemaining"))));
         column->addWidget(dashedSeparator());
-        column->addWidget(
-            ticketRow(ticketText(t().back(), QStringLiteral("paymentTicketChangeLabel")),
-                amount(totals.change, QStringLiteral("paymentTicketChange"))));
+        column->addWidget(ticketRow(
+            ticketText(t().paymentTicketChangeLabel(), QStringLiteral("paymentTicketChangeLabel")),
+            amount(totals.change, QStringLiteral("paymentTicketChange"))));
         if (!settlements.isEmpty())
             column->addWidget(dashedSeparator());
     }

@@ -715,8 +715,7 @@ public:
         } else if (hasPrinter) {
             // The settled view's buttons are 260 wide: a longer caption, or
             // wider letters, are cut and read whole as the tooltip.
-            auto *print = GlobalButtonSecondary::withShortcutHint(
-                t().print() + QStringLiteral(" (") + t().receipt() + u')',
+            auto *print = GlobalButtonSecondary::withShortcutHint(t().printOnReceiptPrinter(),
                 [this] { printReceipt(); }, ShortcutsHelper::defined().print,
                 { .fixedWidth = 260 });
             print->setObjectName(QStringLiteral("settlementPrintReceipt"));
@@ -833,8 +832,7 @@ private:
             showsCutCaptionAsToolTip(send);
             rows->addWidget(send, 0, Qt::AlignLeft);
             if (printsReceipt) {
-                auto *print = GlobalButtonSecondary::withShortcutHint(
-                    t().print() + QStringLiteral(" (") + t().receipt() + u')',
+                auto *print = GlobalButtonSecondary::withShortcutHint(t().printOnReceiptPrinter(),
                     [this] { printReceipt(); }, ShortcutsHelper::defined().print,
                     { .fixedWidth = 260 });
                 print->setObjectName(QStringLiteral("settlementPrintReceipt"));

@@ -43,8 +43,10 @@ QString lengthText(const ParsedOrderItemReference &parsed)
 {
     const auto &min = parsed.minLength;
     const auto &max = parsed.maxLength;
-    // Equal bounds too: "4+" over a field that refuses a fifth digit, and
-    // whose message says 4-4, would contradict both.
+    // Equal bounds name the one length: "4+" over a field that refuses a
+    // fifth digit would contradict it, and "4-4" reads as a typing slip.
+    if (min && max && *min == *max)
+        return t().orderItemReferenceCharactersExact(*min);
     if (min && max)
         return t().orderItemReferenceCharactersRange(*min, *max);
     if (min)
