@@ -17,8 +17,8 @@
 #include "till_day_keys.h"
 #include "till_sale_steps.h"
 
-#include "features/customers/search/customer_search_view.h"
 #include "data/support/flows/start_flow.h"
+#include "features/customers/search/customer_search_view.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -40,8 +40,8 @@
 #include <QImage>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <QScopeGuard>
+#include <algorithm>
 
 using namespace testing;
 using namespace testing::tillday;
