@@ -244,14 +244,14 @@ std::optional<Reply> CampaignDemo::update(CampaignResponseSchema &c, const QJson
         const auto to = CampaignResponseSchema::fromJson(record).status;
         if (!statusChangeAllowed(c.status, to))
             return Reply::error(400, QStringLiteral("ErrCampaignStatusChangeNotAllowed"),
-                QStringLiteral("The campaign status can not be changed that way"));
+                QStringLiteral("Kampanjens status kan ikke endres slik"));
         c.status = to;
     }
     if (body.contains(u"storeUids")) {
         const QList<QString> uids = texts(body.value(u"storeUids"));
         if (uids.isEmpty())
             return Reply::error(400, QStringLiteral("ErrCampaignWithoutStores"),
-                QStringLiteral("A campaign needs at least one store"));
+                QStringLiteral("En kampanje må ha minst én butikk"));
         setStores(c, uids);
     }
     QJsonObject record = c.toJson().toQJsonValue().toObject();

@@ -395,13 +395,13 @@ QList<DemoProduct> sortedBy(QList<DemoProduct> products, const QString &sortBy)
 Reply warehouseNotFound()
 {
     return Reply::error(
-        404, QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("Warehouse not found"));
+        404, QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("Lageret finnes ikke"));
 }
 
 Reply warehouseProductNotFound()
 {
     return Reply::error(404, QStringLiteral("ErrWarehouseProductNotFound"),
-        QStringLiteral("Product not found in warehouse"));
+        QStringLiteral("Produktet finnes ikke på lageret"));
 }
 
 // The store search's rules read from the product itself: variants left out,

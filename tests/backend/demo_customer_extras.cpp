@@ -148,11 +148,11 @@ wire::TransactionTemplateResponseSchema welcomeTemplate(const QString &type, con
 QString demoConsentName(const QString &consentUid)
 {
     if (consentUid == QLatin1StringView(kDemoConsentNewsletter))
-        return QStringLiteral("Newsletter by e-mail");
+        return QStringLiteral("Nyhetsbrev på e-post");
     if (consentUid == QLatin1StringView(kDemoConsentSms))
-        return QStringLiteral("Offers by SMS");
+        return QStringLiteral("Tilbud på SMS");
     if (consentUid == QLatin1StringView(kDemoConsentProfiling))
-        return QStringLiteral("Personalised offers");
+        return QStringLiteral("Tilpassede tilbud");
     return consentUid;
 }
 

@@ -57,6 +57,14 @@ wire::DateTime dayAt(const QDate &date)
 
 } // namespace
 
+std::optional<wire::DeliveryProviderMethodTimeslotResponseSchema> demoTimeslot(const QString &uid)
+{
+    for (const auto &each : homeTimeslots())
+        if (each.deliveryProviderMethodTimeslotUid == uid)
+            return each;
+    return std::nullopt;
+}
+
 void registerDeliveryOptionsDemo(Backend &backend)
 {
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");

@@ -5,10 +5,13 @@
 
 #include "standin_backend.h"
 
+#include "wire/sales/delivery_provider_schemas.h"
 #include "wire/sales/order_delivery_schemas.h"
 
 #include <QJsonObject>
 #include <QString>
+
+#include <optional>
 
 namespace standin {
 
@@ -27,6 +30,9 @@ inline constexpr const char *kDemoFreightPickup = "demo-freight-pickup";
 inline constexpr const char *kDemoFreightParcel = "demo-freight-parcel";
 
 void registerDeliveryOptionsDemo(Backend &backend);
+
+// The demo method's timeslot of that uid, none for another uid.
+std::optional<wire::DeliveryProviderMethodTimeslotResponseSchema> demoTimeslot(const QString &uid);
 
 // Puts a delivery into the order's deliveries as the client would read it.
 // A delivery address from sent JSON, absent keys as empty texts.

@@ -100,6 +100,13 @@ void keepRequested(wire::OrderDeliveryResponseSchema &delivery, const QJsonObjec
     } else {
         shipping.timeslot = {};
     }
+    // The booked timeslot's name and hours come from the method's own
+    // record, as the backend fills them, whatever the request carried.
+    if (const auto booked = demoTimeslot(shipping.deliveryProviderMethodTimeslotUid)) {
+        shipping.timeslot.name = booked->name;
+        shipping.timeslot.fromTime = booked->startTime;
+        shipping.timeslot.toTime = booked->endTime;
+    }
     delivery.deliveryProviderUid = shipping.deliveryProviderUid;
     delivery.deliveryProviderMethodUid = shipping.deliveryProviderMethodUid;
     delivery.deliveryProviderMethodTimeslotUid = shipping.deliveryProviderMethodTimeslotUid;

@@ -309,9 +309,12 @@ HandlingDemoOrder seedHandlingDemoOrder(Backend &backend, HandlingDemoOptions op
     const QString profraktProvider = QString::fromLatin1(kDemoProviderProfrakt);
     const QString profraktMethod = QString::fromLatin1(kDemoMethodProfrakt);
     const auto fresh = delivery(profraktProvider, profraktMethod, std::nullopt, o);
-    const auto booked = options.secondProfraktNew
+    auto booked = options.secondProfraktNew
         ? delivery(profraktProvider, profraktMethod, std::nullopt, o)
         : delivery(profraktProvider, profraktMethod, 880001, o);
+    // The second parcel goes a day later: two deliveries of one order by one
+    // method on one day read in the list as one listed twice.
+    booked.deliveryDate = DateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addDays(4));
     const auto home = delivery(QString::fromLatin1(kDemoProviderPost),
         QString::fromLatin1(kDemoMethodHome), std::nullopt, o);
     for (const auto &each : { fresh, booked, home })

@@ -174,7 +174,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
         = { { QStringLiteral("7070000000017"), true, QStringLiteral("EAN13") },
               { QStringLiteral("7070000000024"), false, QStringLiteral("EAN13") } };
     settle(settledOne, at(yesterday, 12, 5),
-        { settlement(QStringLiteral("search-s-1"), QStringLiteral("CARD"), QStringLiteral("Card"),
+        { settlement(QStringLiteral("search-s-1"), QStringLiteral("CARD"), QStringLiteral("Kort"),
             899900, at(yesterday, 12, 5)) });
     settledOne.deliveryState = OrderDeliveryStateENUM::complete;
     out << settledOne;
@@ -200,8 +200,8 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     campaign.orderItemUids = { settledTwo.items[0].orderItemUid };
     settledTwo.discounts = { campaign };
     settle(settledTwo, at(yesterday, 13, 10),
-        { settlement(QStringLiteral("search-s-2a"), QStringLiteral("CASH"), QStringLiteral("Cash"),
-              79800, at(yesterday, 13, 5)),
+        { settlement(QStringLiteral("search-s-2a"), QStringLiteral("CASH"),
+              QStringLiteral("Kontant"), 79800, at(yesterday, 13, 5)),
             settlement(QStringLiteral("search-s-2b"), QStringLiteral("CARD"),
                 QStringLiteral("Card"), 9900, at(yesterday, 13, 10)) });
     customer(settledTwo, QStringLiteral("demo-customer-10001"), QStringLiteral("Kari Nordmann"),
@@ -215,7 +215,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
             QStringLiteral("demo-product-devold-expedition"),
             QStringLiteral("Expedition ullgenser"), 500, 129900) });
     auto invoiceSettlement = settlement(QStringLiteral("search-s-invoice"),
-        QStringLiteral("INVOICE"), QStringLiteral("Invoice"), 649500, at(yesterday, 14, 5));
+        QStringLiteral("INVOICE"), QStringLiteral("Faktura"), 649500, at(yesterday, 14, 5));
     invoiceSettlement.paymentAmount = 200000;
     invoiceSettlement.paymentCount = 1;
     invoiceSettlement.parameters
@@ -339,8 +339,8 @@ QList<OrderResponseSchema> orderSearchBusyDayOrders(
                 { line(uid + QStringLiteral("-l1"), QStringLiteral("demo-product-swix-v40"),
                     QStringLiteral("V40 blå festevoks"), 100, 1001 + 333 * (n % 1000)) });
         settle(busy, settled,
-            { settlement(uid + QStringLiteral("-s"), QStringLiteral("CASH"), QStringLiteral("Cash"),
-                busy.orderTotals.grandTotal, settled) });
+            { settlement(uid + QStringLiteral("-s"), QStringLiteral("CASH"),
+                QStringLiteral("Kontant"), busy.orderTotals.grandTotal, settled) });
         busy.deliveryState = OrderDeliveryStateENUM::complete;
         out << busy;
     }

@@ -1512,6 +1512,9 @@ void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
                     [&order](const auto &r) { return r.orderUid == order.orderUid; });
                 if (first)
                     receipt.settlements = order.settlements;
+                // A settled order carries its (first) receipt's number.
+                if (first && order.voucherNumber.isEmpty())
+                    m_orders[order.orderUid].voucherNumber = receipt.voucherNumber;
                 found = m_receipts.insert(receipt.orderReceiptUid, receipt);
             }
             found->items << item;

@@ -82,18 +82,18 @@ QList<SupplierProductRow> seedSupplierProducts()
 QList<wire::CountrySchema> demoCountries()
 {
     const char *const rows[][4] = {
-        { "NO", "Norway", "NOK", "+47" },
-        { "SE", "Sweden", "SEK", "+46" },
-        { "DK", "Denmark", "DKK", "+45" },
+        { "NO", "Norge", "NOK", "+47" },
+        { "SE", "Sverige", "SEK", "+46" },
+        { "DK", "Danmark", "DKK", "+45" },
         { "FI", "Finland", "EUR", "+358" },
-        { "DE", "Germany", "EUR", "+49" },
+        { "DE", "Tyskland", "EUR", "+49" },
     };
     QList<wire::CountrySchema> out;
     for (const auto &row : rows) {
         wire::CountrySchema c;
         c.code = QString::fromLatin1(row[0]);
         c.countryUid = QStringLiteral("country-") + c.code;
-        c.name = QString::fromLatin1(row[1]);
+        c.name = QString::fromUtf8(row[1]);
         c.currency = QString::fromLatin1(row[2]);
         c.phonePrefix = QString::fromLatin1(row[3]);
         out << c;

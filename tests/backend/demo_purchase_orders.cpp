@@ -231,9 +231,8 @@ void seed(PurchaseOrderBook &book)
         auto &kept = book.byUid[seeded.purchaseOrderUid];
         kept = seeded;
         book.addLine(kept,
-            QJsonObject {
-                { QStringLiteral("productUid"), QStringLiteral("demo-order-product-kaffe") },
-                { QStringLiteral("quantityOrdered"), 1200 } });
+            lineBody(QStringLiteral("demo-order-product-kaffe"), QStringLiteral("Kaffe 500 g"),
+                QStringLiteral("KAF-500"), 1200, 5900));
     }
     {
         auto &o = seedOrder(book, QStringLiteral("demo-po-package"), QStringLiteral("6101"), store,

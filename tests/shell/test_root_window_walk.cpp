@@ -11,11 +11,19 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
+#include "demo_deliveries.h"
+#include "demo_delivery_options.h"
 #include "demo_domains.h"
 #include "demo_order_handlings.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "features/customers/customer_edit/customer_edit_cubit.h"
+#include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/customer_edit/customer_form_widget.h"
 #include "features/customers/search/customer_search_view.h"
+#include "features/deliveries/change_delivery/change_delivery_date_dialog.h"
+#include "features/deliveries/pages/deliveries_page.h"
+#include "features/deliveries/search/deliveries_search_cubit.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/search/order_search_cubit.h"
@@ -45,7 +53,9 @@
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "menu_titles.h"
 #include "painted_list.h"
+#include "requests_under_way.h"
 #include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/inactivity/auto_logout_cubit.h"
@@ -64,12 +74,16 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dropdowns/dropdown_menu.h"
+#include "ui/dropdowns/future_customer_group_multiselect_dropdown_widget.h"
+#include "ui/dropdowns/future_dropdowns.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
+#include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/kit_pressable.h"
@@ -89,6 +103,8 @@
 #include <QWindow>
 
 using namespace testing;
+
+Q_DECLARE_METATYPE(AppPageENUM)
 
 namespace {
 
@@ -1638,6 +1654,247 @@ private Q_SLOTS:
                         qPrintable(where()));
             }
         }
+    }
+
+    // A booked delivery moved to another day by keys: the date typed cleared
+    // its timeslot and Confirm stayed on, and saving left it with none; the
+    // row then showed no timeslot even after one was chosen and stored.
+    void aBookedDeliveryMovedByKeysKeepsATimeslotOnItsRow()
+    {
+        // The deliveries the running program's demo starts with.
+        standin::seedDeliveriesDemo(*backend, QDate::currentDate());
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        QVERIFY(menuPage);
+        chooseInMenu(menuPage->menu(), t().deliveries());
+        DeliveriesSearchView *view = nullptr;
+        QTRY_VERIFY((view = window->findChild<DeliveriesSearchView *>()));
+        QTRY_VERIFY(view->isVisible());
+        QTRY_VERIFY2(!view->cubit()->state().result.items.isEmpty(),
+            qPrintable(QString::number(int(view->cubit()->state().status))));
+        waitForRequestsToEnd(*backend);
+        activate(window.get());
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        const auto rowOfTheBooked = [view, tomorrow] {
+            const auto &items = view->cubit()->state().result.items;
+            for (int i = 0; i < items.size(); ++i)
+                if (items.at(i).deliveryDate && items.at(i).deliveryDate->date() == tomorrow
+                    && items.at(i).timeslot.deliveryProviderMethodTimeslotUid
+                        == QLatin1StringView(standin::kDemoTimeslotMorning))
+                    return i;
+            return -1;
+        };
+        const int booked = rowOfTheBooked();
+        QVERIFY(booked >= 0);
+        const QString deliveryUid = view->cubit()->state().result.items.at(booked).deliveryUid;
+        PagedRowsView *rows = painted::listIn(view);
+        QVERIFY(rows);
+        painted::pressKeyOnRow(rows, booked, Qt::Key_Space);
+        QTRY_COMPARE(view->cubit()->state().selectedItems.size(), 1);
+
+        const auto move = [this, view, rows, deliveryUid](QDate day) {
+            activate(window.get());
+            press(Qt::Key_D, Qt::ControlModifier);
+            ChangeDeliveryDateDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog
+                = qobject_cast<ChangeDeliveryDateDialog *>(QApplication::activeModalWidget())));
+            activate(dialog);
+            QTRY_VERIFY(dialog->dateField()->dayBox()->isAncestorOf(QApplication::focusWidget()));
+            QTRY_VERIFY(dialog->timeslots()->state().providerTimeslots.isComplete());
+            for (const QChar digit : day.toString(QStringLiteral("ddMMyyyy")))
+                QTest::keyClicks(QApplication::focusWidget(), QString(digit));
+            QTRY_COMPARE(dialog->selectedDate(), std::optional<QDate>(day));
+            QTRY_VERIFY(dialog->timeslots()->state().availableTimeslots.isComplete());
+            DropdownButtonCore *slots = nullptr;
+            QTRY_VERIFY((slots = dialog->findChild<DropdownButtonCore *>(
+                             QStringLiteral("changeDeliveryDateTimeslot"))));
+            // The day's list is another: nothing is chosen on it yet, and the
+            // delivery is not stored without a timeslot.
+            QVERIFY(!slots->currentIndex());
+            QVERIFY(!dialog->confirmButton()->isEnabled());
+            press(Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(waitForQueuedWork());
+            QCOMPARE(QApplication::activeModalWidget(), dialog);
+
+            for (int i = 0; i < 6 && !slots->isAncestorOf(QApplication::focusWidget())
+                 && QApplication::focusWidget() != slots;
+                 ++i)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Return);
+            QTRY_VERIFY(slots->menu());
+            for (int i = 0; i < 6; ++i) {
+                auto *entry = qobject_cast<DropdownMenuItem *>(QApplication::focusWidget());
+                if (entry && entry->label().startsWith(QStringLiteral("Formiddag")))
+                    break;
+                press(Qt::Key_Down);
+            }
+            auto *entry = qobject_cast<DropdownMenuItem *>(QApplication::focusWidget());
+            QVERIFY(entry && entry->label().startsWith(QStringLiteral("Formiddag")));
+            press(Qt::Key_Return);
+            QTRY_VERIFY(dialog->confirmButton()->isEnabled());
+            press(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            waitForRequestsToEnd(*backend);
+
+            // The row shows what is stored: the new day, in the timeslot.
+            const auto &items = view->cubit()->state().result.items;
+            int at = -1;
+            for (int i = 0; i < items.size(); ++i)
+                if (items.at(i).deliveryUid == deliveryUid)
+                    at = i;
+            QVERIFY(at >= 0);
+            QCOMPARE(items.at(at).deliveryDate->date(), day);
+            QCOMPARE(items.at(at).timeslot.name, QStringLiteral("Formiddag"));
+            GlobalListItem *row = nullptr;
+            QTRY_VERIFY((row = rows->rowWidget(at)));
+            bool shown = false;
+            for (auto *part : row->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(part);
+                shown = shown || part->accessibleName().contains(QStringLiteral("Formiddag"))
+                    || (label && label->text().contains(QStringLiteral("Formiddag")));
+            }
+            QVERIFY(shown);
+        };
+        move(tomorrow.addDays(1));
+        if (QTest::currentTestFailed())
+            return;
+        // And back to its own day, in the same timeslot again.
+        move(tomorrow);
+    }
+
+    // A new customer's form walked by Tab passed over the customer groups,
+    // the consent boxes and the country, and no key reached the person or
+    // company choice: Space typed a blank into the first name.
+    void theNewCustomerFormIsWalkedAndItsKindChosenByKeys()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        QVERIFY(menuPage);
+        chooseInMenu(menuPage->menu(), t().customers());
+        CustomerSearchView *search = nullptr;
+        QTRY_VERIFY((search = window->findChild<CustomerSearchView *>()) && search->isVisible());
+        activate(window.get());
+        QTRY_VERIFY(search->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        CustomerEditDialog *dialog = nullptr;
+        QTRY_VERIFY(
+            (dialog = qobject_cast<CustomerEditDialog *>(QApplication::activeModalWidget())));
+        activate(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().consents.isComplete());
+        waitForRequestsToEnd(*backend);
+        QVERIFY(waitForQueuedWork());
+        CustomerFormWidget *form = dialog->form();
+        QLineEdit *first = nullptr;
+        QTRY_VERIFY((first = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            && form->isAncestorOf(first));
+
+        // Tab round the form once, from the first name back to it.
+        QList<QWidget *> reached;
+        for (int i = 0; i < 40; ++i) {
+            press(Qt::Key_Tab);
+            QWidget *at = QApplication::focusWidget();
+            if (at == first)
+                break;
+            reached << at;
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        const auto wasReached = [&reached](const QWidget *part) {
+            return std::any_of(reached.cbegin(), reached.cend(),
+                [part](QWidget *w) { return w && (w == part || part->isAncestorOf(w)); });
+        };
+        const auto consents = *dialog->cubit()->state().consents.data;
+        QCOMPARE(consents.size(), 3);
+        for (const auto &consent : consents) {
+            QWidget *box = nullptr;
+            for (auto *w : form->findChildren<QWidget *>())
+                if (w->isVisible() && w->accessibleName() == consent.name)
+                    box = w;
+            QVERIFY2(box, qPrintable(consent.name));
+            QVERIFY2(wasReached(box), qPrintable(consent.name));
+        }
+        auto *groups = form->findChild<FutureCustomerGroupMultiselectDropdownWidget *>();
+        QVERIFY(groups);
+        QVERIFY(wasReached(groups));
+        QWidget *country = nullptr;
+        for (auto *w : form->findChildren<QWidget *>())
+            if (dynamic_cast<FutureCountryDropdownWidget *>(w))
+                country = w;
+        QVERIFY(country);
+        QVERIFY(wasReached(country));
+
+        // Back from the first name to the kind, on to the company, chosen.
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget *kinds = form->typeChoice();
+        QVERIFY(kinds);
+        QTRY_VERIFY(kinds->isAncestorOf(QApplication::focusWidget()));
+        const auto onTheCompany = [] {
+            auto *segment = qobject_cast<GlobalRadioButtonWidget *>(QApplication::focusWidget());
+            return segment && segment->label() == t().customerTypeCompany();
+        };
+        for (int i = 0; i < 3 && !onTheCompany(); ++i)
+            press(Qt::Key_Left);
+        QVERIFY(onTheCompany());
+        press(Qt::Key_Space);
+        QTRY_COMPARE(dialog->cubit()->state().formData.customerType, CustomerTypeENUM::company);
+        QVERIFY(dialog->cubit()->state().formData.firstname.value_or(QString()).isEmpty());
+        dialog->closeWithoutResult();
+    }
+
+    // What is typed as soon as a page is chosen, or once its list has come,
+    // goes into its search: the service orders page gave its first row the
+    // focus as the rows came, and the typing was lost.
+    void whatIsTypedOnAPageFromTheMenuGoesIntoItsSearch_data()
+    {
+        QTest::addColumn<AppPageENUM>("page");
+        QTest::addColumn<bool>("afterTheList");
+        const QList<std::pair<const char *, AppPageENUM>> pages {
+            { "sold not delivered", AppPageENUM::orderHandlingSoldNotDelivered },
+            { "products", AppPageENUM::productsProducts },
+            { "price lists", AppPageENUM::productsPricelists },
+            { "purchases", AppPageENUM::purchaseAndReceivementPurchases },
+            { "goods receipt", AppPageENUM::purchaseAndReceivementReceivement },
+            { "suppliers", AppPageENUM::purchaseAndReceivementSuppliers },
+            { "customers", AppPageENUM::customersCustomers },
+            { "campaigns", AppPageENUM::campaigns },
+            { "service orders", AppPageENUM::service },
+        };
+        for (const auto &[name, page] : pages) {
+            QTest::addRow("%s, at once", name) << page << false;
+            QTest::addRow("%s, after its list", name) << page << true;
+        }
+    }
+    void whatIsTypedOnAPageFromTheMenuGoesIntoItsSearch()
+    {
+        QFETCH(AppPageENUM, page);
+        QFETCH(bool, afterTheList);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        QVERIFY(menuPage);
+        const QString title = menuTitleOfPage(AppMenuItems::definitions(), page);
+        QVERIFY(!title.isEmpty());
+        chooseInMenu(menuPage->menu(), title);
+        verifyShown({ page, title });
+        const auto shownSearch = [this]() -> GlobalTextFieldSearchWidget * {
+            for (auto *search : window->findChildren<GlobalTextFieldSearchWidget *>())
+                if (search->isVisible())
+                    return search;
+            return nullptr;
+        };
+        if (afterTheList) {
+            QTRY_VERIFY(shownSearch());
+            waitForRequestsToEnd(*backend);
+            QVERIFY(waitForQueuedWork());
+        }
+        activate(window.get());
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClicks(target ? target : window.get(), QStringLiteral("Kari"));
+        GlobalTextFieldSearchWidget *search = nullptr;
+        QTRY_VERIFY((search = shownSearch()));
+        QTRY_COMPARE(search->text(), QStringLiteral("Kari"));
+        // The rows that come after the typing leave the keys where they are.
+        waitForRequestsToEnd(*backend);
+        QVERIFY(waitForQueuedWork());
+        QCOMPARE(QApplication::focusWidget(), search->lineEdit());
     }
 
     // A tap beside the menu box lands, as the user sees it, on the window

@@ -368,6 +368,119 @@ private Q_SLOTS:
         }
     }
 
+    // Every line of a demo purchase order is named and numbered as the
+    // catalogue names it: one showed its product uid with no item number.
+    void everyPurchaseOrderLineIsNamedAndNumbered()
+    {
+        RunningDemo demo;
+        const auto found = demo.ask(
+            "POST", QStringLiteral("/tenants/demo-tenant/purchase-orders/search?pageSize=100"), {});
+        QCOMPARE(found.status, 200);
+        for (const QJsonValue &order : found.body.value(u"items").toArray()) {
+            const QString uid = order.toObject().value(u"purchaseOrderUid").toString();
+            const auto read = demo.inStore("GET", QStringLiteral("/purchase-orders/") + uid);
+            QCOMPARE(read.status, 200);
+            for (const QJsonValue &each : read.body.value(u"items").toArray()) {
+                const QJsonObject line = each.toObject();
+                const QString what = uid + u' ' + line.value(u"productUid").toString();
+                QVERIFY2(
+                    line.value(u"productName").toString() != line.value(u"productUid").toString(),
+                    qPrintable(what));
+                QVERIFY2(!line.value(u"productSku").toString().isEmpty(), qPrintable(what));
+            }
+        }
+    }
+
+    // A paid demo order carries its receipt's number, which its details show
+    // beside "Receipt number".
+    void aPaidOrderCarriesItsReceiptsNumber()
+    {
+        RunningDemo demo;
+        const auto book = standin::demoOrderBook(*demo.backend);
+        QVERIFY(book);
+        int checked = 0;
+        for (const auto &order : book->orders()) {
+            QSet<QString> receipts;
+            for (const auto &item : order.items)
+                if (!item.orderReceiptUid.isEmpty())
+                    receipts.insert(item.orderReceiptUid);
+            if (order.settleState != wire::OrderSettleStateENUM::complete || receipts.size() != 1)
+                continue;
+            const QJsonObject read
+                = demo.ask("GET",
+                          QStringLiteral("/tenants/demo-tenant/stores/%1/orders/%2")
+                              .arg(order.storeUid, order.orderUid))
+                      .body;
+            QVERIFY2(
+                !read.value(u"voucherNumber").toString().isEmpty(), qPrintable(order.orderNumber));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    // Two deliveries of one order by one method on one day read in the list
+    // as one delivery listed twice.
+    void noTwoDeliveriesOfAnOrderLookAlike()
+    {
+        RunningDemo demo;
+        const auto found = demo.ask("POST",
+            QStringLiteral("/tenants/demo-tenant/deliveries/search?pageNumber=1&pageSize=100"), {});
+        QCOMPARE(found.status, 200);
+        QSet<QString> seen;
+        for (const QJsonValue &each : found.body.value(u"items").toArray()) {
+            const QJsonObject d = each.toObject();
+            const QString key = d.value(u"order").toObject().value(u"orderNumber").toString() + u' '
+                + d.value(u"deliveryProviderMethodUid").toString() + u' '
+                + d.value(u"deliveryDate").toString().left(10);
+            QVERIFY2(!seen.contains(key), qPrintable(key));
+            seen.insert(key);
+        }
+        QVERIFY(!seen.isEmpty());
+    }
+
+    // A delivery given another timeslot is listed with that timeslot's
+    // name, as the backend fills it from the method's timeslots.
+    void aDeliveryListsTheTimeslotItIsBookedIn()
+    {
+        RunningDemo demo;
+        const auto found = demo.ask("POST",
+            QStringLiteral("/tenants/demo-tenant/deliveries/search?pageNumber=1&pageSize=100"), {});
+        QCOMPARE(found.status, 200);
+        QJsonObject booked;
+        for (const QJsonValue &each : found.body.value(u"items").toArray())
+            if (each.toObject().value(u"timeslot").toObject().value(u"name").toString()
+                == u"Formiddag")
+                booked = each.toObject();
+        QVERIFY(!booked.isEmpty());
+        const QJsonObject order = booked.value(u"order").toObject();
+        const QString path
+            = QStringLiteral("/tenants/demo-tenant/stores/%1/orders/%2/deliveries/%3")
+                  .arg(order.value(u"storeUid").toString(), order.value(u"orderUid").toString(),
+                      booked.value(u"deliveryUid").toString());
+        const auto put = demo.ask("PUT", path,
+            { { QStringLiteral("deliveryDate"), booked.value(u"deliveryDate") },
+                { QStringLiteral("shipping"),
+                    QJsonObject { { QStringLiteral("deliveryProviderUid"),
+                                      booked.value(u"deliveryProviderUid") },
+                        { QStringLiteral("deliveryProviderMethodUid"),
+                            booked.value(u"deliveryProviderMethodUid") },
+                        { QStringLiteral("deliveryProviderMethodTimeslotUid"),
+                            QStringLiteral("demo-timeslot-day") } } } });
+        QCOMPARE(put.status, 200);
+        const auto again = demo.ask("POST",
+            QStringLiteral("/tenants/demo-tenant/deliveries/search?pageNumber=1&pageSize=100"), {});
+        bool listed = false;
+        for (const QJsonValue &each : again.body.value(u"items").toArray()) {
+            const QJsonObject d = each.toObject();
+            if (d.value(u"deliveryUid") != booked.value(u"deliveryUid"))
+                continue;
+            QCOMPARE(d.value(u"timeslot").toObject().value(u"name").toString(),
+                QStringLiteral("Ettermiddag"));
+            listed = true;
+        }
+        QVERIFY(listed);
+    }
+
     // With the PIN asked for returns, the device learns it and the backend
     // refuses a credit line from a sign-in that is not fresh.
     void thePinForCreditIsAskedOnBothSides()

@@ -128,7 +128,7 @@ ListSearchPageLayoutWidget::ListSearchPageLayoutWidget(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(m_args.insets);
     column->setSpacing(0);
-    m_focusFirstRow = m_args.autofocusFirstRow;
+    m_focusFirstRow = m_args.autofocusFirstRow && !m_args.search.enabled;
     m_shownQuery = m_hooks.query();
 
     if (m_args.search.enabled || m_args.create) {

@@ -73,6 +73,9 @@ struct ListSearchPageHooks {
 };
 
 struct ListSearchPageLayoutArgs {
+    // With a search field shown, the first load leaves the focus in the
+    // field (the page opens ready for typing); the loads after it move it
+    // to the first row.
     bool autofocusFirstRow = false;
     // A later load takes the focus to its first row only when the focus was
     // in the list (or nowhere) as it started, not from a filter beside it.

@@ -116,6 +116,7 @@ QString GlobalTextFieldSearchWidget::text() const
 
 void GlobalTextFieldSearchWidget::setText(const QString &text)
 {
+    m_burst.reset();
     m_line->setText(text);
     refresh();
 }
@@ -151,6 +152,7 @@ ValidationResult GlobalTextFieldSearchWidget::validate()
 void GlobalTextFieldSearchWidget::clear()
 {
     const bool hadFocus = m_clear && m_clear->hasFocus();
+    m_burst.reset();
     m_line->clear();
     refresh();
     // The button goes with the text; the focus it held returns to the text.
@@ -173,7 +175,11 @@ KeyResult GlobalTextFieldSearchWidget::onKey(const QKeyEvent &event)
 {
     // A scan is a code of its own: it starts the search afresh rather than
     // joining what stood in the field (a finished search, a stray digit).
-    if (const auto code = m_burst.observe(event); code && *code != m_line->text()) {
+    // Only keys that all stand at the end of the text: a scan typed into the
+    // middle of it, or over keys the program took away, is left as it is.
+    const QString text = m_line->text();
+    if (const auto code = m_burst.observe(event);
+        code && text.endsWith(*code) && text.size() > code->size()) {
         m_line->setText(*code);
         if (m_args.onChanged)
             m_args.onChanged(*code);

@@ -393,7 +393,9 @@ void GlobalTextFieldWidget::onEditorChanged()
     if (!changed)
         return;
     m_userChanged = true;
-    if (m_args.autovalidateMode != AutovalidateMode::disabled)
+    // A message under the field follows the typing once shown: the text
+    // that answers it takes it away.
+    if (m_args.autovalidateMode != AutovalidateMode::disabled || m_validationError)
         validate();
     if (m_args.onChanged)
         m_args.onChanged(formatted.text);

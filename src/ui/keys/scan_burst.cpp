@@ -83,3 +83,11 @@ std::optional<QString> ScanBurst::observe(const QKeyEvent &event)
         m_fast = false;
     return std::nullopt;
 }
+
+void ScanBurst::reset()
+{
+    m_keys.clear();
+    m_fast = false;
+    m_afterOtherKey = false;
+    m_lastKey.reset();
+}

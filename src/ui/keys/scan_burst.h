@@ -7,8 +7,10 @@
 // search, a digit typed by hand a moment before).
 //
 //   // every key press of the field, before the field takes it:
-//   if (const auto code = m_burst.observe(event); code && *code != line->text())
+//   const auto code = m_burst.observe(event);
+//   if (code && line->text().endsWith(*code) && line->text() != *code)
 //       line->setText(*code);
+//   // and m_burst.reset() wherever the program sets the text itself
 //
 // The time of a key is the window system's, where it gives one, so a busy
 // event loop that hands over the keys late neither splits a scan nor makes
@@ -35,6 +37,8 @@ public:
     // Every key press of the field, Enter included. At an Enter that ends a
     // scan: the code, the keys of the burst alone.
     std::optional<QString> observe(const QKeyEvent &event);
+    // The field's text was set by the program: the keys before are gone.
+    void reset();
 
 private:
     struct Moment {

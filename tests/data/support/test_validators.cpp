@@ -214,6 +214,73 @@ private Q_SLOTS:
         QCOMPARE(shown(ensureValidModulus10(text)), modulus10 ? QString() : t().invalidChecksum());
     }
 
+    // A 30-digit organisation number was saved: the number is judged by the
+    // country's rule (length, then check digit).
+    void organizationNumbers_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error"); // "number", "checksum" or none
+        QTest::newRow("no, valid") << "NO"
+                                   << "923609016"
+                                   << "";
+        QTest::newRow("no, spaced with MVA") << "NO"
+                                             << "NO 923 609 016 MVA"
+                                             << "";
+        QTest::newRow("no, check digit wrong") << "NO"
+                                               << "923609017"
+                                               << "checksum";
+        QTest::newRow("no, thirty digits") << "NO"
+                                           << "123456789012345678901234567890"
+                                           << "number";
+        QTest::newRow("no, eight digits") << "NO"
+                                          << "92360901"
+                                          << "number";
+        QTest::newRow("no, letters") << "NO"
+                                     << "92360901A"
+                                     << "number";
+        QTest::newRow("se, valid") << "SE"
+                                   << "556036-0793"
+                                   << "";
+        QTest::newRow("se, vat form") << "SE"
+                                      << "SE556036079301"
+                                      << "";
+        QTest::newRow("se, check digit wrong") << "SE"
+                                               << "5560360794"
+                                               << "checksum";
+        QTest::newRow("dk, valid") << "DK"
+                                   << "10150817"
+                                   << "";
+        QTest::newRow("dk, check wrong") << "DK"
+                                         << "10150818"
+                                         << "checksum";
+        QTest::newRow("fi, valid") << "FI"
+                                   << "0112038-9"
+                                   << "";
+        QTest::newRow("fi, check wrong") << "FI"
+                                         << "0112038-8"
+                                         << "checksum";
+        QTest::newRow("de, letters and digits") << "DE"
+                                                << "DE123456789"
+                                                << "";
+        QTest::newRow("de, thirty digits") << "DE"
+                                           << "123456789012345678901234567890"
+                                           << "number";
+        QTest::newRow("blank") << "NO"
+                               << "  "
+                               << "";
+    }
+    void organizationNumbers()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const QString expected = error == u"number" ? t().invalidNumber()
+            : error == u"checksum"                  ? t().invalidChecksum()
+                                                    : QString();
+        QCOMPARE(shown(FormValidator::ensureOrganizationNumber(text, country)), expected);
+    }
+
     void emails_data()
     {
         QTest::addColumn<QString>("text");

@@ -471,7 +471,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("filled"); // key, text, key, text
         QTest::newRow("a company without its name")
             << true << QString::fromLatin1(CustomerFormKeys::companyName)
-            << QStringList { QString::fromLatin1(CustomerFormKeys::vatNumber), u"998877665"_qs };
+            << QStringList { QString::fromLatin1(CustomerFormKeys::vatNumber), u"923609016"_qs };
         QTest::newRow("a person without a first name")
             << false << QString::fromLatin1(CustomerFormKeys::firstName)
             << QStringList { QString::fromLatin1(CustomerFormKeys::lastName), u"Navnløs"_qs };
@@ -502,10 +502,51 @@ private Q_SLOTS:
         QVERIFY(!answer->done);
 
         typeIntoField(form, emptyKey, u"Navngitt"_qs);
+        // The message goes with the typing that answers it.
+        QCOMPARE(empty->shownError(), std::nullopt);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return answer->done; }));
         QVERIFY(answer->value);
         QVERIFY(answer->value->displayName.contains(u"Navngitt"_qs));
+        QCOMPARE(harness->creates().size(), 1);
+    }
+
+    // A company was saved with a 30-digit organisation number: a number not
+    // valid in the customer's country is refused under its field.
+    void aCompanyIsNotCreatedWithAnInvalidOrganisationNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("checksum"); // else the length
+        QTest::newRow("thirty digits") << u"123456789012345678901234567890"_qs << false;
+        QTest::newRow("check digit wrong") << u"923609017"_qs << true;
+    }
+    void aCompanyIsNotCreatedWithAnInvalidOrganisationNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, checksum);
+        const QString error = checksum ? t().invalidChecksum() : t().invalidNumber();
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        auto *form = formOf(dialog);
+        QVERIFY(form);
+        dialog->cubit()->onCustomerTypeChanged(CustomerTypeENUM::company);
+        const QString vatKey = QString::fromLatin1(CustomerFormKeys::vatNumber);
+        QVERIFY(waitUntil([&] { return form->field(vatKey) != nullptr; }));
+        typeIntoField(form, QString::fromLatin1(CustomerFormKeys::companyName), u"Fjellbu AS"_qs);
+        typeIntoField(form, vatKey, number);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(form->field(vatKey)->shownError(), std::optional<QString>(error));
+        QVERIFY(harness->creates().isEmpty());
+        QVERIFY(!answer->done);
+        // A valid number in its place is saved.
+        GlobalTextFieldWidget *vat = form->field(vatKey);
+        vat->editor()->setFocus(Qt::TabFocusReason);
+        vat->lineEdit()->selectAll();
+        QTest::keyClicks(vat->editor(), u"923609016"_qs);
+        QCOMPARE(vat->shownError(), std::nullopt);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return answer->done; }));
         QCOMPARE(harness->creates().size(), 1);
     }
 

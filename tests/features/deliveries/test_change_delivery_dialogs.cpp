@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Step { none, newDate, chooseDay, clearTimeslot, newDateAndBack };
+enum class Step { none, newDate, newDateAndChoice, chooseDay, clearTimeslot, newDateAndBack };
 
 } // namespace
 
@@ -38,6 +38,16 @@ private:
         auto *dialog = dialogs::shownDialog<ChangeDeliveryDateDialog>();
         return dialog;
     }
+    // The shown label of the day's timeslot of that name.
+    static QString labelStarting(ChangeDeliveryDateDialog *dialog, const QString &name)
+    {
+        auto *slots
+            = dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot"));
+        for (const QString &label : slots ? slots->itemLabels() : QStringList())
+            if (label.startsWith(name))
+                return label;
+        return {};
+    }
     static void dayListed(ChangeDeliveryDateDialog *dialog)
     {
         QTRY_VERIFY(dialog->timeslots()->state().availableTimeslots.isComplete());
@@ -56,10 +66,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("confirmable");
         QTest::newRow("unchanged keeps the booking")
             << Step::none << u"demo-timeslot-morning"_s << false;
-        QTest::newRow("new date without a choice gives it up")
-            << Step::newDate << QString() << true;
+        // A booked delivery is not moved out of its timeslot.
+        QTest::newRow("new date without a choice waits for one")
+            << Step::newDate << QString() << false;
+        QTest::newRow("new date and a timeslot chosen on it")
+            << Step::newDateAndChoice << u"demo-timeslot-day"_s << true;
         QTest::newRow("chosen timeslot") << Step::chooseDay << u"demo-timeslot-day"_s << true;
-        QTest::newRow("cleared by the user") << Step::clearTimeslot << QString() << true;
+        QTest::newRow("cleared by the user") << Step::clearTimeslot << QString() << false;
         QTest::newRow("date changed and back")
             << Step::newDateAndBack << u"demo-timeslot-morning"_s << false;
     }
@@ -84,6 +97,13 @@ private Q_SLOTS:
         case Step::newDate:
             dialog->dateField()->pickDate(tomorrow().addDays(1));
             dayListed(dialog);
+            break;
+        case Step::newDateAndChoice:
+            dialog->dateField()->pickDate(tomorrow().addDays(1));
+            dayListed(dialog);
+            QVERIFY(!dialog->confirmButton()->isEnabled());
+            QVERIFY(chooseInDropdown(dialog, QStringLiteral("changeDeliveryDateTimeslot"),
+                labelStarting(dialog, QStringLiteral("Ettermiddag"))));
             break;
         case Step::chooseDay: {
             const auto labels = slots->itemLabels();
@@ -169,13 +189,20 @@ private Q_SLOTS:
         QCOMPARE(
             dialog->dateField()->currentValueText(), past.toString(QStringLiteral("dd.MM.yyyy")));
         dialog->dateField()->pickDate(past.addDays(1));
-        QVERIFY(dialog->confirmButton()->isEnabled());
+        dayListed(dialog);
+        QVERIFY(chooseInDropdown(dialog, QStringLiteral("changeDeliveryDateTimeslot"),
+            labelStarting(dialog, QStringLiteral("Ettermiddag"))));
+        QTRY_VERIFY(dialog->confirmButton()->isEnabled());
         dialog->submit();
         QVERIFY(dialog->dateField()->shownError().value_or(QString()).startsWith(
             QStringLiteral("The earliest the date can be is")));
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->deliveryPuts().isEmpty());
         dialog->dateField()->pickDate(DeliveriesHarness::today());
+        dayListed(dialog);
+        QVERIFY(chooseInDropdown(dialog, QStringLiteral("changeDeliveryDateTimeslot"),
+            labelStarting(dialog, QStringLiteral("Ettermiddag"))));
+        QTRY_VERIFY(dialog->confirmButton()->isEnabled());
         dialog->submit();
         QTRY_VERIFY(answer->done);
         QCOMPARE(h->deliveryPuts().size(), 1);

@@ -9,6 +9,7 @@
 #include "demo_order_handlings.h"
 #include "features/orders/order_deliver/order_deliver_cubit.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
+#include "features/paging/global_list_item.h"
 #include "look_for_test.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
@@ -101,6 +102,65 @@ private Q_SLOTS:
         }
         await(cubit->onItemSelectionToggled(seeded.plain));
         QVERIFY(cubit->state().getItem(seeded.plain)->isSelected());
+    }
+
+    // The information button of a line that cannot be delivered opened by
+    // mouse only: Space, Enter, and Tab then Enter did nothing.
+    void anUndeliverableLineSaysWhyByKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("Space on its row") << QList<int> { Qt::Key_Space };
+        QTest::newRow("Enter on its row") << QList<int> { Qt::Key_Return };
+        QTest::newRow("Tab to its button, then Enter")
+            << QList<int> { Qt::Key_Tab, Qt::Key_Return };
+    }
+    void anUndeliverableLineSaysWhyByKeys()
+    {
+        QFETCH(QList<int>, keys);
+        WarehouseRepository warehouses { h->demo.api() };
+        auto answer = dialogs::start(OrderDeliverDialog::open(
+            h->window.get(), backendOrder(), { h->orders, warehouses, h->stock }));
+        auto *dialog = dynamic_cast<OrderDeliverDialog *>(dialogs::shownDialog<QDialog>());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content);
+        const OrderItem unpaid = dialog->cubit()->state().getItem(demo.unpaid)->item;
+        KitIconButton *info = nullptr;
+        QTRY_VERIFY(info = [&]() -> KitIconButton * {
+            for (auto *button : dialog->findChildren<KitIconButton *>()) {
+                if (button->isVisible()
+                    && button->accessibleName() == t().canNotBeDelivered() + u' ' + unpaid.name)
+                    return button;
+            }
+            return nullptr;
+        }());
+        QApplication::setActiveWindow(dialog);
+        QTRY_VERIFY(QApplication::focusWidget());
+        // Down the rows to the line's own.
+        const auto onItsRow = [info] {
+            QWidget *at = QApplication::focusWidget();
+            return at && qobject_cast<GlobalListItem *>(at) && at->isAncestorOf(info);
+        };
+        for (int i = 0; i < 12 && !onItsRow(); ++i)
+            dialogs::press(Qt::Key_Down);
+        QVERIFY(onItsRow());
+        for (int key : keys) {
+            if (key == Qt::Key_Tab) {
+                dialogs::press(Qt::Key_Tab);
+                QTRY_COMPARE(QApplication::focusWidget(), info);
+            } else {
+                dialogs::press(Qt::Key(key));
+            }
+        }
+        QDialog *why = nullptr;
+        QTRY_VERIFY((why = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            && why->objectName() == u"unallowedDeliverItemsDialog"_qs);
+        // Nothing was marked on the way.
+        QVERIFY(!dialog->cubit()->state().isAnySelected());
+        QApplication::setActiveWindow(why);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
     }
 
     // The info button of a line that cannot be delivered did nothing, so

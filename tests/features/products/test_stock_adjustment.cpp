@@ -342,7 +342,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<qint64>("hundredths");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nb whole") << QStringLiteral("nb") << qint64(52000) << QStringLiteral("520");
+        QTest::newRow("nb whole") << QStringLiteral("nb") << qint64(52000)
+                                  << QStringLiteral("520,00");
         QTest::newRow("nb tenths")
             << QStringLiteral("nb") << qint64(1250) << QStringLiteral("12,50");
         QTest::newRow("en tenths")

@@ -6,8 +6,10 @@
 #include "device/device_manager.h"
 #include "l10n/formatting.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -109,6 +111,38 @@ ValidationResult ensureValidModulus11(const QString &text)
 {
     const auto digits = checkDigits(text);
     if (!digits || !passesModulus11(*digits))
+        return t().invalidChecksum();
+    return std::nullopt;
+}
+
+ValidationResult ensureOrganizationNumber(const QString &text, const QString &countryCode)
+{
+    QString compact = text.toUpper();
+    compact.remove(u' ');
+    compact.remove(u'.');
+    compact.remove(u'-');
+    if (compact.isEmpty())
+        return std::nullopt;
+    const QString country = countryCode.toUpper();
+    if (compact.startsWith(country) && compact.size() > country.size())
+        compact.remove(0, country.size());
+    if (country == u"NO" && compact.endsWith(QStringLiteral("MVA")))
+        compact.chop(3);
+    const QHash<QString, QList<int>> lengths { { QStringLiteral("NO"), { 9 } },
+        { QStringLiteral("SE"), { 10, 12 } }, { QStringLiteral("DK"), { 8 } },
+        { QStringLiteral("FI"), { 8 } } };
+    const auto rule = lengths.constFind(country);
+    if (rule == lengths.cend()) {
+        const bool plain = compact.size() <= 15
+            && std::all_of(compact.cbegin(), compact.cend(),
+                [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); });
+        return plain ? std::nullopt : std::optional<QString>(t().invalidNumber());
+    }
+    const bool digits = std::all_of(
+        compact.cbegin(), compact.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits || !rule->contains(int(compact.size())))
+        return t().invalidNumber();
+    if (!passesOrganizationNumberCheck(compact, country))
         return t().invalidChecksum();
     return std::nullopt;
 }
@@ -321,4 +355,39 @@ bool passesModulus11(QStringView digits)
     const int r = sum % 11;
     const int expected = r == 0 ? 0 : 11 - r;
     return expected == digits[10].unicode() - u'0';
+}
+
+bool passesOrganizationNumberCheck(QStringView digits, const QString &countryCode)
+{
+    const auto weighted = [digits](std::initializer_list<int> weights) {
+        int sum = 0;
+        qsizetype i = 0;
+        for (int w : weights)
+            sum += (digits[i++].unicode() - u'0') * w;
+        return sum;
+    };
+    const auto last = [digits](qsizetype at) { return digits[at].unicode() - u'0'; };
+    const QString country = countryCode.toUpper();
+    if (country == u"NO") {
+        if (digits.size() != 9)
+            return false;
+        const int rest = weighted({ 3, 2, 7, 6, 5, 4, 3, 2 }) % 11;
+        const int check = rest == 0 ? 0 : 11 - rest;
+        return check != 10 && check == last(8);
+    }
+    if (country == u"SE") {
+        // A VAT number adds "01" to the ten digits.
+        if (digits.size() == 12 && digits.mid(10) != u"01")
+            return false;
+        return digits.size() >= 10 && passesLuhn(digits.left(10));
+    }
+    if (country == u"DK")
+        return digits.size() == 8 && weighted({ 2, 7, 6, 5, 4, 3, 2, 1 }) % 11 == 0;
+    if (country == u"FI") {
+        if (digits.size() != 8)
+            return false;
+        const int rest = weighted({ 7, 9, 10, 5, 8, 4, 2 }) % 11;
+        return rest != 1 && (rest == 0 ? 0 : 11 - rest) == last(7);
+    }
+    return true;
 }

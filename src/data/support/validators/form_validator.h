@@ -52,6 +52,11 @@ ValidationResult ensureValidEmail(const QString &text);
 ValidationResult ensureValidModulus10(const QString &text);
 ValidationResult ensureValidModulus11(const QString &text);
 ValidationResult ensureNorwegianCashLimit(const QString &text, bool applies);
+// A company's organisation (or VAT) number as the country writes it: the
+// country's number of digits and its check digit for NO, SE, DK and FI
+// (blanks, dots and dashes, a leading country code and a trailing "MVA"
+// left out), letters and digits up to 15 elsewhere. Blank passes.
+ValidationResult ensureOrganizationNumber(const QString &text, const QString &countryCode);
 ValidationResult ensurePercentage(const QString &text, bool required);
 ValidationResult ensureAmount(const QString &text, const AmountRules &rules);
 ValidationResult ensureQuantity(const QString &text, const QuantityRules &rules);
@@ -73,3 +78,6 @@ bool isPhoneNumberCandidate(const QString &text);
 // The digit-string checks behind the modulus validators.
 bool passesLuhn(QStringView digits);
 bool passesModulus11(QStringView digits);
+// The check digit of an organisation number of that country (NO, SE, DK,
+// FI), the digits alone given; true for another country.
+bool passesOrganizationNumberCheck(QStringView digits, const QString &countryCode);

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -51,18 +52,58 @@ QWidget *row(QList<std::pair<QWidget *, int>> parts)
     return box;
 }
 
-// The next field by Tab. The phone's country button is passed over: it is
-// no field to type into, and the left arrow at the number's start reaches it.
+// Whether `a` comes before `b` as the form reads: of the two branches under
+// their nearest common parent, the upper one when one lies above the other,
+// else the left one. The focus chain does not give that order: the parts
+// built once their lists are read (the groups, the consents, the country)
+// join the chain at its end.
+bool readsBefore(const QWidget *a, const QWidget *b)
+{
+    if (a == b || b->isAncestorOf(a))
+        return false;
+    if (a->isAncestorOf(b))
+        return true;
+    const QWidget *branchA = a;
+    while (branchA->parentWidget() && !branchA->parentWidget()->isAncestorOf(b))
+        branchA = branchA->parentWidget();
+    const QWidget *branchB = b;
+    while (branchB->parentWidget() != branchA->parentWidget() && branchB->parentWidget())
+        branchB = branchB->parentWidget();
+    const QRect ra = branchA->geometry();
+    const QRect rb = branchB->geometry();
+    if (ra.bottom() < rb.top())
+        return true;
+    if (rb.bottom() < ra.top())
+        return false;
+    return ra.left() != rb.left() ? ra.left() < rb.left() : ra.top() < rb.top();
+}
+
+// The next field by Tab, in reading order. The phone's country button is
+// passed over: it is no field to type into, and the left arrow at the
+// number's start reaches it.
 void tabTo(bool forward)
 {
     QWidget *from = QApplication::focusWidget();
-    QWidget *next = nextInFocusOrder(from, forward);
-    while (next && next != from
-        && qobject_cast<GlobalPhoneNumberInputWidget *>(next->parentWidget())
-        && next->parentWidget()->focusProxy() != next)
-        next = nextInFocusOrder(next, forward);
-    if (next)
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!from)
+        return;
+    QList<QWidget *> order = focusCandidates(focusScopeOf(from));
+    order.removeIf([from](const QWidget *w) {
+        return w != from && qobject_cast<GlobalPhoneNumberInputWidget *>(w->parentWidget())
+            && w->parentWidget()->focusProxy() != w;
+    });
+    if (order.isEmpty())
+        return;
+    std::stable_sort(order.begin(), order.end(), readsBefore);
+    qsizetype at = order.indexOf(from);
+    if (at < 0) {
+        // Where a field that is no candidate of its own would stand.
+        at = std::find_if(order.cbegin(), order.cend(), [from](const QWidget *w) {
+            return readsBefore(from, w);
+        }) - order.cbegin();
+        at = forward ? at - 1 : at;
+    }
+    const qsizetype next = (at + (forward ? 1 : order.size() - 1)) % order.size();
+    order.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 // Up and down move between rows; left and right follow each field's own
@@ -284,6 +325,16 @@ CustomerFormWidget::CustomerFormWidget(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlobalFormShortcuts(inner, { .onSubmit = [this] { submit(); } }));
+    // Tab reads the whole form in one order, the boxes between the rows too.
+    addKeyHandler(inner, [](const QKeyEvent &event) {
+        const bool back = event.key() == Qt::Key_Backtab
+            || (event.key() == Qt::Key_Tab && event.modifiers() == Qt::ShiftModifier);
+        if (!back && !(event.key() == Qt::Key_Tab && event.modifiers() == Qt::NoModifier))
+            return KeyResult::ignored;
+        if (event.type() == QEvent::KeyPress)
+            tabTo(!back);
+        return KeyResult::handled;
+    });
     m_shape = shapeOf(m_cubit.state());
     rebuild();
     m_cubit.listen(
@@ -559,6 +610,12 @@ QWidget *CustomerFormWidget::buildRows()
             QString::fromLatin1(CustomerFormKeys::vatNumber), t().vatNumber(),
             f.vatNumber.value_or(QString()),
             [cubit](const QString &text) { cubit->onVatNumberChanged(text); }, true, false);
+        // Checked against the customer's country, read when the check runs.
+        vat->setValidator([cubit](const QString &text) {
+            const auto &form = cubit->state().formData;
+            return FormValidator::ensureOrganizationNumber(
+                text, form.countryCode.value_or(shared_device::info().tenant.countryCode));
+        });
         if (registry) {
             name->setReadOnly(true);
             name->setHelperText(t().canNotBeEdited());

@@ -106,9 +106,22 @@ std::optional<QString> ChangeDeliveryDateDialog::timeslotChoice() const
     return std::nullopt;
 }
 
+bool ChangeDeliveryDateDialog::timeslotRequired() const
+{
+    // Until the method's timeslots are read they count as offered; a method
+    // without any, or a failed read, leaves the date free to change alone.
+    const auto &offered = m_timeslots->state().providerTimeslots;
+    const bool none = offered.isError() || (offered.isComplete() && offered.data->isEmpty());
+    return single() && !m_currentTimeslotUid.isEmpty() && !none;
+}
+
 bool ChangeDeliveryDateDialog::canConfirm() const
 {
     if (!m_selectedDate)
+        return false;
+    // A booked delivery moved to another day, or its booking emptied, would
+    // be stored without a timeslot: it waits for one to be chosen.
+    if (timeslotRequired() && timeslotUidToSend().isEmpty())
         return false;
     return !(dateUnchanged() && timeslotUidToSend() == m_currentTimeslotUid);
 }

@@ -9,7 +9,9 @@
 // timeslot goes again; a new date without a chosen timeslot, or a timeslot
 // cleared by the user, sends the empty uid. With several deliveries each
 // keeps its own booking when the new date is its own date. Confirming is not offered while
-// the date field is empty, nor while date and timeslot are unchanged.
+// the date field is empty, nor while date and timeslot are unchanged, nor
+// while a delivery booked in a timeslot of a method that has timeslots has
+// none chosen (a new date clears the choice: the day's list is another).
 //
 //   const auto changed = co_await ChangeDeliveryDateDialog::open(this, updates,
 //       { update }, timeslots, delivery.deliveryDate->date());
@@ -68,6 +70,7 @@ public:
 private:
     bool single() const { return m_args.deliveries.size() == 1; }
     bool dateUnchanged() const;
+    bool timeslotRequired() const;
     void onDateChanged(std::optional<QDate> date);
     void buildDateField(bool autofocus);
     void renderTimeslots();

@@ -99,6 +99,7 @@ QWidget *inputCell(Dialog::Context &context, const OrderCreditActionItem &row)
             if (dialog)
                 startFlow(dialog, openUnallowedCreditItemsDialog(dialog, { line }));
         });
+    info->setObjectName(QLatin1StringView(GlobalItemsActionDialogActionItemWidget::kWhyButtonName));
     info->setAccessibleName(t().canNotBeCredited() + u' ' + row.item.name);
     return info;
 }

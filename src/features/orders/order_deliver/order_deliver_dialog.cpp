@@ -96,7 +96,7 @@ QWidget *deliverInputCell(DeliverDialog::Context &context, const OrderDeliverAct
             if (dialog)
                 startFlow(dialog, openUnallowedDeliverItemsDialog(dialog, { line }));
         });
-    info->setFocusPolicy(Qt::NoFocus);
+    info->setObjectName(QLatin1StringView(GlobalItemsActionDialogActionItemWidget::kWhyButtonName));
     info->setAccessibleName(t().canNotBeDelivered() + u' ' + line.name);
     return info;
 }

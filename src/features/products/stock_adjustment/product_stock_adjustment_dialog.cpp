@@ -184,9 +184,10 @@ QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> ProductStockAdjustme
     co_return co_await GlobalDialog::awaitResult<ListSearchPageLayoutModalResult>(dialog);
 }
 
+// Written as the amounts beside it are, with both decimals even when whole.
 QString ProductStockAdjustmentDialog::costText(qint64 hundredths)
 {
-    return toPrice(hundredths).displayableRaw();
+    return toPrice(hundredths).displayable();
 }
 
 void ProductStockAdjustmentDialog::rebuildWarehouse()

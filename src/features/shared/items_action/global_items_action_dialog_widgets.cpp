@@ -15,6 +15,7 @@
 #include "ui/touch/wrap_layout.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
+#include "ui/widgets/kit_pressable.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -85,12 +86,24 @@ GlobalItemsActionDialogActionItemWidget::GlobalItemsActionDialogActionItemWidget
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_item);
-    // Space on a row that may not be marked ends here: it does nothing.
+    // Space or Enter on a row that may not be marked ends here: it presses
+    // the button of the row that says why (the information button a body
+    // carries as "itemsActionWhy"), where there is one, and marks nothing.
     if (!m_args.isAllowed) {
-        addKeyHandler(m_item, [](const QKeyEvent &event) {
-            return event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier
-                ? KeyResult::handled
-                : KeyResult::ignored;
+        addKeyHandler(m_item, [item = m_item](const QKeyEvent &event) {
+            const bool press = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return
+                || event.key() == Qt::Key_Enter;
+            const Qt::KeyboardModifiers held
+                = event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+            if (!press || held != Qt::KeyboardModifiers())
+                return KeyResult::ignored;
+            if (event.key() != Qt::Key_Space
+                && !item->findChild<KitPressable *>(QLatin1StringView(kWhyButtonName)))
+                return KeyResult::ignored;
+            if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
+                if (auto *why = item->findChild<KitPressable *>(QLatin1StringView(kWhyButtonName)))
+                    why->click();
+            return KeyResult::handled;
         });
     }
     m_watch = new FocusWatch(

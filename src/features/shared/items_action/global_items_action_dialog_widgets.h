@@ -70,6 +70,10 @@ public:
     explicit GlobalItemsActionDialogActionItemWidget(Args args, QWidget *parent = nullptr);
     ~GlobalItemsActionDialogActionItemWidget() override;
 
+    // The object name of the button in a row's body that tells why the row
+    // may not be marked; Space and Enter on such a row press it.
+    static constexpr const char *kWhyButtonName = "itemsActionWhy";
+
     GlobalListItem *listItem() const { return m_item; }
     // Space or the box: what marking does.
     void select();
