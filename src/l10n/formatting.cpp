@@ -8,10 +8,13 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
+
+Q_LOGGING_CATEGORY(lcFormatting, "zadu.l10n.messages", QtInfoMsg)
 
 QString intlLocale()
 {
@@ -189,7 +192,7 @@ QString exceptionMessage(const std::exception &error)
             return apiError->message;
         // The refusal names nothing a cashier could read: our own words,
         // with the status for support; the raw text goes to the log.
-        qWarning().noquote() << answer.toString();
+        qCWarning(lcFormatting).noquote() << answer.toString();
         return t().backendRefusedRequest(answer.statusCode());
     }
     // Online, but the backend did not answer: the service is out of reach,

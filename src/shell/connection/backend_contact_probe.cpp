@@ -19,11 +19,6 @@ BackendContactProbe::BackendContactProbe(std::function<QCoro::Task<>()> ask, QOb
 
 BackendContactProbe::~BackendContactProbe() = default;
 
-bool BackendContactProbe::isWaiting() const
-{
-    return m_pause->isActive();
-}
-
 void BackendContactProbe::follow(bool answering)
 {
     if (answering) {

@@ -35,8 +35,6 @@ public:
     explicit BackendContactProbe(std::function<QCoro::Task<>()> ask, QObject *parent = nullptr);
     ~BackendContactProbe() override;
 
-    bool isWaiting() const;
-    bool isAsking() const { return m_asking; }
     // The pause before the next request, were it started now.
     int nextPauseMs() const { return m_nextPauseMs; }
 

@@ -230,9 +230,9 @@ private Q_SLOTS:
         QTest::newRow("cash above the ceiling") << "Kontant"
                                                 << "40 000"
                                                 << "ceiling";
-        QTest::newRow("decimals on a rounding method read as an invalid amount") << "Kontant"
-                                                                                 << "12,50"
-                                                                                 << "invalid";
+        QTest::newRow("decimals on cash are refused, not joined to the kroner") << "Kontant"
+                                                                                << "12,50"
+                                                                                << "whole";
         QTest::newRow("nothing typed") << "Kontant"
                                        << ""
                                        << "required";
@@ -249,6 +249,7 @@ private Q_SLOTS:
         // The texts in the language the run set.
         const QString message = said == u"ceiling" ? t().cashPaymentExceedsNorwegianLimit()
             : said == u"invalid"                   ? t().invalidAmount()
+            : said == u"whole"                     ? t().cashAmountMustBeWhole()
             : said == u"required"                  ? t().fieldIsRequired()
                                                    : QString();
         QVERIFY(run.open());
@@ -260,9 +261,8 @@ private Q_SLOTS:
         }
         QVERIFY(field);
         QCOMPARE(field->check(typed).value_or(QString()), message);
-        // A card goes to the terminal, and a rounding field drops a typed
-        // comma as it comes: for those what the field says is enough.
-        if (tile != u"Kontant" || said == u"invalid")
+        // A card goes to the terminal: for it what the field says is enough.
+        if (tile != u"Kontant")
             return;
         // Worked with keys, a refused amount sends nothing.
         run.refocus();

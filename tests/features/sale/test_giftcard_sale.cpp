@@ -192,7 +192,8 @@ private Q_SLOTS:
     }
 
     // The form's rules: without an amount nothing is looked up or added,
-    // and a decimal comma cannot be typed into the amount.
+    // and an amount with decimals is refused where it was typed, never read
+    // as a larger whole one.
     void theFormHoldsItsRules()
     {
         FlowHarness flow;
@@ -204,7 +205,11 @@ private Q_SLOTS:
             = dialog->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("giftcardAmount"));
         QTRY_VERIFY(amount->editor()->hasFocus());
         QTest::keyClicks(amount->editor(), QStringLiteral("12,5"));
-        QCOMPARE(amount->text().contains(u','), false);
+        QCOMPARE(amount->text(), QStringLiteral("12,5"));
+        QVERIFY(amount->check(amount->text()).has_value());
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitForSentRequests(flow.sale.backend()));
+        QVERIFY(dialog->isVisible());
         amount->setText(QString());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(waitForSentRequests(flow.sale.backend()));
