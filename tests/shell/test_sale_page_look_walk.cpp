@@ -132,9 +132,10 @@ private Q_SLOTS:
         BottomNavBarTabWidget *saleTab = tillsale::saleNavBar(*root)->tab(SaleNavBarTabENUM::sale);
         QTRY_VERIFY(saleTab->indicator()->isRunning());
 
+        // Left to the activation the program itself makes, as a scan leaves it.
         scan(QStringLiteral("7080000020010"));
-        auto *dialog = tillsale::activeModalOf<OpenSaleDialog>();
-        QVERIFY2(dialog, qPrintable(keyboardHolder()));
+        QTRY_VERIFY2(qobject_cast<OpenSaleDialog *>(QApplication::activeModalWidget()),
+            qPrintable(keyboardHolder()));
         SaleCubit &sale = *root->window->session().sale;
         QTRY_VERIFY2(sale.state().openOrder() && sale.state().openOrder()->items.size() == 1,
             qPrintable(keyboardHolder()));
