@@ -254,8 +254,8 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        175,
-        152,
+        176,
+        153,
         23,
         {},
         {},
