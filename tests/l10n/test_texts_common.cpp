@@ -250,9 +250,9 @@ void commonMessages()
         const char *manyPages;
     } pages[] = {
         { "da", "Viser side 1 af 1", "Viser side 12 af 1500" },
-        { "de", "Zeigt Seite 1 von 1", "Zeigt Seite 12 von 1500" },
+        { "de", "Seite 1 von 1", "Seite 12 von 1500" },
         { "en", "Showing page 1 of 1", "Showing page 12 of 1500" },
-        { "fi", "Näytetään sivu 1 1:sta", "Näytetään sivu 12 1500:sta" },
+        { "fi", "Sivu 1/1", "Sivu 12/1500" },
         { "nb", "Viser side 1 av 1", "Viser side 12 av 1500" },
         { "nn", "Viser side 1 av 1", "Viser side 12 av 1500" },
         { "sv", "Visar sida 1 av 1", "Visar sida 12 av 1500" },

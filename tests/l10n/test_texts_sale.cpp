@@ -230,7 +230,7 @@ void saleMessages()
     row("de", "quantityMustBeAtLeast(2)", u"Die Menge muss mindestens 2 betragen."_s);
     row("fi", "quantityMustBeAtLeast(2)", u"Vähimmäismäärä 2"_s);
     row("en", "quantityMustBeAtMost(10)", u"Quantity can be max 10"_s);
-    row("de", "quantityMustBeAtMost(10)", u"Menge kann maximal 10 sein"_s);
+    row("de", "quantityMustBeAtMost(10)", u"Die Menge darf höchstens 10 betragen."_s);
     row("fi", "quantityMustBeAtMost(10)", u"Enimmäismäärä 10"_s);
     row("en", "orderItemReferenceCharactersMin(5)", u"5+ characters"_s);
     row("de", "orderItemReferenceCharactersMin(5)", u"5+ characters"_s);
