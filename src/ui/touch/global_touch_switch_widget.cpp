@@ -50,10 +50,10 @@ protected:
             painter.setBrush(c.primaryButtonForeground());
         } else if (c.isPartnerLook()) {
             // Off leaves the track unlit: on the partner look's deep blue
-            // any filled track reads as lit, so there it is an outline on
-            // the ground, with a thumb of the same light blue.
+            // any lighter track reads as lit, so there it is the page's own
+            // blue in an outline, with a thumb of the outline's light blue.
             painter.setPen(QPen(c.backgroundLight, 2));
-            painter.setBrush(Qt::NoBrush);
+            painter.setBrush(c.background);
             painter.drawRoundedRect(track.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
             painter.setPen(Qt::NoPen);
             painter.setBrush(c.backgroundLight);

@@ -198,7 +198,7 @@ QList<GallerySection> rmaGallerySections()
                     auto *page = new RMAOrdersPage(rmaRepositories().screens());
                     // As wide as the window: its column titles are judged
                     // there, where each must show whole.
-                    page->resize(1280, 800);
+                    page->setMinimumSize(1280, 800);
                     return page;
                 });
             } },
