@@ -55,9 +55,9 @@ private Q_SLOTS:
 
 void TestCatalogueTotals::keyCounts()
 {
-    QCOMPARE(AppLocalizations::getterCount, 1494);
-    QCOMPARE(AppLocalizations::methodCount, 167);
-    QCOMPARE(AppLocalizations::keyCount, 1661);
+    QCOMPARE(AppLocalizations::getterCount, 1495);
+    QCOMPARE(AppLocalizations::methodCount, 170);
+    QCOMPARE(AppLocalizations::keyCount, 1665);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -65,7 +65,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1661));
+    QCOMPARE(names.size(), qsizetype(1665));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()
