@@ -207,7 +207,7 @@ const TextDomain &purchasingTexts()
         79,
         23,
         {},
-        {},
+        { "purchaseOrderMagicPasteRowsLeftOut" },
         purchasingQuotedTexts,
         purchasingMessages,
         {},

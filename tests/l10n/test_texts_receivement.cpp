@@ -218,7 +218,7 @@ const TextDomain &receivementTexts()
         15,
         { "internalPurchaseOrderConfirmReadyForConfirmationDialogTitle",
             "internalPurchaseOrderConfirmSetInTransitDialogTitle" },
-        {},
+        { "customerFormAlreadyExistingCustomersFoundDialogHeading" },
         receivementQuotedTexts,
         receivementMessages,
         {},

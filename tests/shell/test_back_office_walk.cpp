@@ -20,6 +20,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
+#include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "painted_list.h"
 #include "requests_under_way.h"
@@ -28,8 +29,10 @@
 #include "shell/menu/app_main_menu.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
 #include "ui/display/scroll_areas.h"
+#include "ui/dropdowns/future_dropdowns.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/theme/app_theme.h"
 #include "wait_until.h"
@@ -155,11 +158,14 @@ private Q_SLOTS:
         activate(dialog);
         waitForRequestsToEnd(*root->backend);
 
-        // From the confirm button up to the warehouse, and its first one.
+        // From the store, the first field, on to the warehouse (Down would
+        // open the store's menu), and its first one.
         auto *warehouse = dialog->findChild<QWidget *>(QStringLiteral("stockAdjustmentWarehouse"));
         QVERIFY(warehouse);
-        press(Qt::Key_Up);
-        press(Qt::Key_Up);
+        auto *store = dialog->findChild<FutureStoreDropdownWidget *>();
+        QVERIFY(store);
+        QTRY_VERIFY(store->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Tab);
         QTRY_VERIFY(warehouse->isAncestorOf(QApplication::focusWidget())
             || warehouse == QApplication::focusWidget());
         press(Qt::Key_Return);
@@ -193,6 +199,49 @@ private Q_SLOTS:
         QTRY_VERIFY(
             (agreed = dialog->findChild<QLabel *>(QStringLiteral("stockAdjustmentAgreedPrice"))));
         QVERIFY2(readable(agreed, themeColors().background), qPrintable(agreed->text()));
+    }
+
+    // The stock adjustment opened with the keys on its confirm button, no
+    // field holding them, and its close question had no title: the first
+    // field has the keys at once, and Esc asks under a title.
+    void theStockAdjustmentOpensOnItsFirstFieldAndAsksUnderATitle()
+    {
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        QVERIFY(chooseInMenu(window, t().products()));
+        StoreProductSearchView *products = nullptr;
+        QTRY_VERIFY(
+            (products = window->findChild<StoreProductSearchView *>()) && products->isVisible());
+        activate(window);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            && products->isAncestorOf(field));
+        QTest::keyClicks(field, QStringLiteral("Breeze"));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(products)) && painted::rowCount(list) == 1
+            && products->cubit()->state().result.items.size() == 1);
+        activate(window);
+        field->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Down);
+        press(Qt::Key_U, Qt::ControlModifier);
+        ProductStockAdjustmentDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog
+            = qobject_cast<ProductStockAdjustmentDialog *>(QApplication::activeModalWidget())));
+        activate(dialog);
+        auto *store = dialog->findChild<FutureStoreDropdownWidget *>();
+        QVERIFY(store);
+        QTRY_VERIFY(store->isAncestorOf(QApplication::focusWidget()));
+        waitForRequestsToEnd(*root->backend);
+        QVERIFY(store->isAncestorOf(QApplication::focusWidget()));
+
+        press(Qt::Key_Escape);
+        GlobalConfirmDialog *question = nullptr;
+        QTRY_VERIFY(
+            (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        QCOMPARE(question->windowTitle(), closeConfirmationText(t().stockAdjustment()));
+        activate(question);
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog));
     }
 
     // The form was a little wider than its scroll area beside the scroll

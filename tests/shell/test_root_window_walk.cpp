@@ -52,6 +52,7 @@
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
+#include "held_answer.h"
 #include "l10n/localizations.h"
 #include "menu_titles.h"
 #include "painted_list.h"
@@ -63,6 +64,7 @@
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/onboarding/onboarding_page.h"
+#include "shell/session/sign_out_flow.h"
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/settings/app_settings_open_dialog.h"
 #include "shell/settings/language_dropdown_widget.h"
@@ -84,6 +86,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
 #include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
+#include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/kit_pressable.h"
@@ -1393,8 +1396,10 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), order);
         QTRY_VERIFY(order->isAncestorOf(QApplication::focusWidget()));
         GlobalBanner::clearBanner();
+        // Each dialog deletes itself once closed: it is read through a guard.
+        const QPointer<QWidget> orderShown(order);
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!order->isVisible());
+        QTRY_VERIFY(!orderShown || !orderShown->isVisible());
 
         // The paid order from the customer orders, by its number.
         activate(window.get());
@@ -1447,8 +1452,9 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QTRY_VERIFY(deliver->cubit()->state().getItem(paid.plain)->isSelected());
         backend->clearRequests();
+        const QPointer<QWidget> deliverShown(deliver);
         press(Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!deliver->isVisible());
+        QTRY_VERIFY(!deliverShown || !deliverShown->isVisible());
         bool delivered = false;
         for (const auto &r : backend->requests())
             delivered = delivered || (r.method != "GET" && r.path.contains(paid.plain));
@@ -1463,8 +1469,9 @@ private Q_SLOTS:
         QTRY_VERIFY((copy = qobject_cast<OrderReceiptCopyDialog *>(visibleDialogAbove(details))));
         QVERIFY(copy->cubit()->state().order.hasReceipts());
         QTRY_COMPARE(QApplication::activeWindow(), copy);
+        const QPointer<QWidget> copyShown(copy);
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!copy->isVisible());
+        QTRY_VERIFY(!copyShown || !copyShown->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), details);
         press(Qt::Key_Escape);
         QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("orderDetailsOpenDialog")));
@@ -2000,6 +2007,319 @@ private Q_SLOTS:
         QVERIFY(!AppMainMenuDialog::current());
     }
 
+    // A long paste is activity: the inactivity count starts again while its
+    // look-up and then its lines run behind their count, so the sign-out no
+    // longer ends it half way with nothing added; once it has ended the
+    // count runs again, and its warning speaks the screen's language.
+    void aLongPasteHoldsTheInactivitySignOutUntilItsEnd()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        Localization::instance().setLanguageCode(QStringLiteral("de"));
+        PurchaseOrderDialog *order = openPurchaseOrderFromTheMenu(menuPage->menu());
+        if (!order)
+            return;
+        const qsizetype linesBefore = order->cubit()->state().purchaseOrder.data->items.size();
+        AutoLogoutCubit *count = window->session().autoLogout;
+        QVERIFY(count);
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        ScopedFixedClock clock(now);
+        count->setDurationSource([] { return qint64(300); });
+        const auto idleFor = [&](int seconds) {
+            now = now.addSecs(seconds);
+            clock.set(now);
+            count->tick();
+        };
+
+        openPasteFrom(order);
+        MagicPasteDialog *paste = shownPaste();
+        QVERIFY(paste);
+        QString rows;
+        for (int i = 0; i < 6; ++i)
+            rows += QStringLiteral("PASTEA\t\t1\t10,00\n");
+        QGuiApplication::clipboard()->setText(rows);
+        HeldAnswer search(*backend, "POST",
+            QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
+            { .times = 1, .after = 2 });
+        press(Qt::Key_Return);
+        count->onResetTimer();
+        QVERIFY(search.waitUntilHeld());
+        QTRY_VERIFY(visibleWindowNamed(QStringLiteral("pastedRowsLookupDialog")));
+        // Past the warning and past the end, the look-up under way.
+        idleFor(295);
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::running);
+        idleFor(301);
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::running);
+
+        const QString lines = QStringLiteral(
+            "/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-1/purchase-order-items");
+        HeldAnswer adding(*backend, "POST", lines, { .times = 1, .after = 3 });
+        search.release();
+        QVERIFY(adding.waitUntilHeld());
+        QTRY_VERIFY(visibleWindowNamed(QStringLiteral("pastedRowsProgressDialog")));
+        idleFor(295);
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::running);
+        idleFor(301);
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::running);
+        adding.release();
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("pastedRowsProgressDialog")));
+        QTRY_COMPARE(order->cubit()->state().purchaseOrder.data->items.size(), linesBefore + 6);
+        QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
+        QVERIFY(testing::waitForQueuedWork());
+
+        // Nothing runs now: the count goes on from the paste's end.
+        GlobalBanner::clearBanner();
+        count->onResetTimer();
+        idleFor(290);
+        QCOMPARE(count->state().kind, AutoLogoutState::Kind::warning);
+        QTRY_VERIFY(GlobalBanner::current());
+        const QString warning = GlobalBanner::current()->message();
+        QCOMPARE(warning, t().autoLogoutWarningText(10));
+        QVERIFY2(!warning.startsWith(u"You will"), qPrintable(warning));
+        idleFor(10);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+    }
+
+    // The way to a crash seen once, in its parts: a paste under way when the
+    // session ends, a sign-in again, a paste of 1,500 rows stopped while its
+    // lines are added, the menu walked with the keys that were pressed then,
+    // and the customer orders' first Down while their stock reads are held.
+    // The class runs with glibc scribbling over what is freed
+    // (tests/CMakeLists) and in the sanitizers' suite.
+    void aPasteEndedBySignOutThenAStoppedPasteThenTheCustomerOrders()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+        PurchaseOrderDialog *order = openPurchaseOrderFromTheMenu(menuPage->menu());
+        if (!order)
+            return;
+
+        // The session ends while the look-up waits for a row's answer.
+        openPasteFrom(order);
+        QVERIFY(shownPaste());
+        QString some;
+        for (int i = 0; i < 40; ++i)
+            some += QStringLiteral("PASTEA\t\t1\t10,00\n");
+        QGuiApplication::clipboard()->setText(some);
+        {
+            HeldAnswer search(*backend, "POST",
+                QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
+                { .times = 1, .after = 5 });
+            press(Qt::Key_Return);
+            QVERIFY(search.waitUntilHeld());
+            startFlow(window->session().auth, signOutFlow(window->session().auth));
+            QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+            search.releaseAll();
+        }
+        waitForRequestsToEnd(*backend);
+        QVERIFY(testing::waitForQueuedWork());
+        QVERIFY(!shownPaste());
+        signInWithKeys();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Signed in again: 1,500 rows, Enter on Stop while the lines go on.
+        AppPageCubit *pages = window->session().pages;
+        pages->onReset();
+        await(pages->onInit());
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        activate(window.get());
+        order = openPurchaseOrderFromTheMenu(menuPage->menu());
+        if (!order)
+            return;
+        openPasteFrom(order);
+        QVERIFY(shownPaste());
+        QString many;
+        for (int i = 0; i < 1500; ++i)
+            many += QStringLiteral("PASTEA\t\t1\t10,00\n");
+        QGuiApplication::clipboard()->setText(many);
+        const QString lines = QStringLiteral(
+            "/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-1/purchase-order-items");
+        {
+            HeldAnswer adding(*backend, "POST", lines, { .times = 1, .after = 4 });
+            press(Qt::Key_Return);
+            QVERIFY(waitUntil([&adding] { return adding.held() == 1; }, std::chrono::minutes(10)));
+            QWidget *progress = nullptr;
+            QTRY_VERIFY(
+                (progress = visibleWindowNamed(QStringLiteral("pastedRowsProgressDialog"))));
+            activate(progress);
+            QTRY_VERIFY(QApplication::focusWidget()
+                && QApplication::focusWidget()->accessibleName()
+                    == t().purchaseOrderPasteStopButtonLabel());
+            press(Qt::Key_Return);
+            adding.releaseAll();
+        }
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("pastedRowsProgressDialog")));
+        QTRY_VERIFY(order->cubit()->state().addPastedTableItemsState.isComplete());
+        QVERIFY(testing::waitForQueuedWork());
+
+        // The keys pressed then, each after what the one before opened; the
+        // last Return opens the customer orders with their stock reads held.
+        const QList<Qt::Key> walk { Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Down, Qt::Key_Down,
+            Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Down, Qt::Key_Down,
+            Qt::Key_Return, Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Down,
+            Qt::Key_Down, Qt::Key_Return, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return,
+            Qt::Key_Down, Qt::Key_Down };
+        const auto pressWhereTheKeysAre = [this](Qt::Key key) {
+            if (QWidget *top = QApplication::activeModalWidget())
+                activate(top);
+            else
+                activate(window.get());
+            press(key);
+        };
+        for (const Qt::Key key : walk) {
+            pressWhereTheKeysAre(key);
+            waitForRequestsToEnd(*backend);
+            QVERIFY(testing::waitForQueuedWork());
+        }
+        // Where the keys led, for the log.
+        qInfo() << "after the keys: page"
+                << (pages->activePageEnum() ? int(*pages->activePageEnum()) : -1) << "dialog"
+                << (QApplication::activeModalWidget()
+                           ? QApplication::activeModalWidget()->objectName()
+                           : QString());
+        HeldAnswer stock(*backend, "POST", QStringLiteral("/v2/tenants/{t}/products/stock"));
+        pressWhereTheKeysAre(Qt::Key_Return);
+        QWidget *orders = nullptr;
+        if (!waitUntil([&orders] {
+                return (orders = visibleWindowNamed(QStringLiteral("customerOrdersDialog")));
+            })) {
+            // The keys led elsewhere: the same list from the menu.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog *>(w) && w->isVisible())
+                    w->close();
+            QTRY_VERIFY(!visibleDialog());
+            pages->onReset();
+            await(pages->onInit());
+            QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+            activate(window.get());
+            chooseInMenu(menuPage->menu(), t().customerOrders());
+            QTRY_VERIFY((orders = visibleWindowNamed(QStringLiteral("customerOrdersDialog"))));
+        }
+        QVERIFY(stock.waitUntilHeld());
+        activate(orders);
+        QTRY_COMPARE(QApplication::activeWindow(), orders);
+        press(Qt::Key_Down);
+        QVERIFY(testing::waitForQueuedWork());
+        press(Qt::Key_Down);
+        stock.releaseAll();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(orders)) && painted::rowCount(list) >= 1);
+        waitForRequestsToEnd(*backend);
+        QVERIFY(testing::waitForQueuedWork());
+        QVERIFY(orders->isVisible());
+        activate(orders);
+        press(Qt::Key_Down);
+        QVERIFY(testing::waitForQueuedWork());
+        press(Qt::Key_Down);
+        press(Qt::Key_Up);
+        QVERIFY(testing::waitForQueuedWork());
+        QVERIFY(orders->isVisible());
+        QVERIFY(orders->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The back row's chip reads "←", yet BackSpace (or the arrow) in the
+    // empty search of a folder did nothing: both go up a folder now, and
+    // BackSpace in a search with text only deletes.
+    void backSpaceInTheEmptyMenuSearchGoesUpAFolder_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("BackSpace") << Qt::Key_Backspace;
+        QTest::newRow("the arrow") << Qt::Key_Left;
+    }
+    void backSpaceInTheEmptyMenuSearchGoesUpAFolder()
+    {
+        QFETCH(Qt::Key, key);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        AppMainMenu *menu = menuPage->menu();
+        QLineEdit *search = menu->searchField()->lineEdit();
+        QTRY_VERIFY(search->hasFocus());
+        const QString root = menu->breadcrumb();
+        const QString folder = t().purchaseAndReceivement();
+        QVERIFY(folderTitled(AppMenuItems::definitions(), folder));
+        press(Qt::Key_Down);
+        for (int i = 0; i < 20; ++i) {
+            auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+            if (row && row->label() == folder)
+                break;
+            press(Qt::Key_Down);
+        }
+        press(Qt::Key_Return);
+        QTRY_VERIFY(menu->breadcrumb() != root);
+        const QString inFolder = menu->breadcrumb();
+        // From the folder's first row up into the search.
+        QTRY_VERIFY(!menu->rows().isEmpty());
+        const auto onARow = [menu] {
+            auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+            return row && menu->rows().contains(row);
+        };
+        QTRY_VERIFY(onARow());
+        while (onARow())
+            press(Qt::Key_Up);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(search));
+        // A letter typed and taken back stays in the folder's search.
+        QTest::keyClick(search, Qt::Key_K);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTRY_VERIFY(search->text().isEmpty());
+        QVERIFY(testing::waitForQueuedWork());
+        QCOMPARE(menu->breadcrumb(), inFolder);
+        press(key);
+        QTRY_COMPARE(menu->breadcrumb(), root);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(search));
+    }
+
+    // 31 rows a paste left out made a banner from above the window's top to
+    // near its bottom: their count and the first rows show inside the
+    // window, and its copy button takes every one of them.
+    void theRowsAPasteLeftOutShowInsideTheWindowAndCopyWhole()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        PurchaseOrderDialog *order = openPurchaseOrderFromTheMenu(menuPage->menu());
+        if (!order)
+            return;
+        openPasteFrom(order);
+        MagicPasteDialog *paste = shownPaste();
+        QVERIFY(paste);
+        QString rows;
+        for (int i = 1; i <= 31; ++i)
+            rows += QStringLiteral("NOPE%1\t\t1\t10,00\n").arg(i);
+        QGuiApplication::clipboard()->setText(rows);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(paste->cubit()->state().result.isComplete());
+        GlobalBannerWidget *banner = nullptr;
+        QTRY_VERIFY((banner = GlobalBanner::current()) && banner->isVisible());
+        QWidget *over = banner->parentWidget();
+        QVERIFY(over);
+        QVERIFY2(banner->geometry().top() >= 0 && banner->geometry().bottom() < over->height(),
+            qPrintable(QStringLiteral("%1 to %2 over %3")
+                           .arg(banner->geometry().top())
+                           .arg(banner->geometry().bottom())
+                           .arg(over->height())));
+        const QString shown = banner->findChild<QLabel *>()->text();
+        QVERIFY2(shown.startsWith(t().purchaseOrderMagicPasteRowsLeftOut(31)), qPrintable(shown));
+        QVERIFY(shown.contains(
+            t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE1"), 1)));
+        auto *copy = banner->findChild<GlobalAnimatedCopyIconButton *>();
+        QVERIFY(copy);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        for (int i = 1; i <= 31; ++i)
+            QVERIFY2(copied.contains(t().purchaseOrderMagicPasteNoProductFoundWithSkuError(
+                         QStringLiteral("NOPE%1").arg(i), i)),
+                qPrintable(QString::number(i)));
+    }
+
 private:
     void startRoot()
     {
@@ -2200,6 +2520,33 @@ private:
     }
 
     // The purchase order's Add products, then its spreadsheet entry, by keys.
+    // The purchases page from the menu given, and order 7001 opened from its
+    // search by number and Enter; null where a step failed.
+    PurchaseOrderDialog *openPurchaseOrderFromTheMenu(AppMainMenu *menu)
+    {
+        chooseInMenu(menu, t().purchase());
+        if (!waitUntil([this] {
+                return window->session().pages->activePageEnum()
+                    == std::optional<AppPageENUM>(AppPageENUM::purchaseAndReceivementPurchases);
+            }))
+            return nullptr;
+        activate(window.get());
+        if (!waitUntil([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }))
+            return nullptr;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7001"));
+        press(Qt::Key_Return);
+        PurchaseOrderDialog *order = nullptr;
+        const bool shown = waitUntil([&order] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<PurchaseOrderDialog *>(w); d && d->isVisible())
+                    order = d;
+            return order && order->cubit()->state().purchaseOrder.data
+                && QApplication::activeWindow() == order
+                && order->isAncestorOf(QApplication::focusWidget());
+        });
+        return shown ? order : nullptr;
+    }
+
     void openPasteFrom(PurchaseOrderDialog *order)
     {
         QWidget *add = nullptr;

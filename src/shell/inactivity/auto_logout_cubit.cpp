@@ -1,6 +1,7 @@
 #include "shell/inactivity/auto_logout_cubit.h"
 
 #include "data/models/device/device_info_model.h"
+#include "data/support/session/activity_hold.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
 #include "foundation/clock.h"
@@ -53,6 +54,12 @@ void AutoLogoutCubit::tick()
 {
     if (isClosed())
         return;
+    // A run the user watches (a long paste behind its count) is activity:
+    // the count starts again rather than ending it half way.
+    if (ActivityHold::isHeld()) {
+        onResetTimer();
+        return;
+    }
     m_lastTick = Clock::currentDateTime();
     const auto elapsed = elapsedSeconds();
     if (!elapsed)
@@ -79,7 +86,7 @@ void AutoLogoutCubit::onAppResumed()
     if (isDisabled())
         return;
     const auto elapsed = elapsedSeconds();
-    if (elapsed && *elapsed >= totalDuration()) {
+    if (elapsed && *elapsed >= totalDuration() && !ActivityHold::isHeld()) {
         emitState(AutoLogoutState::finished());
         return;
     }

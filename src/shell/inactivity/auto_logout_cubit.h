@@ -4,7 +4,8 @@
 // The total is the device information's auto-logout duration, read at
 // every tick; 0 or -1, or nobody signed in, switch the count off. "Now"
 // comes from the application clock, and the tick is a public slot, so a
-// test sets the clock and ticks by hand.
+// test sets the clock and ticks by hand. While a long run the user watches
+// holds the count (ActivityHold), every tick starts it again.
 //
 //   cubit.onResetTimer();      // at sign-in and at every activity
 //   cubit.onAppHidden();       // the count pauses while the window is hidden

@@ -180,6 +180,15 @@ AppMainMenu::AppMainMenu(AppSession &session, std::function<void()> onClose, QWi
     m_search->setObjectName(QStringLiteral("menuSearch"));
     column->addWidget(m_search);
     addKeyHandler(m_search, [this](const QKeyEvent &event) {
+        // The back row's chip reads "←": in an empty search BackSpace, and
+        // the arrow itself, go up a folder as that row does.
+        const bool back = event.key() == Qt::Key_Backspace || isArrowLeft(event);
+        if (back && keyEventKind(event) == KeyEventKind::down && event.modifiers() == Qt::NoModifier
+            && m_search->lineEdit()->text().isEmpty()
+            && !m_cubit->state().navigationStack.isEmpty()) {
+            m_cubit->navigateBack();
+            return KeyResult::handled;
+        }
         if (!wasArrowDownPressedDown(event))
             return KeyResult::ignored;
         const auto entries = rows();

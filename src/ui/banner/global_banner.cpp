@@ -38,6 +38,9 @@ constexpr int kLineHeight = 4;
 constexpr int kIconSize = 24;
 constexpr int kCloseIconSize = 20;
 constexpr int kFrameMs = 33;
+// A message of many lines (every row a paste left out) shows its first
+// ones and how many more; the copy button takes the whole message.
+constexpr int kMostLines = 8;
 constexpr std::chrono::milliseconds kCountdownExtra { 300 };
 
 struct Look {
@@ -217,11 +220,12 @@ GlobalBannerWidget::GlobalBannerWidget(BannerType type, const QString &message,
         row->addWidget(copy, 0, Qt::AlignVCenter);
         row->addSpacing(kGap);
     }
-    m_text = new QLabel(message);
+    m_text = new QLabel;
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setFocusPolicy(Qt::NoFocus);
+    showFirstLines(kMostLines);
     row->addWidget(m_text, 1, Qt::AlignVCenter);
     auto *close = new KitIconButton(KitIcon::close, kCloseIconSize, false, [this] { dismiss(); });
     close->setAccessibleName(t().close());
@@ -242,6 +246,18 @@ GlobalBannerWidget::GlobalBannerWidget(BannerType type, const QString &message,
     m_frames.setInterval(kFrameMs);
     connect(&m_frames, &QTimer::timeout, this, &GlobalBannerWidget::tick);
     m_frames.start();
+}
+
+void GlobalBannerWidget::showFirstLines(int most)
+{
+    const QStringList lines = m_message.split(u'\n');
+    if (lines.size() <= most) {
+        m_text->setText(m_message);
+        return;
+    }
+    QStringList shown = lines.mid(0, most);
+    shown << t().bannerMoreLines(int(lines.size() - most));
+    m_text->setText(shown.join(u'\n'));
 }
 
 void GlobalBannerWidget::restyle()
@@ -272,7 +288,17 @@ void GlobalBannerWidget::place()
     QWidget *window = parentWidget();
     if (!window)
         return;
-    const QSize size = sizeHint();
+    // Never taller than the window: fewer of the message's lines where the
+    // window is low, and at the least a first line, cut off at the top.
+    const int room = std::max(0, window->height() - 2 * kBottom);
+    int most = kMostLines;
+    showFirstLines(most);
+    QSize size = sizeHint();
+    while (size.height() > room && most > 1) {
+        showFirstLines(--most);
+        size = sizeHint();
+    }
+    size.setHeight(std::min(size.height(), room));
     setGeometry((window->width() - size.width()) / 2, window->height() - kBottom - size.height(),
         size.width(), size.height());
 }

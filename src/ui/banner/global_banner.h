@@ -70,7 +70,9 @@ private:
 };
 
 // The card. It sits over the window 12 from the bottom edge, centred, 340
-// wide, and follows the window's size.
+// wide, and follows the window's size. A message of many lines shows its
+// first ones and the count of the rest, never taller than the window; the
+// copy button and message() hold all of it.
 class GlobalBannerWidget : public QFrame {
     Q_OBJECT
 public:
@@ -98,6 +100,8 @@ private:
     friend class GlobalBanner;
     void place();
     void restyle();
+    // The message's first `most` lines, and a count of the rest.
+    void showFirstLines(int most);
     // Shown over a dialog: back over the home window when the dialog goes.
     void showOver(QWidget *window, QWidget *home);
 

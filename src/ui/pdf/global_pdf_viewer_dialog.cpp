@@ -175,8 +175,10 @@ QCoro::Task<> GlobalPdfViewerDialog::print()
     QPointer<GlobalPdfViewerDialog> alive(this);
     const QString name = m_file.filename;
     try {
+        const QPointer<GlobalBannerWidget> before = GlobalBanner::current();
         const bool printed = co_await printPdf(*m_document, name, this);
-        if (printed && alive)
+        // A print written to a file has said where it went already.
+        if (printed && alive && GlobalBanner::current() == before)
             GlobalBanner::showSuccessBanner(t().fileWasPrinted(name));
     } catch (...) {
         if (alive)

@@ -2,9 +2,12 @@
 
 #include "foundation/exceptions.h"
 #include "foundation/replaceable.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/window_await.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -107,6 +110,11 @@ QCoro::Task<bool> printPdf(QPdfDocument &document, const QString &jobName, QWidg
         throw AppException(QStringLiteral("The document was closed before it was printed"));
     if (!printPdfDocument(document, *printer))
         throw AppException(QStringLiteral("The document could not be printed"));
+    // Without a printer the host dialog writes a PDF file: the user is told
+    // where it went, whoever asked for the print.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        GlobalBanner::showSuccessBanner(
+            t().fileWasSavedAsPdf(QDir::toNativeSeparators(printer->outputFileName())));
     co_return true;
 }
 

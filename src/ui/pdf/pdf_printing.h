@@ -47,7 +47,8 @@ bool printPdfDocument(QPdfDocument &document, QPrinter &printer);
 
 // Asks through PrintDialog, then prints with jobName as the job's name.
 // True when the document went to the printer, false when the user
-// cancelled; throws AppException when printing failed.
+// cancelled; throws AppException when printing failed. A print written to a
+// PDF file says where it was saved in a success banner.
 QCoro::Task<bool> printPdf(QPdfDocument &document, const QString &jobName, QWidget *parent);
 // The same for a document given as its bytes; throws AppException when they
 // are no readable PDF.

@@ -27,6 +27,7 @@
 #include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 
 #include <QLineEdit>
@@ -284,6 +285,9 @@ private Q_SLOTS:
         QTRY_VERIFY(
             (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
         QCOMPARE(question->objectName(), u"existingCustomersFoundDialog"_qs);
+        // A question under a title like every other.
+        QCOMPARE(
+            question->windowTitle(), t().customerFormAlreadyExistingCustomersFoundDialogHeading());
         QVERIFY(findByAccessibleName<QWidget>(question, u"Kari Nordmann"_qs));
         QCOMPARE(question->confirmButton() != nullptr, !checkOn);
         if (confirm && !checkOn)

@@ -236,8 +236,8 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_VERIFY(dialog->cubit()->state().result.isComplete());
         QVERIFY(!dialog->cubit()->state().running);
-        const QString why
-            = t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 1)
+        const QString why = t().purchaseOrderMagicPasteRowsLeftOut(2) + u'\n'
+            + t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 1)
             + u'\n'
             + t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(
                 QStringLiteral("PASTEKOM"), 2);

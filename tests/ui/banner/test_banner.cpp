@@ -326,6 +326,56 @@ private Q_SLOTS:
         QVERIFY(!GlobalBanner::current()->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // Every row a paste left out, one line each: the card grew past the
+    // window's top, its first lines out of sight. It shows the first lines
+    // and the count of the rest, inside the window, and copies them all.
+    void aMessageOfManyLinesStaysInsideTheWindow_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("windowHeight");
+        QTest::newRow("31 lines, 960 high") << 31 << 960;
+        QTest::newRow("31 lines, 720 high") << 31 << 720;
+        QTest::newRow("500 lines, 960 high") << 500 << 960;
+        QTest::newRow("31 lines, 200 high") << 31 << 200;
+    }
+    void aMessageOfManyLinesStaysInsideTheWindow()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, windowHeight);
+        m_window->resize(1280, windowHeight);
+        QStringList rows;
+        for (int i = 1; i <= lines; ++i)
+            rows << QStringLiteral("No product found with sku NOPE-%1 in row %1").arg(i);
+        const QString message = rows.join(u'\n');
+        GlobalBanner::showErrorBanner(message);
+        GlobalBannerWidget *banner = GlobalBanner::current();
+        QVERIFY(banner);
+        QTRY_VERIFY(banner->isVisible());
+        QVERIFY2(banner->geometry().top() >= 0 && banner->geometry().bottom() < windowHeight,
+            qPrintable(QStringLiteral("%1 to %2 in a window %3 high")
+                           .arg(banner->geometry().top())
+                           .arg(banner->geometry().bottom())
+                           .arg(windowHeight)));
+        auto *label = banner->findChild<QLabel *>();
+        QVERIFY(label);
+        const QStringList shown = label->text().split(u'\n');
+        QVERIFY(shown.size() >= 2);
+        QCOMPARE(shown.constFirst(), rows.constFirst());
+        QCOMPARE(shown.constLast(), t().bannerMoreLines(lines - int(shown.size() - 1)));
+        QCOMPARE(banner->message(), message);
+        auto *copy = banner->findChild<GlobalAnimatedCopyIconButton *>();
+        QVERIFY(copy);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), message);
+    }
+
+    void aMessageOfAFewLinesIsShownWhole()
+    {
+        const QString message = QStringLiteral("First\nSecond\nThird");
+        GlobalBanner::showErrorBanner(message);
+        QCOMPARE(GlobalBanner::current()->findChild<QLabel *>()->text(), message);
+    }
+
     void withoutAWindowNothingIsShown()
     {
         m_window.reset();

@@ -16,6 +16,7 @@
 #include "ui/pdf/pdf_content.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -186,7 +187,8 @@ private Q_SLOTS:
 
     // Through the host's own print dialog, shown and awaited for real and
     // answered by its next-answer hook: the printer the user chose is a
-    // PDF file.
+    // PDF file, and the banner says where it was saved (it said "printed",
+    // and a till with no printer was left looking for its file).
     void printsToAPdfPrinterIntoAFile()
     {
         QTemporaryDir folder;
@@ -197,7 +199,7 @@ private Q_SLOTS:
         QTRY_VERIFY(openViewer());
         QTRY_VERIFY(openViewer()->view()->hasFocus());
         keys::click(Qt::Key_P, Qt::ControlModifier);
-        QTRY_COMPARE(bannerText(), t().fileWasPrinted(m_report.filename));
+        QTRY_COMPARE(bannerText(), t().fileWasSavedAsPdf(QDir::toNativeSeparators(out)));
         QFile printed(out);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");

@@ -87,16 +87,13 @@ GlobalConfirmDialog *buildExistingCustomersFoundDialog(QWidget *context,
         column->addWidget(question);
     }
     GlobalConfirmDialogOptions options;
+    options.title = t().customerFormAlreadyExistingCustomersFoundDialogHeading();
     options.bodyContent = body;
     options.width = 600;
     auto *dialog = new GlobalConfirmDialog(
         forbidden ? GlobalConfirmDialogType::none : GlobalConfirmDialogType::yesNo, options,
         [answer] { answer(true); }, [answer] { answer(false); }, !forbidden, context);
     dialog->setObjectName(QStringLiteral("existingCustomersFoundDialog"));
-    // Without a title, the question's first line names the dialog.
-    dialog->setAccessibleName(company
-            ? t().customerFormAlreadyExistingCompanyCustomersFoundDialogTitle()
-            : t().customerFormAlreadyExistingPersonCustomersFoundDialogTitle());
     return dialog;
 }
 

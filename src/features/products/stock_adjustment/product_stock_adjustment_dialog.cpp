@@ -132,7 +132,10 @@ ProductStockAdjustmentDialog::ProductStockAdjustmentDialog(ProductStockAdjustmen
     m_storeSlot = makeSlot(m_column);
     fillSlot(m_storeSlot,
         new FutureStoreDropdownWidget(m_repositories.stores,
-            { .isRequired = true,
+            // The keys start on the first field, not nowhere until the
+            // warehouse's stock has come.
+            { .autofocus = true,
+                .isRequired = true,
                 .selectedUid = m_cubit->state().storeUid,
                 .searchHintText = t().storeSearchHintText(),
                 .onChanged =
@@ -442,9 +445,8 @@ QCoro::Task<> ProductStockAdjustmentDialog::confirmClose()
         co_return;
     m_closing = true;
     QPointer<ProductStockAdjustmentDialog> self(this);
-    const std::optional<bool> answer
-        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::close,
-            { .bodyText = closeConfirmationText(t().stockAdjustment()) });
+    const std::optional<bool> answer = co_await GlobalConfirmDialog::open(this,
+        GlobalConfirmDialogType::close, { .title = closeConfirmationText(t().stockAdjustment()) });
     if (!self)
         co_return;
     m_closing = false;

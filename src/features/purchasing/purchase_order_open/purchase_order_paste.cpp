@@ -5,6 +5,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/supplier_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "data/support/session/activity_hold.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/dividers.h"
@@ -276,6 +277,8 @@ GlobalDialog *runProgressDialog(CubitBase *source, RunProgressArgs args, QWidget
             parent);
     dialog->setObjectName(args.objectName);
     dialog->setAccessibleName(t().purchaseOrderAddProductOptionPasteFromSpreadheet());
+    // The user watches the run: the inactivity sign-out waits for its end.
+    new ActivityHold(dialog);
     QPointer<GlobalDialog> self(dialog);
     QObject::connect(source, &CubitBase::stateChanged, dialog, [args, self, text, button] {
         if (!self)
@@ -383,8 +386,12 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
         }
         if (now.result.isComplete() && now.result.data) {
             // Every row left out, in one message: one banner hides another.
+            // Their count first, since the banner shows only the first rows
+            // of many (its copy button takes them all).
             if (!now.warnings.isEmpty())
-                GlobalBanner::showErrorBanner(now.warnings.join(u'\n'));
+                GlobalBanner::showErrorBanner(
+                    t().purchaseOrderMagicPasteRowsLeftOut(int(now.warnings.size())) + u'\n'
+                    + now.warnings.join(u'\n'));
             // Nothing to add: the dialog stays with what was pasted, so the
             // table can be mended and pasted again.
             if (now.result.data->isEmpty() && !now.warnings.isEmpty())
