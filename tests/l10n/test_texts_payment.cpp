@@ -268,8 +268,8 @@ const TextDomain &paymentTexts()
 {
     static const TextDomain domain {
         "payment",
-        95,
-        89,
+        96,
+        90,
         6,
         {},
         { "paymentRefusedTillClosedTitle", "paymentRefusedTillClosedText" },

@@ -250,9 +250,9 @@ const TextDomain &saleTexts()
 {
     static const TextDomain domain {
         "sale",
-        123,
+        124,
         105,
-        18,
+        19,
         {},
         { "orderItemReferenceCharactersExact", "deleteOrderNumber" },
         saleQuotedTexts,

@@ -252,12 +252,12 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        174,
-        152,
+        175,
+        153,
         22,
         {},
-        { "backendRefusedRequest", "backendNoAnswerMessage", "minutesAgo", "hoursAgo", "daysAgo",
-            "weeksAgo", "monthsAgo" },
+        { "backendRefusedRequest", "backendNoAnswerMessage", "bannerMoreLines", "fileWasSavedAsPdf",
+            "minutesAgo", "hoursAgo", "daysAgo", "weeksAgo", "monthsAgo" },
         shellQuotedTexts,
         shellMessages,
         {},
@@ -317,13 +317,17 @@ void TestShellTexts::fixedWordingIgnoresArgument()
     QCOMPARE(c->percentageMustBeAtMost(QStringLiteral("50")),
         c->percentageMustBeAtMost(QStringLiteral("100")));
     QVERIFY(!c->percentageMustBeAtMost(QStringLiteral("50")).contains(u"50"));
-    if (language == u"en" || language == u"de") {
-        QCOMPARE(c->autoLogoutWarningText(3),
-            QStringLiteral(
-                "You will be automatically logged out in 10 seconds. Press anywhere to cancel."));
+    const QString english = QStringLiteral(
+        "You will be automatically logged out in 10 seconds. Press anywhere to cancel.");
+    // The warning is read on any screen, German ones too: every language
+    // has its own.
+    if (language == u"en")
+        QCOMPARE(c->autoLogoutWarningText(3), english);
+    else
+        QVERIFY(c->autoLogoutWarningText(3) != english);
+    if (language == u"en" || language == u"de")
         QCOMPARE(
             c->percentageMustBeAtMost(QStringLiteral("7")), QStringLiteral("Maximum value is 100"));
-    }
 }
 
 void TestShellTexts::nordicDateLimitsEndWithTheDate_data()

@@ -348,6 +348,11 @@ CustomerFormWidget::~CustomerFormWidget()
     setOverlay(false);
 }
 
+QWidget *CustomerFormWidget::typeChoice() const
+{
+    return m_types;
+}
+
 CustomerFormWidget::Shape CustomerFormWidget::shapeOf(const CustomerEditState &s) const
 {
     Shape shape;

@@ -54,6 +54,7 @@ public:
     GlobalButtonBody *submitButton() const { return m_submit; }
     GlobalTextFieldWidget *field(const QString &key) const { return m_fields.value(key); }
     GlobalPhoneNumberInputWidget *phoneField() const { return m_phone; }
+    QWidget *typeChoice() const;
     QWidget *lastTypeOption() const { return m_lastTypeOption; }
     GlobalButtonBody *lookupButton() const { return m_lookupButton; }
     GlobalButtonBody *parentAddButton() const { return m_parentAdd; }
