@@ -256,17 +256,15 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), search->lineEdit());
         h->backend().releaseHeld("search");
         QTRY_VERIFY(!page->list()->rows().isEmpty());
-        if (typed.isEmpty()) {
-            QTRY_COMPARE(QApplication::focusWidget(), page->list()->rows().first());
-        } else {
-            // The first row's focus would come 20 ms after the rows: a
-            // later timer sees whether it came.
-            bool later = false;
-            QTimer::singleShot(60, page, [&later] { later = true; });
-            QTRY_VERIFY(later);
-            QCOMPARE(QApplication::focusWidget(), search->lineEdit());
-            QCOMPARE(search->text(), typed);
-        }
+        // The first load leaves the keys in the search, typed or not, so
+        // that what is typed once the rows show goes there too. The first
+        // row's focus would come 20 ms after the rows: a later timer sees
+        // whether it came.
+        bool later = false;
+        QTimer::singleShot(60, page, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QCOMPARE(QApplication::focusWidget(), search->lineEdit());
+        QCOMPARE(search->text(), typed);
         delete page;
     }
 
