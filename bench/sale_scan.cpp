@@ -36,6 +36,7 @@
 #include "l10n/localizations.h"
 #include "ui/theme/app_theme.h"
 
+#include "parent_standin_device.h"
 #include "peak_memory.h"
 
 #include <QApplication>
@@ -392,18 +393,7 @@ int clientProcess(int argc, char **argv)
     for (int i = 7; i < argc; ++i)
         sizes << std::max(0, std::atoi(argv[i]));
 
-    HttpClientWithMiddleware::resetNetwork();
-    StorageSandbox sandbox;
-    sandbox.secrets = std::make_shared<MemorySecretStore>();
-    DeviceManager::reset();
-    await(DeviceManager::instance().init(sandbox.options()));
-    storeOnlyLink(linkingTo(apiRoot, QStringLiteral("1700000000001"), deviceToken));
-    auto session = std::make_unique<BasicTokenSession>();
-    session->user = { QStringLiteral("1001"), QStringLiteral("1234") };
-    TokenSession::setInstance(std::move(session));
-    NetworkManager::reset();
-    NetworkManager::instance().init(std::make_unique<ManualReachabilityChecker>());
-    await(DeviceManager::instance().saveAccessToken(accessToken));
+    const ParentStandinDevice device(apiRoot, deviceToken, accessToken);
     const auto clients = ApiClients::build();
     SaleHarness::setDeviceInfo({});
     SaleRepositories repos(*clients->coreApi);

@@ -15,10 +15,14 @@
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
+#include "look_for_test.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/widgets/kit_icon_button.h"
+#include "unallowed_lines_check.h"
 
 using namespace testing;
 
@@ -512,6 +516,52 @@ private Q_SLOTS:
         auto again = cubitFor(sold.orderUid, store);
         QVERIFY(again->state().getItem(line)->isFinished());
         QVERIFY(!again->state().getItem(line)->isAllowed());
+    }
+
+    // The info button of a line that cannot be credited says why in a list
+    // whose column titles read on both looks, and the dialog has its name.
+    void anUncreditableLineSaysWhyFromItsInfoButton_data() { testing::addLookRows(); }
+    void anUncreditableLineSaysWhyFromItsInfoButton()
+    {
+        QFETCH(DizevaThemeSetting, look);
+        loadKitFonts();
+        const testing::LookForTest shown(look);
+        const Order order = await(
+            h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        auto answer
+            = dialogs::start(OrderCreditDialog::open(h->window.get(), order, repositories()));
+        auto *dialog = shownCreditDialog();
+        QVERIFY(dialog);
+        const OrderItem unallowed = dialog->cubit()->state().getItem(demo.unallowed)->item;
+        KitIconButton *info = nullptr;
+        QTRY_VERIFY(info = [&]() -> KitIconButton * {
+            for (auto *button : dialog->findChildren<KitIconButton *>()) {
+                if (button->isVisible()
+                    && button->accessibleName() == t().canNotBeCredited() + u' ' + unallowed.name)
+                    return button;
+            }
+            return nullptr;
+        }());
+        QTest::mouseClick(info, Qt::LeftButton);
+        QDialog *why = nullptr;
+        QTRY_VERIFY((why = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            && why->objectName() == u"unallowedCreditItemsDialog"_qs);
+        QCOMPARE(why->windowTitle(), t().canNotBeCredited());
+        auto *line = why->findChild<QWidget *>(u"unallowedCreditLine"_qs);
+        QVERIFY(line);
+        QStringList cells;
+        for (auto *label : line->findChildren<QLabel *>())
+            cells << label->text();
+        QCOMPARE(cells, (QStringList { unallowed.sku, unallowed.name, t().no() }));
+        verifyColumnTitlesRead(why, line, { t().sku(), t().description(), t().canBeCredited() });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(why->accessibleName(), t().canNotBeCredited());
+        dialogs::shownDialog<QDialog>();
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
     }
 
     void theBackendRefusesCreditLinesWithoutPinProof()

@@ -17,6 +17,7 @@
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/kit_icon_button.h"
+#include "unallowed_lines_check.h"
 
 #include <QImage>
 #include <QLabel>
@@ -200,38 +201,10 @@ private Q_SLOTS:
             cells << label->text();
         QCOMPARE(cells, (QStringList { unpaid.sku, unpaid.name, t().no(), t().no() }));
         // Each column is titled above the lines, readable and in its order.
-        int previousLeft = -1;
-        for (const QString &title :
-            { t().sku(), t().description(), t().paid(), t().canBeDelivered() }) {
-            QLabel *caption = nullptr;
-            for (auto *label : why->findChildren<QLabel *>()) {
-                if (label->accessibleName() == title && !line->isAncestorOf(label))
-                    caption = label;
-            }
-            QVERIFY2(caption, qPrintable(title));
-            QVERIFY2(
-                caption->isVisible() && !caption->visibleRegion().isEmpty(), qPrintable(title));
-            QVERIFY2(caption->height() >= caption->fontMetrics().height(), qPrintable(title));
-            QCOMPARE(caption->text(), title);
-            const QRect at(caption->mapTo(why, QPoint(0, 0)), caption->size());
-            QVERIFY2(at.bottom() < line->mapTo(why, QPoint(0, 0)).y(), qPrintable(title));
-            QVERIFY2(at.left() > previousLeft, qPrintable(title));
-            previousLeft = at.left();
-            // The ground is the colour at the title's corner; its text the
-            // one farthest from it.
-            const QImage drawn = why->grab(at).toImage();
-            const QColor ground = drawn.pixelColor(0, 0);
-            QColor ink = ground;
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    if (contrastRatio(drawn.pixelColor(x, y), ground) > contrastRatio(ink, ground))
-                        ink = drawn.pixelColor(x, y);
-                }
-            }
-            QVERIFY2(contrastRatio(ink, ground) >= 4.5,
-                qPrintable(title + QStringLiteral(": ") + ink.name() + QStringLiteral(" on ")
-                    + ground.name()));
-        }
+        verifyColumnTitlesRead(
+            why, line, { t().sku(), t().description(), t().paid(), t().canBeDelivered() });
+        if (QTest::currentTestFailed())
+            return;
         dialogs::shownDialog<QDialog>();
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);

@@ -184,6 +184,16 @@ QWidget *unallowedDeliverDialog()
     return dialog;
 }
 
+// Why a line cannot be credited: one that went out on an exchange.
+QWidget *unallowedCreditDialog()
+{
+    const OrderItem exchanged = line(QStringLiteral("l-4"), QStringLiteral("4410"),
+        QStringLiteral("Kaffetrakter 1,2 l"), 100, 89900, false);
+    auto *dialog = unallowedCreditItemsDialog({ exchanged }, nullptr);
+    dialog->resize(1280, 760);
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> orderCreditGallerySections()
@@ -194,5 +204,7 @@ QList<GallerySection> orderCreditGallerySections()
         { QStringLiteral("orders-deliver-dialog"), QStringLiteral("Deliver out"), deliverDialog },
         { QStringLiteral("orders-deliver-unallowed-dialog"), QStringLiteral("Can not be delivered"),
             unallowedDeliverDialog },
+        { QStringLiteral("orders-credit-unallowed-dialog"), QStringLiteral("Can not be credited"),
+            unallowedCreditDialog },
     };
 }

@@ -5,6 +5,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "data/support/session/user_manager.h"
+#include "features/orders/ui_functions/unallowed_items_dialog.h"
 #include "features/shared/device_context.h"
 #include "features/shared/items_action/sale_order_items_action.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
@@ -476,37 +477,16 @@ QCoro::Task<std::optional<Order>> OrderCreditDialog::open(
 
 QCoro::Task<> openUnallowedCreditItemsDialog(QWidget *context, QList<OrderItem> orderItems)
 {
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *header = new ListBodyColumns;
-    header->add(saleOrderColumnCaption(t().sku()), saleOrderColumns::sku);
-    header->add(saleOrderColumnCaption(t().description()), saleOrderColumns::description);
-    header->add(saleOrderColumnCaption(t().canBeCredited()), kCanBeCredited);
-    column->addWidget(header);
-    auto *rows = new QWidget;
-    auto *rowColumn = new QVBoxLayout(rows);
-    rowColumn->setContentsMargins(0, 0, 0, 0);
-    for (const OrderItem &line : orderItems) {
-        auto *cells = new ListBodyColumns;
-        cells->add(saleOrderCellText(line.sku), saleOrderColumns::sku);
-        cells->add(saleOrderCellText(line.name), saleOrderColumns::description);
-        cells->add(saleOrderCellText(t().no()), kCanBeCredited);
-        rowColumn->addWidget(cells);
-    }
-    rowColumn->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(rows);
-    scroll->setMaximumHeight(500);
-    column->addWidget(scroll);
-    auto *dialog = new GlobalDialog({ .title = t().canNotBeCredited(),
-                                        .width = 700,
-                                        .type = GlobalDialogType::info,
-                                        .content = body },
-        context);
-    dialog->setObjectName(QStringLiteral("unallowedCreditItemsDialog"));
-    co_await GlobalDialog::showAndWait(dialog);
+    co_await GlobalDialog::showAndWait(unallowedCreditItemsDialog(orderItems, context));
+}
+
+GlobalDialog *unallowedCreditItemsDialog(const QList<OrderItem> &orderItems, QWidget *parent)
+{
+    return unallowedItemsDialog(
+        { .title = t().canNotBeCredited(),
+            .objectName = QStringLiteral("unallowedCreditItemsDialog"),
+            .lineName = QStringLiteral("unallowedCreditLine"),
+            .columns = { { t().canBeCredited(), kCanBeCredited,
+                [](const OrderItem &) -> QWidget * { return saleOrderCellText(t().no()); } } } },
+        orderItems, parent);
 }

@@ -75,6 +75,8 @@ private:
 
 // The lines of an order that cannot be credited, in a small information dialog.
 QCoro::Task<> openUnallowedCreditItemsDialog(QWidget *context, QList<OrderItem> orderItems);
+// The same dialog, made and not shown.
+GlobalDialog *unallowedCreditItemsDialog(const QList<OrderItem> &orderItems, QWidget *parent);
 
 // Quantity in units as the rows show it: 1, 1.5, -2.
 QString creditQuantityText(qint64 hundredths);

@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/orders/ui_functions/unallowed_items_dialog.h"
 #include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
 #include "l10n/close_confirmation.h"
@@ -218,47 +219,17 @@ QCoro::Task<> openUnallowedDeliverItemsDialog(QWidget *context, QList<OrderItem>
 
 GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QWidget *parent)
 {
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *header = new ListBodyColumns;
-    // Its titles take the rows' text colour, as a list header's do: the
-    // label style alone is white, drawn for a coloured header, and vanishes
-    // on the dialog's light ground.
-    header->setProperty("listHeader", true);
-    header->add(saleOrderColumnCaption(t().sku()), saleOrderColumns::sku);
-    header->add(saleOrderColumnCaption(t().description()), saleOrderColumns::description);
-    header->add(saleOrderColumnCaption(t().paid()), kPaid);
-    header->add(saleOrderColumnCaption(t().canBeDelivered()), kCanBeDelivered);
-    column->addWidget(header);
-    auto *rows = new QWidget;
-    auto *rowColumn = new QVBoxLayout(rows);
-    rowColumn->setContentsMargins(0, 0, 0, 0);
-    for (const OrderItem &line : orderItems) {
-        auto *cells = new ListBodyColumns;
-        cells->setObjectName(QStringLiteral("unallowedDeliverLine"));
-        cells->add(saleOrderCellText(line.sku), saleOrderColumns::sku);
-        cells->add(saleOrderCellText(line.name), saleOrderColumns::description);
-        cells->add(saleOrderCellText(line.orderReceiptUid.isEmpty() ? t().no() : t().yes()), kPaid);
-        cells->add(canBeDeliveredCell(line), kCanBeDelivered);
-        rowColumn->addWidget(cells);
-    }
-    rowColumn->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(rows);
-    scroll->setMaximumHeight(500);
-    column->addWidget(scroll);
-    auto *dialog = new GlobalDialog({ .title = t().canNotBeDelivered(),
-                                        .width = 700,
-                                        .type = GlobalDialogType::info,
-                                        .content = body },
-        parent);
-    dialog->setObjectName(QStringLiteral("unallowedDeliverItemsDialog"));
-    dialog->setAccessibleName(t().canNotBeDelivered());
-    return dialog;
+    return unallowedItemsDialog(
+        { .title = t().canNotBeDelivered(),
+            .objectName = QStringLiteral("unallowedDeliverItemsDialog"),
+            .lineName = QStringLiteral("unallowedDeliverLine"),
+            .columns = { { t().paid(), kPaid,
+                             [](const OrderItem &line) -> QWidget * {
+                                 return saleOrderCellText(
+                                     line.orderReceiptUid.isEmpty() ? t().no() : t().yes());
+                             } },
+                { t().canBeDelivered(), kCanBeDelivered, canBeDeliveredCell } } },
+        orderItems, parent);
 }
 
 OrderDeliverDialog::OrderDeliverDialog(Order order, std::optional<QString> deliveryUid,

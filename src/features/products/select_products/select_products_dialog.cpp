@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kQuantityWidth = 70;
+constexpr int kPickedQuantityWidth = 70;
 
 QWidget *rowOf(QList<QPair<std::optional<int>, QWidget *>> cells)
 {
@@ -66,7 +66,7 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> product
     headerRow->setSpacing(12);
     headerRow->addWidget(m_selectAll);
     auto *quantityTitle = new GlobalTableHeaderTextWidget(t().quantity());
-    quantityTitle->setFixedWidth(kQuantityWidth);
+    quantityTitle->setFixedWidth(kPickedQuantityWidth);
     headerRow->addWidget(quantityTitle);
     headerRow->addWidget(new GlobalTableHeaderTextWidget(t().name()), 3);
     headerRow->addWidget(new GlobalTableHeaderTextWidget(t().sku()), 1);
@@ -92,7 +92,7 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> product
             .accessibleName = t().quantity() + u' ' + p.productName });
         quantity->setMinimumHeight(48);
         m_quantityCells << quantity;
-        QWidget *row = rowOf({ { std::nullopt, box }, { kQuantityWidth, quantity },
+        QWidget *row = rowOf({ { std::nullopt, box }, { kPickedQuantityWidth, quantity },
             { std::nullopt, new GlobalCellTextWidget(p.productName, 2) },
             { std::nullopt, new GlobalCellTextWidget(p.productSku, 2) } });
         static_cast<QHBoxLayout *>(row->layout())->setStretch(0, 0);
