@@ -7,11 +7,13 @@
 
 #include "core_api_routes.h"
 #include "data/support/flows/start_flow.h"
+#include "device/app_sizes_scaler.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchasing_links.h"
+#include "l10n/localizations.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -28,6 +30,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace testing;
 
@@ -480,6 +485,58 @@ private Q_SLOTS:
                 QCOMPARE(view->shownLines(cell).join(QLatin1Char(' ')),
                     cell.data().toString().simplified());
             }
+    }
+
+    // In the narrowest window every column stands in the lines' room, in
+    // the longer languages and in touch mode too: a sideways scroll there
+    // showed only the start of the last title ("His") and hid its column.
+    void aWindowWideOrderShowsEveryColumn_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("sent, German") << "demo-po-sent"
+                                      << "de" << false;
+        QTest::newRow("sent, Finnish") << "demo-po-sent"
+                                       << "fi" << false;
+        QTest::newRow("sent, touch") << "demo-po-sent"
+                                     << "nb" << true;
+        QTest::newRow("partly received, German") << "demo-po-partial"
+                                                 << "de" << false;
+        QTest::newRow("partly received, Finnish") << "demo-po-partial"
+                                                  << "fi" << false;
+        QTest::newRow("a package, touch") << "demo-po-package"
+                                          << "nb" << true;
+        QTest::newRow("in EUR, German") << "demo-po-eur"
+                                        << "de" << false;
+        QTest::newRow("in EUR, Finnish") << "demo-po-eur"
+                                         << "fi" << false;
+        QTest::newRow("in EUR, touch") << "demo-po-eur"
+                                       << "nb" << true;
+    }
+    void aWindowWideOrderShowsEveryColumn()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, language);
+        QFETCH(bool, touch);
+        Localization::instance().setLanguageCode(language);
+        AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
+        const auto restore = qScopeGuard([] {
+            Localization::instance().setLanguageCode(QStringLiteral("nb"));
+            AppSizesScaler::instance().setFactor(1.0);
+        });
+        h->window->resize(1280, 800);
+        auto *d = open(uid);
+        QTRY_VERIFY(d->table() && d->table()->isVisible());
+        QVERIFY(waitForQueuedWork());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *area = d->findChild<QScrollArea *>(QStringLiteral("purchaseOrderItemsHeaderArea"));
+        auto *header = d->findChild<QWidget *>(QStringLiteral("purchaseOrderItemsHeader"));
+        QVERIFY(area && header);
+        QVERIFY2(header->width() <= area->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 > %2").arg(header->width()).arg(area->viewport()->width())));
+        QCOMPARE(d->table()->view()->horizontalScrollBar()->maximum(), 0);
     }
 
     void theSortingPopoverFollowsTheState()

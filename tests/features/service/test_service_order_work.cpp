@@ -17,6 +17,7 @@
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "held_answer.h"
+#include "l10n/localizations.h"
 #include "layout_faults.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -32,6 +33,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -450,6 +452,39 @@ private Q_SLOTS:
     // In the card's right half at 1280 wide (about 500 px), each line's
     // description, time and price read whole, the time apart from the
     // description, also while the focus is on the line.
+    // The paid and invoiced time columns hold their titles' words in the
+    // longer languages: "Maksettu" and "Bezahlt" were cut in a column of 60.
+    void theFixedColumnsHoldTheirTitlesAtTheCardsWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Finnish") << u"fi"_qs;
+        QTest::newRow("German") << u"de"_qs;
+    }
+    void theFixedColumnsHoldTheirTitlesAtTheCardsWidth()
+    {
+        QFETCH(QString, language);
+        loadKitFonts();
+        Localization::instance().setLanguageCode(language);
+        ThemeController::instance().apply();
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(u"nb"_qs); });
+        h->window->resize(500, 900);
+        auto *s = section();
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        QTRY_VERIFY(s->width() <= 500 && s->isVisible());
+        const QStringList fixed { t().paid(), t().invoicedTime() };
+        int seen = 0;
+        for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>()) {
+            if (!fixed.contains(title->text()) || !title->isVisible())
+                continue;
+            ++seen;
+            QVERIFY2(
+                !title->isCut(), qPrintable(title->text() + u" in %1 px"_qs.arg(title->width())));
+        }
+        // At least the two of the work lines were looked at.
+        QVERIFY2(seen >= 2, qPrintable(QString::number(seen)));
+    }
+
     void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()
     {
         loadKitFonts();

@@ -367,13 +367,18 @@ double scaled(double width)
     return width * ThemeController::instance().touchFactor();
 }
 
-// A flex column never gets narrower than this: a narrow dialog scrolls the
-// lines sideways rather than cut names and amounts to a letter or two.
+// A flex column never gets narrower than this, nor than its title's longest
+// word: a narrow dialog scrolls the lines sideways rather than cut names and
+// amounts to a letter or two. The least widths hold a code ("SUP-CAB-200")
+// and an amount whole in either mode, touch mode's text being no wider, so
+// that every column stands in the narrowest window in the longer languages
+// and in touch mode too, where a sideways scroll hid the last ones.
 void keepReadable(const QList<GlobalTableCell> &cells)
 {
     for (const GlobalTableCell &cell : cells)
         if (cell.flex && cell.child)
-            cell.child->setMinimumWidth(int(scaled(*cell.flex >= 7 ? 180 : 120)));
+            cell.child->setMinimumWidth(
+                std::max(cell.child->minimumWidth(), *cell.flex >= 7 ? 150 : 110));
 }
 
 bool isChild(const PurchaseOrderItem &item)
@@ -654,11 +659,8 @@ QWidget *PurchaseOrderItemsTableWidget::header()
         cells << cell;
         m_columns << column;
     };
-    const auto head = [](const QString &text, Qt::Alignment a = Qt::AlignLeft) {
-        return GlobalTableHeaderCellWidget::text(text, a);
-    };
-    // A fixed column is at least as wide as its title's longest word, which
-    // its header breaks no further ("Vastaanotettu" in a column of 70).
+    // A column is at least as wide as its title's longest word, which its
+    // header breaks no further ("Vastaanotettu" in a column of 70).
     const auto fit = [](qreal width, const QString &title) {
         const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
         int word = 0;
@@ -666,6 +668,11 @@ QWidget *PurchaseOrderItemsTableWidget::header()
             word = std::max(word, metrics.horizontalAdvance(part));
         // The header cell's margins, 8 either side.
         return std::max(width, qreal(word + 17));
+    };
+    const auto head = [&fit](const QString &text, Qt::Alignment a = Qt::AlignLeft) {
+        auto *cell = GlobalTableHeaderCellWidget::text(text, a);
+        cell->setMinimumWidth(int(std::ceil(fit(0, text))));
+        return cell;
     };
     if (m_active) {
         auto *sort = new PurchaseOrderItemSortButtonWidget(m_cubit);
@@ -690,18 +697,18 @@ QWidget *PurchaseOrderItemsTableWidget::header()
         add(LineColumn::freight, { .flex = 2, .child = head(t().freightCost(), Qt::AlignRight) });
     }
     add(LineColumn::total, { .flex = 2, .child = head(t().total(), Qt::AlignRight) });
+    // The note, what came in and the history are read or tapped, never typed
+    // in: their columns keep the desktop widths in touch mode as well.
     add(LineColumn::note,
-        { .width = fit(scaled(70), t().note()), .child = head(t().note(), Qt::AlignCenter) });
+        { .width = fit(70, t().note()), .child = head(t().note(), Qt::AlignCenter) });
     add(LineColumn::deliveryDate,
         { .width = fit(120, t().estimatedDeliveryDate()),
             .child = head(t().estimatedDeliveryDate()) });
     if (notNew || !m_active) {
         add(LineColumn::received,
-            { .width = fit(scaled(70), t().received()),
-                .child = head(t().received(), Qt::AlignCenter) });
+            { .width = fit(70, t().received()), .child = head(t().received(), Qt::AlignCenter) });
         add(LineColumn::history,
-            { .width = fit(scaled(70), t().history()),
-                .child = head(t().history(), Qt::AlignCenter) });
+            { .width = fit(70, t().history()), .child = head(t().history(), Qt::AlignCenter) });
     }
     keepReadable(cells);
     auto *h = new GlobalTableHeaderWidget(cells);

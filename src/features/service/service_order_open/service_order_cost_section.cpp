@@ -109,6 +109,27 @@ QWidget *salesOrderCell(
     return new GlobalFocusableTableCellWidget(new TintedBox(button), { .onTap = open });
 }
 
+// A fixed column is at least as wide as its title's longest word, with the
+// header cell's margins: "Maksettu" and "Bezahlt" were cut in a column of 60.
+double holdingTitle(double width, const QString &title)
+{
+    const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
+    int word = 0;
+    for (const QString &part : title.split(u' ', Qt::SkipEmptyParts))
+        word = std::max(word, metrics.horizontalAdvance(part));
+    return std::max(width, double(word + 17));
+}
+
+double paidWidth()
+{
+    return holdingTitle(60, t().paid());
+}
+
+double invoicedTimeWidth()
+{
+    return holdingTitle(70, t().invoicedTime());
+}
+
 // The price and total columns are as wide as their widest amount (the typed
 // unit prices, with the editable cell's insets, and the line totals), in a
 // focused row's weight: a flex share of the dialog's right half cut a price
@@ -341,8 +362,9 @@ void ServiceOrderHourItemsTableWidget::render()
                 { .width = scaled(56), .child = GlobalTableHeaderCellWidget::empty() },
                 { .width = scaled(56), .child = GlobalTableHeaderCellWidget::empty() },
                 { .flex = 3, .child = header(t().description(), Qt::AlignLeft) },
-                { .width = 70, .child = header(t().invoicedTime(), Qt::AlignCenter) },
-                { .width = 60, .child = header(t().paid(), Qt::AlignCenter) },
+                { .width = invoicedTimeWidth(),
+                    .child = header(t().invoicedTime(), Qt::AlignCenter) },
+                { .width = paidWidth(), .child = header(t().paid(), Qt::AlignCenter) },
                 { .width = kHoursOrderWidth, .child = header(t().order(), Qt::AlignCenter) },
                 { .width = double(priceWidth), .child = header(t().price(), Qt::AlignRight) },
             }),
@@ -425,8 +447,8 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(const ServiceHoursEntry &entry
                                                { .width = scaled(56), .child = remove },
                                                { .width = scaled(56), .child = edit },
                                                { .flex = 3, .child = name },
-                                               { .width = 70, .child = minutes },
-                                               { .width = 60, .child = paid },
+                                               { .width = invoicedTimeWidth(), .child = minutes },
+                                               { .width = paidWidth(), .child = paid },
                                                { .width = kHoursOrderWidth, .child = orderCell },
                                                { .width = double(priceWidth), .child = price },
                                            },
@@ -500,7 +522,7 @@ void ServiceOrderProductItemsTableWidget::render()
                 { .width = scaled(56), .child = GlobalTableHeaderCellWidget::empty() },
                 { .width = scaled(56), .child = header(t().quantity(), Qt::AlignCenter) },
                 { .flex = 4, .child = header(t().description(), Qt::AlignLeft) },
-                { .width = 60, .child = header(t().paid(), Qt::AlignCenter) },
+                { .width = paidWidth(), .child = header(t().paid(), Qt::AlignCenter) },
                 { .width = 120, .child = header(t().order(), Qt::AlignCenter) },
                 { .width = double(amountWidths.price),
                     .child = header(t().price(), Qt::AlignRight) },
@@ -626,7 +648,7 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
                                                { .width = scaled(56), .child = remove },
                                                { .width = scaled(56), .child = quantityCell },
                                                { .flex = 4, .child = name },
-                                               { .width = 60, .child = paid },
+                                               { .width = paidWidth(), .child = paid },
                                                { .width = 120, .child = orderCell },
                                                { .width = double(priceWidth), .child = price },
                                                { .width = double(totalWidth), .child = total },
