@@ -287,6 +287,7 @@ void DeliveriesPage::render()
         // The page opens ready for typing: the keys wait here for the
         // search field, which comes with the list.
         holder->setFocusPolicy(Qt::StrongFocus);
+        holder->setAccessibleName(t().fetchingGeneralText());
         holder->installEventFilter(this);
         next = holder;
     }
