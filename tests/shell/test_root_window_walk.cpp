@@ -1856,6 +1856,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("afterTheList");
         const QList<std::pair<const char *, AppPageENUM>> pages {
             { "sold not delivered", AppPageENUM::orderHandlingSoldNotDelivered },
+            { "deliveries", AppPageENUM::orderHandlingDeliveries },
             { "products", AppPageENUM::productsProducts },
             { "price lists", AppPageENUM::productsPricelists },
             { "purchases", AppPageENUM::purchaseAndReceivementPurchases },

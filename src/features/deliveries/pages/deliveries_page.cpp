@@ -12,6 +12,7 @@
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/keys/shortcuts.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
@@ -19,7 +20,11 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace DeliveriesShortcuts {
 inline constexpr ShortcutConfig changeDate = ShortcutsHelper::custom(Qt::Key_D, true);
@@ -264,6 +269,7 @@ void DeliveriesPage::render()
     if (providers.isComplete()) {
         m_view = new DeliveriesSearchView(m_services, m_updates, nullptr, m_preview);
         next = m_view;
+        typeIntoSearch(std::exchange(m_typedWhileLoading, QString()));
     } else if (providers.isError()) {
         QPointer<UpdateDeliveriesCubit> updates(m_updates);
         next = GlobalErrorWidget::retry(
@@ -278,8 +284,46 @@ void DeliveriesPage::render()
         auto *centre = new QVBoxLayout(holder);
         centre->addWidget(new GlobalWorkingIndicatorWidget(50), 0, Qt::AlignCenter);
         holder->setObjectName(QStringLiteral("deliveriesLoading"));
+        // The page opens ready for typing: the keys wait here for the
+        // search field, which comes with the list.
+        holder->setFocusPolicy(Qt::StrongFocus);
+        holder->setAccessibleName(t().fetchingGeneralText());
+        holder->installEventFilter(this);
         next = holder;
     }
     m_shown = next;
     m_column->addWidget(next, 1);
+}
+
+bool DeliveriesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the loading holders are watched, also one going after the list
+    // came that still holds the focus for a moment.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        const bool typing = !text.isEmpty() && text.at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typing) {
+            typeIntoSearch(text);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Until the list is there the text is kept; with it, it is typed into its
+// search as the user typed it, so that the search runs on it.
+void DeliveriesPage::typeIntoSearch(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    GlobalTextFieldSearchWidget *search
+        = m_view && m_view->listView() ? m_view->listView()->searchField() : nullptr;
+    if (!search) {
+        if (!m_view)
+            m_typedWhileLoading += text;
+        return;
+    }
+    search->lineEdit()->insert(text);
 }

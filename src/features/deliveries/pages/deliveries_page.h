@@ -5,7 +5,8 @@
 // activator+D, change method activator+O, one packing list activator+P;
 // keys and toolbar only while something is marked), and rows that open
 // the delivery. After a change or a closed delivery the list searches
-// again, keeping the marks.
+// again, keeping the marks. What is typed while the carriers load goes
+// into the list's search once it is there.
 
 #include "data/models/deliveries/delivery_search_model.h"
 #include "features/deliveries/deliveries_services.h"
@@ -64,8 +65,12 @@ public:
     // Null until the carriers have loaded.
     DeliveriesSearchView *searchView() const { return m_view; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void render();
+    void typeIntoSearch(const QString &text);
 
     DeliveriesServices m_services;
     UpdateDeliveriesCubit *m_updates;
@@ -73,4 +78,5 @@ private:
     QPointer<QWidget> m_shown;
     QPointer<DeliveriesSearchView> m_view;
     std::optional<QList<OrderDeliverySearchResponse>> m_preview;
+    QString m_typedWhileLoading;
 };
