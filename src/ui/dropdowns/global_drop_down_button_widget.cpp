@@ -259,7 +259,7 @@ std::optional<QString> DropdownButtonCore::validate()
     return error;
 }
 
-std::optional<QString> DropdownButtonCore::errorText() const
+std::optional<QString> DropdownButtonCore::shownError() const
 {
     if (m_error->isHidden())
         return std::nullopt;

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!dropdown->face()->floatingLabel());
         QCOMPARE(
             dropdown->validate(), std::optional<QString>(QStringLiteral("The field is required.")));
-        QCOMPARE(dropdown->errorText(),
+        QCOMPARE(dropdown->shownError(),
             std::optional<QString>(QStringLiteral("The field is required.")));
 
         dropdown->setFocus();
@@ -112,7 +112,7 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QCOMPARE(dropdown->value(), std::optional<City>(QStringLiteral("Bergen")));
         // The chosen value clears the error and brings the floating label.
-        QVERIFY(!dropdown->errorText());
+        QVERIFY(!dropdown->shownError());
         QCOMPARE(
             dropdown->face()->floatingLabel(), std::optional<QString>(QStringLiteral("City *")));
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
         key(Qt::Key_Tab);
         QTRY_VERIFY(dropdown->face()->hasFocus());
         QCOMPARE(outlineOf(dropdown->face()), themeColors().focusedBorder());
-        QVERIFY(dropdown->errorText());
+        QVERIFY(dropdown->shownError());
         key(Qt::Key_Backtab);
         QTRY_VERIFY(before->hasFocus());
         QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);
