@@ -62,7 +62,7 @@ public:
     void openMenu();
     void closeMenu();
     // The form's check: the error text (also shown under the face), or none.
-    std::optional<QString> validate();
+    std::optional<QString> errorText();
     // The error line as it stands (none when no error shows).
     std::optional<QString> shownError() const;
 

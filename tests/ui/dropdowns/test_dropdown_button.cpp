@@ -100,8 +100,8 @@ private Q_SLOTS:
         QVERIFY(window.show());
         QCOMPARE(dropdown->face()->shownText(), QStringLiteral("City *"));
         QVERIFY(!dropdown->face()->floatingLabel());
-        QCOMPARE(
-            dropdown->validate(), std::optional<QString>(QStringLiteral("The field is required.")));
+        QCOMPARE(dropdown->errorText(),
+            std::optional<QString>(QStringLiteral("The field is required.")));
         QCOMPARE(dropdown->shownError(),
             std::optional<QString>(QStringLiteral("The field is required.")));
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
             cities(&recorded, { .labelText = QStringLiteral("Reason *"), .isRequired = true }));
         QVERIFY(window.show());
         before->setFocus();
-        QVERIFY(dropdown->validate());
+        QVERIFY(dropdown->errorText());
         QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);
         // Tabbed to, the face shows where the keyboard is; the error line
         // under it still says what is wrong.

@@ -366,12 +366,12 @@ void MultiSerialnumberInputDialog::add()
     const QString text = m_newNumber->text();
     if (text.trimmed().isEmpty())
         return;
-    if (m_newNumber->validate())
+    if (m_newNumber->errorText())
         return; // already listed: the text stays for the user to see
     m_newNumber->setText(QString());
     m_add->setEnabled(false);
     for (GlobalTextFieldWidget *row : std::as_const(m_rows))
-        row->validate();
+        row->errorText();
     startFlow(this, m_cubit->onSerialnumberAdded(text));
 }
 
@@ -383,7 +383,7 @@ void MultiSerialnumberInputDialog::confirm()
         return;
     bool valid = true;
     for (GlobalTextFieldWidget *row : std::as_const(m_rows))
-        valid = !row->validate() && valid;
+        valid = !row->errorText() && valid;
     if (!valid)
         return;
     closeWith(MultiSerialnumberInputDialogResult { state.serialnumbers });
