@@ -96,7 +96,7 @@ private:
     std::optional<Settlement> m_settlementInProgress;
     bool m_disposed = false;
     bool m_madeOrderReceipt = false;
-    // A repository, not a state holder: the reads count against each other.
+    // By hand: a repository, not a state holder; the reads count against each other.
     quint64 m_orderReadsStarted = 0;
     quint64 m_orderReadApplied = 0;
     quint64 m_receiptReadsStarted = 0;

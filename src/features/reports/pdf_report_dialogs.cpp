@@ -154,7 +154,7 @@ CashControlReportDialog::CashControlReportDialog(PdfReportDialogContext context,
 
 void CashControlReportDialog::submit()
 {
-    if (!m_confirm->isEnabled() || m_date->validate())
+    if (!m_confirm->isEnabled() || m_date->errorText())
         return;
     startFlow(m_cubit, m_cubit->onPreviewReport());
 }
@@ -246,7 +246,7 @@ void ZReportDialog::buildTillField(const QString &storeUid)
 
 void ZReportDialog::submit()
 {
-    if (!m_confirm->isEnabled() || m_date->validate())
+    if (!m_confirm->isEnabled() || m_date->errorText())
         return;
     startFlow(m_cubit, m_cubit->onPreviewReport());
 }

@@ -86,8 +86,8 @@ void ReportsDateRangeFormWidget::setToDate(QDate toDate)
 
 bool ReportsDateRangeFormWidget::submit()
 {
-    const bool fromValid = !m_from->validate().has_value();
-    const bool toValid = !m_to->validate().has_value();
+    const bool fromValid = !m_from->errorText().has_value();
+    const bool toValid = !m_to->errorText().has_value();
     if (!fromValid || !toValid)
         return false;
     if (m_args.onSubmitted)

@@ -172,6 +172,7 @@ protected:
     std::optional<QString> m_selectedProductGroupUid;
     QList<TurnoverReport> m_unsorted;
     std::optional<std::pair<DateRange, QList<TurnoverReportBreadcrumb>>> m_rowsFor;
+    // By hand: one load for every level, whose status, rows and trail change together.
     quint64 m_loads = 0;
 };
 

@@ -48,7 +48,7 @@ ServiceOrderDetailsInputs serviceOrderDetailsInputs(ServiceOrderDetailsInputsArg
                         changed(parseStringToApiDecimalValueOrNull(text));
                 } });
         input->setObjectName(name);
-        *checks << [input] { return !input->validate().has_value(); };
+        *checks << [input] { return !input->errorText().has_value(); };
         out.widgets << input;
     };
     price(QStringLiteral("maxPrice"), t().serviceOrderDetailsMaxPrice(), args.maxPrice,
@@ -67,7 +67,7 @@ ServiceOrderDetailsInputs serviceOrderDetailsInputs(ServiceOrderDetailsInputsArg
                           changed(day);
                   } });
               input->setObjectName(name);
-              *checks << [input] { return !input->validate().has_value(); };
+              *checks << [input] { return !input->errorText().has_value(); };
               out.widgets << input;
           };
     date(QStringLiteral("readyAtEstimate"), t().serviceOrderDetailsEstimatedReadyDate(),

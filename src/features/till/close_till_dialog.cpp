@@ -158,9 +158,9 @@ QCoro::Task<> CloseTillDialog::runSubmit(QPointer<CloseTillDialog> dialog)
         co_return;
     bool valid = true;
     if (dialog->m_counted)
-        valid = !dialog->m_counted->validate() && valid;
+        valid = !dialog->m_counted->errorText() && valid;
     if (dialog->m_bankDeposit)
-        valid = !dialog->m_bankDeposit->validate() && valid;
+        valid = !dialog->m_bankDeposit->errorText() && valid;
     if (!valid)
         co_return;
     CloseTillParams params;

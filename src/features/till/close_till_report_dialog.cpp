@@ -143,7 +143,7 @@ void CloseTillReportDialog::submit()
 {
     if (m_till && m_till->state().updateCashReportState.isInProgress())
         return;
-    if (m_comment->validate())
+    if (m_comment->errorText())
         return;
     const QString text = m_comment->text();
     if (text.isEmpty() || !m_till) {

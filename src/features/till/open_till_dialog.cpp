@@ -119,7 +119,7 @@ void OpenTillDialog::submit()
 {
     if (!m_till || m_till->state().openTillState.isInProgress())
         return;
-    if (m_float->validate()) {
+    if (m_float->errorText()) {
         m_float->editor()->setFocus(Qt::OtherFocusReason);
         return;
     }

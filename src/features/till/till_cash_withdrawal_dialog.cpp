@@ -189,8 +189,8 @@ void TillCashWithdrawalDialog::submit()
 {
     if (m_cubit->state().witdrawalState.isInProgress())
         return;
-    const bool amountFails = m_amount->validate().has_value();
-    const bool commentFails = m_comment->validate().has_value();
+    const bool amountFails = m_amount->errorText().has_value();
+    const bool commentFails = m_comment->errorText().has_value();
     if (amountFails || commentFails)
         return;
     startFlow(this, m_cubit->onSubmitted());

@@ -158,6 +158,7 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
     emitChanges(std::move(keep));
 }
 
+// By hand: the till's read counts against its writes, and a till shown stays while read again.
 QCoro::Task<> TillCubit::onFetchTill()
 {
     const auto alive = lifeGuard();

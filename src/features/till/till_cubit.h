@@ -171,6 +171,7 @@ private:
     void reportReadFailure(const std::exception_ptr &failure);
 
     TillRepository &m_repository;
+    // By hand: the till's writes answered so far; a read begun before one of them is stale.
     quint64 m_writes = 0;
     // Which operations run; kept apart from the state, whose operation
     // states another kind's emission resets to idle.

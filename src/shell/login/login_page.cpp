@@ -292,8 +292,8 @@ LoginFormUserWidget::LoginFormUserWidget(
 
 void LoginFormUserWidget::submit()
 {
-    const bool userCodeMissing = m_userCode->validate().has_value();
-    const bool pinMissing = m_pin->field()->validate().has_value();
+    const bool userCodeMissing = m_userCode->errorText().has_value();
+    const bool pinMissing = m_pin->field()->errorText().has_value();
     if (userCodeMissing || pinMissing) {
         m_pin->editor()->setFocus(Qt::OtherFocusReason);
         return;

@@ -53,7 +53,7 @@ void ConnectToOtherServerDialog::onChanged(const QString &text)
 
 void ConnectToOtherServerDialog::submit()
 {
-    if (m_url->validate())
+    if (m_url->errorText())
         return;
     closeWith(m_url->text());
 }

@@ -141,7 +141,7 @@ void LinkPhysicalDeviceForm::submit()
 
 void LinkPhysicalDeviceForm::submitWith(std::optional<QString> customUrl)
 {
-    if (m_deviceCode->validate())
+    if (m_deviceCode->errorText())
         return;
     startFlow(this, m_cubit.onLinkDevice(std::move(customUrl)));
 }

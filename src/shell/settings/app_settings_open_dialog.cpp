@@ -167,7 +167,7 @@ void AppSettingsOpenDialog::submit()
     // Nothing to save until the form differs from how it opened.
     if (!m_save->isEnabled() || m_cubit->state().saveSettingsState.isInProgress())
         return;
-    if (m_language->validate())
+    if (m_language->errorText())
         return;
     startFlow(this, m_cubit->onSubmitted());
 }

@@ -173,7 +173,7 @@ void ChangePinPopover::submit()
     // Every field shows its own empty-field error.
     bool valid = true;
     for (GlobalTextFieldWidget *field : { m_current, m_new, m_repeat })
-        valid = !field->validate().has_value() && valid;
+        valid = !field->errorText().has_value() && valid;
     if (!valid)
         return;
     setErrorText({});

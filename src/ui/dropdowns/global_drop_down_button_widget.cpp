@@ -237,7 +237,7 @@ void DropdownButtonCore::select(std::optional<int> index)
     m_current = index;
     refreshFace();
     if (m_error->isVisible())
-        validate();
+        errorText();
     // A form that is built again from its state (a purchase order's supplier
     // chosen) deletes this dropdown inside the callback.
     const QPointer<DropdownButtonCore> alive(this);
@@ -246,7 +246,7 @@ void DropdownButtonCore::select(std::optional<int> index)
         Q_EMIT selectionChanged();
 }
 
-std::optional<QString> DropdownButtonCore::validate()
+std::optional<QString> DropdownButtonCore::errorText()
 {
     std::optional<QString> error;
     if (m_options.isRequired) {
@@ -259,7 +259,7 @@ std::optional<QString> DropdownButtonCore::validate()
     return error;
 }
 
-std::optional<QString> DropdownButtonCore::errorText() const
+std::optional<QString> DropdownButtonCore::shownError() const
 {
     if (m_error->isHidden())
         return std::nullopt;

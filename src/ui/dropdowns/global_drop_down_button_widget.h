@@ -62,8 +62,9 @@ public:
     void openMenu();
     void closeMenu();
     // The form's check: the error text (also shown under the face), or none.
-    std::optional<QString> validate();
-    std::optional<QString> errorText() const;
+    std::optional<QString> errorText();
+    // The error line as it stands (none when no error shows).
+    std::optional<QString> shownError() const;
 
 Q_SIGNALS:
     void menuOpenChanged(bool open);

@@ -81,7 +81,7 @@ public:
 
     // The amount rules, then the caller's validator; reported to onValidated.
     ValidationResult check(const QString &text) const;
-    ValidationResult validate() { return m_field->validate(); }
+    ValidationResult errorText() { return m_field->errorText(); }
 
 private:
     Args m_args;

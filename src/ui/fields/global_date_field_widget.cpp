@@ -219,7 +219,7 @@ void GlobalDateFieldWidget::boxEdited(
 {
     m_currentValueText.replace(position, component.size(), component);
     m_userChanged = true;
-    validate();
+    errorText();
     report();
     if (box->text().size() == full)
         moveFocusInOrder(box->editor(), true);
@@ -254,7 +254,7 @@ ValidationResult GlobalDateFieldWidget::check(const QString &text) const
         text, midnight(m_args.firstDate), midnight(m_args.lastDate), m_args.isRequired);
 }
 
-ValidationResult GlobalDateFieldWidget::validate()
+ValidationResult GlobalDateFieldWidget::errorText()
 {
     m_error = check(m_currentValueText);
     refreshLook();
@@ -279,7 +279,7 @@ void GlobalDateFieldWidget::setLimits(std::optional<QDate> firstDate, std::optio
     m_args.firstDate = firstDate;
     m_args.lastDate = lastDate;
     if (m_userChanged && m_error)
-        validate();
+        errorText();
 }
 
 void GlobalDateFieldWidget::setInitialDate(std::optional<QDate> date)
@@ -291,7 +291,7 @@ void GlobalDateFieldWidget::setInitialDate(std::optional<QDate> date)
         return;
     m_currentValueText = formatDate(midnight(*date));
     if (m_userChanged)
-        validate();
+        errorText();
     const QString text = m_currentValueText;
     QMetaObject::invokeMethod(
         this, [this, text] { showBoxes(text); }, Qt::QueuedConnection);
@@ -316,7 +316,7 @@ void GlobalDateFieldWidget::pickDate(QDate date)
     m_currentValueText = formatDate(midnight(date));
     showBoxes(m_currentValueText);
     m_userChanged = true;
-    validate();
+    errorText();
     report();
 }
 

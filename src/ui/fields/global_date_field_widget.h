@@ -61,7 +61,7 @@ public:
     bool hasFieldFocus() const { return m_hasFocus; }
 
     // The check over the whole date text, shown under the field.
-    ValidationResult validate();
+    ValidationResult errorText();
     ValidationResult check(const QString &text) const;
     std::optional<QString> shownError() const { return m_error; }
 

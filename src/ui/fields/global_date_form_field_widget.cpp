@@ -107,7 +107,7 @@ QString GlobalDateFormFieldWidget::daysLabelText() const
     return t().dayCount(int(std::abs(*m_days)), sign + formatCount(*m_days));
 }
 
-ValidationResult GlobalDateFormFieldWidget::validate()
+ValidationResult GlobalDateFormFieldWidget::errorText()
 {
     const auto date = parse(text());
     ValidationResult result;

@@ -39,7 +39,7 @@ public:
     QString daysLabelText() const;
     GlobalTextFieldWidget *field() const { return m_field; }
     // The form asks; the field does not check itself.
-    ValidationResult validate();
+    ValidationResult errorText();
     // The owner's new start date, shown after the current event.
     void setInitialDate(std::optional<QDate> date);
 

@@ -24,7 +24,7 @@ public:
 
     QString text() const { return m_field->text(); }
     GlobalTextFieldWidget *field() const { return m_field; }
-    ValidationResult validate() { return m_field->validate(); }
+    ValidationResult errorText() { return m_field->errorText(); }
 
 private:
     Args m_args;

@@ -385,7 +385,7 @@ ValidationResult GlobalPhoneNumberInputWidget::check() const
     return std::nullopt;
 }
 
-ValidationResult GlobalPhoneNumberInputWidget::validate()
+ValidationResult GlobalPhoneNumberInputWidget::errorText()
 {
     // The number's rules, not the text field's ("Required", not "The field
     // is required."), shown as the field's error.
@@ -400,7 +400,7 @@ void GlobalPhoneNumberInputWidget::numberChanged()
     const QString text = PhoneNumbers::international(current);
     showNumber();
     // Checked again on every change once the user has typed.
-    validate();
+    errorText();
     if (text != m_lastText) {
         m_lastText = text;
         if (m_args.onChanged)

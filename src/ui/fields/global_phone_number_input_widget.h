@@ -115,7 +115,7 @@ public:
     GlobalButtonText *countryButton() const { return m_countryButton; }
     PhoneCountryPicker *picker() const { return m_picker; }
 
-    ValidationResult validate();
+    ValidationResult errorText();
     ValidationResult check() const;
     // The owner's new start value or country; onChanged is not called.
     void setInitial(const QString &initialValue, const QString &countryCode);

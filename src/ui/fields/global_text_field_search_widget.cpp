@@ -140,7 +140,7 @@ void GlobalTextFieldSearchWidget::setOnChanged(std::function<void(const QString 
     m_args.onChanged = std::move(onChanged);
 }
 
-ValidationResult GlobalTextFieldSearchWidget::validate()
+ValidationResult GlobalTextFieldSearchWidget::errorText()
 {
     m_error = m_args.isRequired && m_line->text().trimmed().isEmpty()
         ? FormValidator::ensureNotEmpty(m_line->text())

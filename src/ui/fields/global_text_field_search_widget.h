@@ -65,7 +65,7 @@ public:
     bool hasSearchIcon() const { return m_icon != nullptr; }
 
     // Required and blank gives the required text; shown under the field.
-    ValidationResult validate();
+    ValidationResult errorText();
     std::optional<QString> shownError() const { return m_error; }
 
     void setOnSubmitted(std::function<void(const QString &)> onSubmitted);

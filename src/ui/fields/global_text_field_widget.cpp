@@ -285,7 +285,7 @@ ValidationResult GlobalTextFieldWidget::check(const QString &text) const
     return m_args.validator ? m_args.validator(text) : std::nullopt;
 }
 
-ValidationResult GlobalTextFieldWidget::validate()
+ValidationResult GlobalTextFieldWidget::errorText()
 {
     m_validationError = check(text());
     refreshDecoration();
@@ -396,7 +396,7 @@ void GlobalTextFieldWidget::onEditorChanged()
     // A message under the field follows the typing once shown: the text
     // that answers it takes it away.
     if (m_args.autovalidateMode != AutovalidateMode::disabled || m_validationError)
-        validate();
+        errorText();
     if (m_args.onChanged)
         m_args.onChanged(formatted.text);
     Q_EMIT textEdited(formatted.text);

@@ -12,7 +12,7 @@
 //       .isRequired = true,
 //       .moveFocusOnArrowDown = true,
 //   });
-//   ... on submit: if (name->validate()) return;   // shows and answers the error
+//   ... on submit: if (name->errorText()) return;   // shows and answers the error
 //
 // The field owns its editor (the focus node and text holder in one): an
 // owner reads and sets the text through the field and gives the editor the
@@ -121,7 +121,7 @@ public:
 
     // The required check, then the caller's validator; shows the result
     // under the field (a forced error text wins) and answers it.
-    ValidationResult validate();
+    ValidationResult errorText();
     // The check alone, without showing anything.
     ValidationResult check(const QString &text) const;
     // The error line as it stands (none when no error shows).

@@ -72,9 +72,9 @@ QString GlobalTimeFormFieldWidget::text() const
     return m_field->text();
 }
 
-ValidationResult GlobalTimeFormFieldWidget::validate()
+ValidationResult GlobalTimeFormFieldWidget::errorText()
 {
-    return m_field->validate();
+    return m_field->errorText();
 }
 
 void GlobalTimeFormFieldWidget::setInitialTime(const std::optional<QTime> &time)

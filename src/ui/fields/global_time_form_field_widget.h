@@ -42,7 +42,7 @@ public:
     // Another line's time, shown at once as a field made for it would show
     // it; nothing is reported.
     void showTime(const std::optional<QTime> &time);
-    ValidationResult validate();
+    ValidationResult errorText();
 
     // Two digits of hour, ":" and two of minute; "" for none.
     static QString timeText(const std::optional<QTime> &time);

@@ -173,10 +173,10 @@ void GlobalEditableTableCellWidget::onTextEdited(const QString &text)
         m_args.onChanged(m_lastText);
     if (!alive)
         return;
-    validate(m_lastText);
+    errorText(m_lastText);
 }
 
-std::optional<QString> GlobalEditableTableCellWidget::validate(const QString &text)
+std::optional<QString> GlobalEditableTableCellWidget::errorText(const QString &text)
 {
     std::optional<QString> message;
     if (m_args.required && text.isEmpty())
@@ -218,7 +218,7 @@ void GlobalEditableTableCellWidget::setError(std::optional<QString> message)
 
 void GlobalEditableTableCellWidget::commit()
 {
-    if (validate(m_editor->text()))
+    if (errorText(m_editor->text()))
         return; // the editor stays open with its message
     const QString text = m_editor->text();
     const QString start = startText(m_args.value);
@@ -247,7 +247,7 @@ void GlobalEditableTableCellWidget::leaveEditMode()
     delete m_errorBox.data();
     QPointer<GlobalEditableTableCellWidget> alive(this);
     const QString text = m_editor->text();
-    const bool valid = !validate(text);
+    const bool valid = !errorText(text);
     if (valid) {
         if (m_args.onFocusLost)
             m_args.onFocusLost(text);

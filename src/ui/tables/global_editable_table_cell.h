@@ -83,7 +83,7 @@ protected:
 
 private:
     QString startText(const QString &value) const;
-    std::optional<QString> validate(const QString &text);
+    std::optional<QString> errorText(const QString &text);
     void setError(std::optional<QString> message);
     void setEditorText(const QString &text, bool selectAll = false);
     void onTextEdited(const QString &text);

@@ -200,7 +200,7 @@ private Q_SLOTS:
         GlobalTextFieldWidget *cvc = run.textField(QStringLiteral("CVC"));
         QVERIFY(number && cvc);
         QCOMPARE(FormRun::labelOf(cvc), QStringLiteral("CVC"));
-        QVERIFY(!cvc->validate());
+        QVERIFY(!cvc->errorText());
         FormRun::typeInto(cvc->editor(), QStringLiteral("123"));
         FormRun::typeInto(number->editor(), QString::fromLatin1(standin::kDemoInputPayexGiftcard));
         QTRY_VERIFY(run.cubit->state().giftcardDetails.isComplete());

@@ -340,7 +340,7 @@ private Q_SLOTS:
                           : nullptr;
         };
         QTRY_VERIFY(printer());
-        QVERIFY(!printer()->errorText());
+        QVERIFY(!printer()->shownError());
         QTRY_VERIFY(dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll")));
         QApplication::setActiveWindow(dialog);
         dialog->activateWindow();
@@ -372,7 +372,7 @@ private Q_SLOTS:
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         }
-        QTRY_VERIFY(printer() && printer()->errorText() && !printer()->errorText()->isEmpty());
+        QTRY_VERIFY(printer() && printer()->shownError() && !printer()->shownError()->isEmpty());
         if (!fromTheRow)
             QVERIFY(printer()->isAncestorOf(QApplication::focusWidget()) || printer()->hasFocus());
         QVERIFY(!cubit->state().isPrintInProgress());

@@ -336,8 +336,8 @@ private Q_SLOTS:
         const QList<Store> stores = *dialog->cubit()->state().availableStores.data;
         dialog->cubit()->onFromStoreChanged(stores.first());
         dialog->submit();
-        QVERIFY(dialog->toDropdown()->errorText().has_value());
-        QCOMPARE(*dialog->toDropdown()->errorText(), t().fieldIsRequired());
+        QVERIFY(dialog->toDropdown()->shownError().has_value());
+        QCOMPARE(*dialog->toDropdown()->shownError(), t().fieldIsRequired());
         QVERIFY(h->sent("POST", QStringLiteral("/internal-purchase-orders")).isEmpty());
         dialog->closeWithoutResult();
         dialog->deleteLater();

@@ -229,7 +229,7 @@ private Q_SLOTS:
             QCOMPARE(field->shownError(),
                 std::optional<QString>(QStringLiteral("The field is required.")));
         }
-        QVERIFY(modal->findChild<FutureCountryDropdownWidget *>()->dropdownCore()->errorText());
+        QVERIFY(modal->findChild<FutureCountryDropdownWidget *>()->dropdownCore()->shownError());
 
         // Esc leaves without a result: the list is not read again (the
         // requests were cleared while the panel showed).

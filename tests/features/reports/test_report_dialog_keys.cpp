@@ -443,7 +443,7 @@ private Q_SLOTS:
         press(sellers, Qt::Key_End);
         for (int i = 0; i < 4; ++i)
             press(sellers, Qt::Key_Backspace);
-        QVERIFY(content->periodField()->toDateField()->validate().has_value());
+        QVERIFY(content->periodField()->toDateField()->errorText().has_value());
         press(sellers, Qt::Key_Return);
         QVERIFY(inside(year));
         sellers->closeWithoutResult();

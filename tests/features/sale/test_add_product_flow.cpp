@@ -251,7 +251,7 @@ private Q_SLOTS:
             t().orderItemReferenceNumbers() + QStringLiteral(" (") + length + u')');
         // A code one digit too long is refused whenever the title says so.
         const QString tooLong = QString(parsed.maxLength.value_or(300) + 1, u'1');
-        QCOMPARE(order_item_reference::validate(tooLong, parsed).has_value(),
+        QCOMPARE(order_item_reference::errorText(tooLong, parsed).has_value(),
             parsed.maxLength.has_value());
     }
 

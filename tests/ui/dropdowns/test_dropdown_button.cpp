@@ -100,9 +100,9 @@ private Q_SLOTS:
         QVERIFY(window.show());
         QCOMPARE(dropdown->face()->shownText(), QStringLiteral("City *"));
         QVERIFY(!dropdown->face()->floatingLabel());
-        QCOMPARE(
-            dropdown->validate(), std::optional<QString>(QStringLiteral("The field is required.")));
         QCOMPARE(dropdown->errorText(),
+            std::optional<QString>(QStringLiteral("The field is required.")));
+        QCOMPARE(dropdown->shownError(),
             std::optional<QString>(QStringLiteral("The field is required.")));
 
         dropdown->setFocus();
@@ -112,7 +112,7 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QCOMPARE(dropdown->value(), std::optional<City>(QStringLiteral("Bergen")));
         // The chosen value clears the error and brings the floating label.
-        QVERIFY(!dropdown->errorText());
+        QVERIFY(!dropdown->shownError());
         QCOMPARE(
             dropdown->face()->floatingLabel(), std::optional<QString>(QStringLiteral("City *")));
     }
@@ -126,14 +126,14 @@ private Q_SLOTS:
             cities(&recorded, { .labelText = QStringLiteral("Reason *"), .isRequired = true }));
         QVERIFY(window.show());
         before->setFocus();
-        QVERIFY(dropdown->validate());
+        QVERIFY(dropdown->errorText());
         QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);
         // Tabbed to, the face shows where the keyboard is; the error line
         // under it still says what is wrong.
         key(Qt::Key_Tab);
         QTRY_VERIFY(dropdown->face()->hasFocus());
         QCOMPARE(outlineOf(dropdown->face()), themeColors().focusedBorder());
-        QVERIFY(dropdown->errorText());
+        QVERIFY(dropdown->shownError());
         key(Qt::Key_Backtab);
         QTRY_VERIFY(before->hasFocus());
         QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);

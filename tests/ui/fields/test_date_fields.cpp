@@ -145,9 +145,9 @@ private Q_SLOTS:
     void blankIsValidOnlyWhenOptional()
     {
         GlobalDateFieldWidget required({ .isRequired = true, .labelText = QStringLiteral("Due") });
-        QCOMPARE(required.validate().value_or(QString()), QStringLiteral("Invalid date."));
+        QCOMPARE(required.errorText().value_or(QString()), QStringLiteral("Invalid date."));
         GlobalDateFieldWidget optional({ .labelText = QStringLiteral("Due") });
-        QCOMPARE(optional.validate(), ValidationResult());
+        QCOMPARE(optional.errorText(), ValidationResult());
     }
 
     void lettersAreRefused()
@@ -320,7 +320,7 @@ private Q_SLOTS:
         write(QDate(2026, 4, 1));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(submitted.size(), 1);
-        QCOMPARE(field->validate().value_or(QString()), QStringLiteral("Out"));
+        QCOMPARE(field->errorText().value_or(QString()), QStringLiteral("Out"));
         write(QDate(2026, 3, 16));
         QCOMPARE(field->daysLabelText(), QStringLiteral("-2 days"));
     }
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(changes, (QList<std::optional<QDate>> { std::nullopt }));
         QCOMPARE(field->daysLabelText(), QString());
-        QCOMPARE(field->validate().value_or(QString()), QStringLiteral("Bad"));
+        QCOMPARE(field->errorText().value_or(QString()), QStringLiteral("Bad"));
     }
 };
 ZADU_TEST(TestDateFormField)

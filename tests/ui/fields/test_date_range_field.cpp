@@ -225,7 +225,7 @@ private Q_SLOTS:
                 DateRange { DateRangeIntervalTypeENUM::custom, at(3, 9), at(3, 6, kEndOfDay) }));
         QCOMPARE(form.field->fromDateField()->shownError(),
             std::optional(QStringLiteral("The date can be 06.03.2026 at the latest")));
-        QCOMPARE(form.field->toDateField()->validate(),
+        QCOMPARE(form.field->toDateField()->errorText(),
             std::optional(QStringLiteral("The earliest the date can be is 09.03.2026")));
     }
 

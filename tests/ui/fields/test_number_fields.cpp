@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         GlobalTimeFormFieldWidget time({ .onSubmitted = [] {} });
         time.field()->setText(text);
-        QCOMPARE(time.validate().value_or(QString()), error);
+        QCOMPARE(time.errorText().value_or(QString()), error);
     }
 
     void typedIncompleteTimeShowsTheInvalidTextAndReportsNothing()
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(amount->text(), text);
         QVERIFY(amount->price());
         QCOMPARE(amount->price()->asIntApiValue(), hundredths);
-        QCOMPARE(amount->validate(), ValidationResult());
+        QCOMPARE(amount->errorText(), ValidationResult());
     }
 
     // Decimals typed where none are taken stay as typed and are refused,
@@ -217,7 +217,7 @@ private Q_SLOTS:
         amount->editor()->setFocus();
         typeKeys(keys);
         QCOMPARE(amount->text(), text);
-        QCOMPARE(amount->validate(),
+        QCOMPARE(amount->errorText(),
             ValidationResult(ownReason ? reason : QStringLiteral("Invalid amount")));
     }
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
         amount->editor()->setFocus();
         typeKeys(keys);
         calls = 0;
-        const ValidationResult result = amount->validate();
+        const ValidationResult result = amount->errorText();
         QCOMPARE(calls, validatorCalls);
         const ValidationResult limit
             = FormValidator::ensureNorwegianCashLimit(QStringLiteral("40000"), true);
@@ -283,7 +283,7 @@ private Q_SLOTS:
                 .minAmount = 10,
                 .maxAmount = 100 });
         amount.setText(text);
-        QCOMPARE(amount.validate().value_or(QString()), QStringLiteral("Give a valid amount"));
+        QCOMPARE(amount.errorText().value_or(QString()), QStringLiteral("Give a valid amount"));
     }
 
     void requiredLabelCarriesTheMarkUnlessHidden()
@@ -331,7 +331,7 @@ private Q_SLOTS:
         percent->field()->editor()->setFocus();
         typeKeys(keys);
         QCOMPARE(percent->text(), text);
-        QCOMPARE(percent->validate().value_or(QString()), error);
+        QCOMPARE(percent->errorText().value_or(QString()), error);
     }
 
     void startTextIsSelectedOnce()

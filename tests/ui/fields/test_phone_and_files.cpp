@@ -67,7 +67,7 @@ private Q_SLOTS:
         typeKeys(keys);
         QCOMPARE(changes.last(), international);
         QCOMPARE(phone->lastInternationalText(), international);
-        QCOMPARE(phone->validate().value_or(QString()), error);
+        QCOMPARE(phone->errorText().value_or(QString()), error);
     }
 
     void internationalStartSetsTheCountryWithoutAReport()
@@ -133,14 +133,14 @@ private Q_SLOTS:
         edit->selectAll();
         QTest::keyClick(focused(), Qt::Key_Backspace);
         QCOMPARE(changes, QStringList { QString() });
-        QCOMPARE(phone->validate(), ValidationResult());
+        QCOMPARE(phone->errorText(), ValidationResult());
     }
 
     void requiredEmptyNumberSaysRequired()
     {
         GlobalPhoneNumberInputWidget phone(
             { .countryCode = QStringLiteral("NO"), .isRequired = true });
-        QCOMPARE(phone.validate().value_or(QString()), QStringLiteral("Required"));
+        QCOMPARE(phone.errorText().value_or(QString()), QStringLiteral("Required"));
     }
 
     void leftArrowInAnEmptyNumberLeaves()

@@ -57,16 +57,16 @@ private Q_SLOTS:
         phone->field()->editor()->setFocus();
         typeKeys(u"41234567"_qs);
         QCOMPARE(changes.value(changes.size() - 1), u"+4741234567"_qs);
-        QCOMPARE(phone->validate(), ValidationResult());
+        QCOMPARE(phone->errorText(), ValidationResult());
         // A number given in international form finds its country.
         auto *swedish
             = harness.add(new GlobalPhoneNumberInputWidget({ .initialValue = u"+46701234567"_qs }));
         QCOMPARE(swedish->number().country, u"SE"_qs);
         QCOMPARE(swedish->number().national, u"701234567"_qs);
-        QCOMPARE(swedish->validate(), ValidationResult());
+        QCOMPARE(swedish->errorText(), ValidationResult());
         clear(phone);
         typeKeys(u"1234"_qs);
-        QCOMPARE(phone->validate().value_or(QString()), u"Invalid phone number."_qs);
+        QCOMPARE(phone->errorText().value_or(QString()), u"Invalid phone number."_qs);
     }
 
     void aModuleThatCannotBeOpenedIsNamedWithWhereAndWhy_data()

@@ -178,7 +178,7 @@ private Q_SLOTS:
                 return QStringLiteral("bad");
             },
             .isRequired = required });
-        const ValidationResult result = field.validate();
+        const ValidationResult result = field.errorText();
         QCOMPARE(result.value_or(QString()), error);
         QCOMPARE(field.shownError().value_or(QString()), error);
         QCOMPARE(calls, validatorCalls);
@@ -189,7 +189,7 @@ private Q_SLOTS:
         ThemeController::instance().apply();
         Form form({ .labelText = QStringLiteral("Reason"), .isRequired = true });
         QVERIFY(form.harness.show());
-        QVERIFY(form.field->validate());
+        QVERIFY(form.field->errorText());
         QFrame *box = nullptr;
         for (QFrame *frame : form.field->findChildren<QFrame *>())
             if (frame->property("role") == QStringLiteral("fieldBox"))
@@ -345,7 +345,7 @@ private Q_SLOTS:
         for (QLabel *label : harness.window->findChildren<QLabel *>())
             marked = marked || label->text() == QStringLiteral("Customer *");
         QVERIFY(marked);
-        QCOMPARE(search->validate().value_or(QString()), QStringLiteral("The field is required."));
+        QCOMPARE(search->errorText().value_or(QString()), QStringLiteral("The field is required."));
     }
 };
 ZADU_TEST(TestSearchField)

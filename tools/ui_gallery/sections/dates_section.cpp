@@ -31,7 +31,7 @@ QWidget *dateFields()
         .initialDate = QDate(2026, 4, 2),
         .lastDate = QDate(2026, 3, 31) });
     invalid->setMinimumWidth(280);
-    invalid->validate();
+    invalid->errorText();
     page.add(QStringLiteral("after the last date"), invalid);
     auto *form
         = new GlobalDateFormFieldWidget({ .invalidFormatText = QStringLiteral("Invalid date."),
@@ -101,8 +101,8 @@ QWidget *dateRanges()
     auto *crossed = ownedRangeField(
         DateRange { DateRangeIntervalTypeENUM::custom, monday.addDays(7), friday },
         DateRangeIntervalTypes::deliveryOptionsLookupDates(), true);
-    crossed->fromDateField()->validate();
-    crossed->toDateField()->validate();
+    crossed->fromDateField()->errorText();
+    crossed->toDateField()->errorText();
     page.add(QStringLiteral("required, from after to"), crossed);
     QWidget *result = page.take();
     GalleryFocus::when(result, custom->fromDateField()->dayBox()->editor());

@@ -108,7 +108,7 @@ QWidget *states()
     page.add(QStringLiteral("optional, hint, focused"), focused);
     page.add(QStringLiteral("optional, no hint"), cities({ .labelText = QStringLiteral("City") }));
     auto *required = cities({ .labelText = QStringLiteral("City *"), .isRequired = true });
-    required->validate();
+    required->errorText();
     page.add(QStringLiteral("required, validated"), required);
     page.add(QStringLiteral("filled"),
         cities({ .labelText = QStringLiteral("City"), .variant = DropdownVariant::filled },

@@ -41,7 +41,7 @@ QWidget *textFields()
     auto *required = field({ .initialValue = QStringLiteral("  "),
         .labelText = QStringLiteral("Reference *"),
         .isRequired = true });
-    required->validate();
+    required->errorText();
     page.add(QStringLiteral("required, blank"), required);
     page.add(QStringLiteral("prefix and suffix"),
         field({ .initialValue = QStringLiteral("1 250,50"),
@@ -104,7 +104,7 @@ QWidget *searchFields()
         .labelText = QStringLiteral("Customer"),
         .compact = true });
     labelled->setMinimumWidth(360);
-    labelled->validate();
+    labelled->errorText();
     page.add(QStringLiteral("label, required, compact"), labelled);
     QWidget *result = page.take();
     GalleryFocus::when(result, focused->lineEdit());
@@ -126,7 +126,7 @@ QWidget *numberFields()
             return FormValidator::ensureNorwegianCashLimit(text, true);
         } });
     limit->setMinimumWidth(280);
-    limit->validate();
+    limit->errorText();
     page.add(QStringLiteral("amount, cash limit"), limit);
     auto *negative = new GlobalAmountTextFieldWidget({ .initialValue = QStringLiteral("-25"),
         .labelText = QStringLiteral("Refund"),
@@ -136,7 +136,7 @@ QWidget *numberFields()
     auto *percent = new GlobalPercentageTextFieldWidget(
         { .initialValue = QStringLiteral("101"), .isRequired = true });
     percent->setMinimumWidth(280);
-    percent->validate();
+    percent->errorText();
     page.add(QStringLiteral("percentage above 100"), percent);
     auto *cells = new QWidget;
     auto *row = new QHBoxLayout(cells);
@@ -153,7 +153,7 @@ QWidget *numberFields()
     page.add(QStringLiteral("time"), time);
     auto *badTime = new GlobalTimeFormFieldWidget({ .fillByFocus = true, .onSubmitted = [] {} });
     badTime->field()->setText(QStringLiteral("09:"));
-    badTime->validate();
+    badTime->errorText();
     page.add(QStringLiteral("time, incomplete"), badTime);
     QWidget *result = page.take();
     GalleryFocus::when(result, focused->editor());
@@ -171,7 +171,7 @@ QWidget *phoneAndFiles()
         .countryCode = QStringLiteral("SE"),
         .labelText = QStringLiteral("Mobile") });
     wrong->setMinimumWidth(360);
-    wrong->validate();
+    wrong->errorText();
     page.add(QStringLiteral("invalid for Sweden"), wrong);
     auto *files = new GlobalFilePickerWidget({});
     files->setMinimumWidth(440);

@@ -236,7 +236,7 @@ QWidget *registerPayment()
         order, order.settlements.first(), followUpRepositories().orders);
     if (auto *amount = dialog->findChild<GlobalAmountTextFieldWidget *>()) {
         amount->setText(QStringLiteral("0"));
-        amount->validate();
+        amount->errorText();
     }
     dialog->resize(640, 520);
     return dialog;

@@ -120,7 +120,7 @@ QWidget *refusedLinkForm()
 {
     auto *page = new OnboardingPage({ repositories().onboarding, repositories().devices });
     page->form()->deviceCodeField()->setText(QStringLiteral("AB12CD3"));
-    page->form()->deviceCodeField()->validate();
+    page->form()->deviceCodeField()->errorText();
     return sized(page, 720, 760);
 }
 

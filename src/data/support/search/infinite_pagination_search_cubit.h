@@ -61,6 +61,7 @@ public:
 
     // One page. Page 1 starts a new generation; a later page is asked for at
     // most once per generation.
+    // By hand: the paged status is a course of its own (first page, next pages, their errors).
     QCoro::Task<> onFetchPage(int page)
     {
         if (isSearchRunInProgress())
@@ -251,6 +252,7 @@ private:
         m_requestedPages.clear();
     }
 
+    // By hand: a newer search overtakes it, and its failure shows until that one answers.
     QCoro::Task<> executeRun(SearchRun run)
     {
         qCDebug(lcInfinitePaginationSearch).noquote()
@@ -297,6 +299,7 @@ private:
     std::unique_ptr<SearchDebounce> m_searchDebounce;
     std::unique_ptr<SearchDebounce> m_filterDebounce;
     SearchRunLog m_runs;
+    // By hand: the pages read belong to one search; a new search drops the answers of the last.
     int m_generation = 0;
     QSet<int> m_requestedPages;
 };

@@ -164,6 +164,7 @@ private:
 
     // Without a query, a page of the current search, whose query the state
     // keeps as it is.
+    // By hand: one read at a time; a page asked for meanwhile is read next, in its place.
     QCoro::Task<> run(std::optional<QString> query, int pageNumber)
     {
         const auto alive = this->lifeGuard();

@@ -134,11 +134,11 @@ void CampaignRuleInput::toggle()
         m_args.onToggled();
 }
 
-std::optional<QString> CampaignRuleInput::validate()
+std::optional<QString> CampaignRuleInput::errorText()
 {
     if (!m_on)
         return std::nullopt;
-    return m_number ? m_number->validate() : m_text->validate();
+    return m_number ? m_number->errorText() : m_text->errorText();
 }
 
 CampaignDiscountAndRulesDialog::CampaignDiscountAndRulesDialog(
@@ -445,14 +445,14 @@ void CampaignDiscountAndRulesDialog::submit()
     if (!m_editable || !m_cubit->state().hasChanges())
         return;
     bool valid = true;
-    if (m_value && m_value->validate())
+    if (m_value && m_value->errorText())
         valid = false;
     if (m_value && m_cubit->state().discountAmount <= 0) {
         m_value->field()->setErrorText(t().invalidNumber());
         valid = false;
     }
     for (const auto &rule : std::as_const(m_rules)) {
-        if (rule && rule->validate())
+        if (rule && rule->errorText())
             valid = false;
     }
     if (!valid)

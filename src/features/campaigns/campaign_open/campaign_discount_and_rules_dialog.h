@@ -49,7 +49,7 @@ public:
     GlobalCheckboxWidget *checkbox() const { return m_box; }
     QWidget *input() const;
     // The input's check while on; nothing while off.
-    std::optional<QString> validate();
+    std::optional<QString> errorText();
     void toggle();
 
 private:

@@ -127,7 +127,7 @@ bool CampaignValidDateRangeWidget::validate()
 {
     bool valid = true;
     for (GlobalDateFieldWidget *field : { m_fromDate, m_toDate }) {
-        if (field->validate())
+        if (field->errorText())
             valid = false;
     }
     for (GlobalTimeFormFieldWidget *field : { m_fromTime, m_toTime }) {
@@ -135,7 +135,7 @@ bool CampaignValidDateRangeWidget::validate()
         if (field->text().trimmed().isEmpty()) {
             field->field()->setErrorText(t().fieldIsRequired());
             valid = false;
-        } else if (field->validate()) {
+        } else if (field->errorText()) {
             valid = false;
         }
     }
@@ -187,8 +187,8 @@ CampaignChangeNameDialog::CampaignChangeNameDialog(CampaignOpenCubit *cubit, QWi
 
 void CampaignChangeNameDialog::submit()
 {
-    const bool nameBad = m_name->validate().has_value();
-    const bool displayBad = m_displayName->validate().has_value();
+    const bool nameBad = m_name->errorText().has_value();
+    const bool displayBad = m_displayName->errorText().has_value();
     if (nameBad || displayBad || !m_cubit)
         return;
     startFlow(m_cubit, m_cubit->onCampaignNameUpdated(m_displayName->text(), m_name->text()));

@@ -352,22 +352,22 @@ void CampaignCreateDialog::submit()
     if (m_faces.face() != CreateDialogFaces::Face::shown)
         return;
     bool valid = true;
-    if (m_name && m_name->validate())
+    if (m_name && m_name->errorText())
         valid = false;
-    if (m_displayName && m_displayName->validate())
+    if (m_displayName && m_displayName->errorText())
         valid = false;
     // The type, and for a price-list campaign its price list, are required:
     // without them the request cannot be built.
-    if (m_type && m_type->validate())
+    if (m_type && m_type->errorText())
         valid = false;
-    if (m_typeDetail && m_typeDetail->validate())
+    if (m_typeDetail && m_typeDetail->errorText())
         valid = false;
     for (GlobalDateFieldWidget *field : { m_fromDate.data(), m_toDate.data() }) {
-        if (field && field->validate())
+        if (field && field->errorText())
             valid = false;
     }
     for (GlobalTimeFormFieldWidget *field : { m_fromTime.data(), m_toTime.data() }) {
-        if (field && field->validate())
+        if (field && field->errorText())
             valid = false;
     }
     if (!valid)

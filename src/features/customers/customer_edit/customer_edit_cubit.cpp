@@ -305,6 +305,7 @@ QCoro::Task<Customer> CustomerEditCubit::saveStepsOrSayTheSessionEnded()
     throw OperationRefused(t().customerNotSavedSessionEnded());
 }
 
+// By hand: the customer form's save steps, run()'s operation, whose progress shows per step.
 QCoro::Task<Customer> CustomerEditCubit::saveSteps()
 {
     // Once the form is gone, what it saved is dropped: run() shows nothing
@@ -341,6 +342,7 @@ QCoro::Task<Customer> CustomerEditCubit::saveSteps()
     co_return saved;
 }
 
+// By hand: one of the customer form's save steps; the customer made shows before its messages go.
 QCoro::Task<Customer> CustomerEditCubit::createCustomer()
 {
     const auto alive = lifeGuard();

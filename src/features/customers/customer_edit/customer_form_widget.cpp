@@ -876,9 +876,9 @@ bool CustomerFormWidget::validateAll()
 {
     bool valid = true;
     for (GlobalTextFieldWidget *field : std::as_const(m_fields))
-        valid = !field->validate() && valid;
+        valid = !field->errorText() && valid;
     if (m_phone)
-        valid = !m_phone->validate() && valid;
+        valid = !m_phone->errorText() && valid;
     return valid;
 }
 

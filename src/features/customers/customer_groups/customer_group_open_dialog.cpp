@@ -542,7 +542,7 @@ void CustomerGroupOpenEditNameDialog::onSubmitted()
 {
     if (!m_nameChanged || !m_cubit || m_cubit->state().customerGroupNameSaveState.isInProgress())
         return;
-    if (m_name->validate())
+    if (m_name->errorText())
         return;
     startFlow(m_cubit, m_cubit->onCustomerGroupNameChanged(m_name->text().trimmed()));
 }

@@ -287,7 +287,7 @@ void CustomerGroupCreateDialog::render()
 
 void CustomerGroupCreateDialog::submit()
 {
-    if (!m_name || m_name->validate())
+    if (!m_name || m_name->errorText())
         return;
     startFlow(m_cubit, m_cubit->onCreateCustomerGroup());
 }

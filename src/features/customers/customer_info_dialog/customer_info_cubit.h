@@ -147,7 +147,7 @@ private:
 
     CustomerInfoRepositories m_repositories;
     QString m_customerUid;
-    // By hand, not a LatestRequest: one load sets two fields, then the parent's name.
+    // By hand: one load sets two fields, then the parent's name (not a LatestRequest).
     int m_run = 0;
 };
 

@@ -256,7 +256,7 @@ void ChangeDeliveryDateDialog::chooseFromWeek(
 
 void ChangeDeliveryDateDialog::submit()
 {
-    if (m_date->validate() || !m_selectedDate || !canConfirm())
+    if (m_date->errorText() || !m_selectedDate || !canConfirm())
         return;
     startFlow(m_updates,
         m_updates->onChangeDeliveryDate(m_args.deliveries, *m_selectedDate, timeslotChoice()));

@@ -144,6 +144,7 @@ QCoro::Task<> UpdateDeliveriesCubit::onInit()
     co_await run(&UpdateDeliveriesState::Changes::deliveryProvidersWithMethod, std::move(list));
 }
 
+// By hand: sent one delivery at a time; how many changed before a failure shows with it.
 QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(
     QList<DeliveryDataUpdate> deliveries, QDate date, std::optional<QString> timeslotUid)
 {
@@ -176,6 +177,7 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(
         Q_EMIT deliveriesChanged(outcome.changed);
 }
 
+// By hand: sent one delivery at a time; how many changed before a failure shows with it.
 QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryMethod(
     QList<DeliveryDataUpdate> deliveries, DeliveryProviderWithMethod chosen)
 {

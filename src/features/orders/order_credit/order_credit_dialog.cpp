@@ -239,7 +239,7 @@ QList<QWidget *> selectedActions(
     });
     warehouse->setObjectName(QStringLiteral("creditWarehouse"));
     warehouse->setAccessibleName(t().selectWarehouse());
-    context.form->addCheck(warehouse, [warehouse] { return !warehouse->validate().has_value(); });
+    context.form->addCheck(warehouse, [warehouse] { return !warehouse->errorText().has_value(); });
     actions << warehouse;
 
     const auto &reasons = state.creditReasons;
@@ -267,7 +267,7 @@ QList<QWidget *> selectedActions(
         });
         reason->setObjectName(QStringLiteral("creditReturnReason"));
         reason->setAccessibleName(t().returnReason());
-        context.form->addCheck(reason, [reason] { return !reason->validate().has_value(); });
+        context.form->addCheck(reason, [reason] { return !reason->errorText().has_value(); });
         actions << reason;
     }
     auto *button = GlobalButtonPrimary::submit(

@@ -68,6 +68,7 @@ void stopIfHolderGone(const CubitBase::LifeGuard &alive)
 
 } // namespace
 
+// By hand: the delivery saved before a failure shows with it, so a retry carries on with it.
 QCoro::Task<> OrderDeliveryCubit::onSubmitted()
 {
     const auto alive = lifeGuard();

@@ -82,7 +82,7 @@ OrderHandlingOpenSelectedActionsWidget::OrderHandlingOpenSelectedActionsWidget(
     m_message->setValidator([message = m_message](const QString &text) -> ValidationResult {
         return message->isEnabled() ? requiredText(text) : std::nullopt;
     });
-    m_form->addCheck(m_message, [message = m_message] { return !message->validate(); });
+    m_form->addCheck(m_message, [message = m_message] { return !message->errorText(); });
     body->addWidget(m_message);
     m_complete = GlobalButtonPrimary::submit(
         std::move(submit), { .label = t().complete(), .fixedWidth = 280 });
@@ -185,7 +185,7 @@ void OrderHandlingOpenSelectedActionsWidget::buildOptions(const OrderHandlingOpe
             .labelText = t().telephoneNumber(),
             .isRequired = true,
         });
-        m_form->addCheck(m_phone, [phone = m_phone] { return !phone || !phone->validate(); });
+        m_form->addCheck(m_phone, [phone = m_phone] { return !phone || !phone->errorText(); });
     }
     channel(sms, m_phone);
     auto *mail = option(t().sendEmail(), options.sendEmail, [cubit] {
@@ -206,7 +206,7 @@ void OrderHandlingOpenSelectedActionsWidget::buildOptions(const OrderHandlingOpe
             .validator = requiredText,
             .isRequired = true,
         });
-        m_form->addCheck(m_email, [email = m_email] { return !email || !email->validate(); });
+        m_form->addCheck(m_email, [email = m_email] { return !email || !email->errorText(); });
     }
     channel(mail, m_email);
     if (focusAt >= 0) {

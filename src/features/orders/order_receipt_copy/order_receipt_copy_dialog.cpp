@@ -355,7 +355,7 @@ void OrderReceiptSendReceiptToEmailView::submit()
 {
     if (m_cubit->state().sendState.isInProgress())
         return;
-    if (m_email->validate()) {
+    if (m_email->errorText()) {
         m_email->editor()->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -266,6 +266,7 @@ struct TotalPageReader {
 
 } // namespace
 
+// By hand: the total is kept beside the paged state, read page by page; a new search drops it.
 QCoro::Task<> OrderInfinitePaginationSearchCubit::readFooterTotal(
     int run, OrderTenantSearch search, QString sortBy, SortDirectionENUM direction)
 {

@@ -104,5 +104,6 @@ private:
     bool m_withProductStockInfo;
     QHash<QString, OrderWithStockInfo> m_stockInfo; // by order uid
     AsyncData<qint64> m_footerTotal;
+    // By hand: the footer total's reads, kept beside the paged state; a new search drops them.
     int m_footerRun = 0;
 };

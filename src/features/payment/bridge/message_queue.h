@@ -106,6 +106,7 @@ private:
     Terminal *m_terminal = nullptr; // owned with this queue by PayEx
     amqp_connection_state_t_ *m_connection = nullptr;
     QSocketNotifier *m_notifier = nullptr;
+    // By hand: not a state holder; a delivery is answered only on the connection it came on.
     quint64 m_generation = 0;
     QHash<QByteArray, QByteArray> m_answered;
     QQueue<QByteArray> m_answeredOrder;

@@ -330,7 +330,7 @@ public:
         // next edit checks again, so a valid amount typed over it clears it.
         connect(m_amount->field(), &GlobalTextFieldWidget::textEdited, this, [this] {
             if (m_amount->field()->shownError())
-                m_amount->validate();
+                m_amount->errorText();
         });
     }
 
@@ -370,7 +370,7 @@ private:
 
     void submit()
     {
-        if (m_amount->validate().has_value()) {
+        if (m_amount->errorText().has_value()) {
             m_amount->editor()->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -45,6 +45,7 @@ private:
     QString m_messagesOf;
     QStringList m_messagesShown;
     bool m_completedSent = false;
+    // By hand: a widget, not a state holder; a later press takes over from an earlier one.
     quint64 m_tillRetries = 0;
     // Activator+Enter cancels a running settlement, but not as the second
     // half of the double press that started it: the key counts from a

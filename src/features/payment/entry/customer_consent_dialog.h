@@ -64,8 +64,7 @@ private:
     std::unique_ptr<PaymentTimer> m_timer;
     int m_pollCount = 0;
     bool m_reading = false;
-    // Each ask starts a new series and older reads are dropped; by hand, as
-    // the ask, the read and the polling after it are one course.
+    // By hand: the ask, its read and its polling are one course; each ask drops older reads.
     quint64 m_series = 0;
 };
 

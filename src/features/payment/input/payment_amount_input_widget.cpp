@@ -139,7 +139,7 @@ QWidget *PaymentAmountInputWidget::editor() const
 
 ValidationResult PaymentAmountInputWidget::error()
 {
-    return m_field->validate();
+    return m_field->errorText();
 }
 
 bool PaymentAmountInputWidget::hintShown() const
@@ -157,7 +157,7 @@ bool PaymentAmountInputWidget::onEnterPressed()
     const auto amount = percentageAmountOf(typed, m_args.remaining, m_args.useRounding);
     if (!amount) {
         // Above 100: the text stays, and the check says why.
-        m_field->validate();
+        m_field->errorText();
         return true;
     }
     setTextAndNotify(Price::fromInt(*amount).displayableRaw());

@@ -298,7 +298,7 @@ bool PaymentForeignCashInputWidget::validate()
 {
     for (ForeignCashCurrencyRow *row : m_rows) {
         if (row->isChosen())
-            return !row->amountField()->validate().has_value();
+            return !row->amountField()->errorText().has_value();
     }
     return true;
 }

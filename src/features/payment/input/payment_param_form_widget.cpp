@@ -185,7 +185,7 @@ PaymentParamFormWidget::PaymentParamFormWidget(PaymentInputCubit &cubit,
             for (const Field &field : m_fields) {
                 const auto parameter = parameterOf(field.key);
                 if (field.text && parameter && parameter->isGiftcardNumberParameter())
-                    field.text->validate();
+                    field.text->errorText();
             }
         }
     });
@@ -267,13 +267,13 @@ bool PaymentParamFormWidget::validate()
             // one is missing follows the parameter, which a card found can
             // change after the field was made.
             if (field.text->text().trimmed().isEmpty()) {
-                field.text->validate();
+                field.text->errorText();
                 if (field.required)
                     error = t().fieldIsRequired();
                 field.text->setErrorText(error);
             } else {
                 field.text->setErrorText(std::nullopt);
-                error = field.text->validate();
+                error = field.text->errorText();
             }
         } else if (field.date) {
             // An empty date is a missing one, not a wrongly written one.
@@ -282,10 +282,10 @@ bool PaymentParamFormWidget::validate()
                     error = t().fieldIsRequired();
                 field.date->field()->setErrorText(error);
             } else {
-                error = field.date->validate();
+                error = field.date->errorText();
             }
         } else if (field.mobile)
-            error = field.mobile->validate();
+            error = field.mobile->errorText();
         if (error)
             valid = false;
     }

@@ -127,7 +127,7 @@ QWidget *choices(Dialog::Context &context, const ProductLabelPrintState &state)
         printer->setAccessibleName(t().labelPrintDialogPrinterDropdownLabel());
         // Without a printer nothing can go out: the print keys stop at the
         // field and say so, instead of sending and failing.
-        context.form->addCheck(printer, [printer] { return !printer->validate(); });
+        context.form->addCheck(printer, [printer] { return !printer->errorText(); });
         column->addWidget(printer);
     }
     auto *row = new QHBoxLayout;

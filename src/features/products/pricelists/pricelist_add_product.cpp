@@ -162,9 +162,9 @@ PricelistOpenAddProductDialog::PricelistOpenAddProductDialog(
 
 void PricelistOpenAddProductDialog::submit()
 {
-    const bool priceBad = m_price->validate().has_value();
-    const bool dateBad = m_date->validate().has_value();
-    const bool timeBad = m_time->validate().has_value();
+    const bool priceBad = m_price->errorText().has_value();
+    const bool dateBad = m_date->errorText().has_value();
+    const bool timeBad = m_time->errorText().has_value();
     if (priceBad || dateBad || timeBad || !m_editor
         || m_editor->state().productAddState.isInProgress())
         return;

@@ -630,11 +630,11 @@ bool PricelistPricesListWidget::validate()
 {
     bool valid = true;
     for (auto *amount : findChildren<GlobalAmountTextFieldWidget *>())
-        valid = !amount->validate().has_value() && valid;
+        valid = !amount->errorText().has_value() && valid;
     for (auto *date : findChildren<GlobalDateFieldWidget *>())
-        valid = !date->validate().has_value() && valid;
+        valid = !date->errorText().has_value() && valid;
     for (auto *time : findChildren<GlobalTimeFormFieldWidget *>())
-        valid = !time->validate().has_value() && valid;
+        valid = !time->errorText().has_value() && valid;
     return valid;
 }
 

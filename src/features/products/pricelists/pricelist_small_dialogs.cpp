@@ -60,7 +60,7 @@ PricelistOpenSetPriceOfSelectedDialog::PricelistOpenSetPriceOfSelectedDialog(
 
 void PricelistOpenSetPriceOfSelectedDialog::submit()
 {
-    if (m_field->text().isEmpty() || m_field->validate() || !m_editor)
+    if (m_field->text().isEmpty() || m_field->errorText() || !m_editor)
         return;
     const auto amount = parseStringToApiDecimalValueOrNull(m_field->text());
     if (!amount)
@@ -125,8 +125,8 @@ void PricelistOpenSetFromDateOfSelectedDialog::submit()
 {
     if (!m_chosenDate || !m_editor)
         return;
-    const bool dateBad = m_date->validate().has_value();
-    const bool timeBad = m_time->validate().has_value();
+    const bool dateBad = m_date->errorText().has_value();
+    const bool timeBad = m_time->errorText().has_value();
     if (dateBad || timeBad)
         return;
     m_editor->onMultiplePriceFromDateChanged(
@@ -197,7 +197,7 @@ bool PricelistOpenEditNameDialog::changed() const
 
 void PricelistOpenEditNameDialog::submit()
 {
-    if (!changed() || m_field->validate() || !m_editor
+    if (!changed() || m_field->errorText() || !m_editor
         || m_editor->state().pricelistNameSaveState.isInProgress())
         return;
     startFlow(m_editor, m_editor->onPricelistNameSaved(m_field->text().trimmed()));

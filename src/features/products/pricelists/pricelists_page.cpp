@@ -171,7 +171,7 @@ void PricelistCreateDialog::render()
 
 void PricelistCreateDialog::submit()
 {
-    if (!m_externalId || m_externalId->validate() || !m_cubit->state().canSubmit())
+    if (!m_externalId || m_externalId->errorText() || !m_cubit->state().canSubmit())
         return;
     startFlow(m_cubit, m_cubit->onCreatePricelist());
 }

@@ -41,6 +41,7 @@ void StoreProductInfinitePaginationSearchCubit::setProductGroups(
     Q_EMIT productGroupsChanged();
 }
 
+// By hand: the product groups are kept beside the paged state, not as a field of it.
 QCoro::Task<> StoreProductInfinitePaginationSearchCubit::onReloadProductGroups()
 {
     if (m_productGroups.isInProgress() || m_productGroups.isComplete())

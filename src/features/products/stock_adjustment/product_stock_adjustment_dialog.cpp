@@ -529,7 +529,7 @@ std::optional<QString> ProductStockAdjustmentDialog::checkDropdown(
     if (!dropdown || !dropdown->dropdownCore())
         failure = t().fieldIsRequired();
     else
-        failure = dropdown->dropdownCore()->validate();
+        failure = dropdown->dropdownCore()->errorText();
     if (error) {
         // The loaded dropdown shows its own message under its face.
         const bool own = dropdown && dropdown->dropdownCore();
@@ -544,13 +544,13 @@ void ProductStockAdjustmentDialog::submit()
     if (m_cubit->state().productStock.isError())
         return;
     bool valid = !checkDropdown(m_warehouse, m_warehouseError).has_value();
-    if (m_type && m_type->validate())
+    if (m_type && m_type->errorText())
         valid = false;
-    if (m_quantity && m_quantity->validate())
+    if (m_quantity && m_quantity->errorText())
         valid = false;
-    if (m_cost && m_cost->validate())
+    if (m_cost && m_cost->errorText())
         valid = false;
-    if (m_reason && m_reason->validate())
+    if (m_reason && m_reason->errorText())
         valid = false;
     if (m_cubit->state().adjustmentType == StockAdjustmentType::moveBetweenWarehouses
         && checkDropdown(m_target, m_targetError))

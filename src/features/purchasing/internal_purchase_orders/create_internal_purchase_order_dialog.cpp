@@ -117,8 +117,8 @@ void CreateInternalPurchaseOrderDialog::rebuildDropdowns()
 void CreateInternalPurchaseOrderDialog::submit()
 {
     // Both are checked, so both show their message at once.
-    const bool fromMissing = m_from && m_from->validate().has_value();
-    const bool toMissing = m_to && m_to->validate().has_value();
+    const bool fromMissing = m_from && m_from->errorText().has_value();
+    const bool toMissing = m_to && m_to->errorText().has_value();
     if (fromMissing || toMissing)
         return;
     startFlow(m_cubit, m_cubit->onSubmitted());

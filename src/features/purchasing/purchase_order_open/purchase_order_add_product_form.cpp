@@ -424,7 +424,7 @@ void PurchaseOrderAddProductFormDialog::submit()
         return;
     bool invalid = false;
     for (GlobalAmountTextFieldWidget *field : { m_dpack, m_quantity, m_price }) {
-        if (field && field->validate())
+        if (field && field->errorText())
             invalid = true;
     }
     if (invalid)

@@ -176,7 +176,7 @@ void DiscountDialog::renderFigures()
 
 void DiscountDialog::submit()
 {
-    if (m_field->validate())
+    if (m_field->errorText())
         return;
     const PurchaseOrderDiscountState &s = m_cubit->state();
     if (s.discountInput == s.purchaseOrder.discountRate || !s.isValidDiscount())
@@ -286,7 +286,7 @@ void FreightCostDialog::submit()
     }
     if (currentAmount() == m_initialFreight)
         return;
-    if (m_field->validate())
+    if (m_field->errorText())
         return;
     PurchaseOrderGeneralFormData form;
     form.freight = currentAmount();

@@ -88,7 +88,7 @@ GlobalDialog *ChangeReserveAfterDateDialog::build(QWidget *context, std::optiona
     QPointer<GlobalDialog> self(dialog);
     QPointer<GlobalDateFieldWidget> checked(field);
     const auto close = [self, selected, checked] {
-        if (!self || !checked || checked->validate().has_value())
+        if (!self || !checked || checked->errorText().has_value())
             return;
         self->closeWith(*selected);
     };

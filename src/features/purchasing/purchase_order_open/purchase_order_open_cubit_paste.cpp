@@ -23,6 +23,7 @@ PurchaseOrderItemCreate lineOf(const ParsedPurchaseOrderItemTableData &row)
 
 } // namespace
 
+// By hand: its progress shows per row, and the rows added before a failure or a stop show with it.
 QCoro::Task<> PurchaseOrderOpenCubit::onNewAddPastedTableItems(
     QList<ParsedPurchaseOrderItemTableData> rows)
 {

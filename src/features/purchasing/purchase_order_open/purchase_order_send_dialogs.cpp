@@ -183,7 +183,7 @@ void SendToSupplierDialog::renderEmail()
 
 void SendToSupplierDialog::submit()
 {
-    if (m_send && m_email->validate())
+    if (m_send && m_email->errorText())
         return;
     closeWith(SendToSupplierDialogResult { .confirmed = true,
         .sendEmail = m_send,
@@ -272,7 +272,7 @@ PurchaseOrderSendToEmailDialog::PurchaseOrderSendToEmailDialog(
 
 void PurchaseOrderSendToEmailDialog::submit()
 {
-    if (m_email->validate())
+    if (m_email->errorText())
         return;
     startFlow(m_cubit, m_cubit->onSendEmail(m_email->text()));
 }

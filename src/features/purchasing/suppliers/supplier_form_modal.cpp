@@ -266,13 +266,13 @@ bool CreateOrUpdateSupplierModal::validateAll()
 {
     bool valid = true;
     for (GlobalTextFieldWidget *field : std::as_const(m_required))
-        valid = !field->validate() && valid;
+        valid = !field->errorText() && valid;
     if (DropdownButtonCore *country = m_country->dropdownCore())
-        valid = !country->validate() && valid;
+        valid = !country->errorText() && valid;
     else
         valid = m_cubit->state().formData.countryCode.has_value() && valid;
     if (m_phone)
-        valid = !m_phone->validate() && valid;
+        valid = !m_phone->errorText() && valid;
     return valid;
 }
 

@@ -333,6 +333,7 @@ QCoro::Task<PurchaseOrderReceivementCubit::SaveOutcome> PurchaseOrderReceivement
     co_return out;
 }
 
+// By hand: the goods receipt made before a failure is kept and shown; a retry updates it.
 QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted()
 {
     const auto alive = lifeGuard();

@@ -88,7 +88,7 @@ QString order_item_reference::displayName(const ParsedOrderItemReference &parsed
     return {};
 }
 
-std::optional<QString> order_item_reference::validate(
+std::optional<QString> order_item_reference::errorText(
     const QString &text, const ParsedOrderItemReference &parsed)
 {
     const QString trimmed = text.trimmed();
@@ -192,7 +192,7 @@ OrderItemReferenceDialog::OrderItemReferenceDialog(
         args.accessibleName = args.labelText.isEmpty() ? t().reference() : args.labelText;
         const ParsedOrderItemReference parsed = m_parsed;
         args.validator = [parsed](const QString &text) {
-            return order_item_reference::validate(text, parsed);
+            return order_item_reference::errorText(text, parsed);
         };
         args.onChanged = [this](const QString &) { m_field->setErrorText(std::nullopt); };
         args.onSubmitted = [this](const QString &) { submit(); };
@@ -209,12 +209,12 @@ OrderItemReferenceDialog::OrderItemReferenceDialog(
 void OrderItemReferenceDialog::submit()
 {
     if (m_phone) {
-        if (m_phone->validate())
+        if (m_phone->errorText())
             return;
         closeWith(PhoneNumbers::international(m_phone->number()));
         return;
     }
-    if (m_field->validate())
+    if (m_field->errorText())
         return;
     closeWith(m_field->text().trimmed());
 }

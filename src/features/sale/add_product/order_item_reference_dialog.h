@@ -21,7 +21,7 @@ namespace order_item_reference {
 // "Numbers (4+ characters)", "telephone number", ...: what the title asks for.
 QString displayName(const ParsedOrderItemReference &parsed);
 // None when the text passes the rule.
-std::optional<QString> validate(const QString &text, const ParsedOrderItemReference &parsed);
+std::optional<QString> errorText(const QString &text, const ParsedOrderItemReference &parsed);
 } // namespace order_item_reference
 
 class OrderItemReferenceDialog : public GlobalDialog {

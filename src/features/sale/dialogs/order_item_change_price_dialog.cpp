@@ -163,9 +163,9 @@ void OrderItemChangePriceDialog::submit()
 {
     if (isFactor(m_price->text()) || !m_sale)
         return;
-    bool valid = !m_price->validate();
+    bool valid = !m_price->errorText();
     if (m_cost)
-        valid = !m_cost->validate() && valid;
+        valid = !m_cost->errorText() && valid;
     if (!valid)
         return;
     const bool reduction = isPriceReduction();

@@ -188,6 +188,7 @@ QCoro::Task<> SaleCubit::onBatchUpdateReservationTypeOnItemsToRequestPurchase()
 // does not stop the others. The batch completes; a refusal is left on the
 // line status as the batch ends (the lines after it had set it again), so
 // that the end of the batch does not read as every line marked.
+// By hand: each line takes its own turn of the sale, and a refusal does not stop the rest.
 QCoro::Task<> SaleCubit::batchToRequestPurchase()
 {
     const auto alive = lifeGuard();

@@ -630,6 +630,7 @@ QCoro::Task<> SaleCubit::sendReceiptToEmail(QString email)
 
 // Printing holds the sale's turn only while the PDF is fetched: the print
 // dialog may stay open a long while, and the sale goes on meanwhile.
+// By hand: the sale's turn is held only for the fetch, and a cancelled print leaves it idle.
 QCoro::Task<> SaleCubit::onPrintOrderAsPdf()
 {
     const auto alive = lifeGuard();
@@ -650,6 +651,7 @@ QCoro::Task<> SaleCubit::onPrintOrderAsPdf()
     }
 }
 
+// By hand: the fetch of onPrintOrderAsPdf, which shows the outcome once the print is done.
 QCoro::Task<std::optional<std::pair<QByteArray, QString>>> SaleCubit::fetchOrderPdf()
 {
     const auto alive = lifeGuard();

@@ -25,7 +25,7 @@ template <class Dropdown> bool holdsValue(QWidget *widget)
 {
     auto *dropdown = static_cast<Dropdown *>(widget);
     auto *core = dropdown->dropdown();
-    return core && core->value().has_value() && !core->validate();
+    return core && core->value().has_value() && !core->errorText();
 }
 
 } // namespace

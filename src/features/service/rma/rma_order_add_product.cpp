@@ -268,9 +268,9 @@ void RMAOrderAddProductFormDialog::submit()
     if (!m_order || !s.initState.isComplete())
         return;
     bool valid = true;
-    if (m_quantity->validate())
+    if (m_quantity->errorText())
         valid = false;
-    if (m_price->validate())
+    if (m_price->errorText())
         valid = false;
     if (s.rmaOrderItemFormData.warehouseUid.isEmpty()) {
         valid = false;

@@ -225,6 +225,7 @@ void RMAOrderOpenCubit::startSaveStockReport(QByteArray report, QString name)
     startFlow(this, saveStockReport(std::move(report), std::move(name)));
 }
 
+// By hand: no progress shows while the host's save dialog is open, and a cancel shows nothing.
 QCoro::Task<> RMAOrderOpenCubit::saveStockReport(QByteArray report, QString name)
 {
     const auto alive = lifeGuard();
@@ -344,6 +345,7 @@ QCoro::Task<> RMAOrderOpenCubit::queueItemEdit(QString uid, ItemEdit edit)
 
 // One line's edits go out one after the other, each applied to the line as
 // the latest answer holds it: two quick edits do not undo each other.
+// By hand: its progress names the line, and the edits take turns per line, not per order.
 QCoro::Task<> RMAOrderOpenCubit::pumpItemEdits(QString uid)
 {
     using Op = AsyncState<QString>;

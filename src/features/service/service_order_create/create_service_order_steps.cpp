@@ -487,6 +487,6 @@ CreateServiceDescriptionStepWidget::CreateServiceDescriptionStepWidget(
 
 void CreateServiceDescriptionStepWidget::submit()
 {
-    if (!m_description->validate().has_value())
+    if (!m_description->errorText().has_value())
         m_onSubmitted();
 }

@@ -356,8 +356,8 @@ QWidget *ServiceHoursEntryFormDialog::buildForm(const QList<HourlyRate> &rates)
     column->addWidget(submitButton);
 
     m_validate = [this] {
-        const bool used = !m_used->validate().has_value();
-        const bool billed = !m_billed->validate().has_value();
+        const bool used = !m_used->errorText().has_value();
+        const bool billed = !m_billed->errorText().has_value();
         return used && billed;
     };
     addKeyHandler(content,

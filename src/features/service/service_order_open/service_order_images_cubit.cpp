@@ -112,6 +112,7 @@ QCoro::Task<> ServiceOrderImagesCubit::storeFile(FileReference file, BoundedFile
         m_emptyAssets.remove(file.path);
 }
 
+// By hand: run()'s upload, whose progress shows per file (the files stored so far).
 QCoro::Task<ServiceOrder> ServiceOrderImagesCubit::storeFiles(QList<FileReference> files)
 {
     // Once the holder is gone the rest is not sent, and run() drops the answer.

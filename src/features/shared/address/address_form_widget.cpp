@@ -269,10 +269,10 @@ void AddressFormWidget::submit()
         return;
     bool valid = true;
     for (GlobalTextFieldWidget *field : std::as_const(m_fields))
-        valid = !field->validate() && valid;
-    valid = !m_phone->validate() && valid;
+        valid = !field->errorText() && valid;
+    valid = !m_phone->errorText() && valid;
     if (DropdownButtonCore *country = m_country->dropdownCore())
-        valid = !country->validate() && valid;
+        valid = !country->errorText() && valid;
     else if (m_formData.isFieldRequired(AddressField::countryCode)
         && m_formData.countryCode.value_or(QString()).isEmpty())
         valid = false;

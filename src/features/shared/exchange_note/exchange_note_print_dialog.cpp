@@ -179,7 +179,7 @@ ExchangeNotePrintDialog::~ExchangeNotePrintDialog()
 
 void ExchangeNotePrintDialog::print(const QString &orderItemUid)
 {
-    if (m_date->validate())
+    if (m_date->errorText())
         return;
     startFlow(m_cubit.get(), m_cubit->onPrintExchangeNote(orderItemUid));
 }

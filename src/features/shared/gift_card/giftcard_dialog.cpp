@@ -449,7 +449,7 @@ GiftCardEditDialog::GiftCardEditDialog(
 
 void GiftCardEditDialog::submit()
 {
-    if (m_date->validate())
+    if (m_date->errorText())
         return;
     if (m_cubit) {
         startFlow(this, m_cubit->onEditValidTo(m_formData));
@@ -704,9 +704,9 @@ void GiftcardDialog::onSubmitted()
 {
     if (!m_number)
         return;
-    bool valid = !m_number->validate();
+    bool valid = !m_number->errorText();
     if (m_cubit->state().isPayexGiftcard())
-        valid = !m_cvc->validate() && valid;
+        valid = !m_cvc->errorText() && valid;
     if (valid) {
         startFlow(this, m_cubit->onQuerySubmitted());
     }

@@ -129,5 +129,5 @@ CreateEmailNotificationForm::CreateEmailNotificationForm(Args args, QWidget *par
 
 bool CreateEmailNotificationForm::validate()
 {
-    return !m_recipient->validate();
+    return !m_recipient->errorText();
 }

@@ -292,7 +292,7 @@ bool CreateSmsRecipientFieldsWidget::validate()
 {
     bool valid = true;
     for (const Row &row : m_rows)
-        valid = !row.field->validate() && valid;
+        valid = !row.field->errorText() && valid;
     return valid;
 }
 
@@ -430,7 +430,7 @@ CreateSmsNotificationDialog::~CreateSmsNotificationDialog()
 void CreateSmsNotificationDialog::onConfirm()
 {
     const bool recipientsValid = m_recipientFields->validate();
-    const bool messageValid = !m_message->validate();
+    const bool messageValid = !m_message->errorText();
     if (!recipientsValid || !messageValid)
         return;
     CustomerMessage message;

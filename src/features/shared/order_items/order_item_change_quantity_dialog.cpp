@@ -137,7 +137,7 @@ void OrderItemChangeQuantityDialog::submit()
         closeWithoutResult();
         return;
     }
-    if (m_field->validate())
+    if (m_field->errorText())
         return;
     qint64 quantity = 0;
     try {

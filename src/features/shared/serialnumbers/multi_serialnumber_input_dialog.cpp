@@ -72,6 +72,7 @@ std::optional<int> MultiSerialnumberInputCubit::expectedCount() const
     return int(*m_item.expectedQuantity / 100);
 }
 
+// By hand: the failure goes back to the add or the row change, which shows it with its row.
 QCoro::Task<std::optional<QString>> MultiSerialnumberInputCubit::check(QString text)
 {
     if (m_item.skipAvailabilityCheck)
@@ -93,6 +94,7 @@ QCoro::Task<std::optional<QString>> MultiSerialnumberInputCubit::check(QString t
     co_return std::nullopt;
 }
 
+// By hand: its failure shows with its row (none for a new number), which run() cannot name.
 QCoro::Task<> MultiSerialnumberInputCubit::onSerialnumberAdded(QString text)
 {
     const auto alive = lifeGuard();
@@ -114,6 +116,7 @@ QCoro::Task<> MultiSerialnumberInputCubit::onSerialnumberAdded(QString text)
     emitState({ next, CheckState::idle() });
 }
 
+// By hand: a check is overtaken per row, or by a change of the list; its failure names the row.
 QCoro::Task<> MultiSerialnumberInputCubit::onSerialnumberChanged(int index, QString text)
 {
     const auto alive = lifeGuard();
@@ -366,12 +369,12 @@ void MultiSerialnumberInputDialog::add()
     const QString text = m_newNumber->text();
     if (text.trimmed().isEmpty())
         return;
-    if (m_newNumber->validate())
+    if (m_newNumber->errorText())
         return; // already listed: the text stays for the user to see
     m_newNumber->setText(QString());
     m_add->setEnabled(false);
     for (GlobalTextFieldWidget *row : std::as_const(m_rows))
-        row->validate();
+        row->errorText();
     startFlow(this, m_cubit->onSerialnumberAdded(text));
 }
 
@@ -383,7 +386,7 @@ void MultiSerialnumberInputDialog::confirm()
         return;
     bool valid = true;
     for (GlobalTextFieldWidget *row : std::as_const(m_rows))
-        valid = !row->validate() && valid;
+        valid = !row->errorText() && valid;
     if (!valid)
         return;
     closeWith(MultiSerialnumberInputDialogResult { state.serialnumbers });

@@ -68,9 +68,10 @@ private:
     WarehouseRepository &m_repository;
     SerialnumberItem m_item;
     QHash<int, int> m_rowChecks; // entry index -> the newest check's number
-    // Not a LatestRequest: a check is overtaken per row, or by a change of the list.
+    // By hand: a check is overtaken per row, or by a change of the list (not a LatestRequest).
     int m_checks = 0;
-    int m_listVersion = 0; // grows with every removal, which moves the indexes
+    // By hand: grows with every removal, which moves the indexes the rows' checks are kept by.
+    int m_listVersion = 0;
 };
 
 struct MultiSerialnumberInputOptions {

@@ -55,6 +55,6 @@ private:
 
     WarehouseRepositories m_repositories;
     serialnumber_request::SerialnumberInputCubit *m_cubit = nullptr;
-    // Not a state holder: the latest answer goes on to the sale's holder.
+    // By hand: not a state holder; the latest answer goes on to the sale's holder.
     int m_requests = 0;
 };

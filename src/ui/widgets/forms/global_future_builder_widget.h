@@ -128,6 +128,6 @@ private:
     }
 
     Args m_args;
-    // A widget, not a state holder: the latest future's answer is drawn.
+    // By hand: a widget, not a state holder; the latest future's answer is drawn.
     quint64 m_generation = 0;
 };

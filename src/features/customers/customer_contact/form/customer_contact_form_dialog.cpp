@@ -178,8 +178,8 @@ CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Cu
         activation->setAccessibleName(t().contactAddressFormActivateTwoInvoiceCheckbox());
         column->addWidget(activation);
     }
-    m_checks << [first] { return !first->validate(); }
-             << [last] { return !last->validate(); }
+    m_checks << [first] { return !first->errorText(); }
+             << [last] { return !last->errorText(); }
              // The field's own validator never sees an empty text, so the
              // activation's need of an e-mail is checked here.
              <<
@@ -188,13 +188,13 @@ CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Cu
                 && email->text().trimmed().isEmpty();
             email->setErrorText(
                 missing ? std::optional<QString>(t().fieldIsRequired()) : std::nullopt);
-            return !missing && !email->validate();
+            return !missing && !email->errorText();
         }
              << [phone, cubit] {
                     if (cubit->state().sendTwoInvoiceExtensionActivationLink
                         && cubit->state().formData.mobile.value_or(QString()).isEmpty())
                         return false;
-                    return !phone->validate();
+                    return !phone->errorText();
                 };
     auto *submitButton
         = new GlobalButtonPrimary({ .label = form.isNew() ? t().create() : t().update(),

@@ -277,8 +277,8 @@ void RegisterPaymentDialog::submit()
 {
     if (m_cubit->state().registerPaymentState.isInProgress())
         return;
-    const bool amountFails = m_amount->validate().has_value();
-    const bool dateFails = m_paidAt->validate().has_value();
+    const bool amountFails = m_amount->errorText().has_value();
+    const bool dateFails = m_paidAt->errorText().has_value();
     if (amountFails || dateFails || m_cubit->state().amount <= 0)
         return;
     startFlow(this, m_cubit->onSubmitted());

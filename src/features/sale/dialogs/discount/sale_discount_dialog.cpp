@@ -758,11 +758,11 @@ void SaleDiscountDialog::submit()
 {
     if (!m_actions || !m_cubit->state().isConfirmAllowed() || m_cubit->isConfirmationRunning())
         return;
-    bool valid = m_input && !m_input->validate();
+    bool valid = m_input && !m_input->errorText();
     if (m_reference)
-        valid = !m_reference->validate() && valid;
+        valid = !m_reference->errorText() && valid;
     if (m_reason)
-        valid = !m_reason->validate() && valid;
+        valid = !m_reason->errorText() && valid;
     if (!valid)
         return;
     startFlow(m_cubit.get(), m_cubit->onSubmitted());

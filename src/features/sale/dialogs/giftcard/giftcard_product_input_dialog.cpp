@@ -190,11 +190,11 @@ void GiftcardProductInputDialog::onSubmitted()
         return;
     bool valid = true;
     if (state.showsAmount())
-        valid = !m_amount->validate() && valid;
+        valid = !m_amount->errorText() && valid;
     if (state.showsCardNumber())
-        valid = !m_number->validate() && valid;
+        valid = !m_number->errorText() && valid;
     if (state.showsCvc())
-        valid = !m_cvc->validate() && valid;
+        valid = !m_cvc->errorText() && valid;
     if (!valid) {
         focusField(state.isReturn ? m_number->editor() : m_amount->editor());
         return;

@@ -81,6 +81,7 @@ void CreateOfferCubit::onRecipientEmailChanged(QString text)
     emitChange([&text](CreateOfferState &s) { s.recipientEmail = std::move(text); });
 }
 
+// By hand: the offer made before its e-mail failed is kept; a retry only sends the e-mail.
 QCoro::Task<std::optional<Order>> CreateOfferCubit::onCreateOfferSubmitted()
 {
     if (m_running)

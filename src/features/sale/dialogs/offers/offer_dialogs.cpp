@@ -256,7 +256,7 @@ void CreateOfferDialog::submit()
 {
     if (!m_form || m_cubit->state().createOfferState.isInProgress())
         return;
-    const bool dateInvalid = m_date->validate().has_value();
+    const bool dateInvalid = m_date->errorText().has_value();
     // The address is required only while it is to be sent, but a typed one
     // must be an address in any case.
     const QString email = m_email->text().trimmed();
@@ -344,7 +344,7 @@ void OfferChangeExpirationDateDialog::submit()
 {
     if (!m_sale || m_sale->state().offerValidUntilDateUpdateState.isInProgress())
         return;
-    if (m_date->validate())
+    if (m_date->errorText())
         return;
     startFlow(m_sale.data(), m_sale->onOfferValidUntilDateUpdated(m_validUntil));
 }

@@ -105,7 +105,7 @@ bool PriceReductionSection::validate()
         m_dropdown->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (m_reference && m_reference->validate()) {
+    if (m_reference && m_reference->errorText()) {
         m_reference->editor()->setFocus(Qt::OtherFocusReason);
         return false;
     }
