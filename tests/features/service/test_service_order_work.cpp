@@ -452,13 +452,14 @@ private Q_SLOTS:
     // In the card's right half at 1280 wide (about 500 px), each line's
     // description, time and price read whole, the time apart from the
     // description, also while the focus is on the line.
-    // The paid and invoiced time columns hold their titles' words in the
-    // longer languages: "Maksettu" and "Bezahlt" were cut in a column of 60.
+    // The paid and invoiced time columns hold their titles' words in every
+    // language: "Maksettu" and "Bezahlt" were cut in a column of 60, and
+    // "Fakturert" or "Faktureret" stand in one of 70.
     void theFixedColumnsHoldTheirTitlesAtTheCardsWidth_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("Finnish") << u"fi"_qs;
-        QTest::newRow("German") << u"de"_qs;
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
     void theFixedColumnsHoldTheirTitlesAtTheCardsWidth()
     {
