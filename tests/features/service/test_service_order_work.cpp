@@ -474,16 +474,18 @@ private Q_SLOTS:
         QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
         QTRY_VERIFY(s->width() <= 500 && s->isVisible());
         const QStringList fixed { t().paid(), t().invoicedTime() };
-        int seen = 0;
-        for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>()) {
-            if (!fixed.contains(title->text()) || !title->isVisible())
-                continue;
-            ++seen;
+        const auto shownTitles = [s, &fixed] {
+            QList<GlobalTableHeaderTextWidget *> shown;
+            for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>())
+                if (fixed.contains(title->text()) && title->isVisible())
+                    shown << title;
+            return shown;
+        };
+        // At least the two of the work lines, once their table is shown.
+        QTRY_VERIFY(shownTitles().size() >= 2);
+        for (auto *title : shownTitles())
             QVERIFY2(
                 !title->isCut(), qPrintable(title->text() + u" in %1 px"_qs.arg(title->width())));
-        }
-        // At least the two of the work lines were looked at.
-        QVERIFY2(seen >= 2, qPrintable(QString::number(seen)));
     }
 
     void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()
