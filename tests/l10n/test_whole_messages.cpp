@@ -50,6 +50,28 @@ const struct {
         [](const AppLocalizations &c) { return c.orderItemReferenceCharactersExact(4); } },
     { "referenceLength 4 to 6",
         [](const AppLocalizations &c) { return c.orderItemReferenceCharactersRange(4, 6); } },
+    { "referenceRefused 1 digit",
+        [](const AppLocalizations &c) {
+            return c.invalidOrderItemReferenceNumbersExactLength(1);
+        } },
+    { "referenceRefused 4 digits",
+        [](const AppLocalizations &c) {
+            return c.invalidOrderItemReferenceNumbersExactLength(4);
+        } },
+    { "referenceRefused 4 letters",
+        [](const AppLocalizations &c) {
+            return c.invalidOrderItemReferenceLettersExactLength(4);
+        } },
+    { "referenceRefused 1 character",
+        [](const AppLocalizations &c) {
+            return c.invalidOrderItemReferenceAlphanumericExactLength(1);
+        } },
+    { "referenceRefused 4 characters",
+        [](const AppLocalizations &c) {
+            return c.invalidOrderItemReferenceAlphanumericExactLength(4);
+        } },
+    { "referenceRefused 4 to 6 digits",
+        [](const AppLocalizations &c) { return c.invalidOrderItemReferenceNumbersLength(4, 6); } },
 };
 
 Compose composeNamed(const QByteArray &name)
@@ -219,6 +241,30 @@ private Q_SLOTS:
             { "referenceLength 4 to 6",
                 { "4–6 tegn", "4-6 characters", "4-6 characters", "4–6 merkkiä", "4–6 tegn",
                     "4–6 teikn", "4–6 tecken" } },
+            // The reference's refusal names one length once, a range with a
+            // dash (English as it stands, with its hyphen).
+            { "referenceRefused 1 digit",
+                { "Skal være 1 ciffer", "Must be 1 number", "Must be 1 number", "Oltava 1 numero",
+                    "Må være 1 siffer", "Må vere 1 siffer", "Måste vara 1 siffra" } },
+            { "referenceRefused 4 digits",
+                { "Skal være 4 cifre", "Must be 4 numbers", "Must be 4 numbers", "Oltava 4 numeroa",
+                    "Må være 4 siffer", "Må vere 4 siffer", "Måste vara 4 siffror" } },
+            { "referenceRefused 4 letters",
+                { "Skal være 4 bogstaver", "Must be 4 letters", "Must be 4 letters",
+                    "Oltava 4 kirjainta", "Må være 4 bokstaver", "Må vere 4 bokstavar",
+                    "Måste vara 4 bokstäver" } },
+            { "referenceRefused 1 character",
+                { "Skal være 1 tegn", "Must be 1 character", "Must be 1 character",
+                    "Oltava 1 merkki", "Må være 1 tegn", "Må vere 1 teikn",
+                    "Måste vara 1 tecken" } },
+            { "referenceRefused 4 characters",
+                { "Skal være 4 tegn", "Must be 4 characters", "Must be 4 characters",
+                    "Oltava 4 merkkiä", "Må være 4 tegn", "Må vere 4 teikn",
+                    "Måste vara 4 tecken" } },
+            { "referenceRefused 4 to 6 digits",
+                { "Skal være 4–6 cifre", "Must be 4-6 numbers", "Must be 4-6 numbers",
+                    "Oltava 4–6 numeroa", "Må være 4–6 siffer", "Må vere 4–6 siffer",
+                    "Måste vara 4–6 siffror" } },
         };
         for (const auto &row : rows) {
             for (int i = 0; i < 7; ++i) {

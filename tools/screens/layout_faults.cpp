@@ -168,6 +168,12 @@ QString wordWiderThan(const QString &text, const QFont &font, int width)
 
 QString wordFault(const QWidget *widget)
 {
+    if (const auto *cell = qobject_cast<const GlobalCellTextWidget *>(widget)) {
+        const QString word = wordSplitBetweenLines(cell->text(), cell->shownLines());
+        if (!word.isEmpty())
+            return QStringLiteral("word split across lines \"%1\"").arg(word);
+        return {};
+    }
     if (qobject_cast<const RichTextParagraph *>(widget)) {
         // What its last paint broke; the render is taken before the check.
         const QString word = widget->property("splitWord").toString();
@@ -466,6 +472,32 @@ void paintedFrameFaults(const QWidget *framed, const QWidget *root, QStringList 
     }
 }
 } // namespace
+
+QString wordSplitBetweenLines(const QString &text, const QStringList &lines)
+{
+    QString flat = text;
+    flat.replace(u'\n', u' ');
+    qsizetype at = 0;
+    // The last line shown may end in an ellipsis: what it cuts is no break.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const qsizetype start = flat.indexOf(lines[i], at);
+        if (start < 0 || lines[i].isEmpty())
+            return {};
+        const qsizetype end = start + lines[i].size();
+        at = end;
+        if (end <= 0 || end >= flat.size() || !flat[end - 1].isLetterOrNumber()
+            || !flat[end].isLetterOrNumber())
+            continue;
+        qsizetype first = end;
+        while (first > 0 && flat[first - 1].isLetterOrNumber())
+            --first;
+        qsizetype last = end;
+        while (last < flat.size() && flat[last].isLetterOrNumber())
+            ++last;
+        return flat.mid(first, last - first);
+    }
+    return {};
+}
 
 QStringList layoutFaults(const QWidget *root)
 {

@@ -28,6 +28,11 @@ inline constexpr int kWindowWidth = 1280;
 // widgetsWithoutAccessibleName describes them.
 QStringList layoutFaults(const QWidget *root);
 
+// The word a text's lines, as a widget lays them out, break inside (the
+// first one), or "" when every break falls between words: "Skjermglass"
+// for the lines "Skjermgla" and "ss".
+QString wordSplitBetweenLines(const QString &text, const QStringList &lines);
+
 // A fault as the list of open faults names it: the section, and the fault
 // without what varies between looks and languages (sizes, elided texts).
 struct LayoutFault {

@@ -75,9 +75,12 @@ QStringList elidedCellLines(const QString &text, const QFont &font, int width, i
         lines << metrics.elidedText(flat, Qt::ElideRight, width);
         return lines;
     }
+    // Lines break between words only: a word longer than the line ends the
+    // text there in an ellipsis, as "Skjermgl…", where breaking it anywhere
+    // read as two words, "Skjermgla" and "ss".
     QTextLayout layout(flat, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     while (lines.size() < maxLines) {
@@ -85,7 +88,7 @@ QStringList elidedCellLines(const QString &text, const QFont &font, int width, i
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
+        if (lines.size() == maxLines - 1 || line.naturalTextWidth() > width + 0.5) {
             // The last line shown takes the rest of the text, elided.
             lines << metrics.elidedText(flat.mid(line.textStart()), Qt::ElideRight, width);
             break;

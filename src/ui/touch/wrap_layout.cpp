@@ -76,6 +76,12 @@ QSize WrapLayout::minimumSize() const
     return size.grownBy(margins);
 }
 
+void WrapLayout::setKeepsLastWithPrevious(bool keeps)
+{
+    m_keepsLastWithPrevious = keeps;
+    invalidate();
+}
+
 int WrapLayout::arrange(const QRect &outer, bool place) const
 {
     const QRect rect = outer.marginsRemoved(contentsMargins());
@@ -84,31 +90,8 @@ int WrapLayout::arrange(const QRect &outer, bool place) const
         QLayoutItem *item;
         QSize size;
     };
-    QList<Placed> line;
+    QList<QList<Placed>> lines;
     int lineWidth = 0;
-    int lineHeight = 0;
-    int y = rect.y();
-    bool anyLine = false;
-    const auto closeLine = [&] {
-        if (line.isEmpty())
-            return;
-        if (place) {
-            int x = rect.x();
-            if (m_lineAlignment & Qt::AlignHCenter)
-                x += (room - lineWidth) / 2;
-            else if (m_lineAlignment & Qt::AlignRight)
-                x += room - lineWidth;
-            for (const Placed &each : line) {
-                each.item->setGeometry(QRect(QPoint(x, y), each.size));
-                x += each.size.width() + m_horizontalGap;
-            }
-        }
-        y += lineHeight + m_verticalGap;
-        anyLine = true;
-        line.clear();
-        lineWidth = 0;
-        lineHeight = 0;
-    };
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
@@ -120,16 +103,50 @@ int WrapLayout::arrange(const QRect &outer, bool place) const
         if (item->hasHeightForWidth())
             size.setHeight(item->heightForWidth(size.width()));
         const int needed
-            = line.isEmpty() ? size.width() : lineWidth + m_horizontalGap + size.width();
-        if (!line.isEmpty() && needed > room) {
-            closeLine();
+            = lines.isEmpty() ? size.width() : lineWidth + m_horizontalGap + size.width();
+        if (lines.isEmpty() || needed > room) {
+            lines.emplaceBack();
             lineWidth = size.width();
         } else {
             lineWidth = needed;
         }
-        line.append({ item, size });
-        lineHeight = std::max(lineHeight, size.height());
+        lines.last().append({ item, size });
     }
-    closeLine();
-    return anyLine ? y - m_verticalGap - rect.y() : 0;
+    const auto widthOf = [this](const QList<Placed> &line) {
+        int width = 0;
+        for (const Placed &each : line)
+            width += each.size.width();
+        return width + std::max(0, int(line.size()) - 1) * m_horizontalGap;
+    };
+    // The last item wrapped alone goes with the one before it, when the two
+    // fit a line together.
+    if (m_keepsLastWithPrevious && lines.size() >= 2 && lines.last().size() == 1
+        && lines[lines.size() - 2].size() >= 2) {
+        QList<Placed> &before = lines[lines.size() - 2];
+        const Placed moved = before.last();
+        if (moved.size.width() + m_horizontalGap + lines.last().first().size.width() <= room) {
+            before.removeLast();
+            lines.last().prepend(moved);
+        }
+    }
+    int y = rect.y();
+    for (const QList<Placed> &line : std::as_const(lines)) {
+        int lineHeight = 0;
+        for (const Placed &each : line)
+            lineHeight = std::max(lineHeight, each.size.height());
+        if (place) {
+            const int width = widthOf(line);
+            int x = rect.x();
+            if (m_lineAlignment & Qt::AlignHCenter)
+                x += (room - width) / 2;
+            else if (m_lineAlignment & Qt::AlignRight)
+                x += room - width;
+            for (const Placed &each : line) {
+                each.item->setGeometry(QRect(QPoint(x, y), each.size));
+                x += each.size.width() + m_horizontalGap;
+            }
+        }
+        y += lineHeight + m_verticalGap;
+    }
+    return lines.isEmpty() ? 0 : y - m_verticalGap - rect.y();
 }

@@ -24,6 +24,10 @@ public:
     // Where a line's items stand when they do not fill it: left (the
     // default), centred or right.
     void setLineAlignment(Qt::Alignment alignment);
+    // The last item never wraps onto a line of its own while the line
+    // before holds more than one: the one before it goes along ("More"
+    // beside the action before it, not alone under the row).
+    void setKeepsLastWithPrevious(bool keeps);
     int horizontalGap() const { return m_horizontalGap; }
     int verticalGap() const { return m_verticalGap; }
 
@@ -44,5 +48,6 @@ private:
     int m_horizontalGap;
     int m_verticalGap;
     Qt::Alignment m_lineAlignment = Qt::AlignLeft;
+    bool m_keepsLastWithPrevious = false;
     QList<QLayoutItem *> m_items;
 };

@@ -18,9 +18,11 @@
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_radio_list_tile_widget.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
@@ -487,38 +489,47 @@ private Q_SLOTS:
             }
     }
 
-    // In the narrowest window every column stands in the lines' room, in
-    // the longer languages and in touch mode too: a sideways scroll there
-    // showed only the start of the last title ("His") and hid its column.
+    // In the narrowest window every column stands in the lines' room with
+    // its title whole, in the longer languages and in touch mode too: a
+    // sideways scroll there showed only the start of the last title ("His")
+    // and hid its column, and an order in a foreign currency with its
+    // detailed amounts had three columns more than the window held.
     void aWindowWideOrderShowsEveryColumn_data()
     {
         QTest::addColumn<QString>("uid");
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("touch");
-        QTest::newRow("sent, German") << "demo-po-sent"
-                                      << "de" << false;
-        QTest::newRow("sent, Finnish") << "demo-po-sent"
-                                       << "fi" << false;
-        QTest::newRow("sent, touch") << "demo-po-sent"
-                                     << "nb" << true;
-        QTest::newRow("partly received, German") << "demo-po-partial"
-                                                 << "de" << false;
-        QTest::newRow("partly received, Finnish") << "demo-po-partial"
-                                                  << "fi" << false;
-        QTest::newRow("a package, touch") << "demo-po-package"
-                                          << "nb" << true;
-        QTest::newRow("in EUR, German") << "demo-po-eur"
-                                        << "de" << false;
-        QTest::newRow("in EUR, Finnish") << "demo-po-eur"
-                                         << "fi" << false;
-        QTest::newRow("in EUR, touch") << "demo-po-eur"
-                                       << "nb" << true;
+        QTest::addColumn<bool>("details");
+        const struct {
+            const char *name;
+            const char *uid;
+        } orders[] = {
+            { "sent", "demo-po-sent" },
+            { "partly received", "demo-po-partial" },
+            { "a package", "demo-po-package" },
+            { "in EUR", "demo-po-eur" },
+        };
+        for (const auto &order : orders) {
+            for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+                QTest::addRow("%s, %s", order.name, language)
+                    << order.uid << language << false << false;
+            QTest::addRow("%s, touch", order.name) << order.uid << "nb" << true << false;
+        }
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::addRow("in EUR with the detailed amounts, %s", language)
+                << "demo-po-eur" << language << false << true;
+        QTest::addRow("in EUR with the detailed amounts, touch") << "demo-po-eur"
+                                                                 << "nb" << true << true;
     }
     void aWindowWideOrderShowsEveryColumn()
     {
         QFETCH(QString, uid);
         QFETCH(QString, language);
         QFETCH(bool, touch);
+        QFETCH(bool, details);
+        // In the program's own fonts, whose widths the columns are made for.
+        loadKitFonts();
+        ThemeController::instance().apply();
         Localization::instance().setLanguageCode(language);
         AppSizesScaler::instance().setFactor(touch ? AppSizesScaler::kTouchFactor : 1.0);
         const auto restore = qScopeGuard([] {
@@ -527,6 +538,8 @@ private Q_SLOTS:
         });
         h->window->resize(1280, 800);
         auto *d = open(uid);
+        if (details)
+            d->cubit()->onSetShowDetailedAmounts(true);
         QTRY_VERIFY(d->table() && d->table()->isVisible());
         QVERIFY(waitForQueuedWork());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -537,6 +550,53 @@ private Q_SLOTS:
             qPrintable(
                 QStringLiteral("%1 > %2").arg(header->width()).arg(area->viewport()->width())));
         QCOMPARE(d->table()->view()->horizontalScrollBar()->maximum(), 0);
+        for (auto *title : header->findChildren<GlobalTableHeaderTextWidget *>())
+            QVERIFY2(!title->isCut(), qPrintable(title->text()));
+        GlobalLinesView *view = d->table()->view();
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QModelIndex cell = view->model()->index(row, column);
+                QCOMPARE(view->shownLines(cell).join(QLatin1Char(' ')),
+                    cell.data().toString().simplified());
+            }
+    }
+
+    // The action row of an order with reservations in the narrowest window:
+    // in the longer languages "More" went alone onto a second row, read as
+    // apart from the actions it holds more of.
+    void theMoreButtonStandsBesideTheOtherActions_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theMoreButtonStandsBesideTheOtherActions()
+    {
+        QFETCH(QString, language);
+        loadKitFonts();
+        ThemeController::instance().apply();
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("nb")); });
+        h->window->resize(1280, 960);
+        auto *d = open(QStringLiteral("demo-po-reserved"));
+        QTRY_VERIFY(d->table() && d->table()->isVisible());
+        QVERIFY(waitForQueuedWork());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *more = d->findChild<QWidget *>(QStringLiteral("purchaseOrderMoreButton"));
+        auto *note = d->findChild<QWidget *>(QStringLiteral("purchaseOrderNoteButton"));
+        QVERIFY(more && note && more->isVisible());
+        QTRY_VERIFY(d->findChild<QWidget *>(QStringLiteral("purchaseOrderReservationsButton")));
+        if (qEnvironmentVariableIsSet("PO_GRAB"))
+            d->grab().save(QStringLiteral("/tmp/po-reserved-%1.png").arg(language));
+        // Any row but the first holds another action beside it.
+        QList<QWidget *> onItsRow;
+        for (auto *button :
+            more->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (button != more && button->isVisible() && button->y() == more->y())
+                onItsRow << button;
+        QVERIFY2(more->y() == note->y() || !onItsRow.isEmpty(),
+            qPrintable(QStringLiteral("alone at y %1").arg(more->y())));
     }
 
     void theSortingPopoverFollowsTheState()

@@ -255,6 +255,39 @@ private Q_SLOTS:
             parsed.maxLength.has_value());
     }
 
+    // A code of the wrong length is refused naming the length as the title
+    // does: one length once ("Must be 4 numbers", never "4-4"), a range
+    // from its bounds, a missing bound as 1 or 256.
+    void theReferenceRefusalStatesTheRulesLength_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("exactly four digits") << QStringLiteral("^\\d{4}$") << QStringLiteral("123")
+                                             << t().invalidOrderItemReferenceNumbersExactLength(4);
+        QTest::newRow("exactly one digit") << QStringLiteral("^\\d{1}$") << QStringLiteral("12")
+                                           << t().invalidOrderItemReferenceNumbersExactLength(1);
+        QTest::newRow("exactly four letters")
+            << QStringLiteral("^[a-zA-Z\\s]{4}$") << QStringLiteral("abcde")
+            << t().invalidOrderItemReferenceLettersExactLength(4);
+        QTest::newRow("exactly four characters")
+            << QStringLiteral("^[a-zA-Z0-9]{4}$") << QStringLiteral("a1")
+            << t().invalidOrderItemReferenceAlphanumericExactLength(4);
+        QTest::newRow("four to six digits") << QStringLiteral("^\\d{4,6}$") << QStringLiteral("123")
+                                            << t().invalidOrderItemReferenceNumbersLength(4, 6);
+        QTest::newRow("four or more letters")
+            << QStringLiteral("^[a-zA-Z\\s]{4,}$") << QStringLiteral("abc")
+            << t().invalidOrderItemReferenceLettersLength(4, 256);
+    }
+    void theReferenceRefusalStatesTheRulesLength()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const ParsedOrderItemReference parsed = OrderItemReferenceUtil::parseReference(rule);
+        QCOMPARE(order_item_reference::validate(typed, parsed).value_or(QString()), refusal);
+    }
+
     // Three digits for a four-digit rule are refused with the length
     // message; the dialog stays until the rule is met.
     void referenceRuleRefusesShortCode()
@@ -269,7 +302,7 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12a3"));
         QCOMPARE(dialog->field()->text(), QStringLiteral("123"));
         dialogs::press(Qt::Key_Return);
-        QCOMPARE(dialog->field()->shownError(), t().invalidOrderItemReferenceNumbersLength(4, 4));
+        QCOMPARE(dialog->field()->shownError(), t().invalidOrderItemReferenceNumbersExactLength(4));
         QVERIFY(!asking->done);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
         dialogs::press(Qt::Key_Return);

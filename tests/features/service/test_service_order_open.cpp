@@ -8,12 +8,15 @@
 
 #include "data/support/flows/start_flow.h"
 #include "demo_service_orders.h"
+#include "demo_service_work.h"
 #include "device/app_sizes_scaler.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_order_cost_section.h"
 #include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_dialog.h"
+#include "l10n/localizations.h"
 #include "layout_faults.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
@@ -23,6 +26,7 @@
 #include "ui/dropdowns/global_future_drop_down_button_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/icons/kit_fonts.h"
+#include "ui/tables/global_table.h"
 #include "ui/theme/app_theme.h"
 
 #include <QJsonArray>
@@ -492,6 +496,52 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList faults = layoutFaults(dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // The card of an order with products and work at the window's own size,
+    // in every language: each column title of its lines reads whole ("Maks…",
+    // "Beschrei…" were cut) and no product name is broken inside a word
+    // ("Skjermgla" over "ss").
+    void theCardsLinesReadWholeAt1280_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theCardsLinesReadWholeAt1280()
+    {
+        QFETCH(QString, language);
+        loadKitFonts();
+        ThemeController::instance().apply();
+        Localization::instance().setLanguageCode(language);
+        const auto restore
+            = qScopeGuard([] { Localization::instance().setLanguageCode(u"nb"_qs); });
+        h->window->resize(1280, 960);
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog
+            = openDialog(QString::fromLatin1(standin::kDemoWorkServiceOrder), answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->findChild<ServiceOrderCostSectionWidget *>());
+        auto *cost = dialog->findChild<ServiceOrderCostSectionWidget *>();
+        QTRY_VERIFY(!cost->itemsTable()->rows().isEmpty() && !cost->hoursTable()->rows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("SO_GRAB"))
+            dialog->grab().save(u"/tmp/so-%1.png"_qs.arg(language));
+        QStringList cut;
+        for (auto *title : cost->findChildren<GlobalTableHeaderTextWidget *>())
+            if (title->isVisible() && title->isCut())
+                cut << title->text() + u" in %1 px"_qs.arg(title->width());
+        for (auto *text : cost->findChildren<GlobalCellTextWidget *>()) {
+            if (!text->isVisible())
+                continue;
+            if (const QString word = wordSplitBetweenLines(text->text(), text->shownLines());
+                !word.isEmpty())
+                cut << text->shownLines().join(u'|');
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }

@@ -452,13 +452,14 @@ private Q_SLOTS:
     // In the card's right half at 1280 wide (about 500 px), each line's
     // description, time and price read whole, the time apart from the
     // description, also while the focus is on the line.
-    // The paid and invoiced time columns hold their titles' words in the
-    // longer languages: "Maksettu" and "Bezahlt" were cut in a column of 60.
+    // The paid and invoiced time columns hold their titles' words in every
+    // language: "Maksettu" and "Bezahlt" were cut in a column of 60, and
+    // "Fakturert" or "Faktureret" stand in one of 70.
     void theFixedColumnsHoldTheirTitlesAtTheCardsWidth_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("Finnish") << u"fi"_qs;
-        QTest::newRow("German") << u"de"_qs;
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
     void theFixedColumnsHoldTheirTitlesAtTheCardsWidth()
     {
@@ -473,16 +474,18 @@ private Q_SLOTS:
         QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
         QTRY_VERIFY(s->width() <= 500 && s->isVisible());
         const QStringList fixed { t().paid(), t().invoicedTime() };
-        int seen = 0;
-        for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>()) {
-            if (!fixed.contains(title->text()) || !title->isVisible())
-                continue;
-            ++seen;
+        const auto shownTitles = [s, &fixed] {
+            QList<GlobalTableHeaderTextWidget *> shown;
+            for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>())
+                if (fixed.contains(title->text()) && title->isVisible())
+                    shown << title;
+            return shown;
+        };
+        // At least the two of the work lines, once their table is shown.
+        QTRY_VERIFY(shownTitles().size() >= 2);
+        for (auto *title : shownTitles())
             QVERIFY2(
                 !title->isCut(), qPrintable(title->text() + u" in %1 px"_qs.arg(title->width())));
-        }
-        // At least the two of the work lines were looked at.
-        QVERIFY2(seen >= 2, qPrintable(QString::number(seen)));
     }
 
     void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()

@@ -531,6 +531,40 @@ private Q_SLOTS:
             qPrintable(faults.join(u'\n')));
     }
 
+    // A table cell's text is judged by the lines it paints: a break inside
+    // a word ("Skjermgla" over "ss") names the word; breaks between words,
+    // at a hyphen or in a last line's ellipsis are sound.
+    void aCellsLineBreakInsideAWordIsNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("split");
+        QTest::newRow("inside a word")
+            << QStringLiteral("Skjermglass 6,1\"")
+            << QStringList { QStringLiteral("Skjermgla"), QStringLiteral("ss 6,1\"") }
+            << QStringLiteral("Skjermglass");
+        QTest::newRow("inside the second word")
+            << QStringLiteral("Nytt skjermglass X5")
+            << QStringList { QStringLiteral("Nytt skjerm"), QStringLiteral("glass X5") }
+            << QStringLiteral("skjermglass");
+        QTest::newRow("between words")
+            << QStringLiteral("Skjermglass 6,1\"")
+            << QStringList { QStringLiteral("Skjermglass"), QStringLiteral("6,1\"") } << QString();
+        QTest::newRow("at a hyphen")
+            << QStringLiteral("USB-C cable")
+            << QStringList { QStringLiteral("USB-"), QStringLiteral("C cable") } << QString();
+        QTest::newRow("a last line elided")
+            << QStringLiteral("Skjermglass 6,1\"")
+            << QStringList { QStringLiteral("Skjermgl") + QChar(0x2026) } << QString();
+    }
+    void aCellsLineBreakInsideAWordIsNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, split);
+        QCOMPARE(wordSplitBetweenLines(text, lines), split);
+    }
+
     // The open list names the renders each fault is seen in: a line seen
     // in Finnish and German names those two and not the Bokmal ones, and a
     // line that names no render is not taken for one that names them all.

@@ -317,6 +317,45 @@ private Q_SLOTS:
         QCOMPARE(one.shownLines(), QStringList({ QStringLiteral("Short") }));
     }
 
+    // A cell's lines break between words only; a word longer than the
+    // cell's width ends the text in an ellipsis ("Skjermgl…"), never shown
+    // broken in two as "Skjermgla" over "ss".
+    void aCellTextBreaksBetweenWordsOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("measured"); // the cell is 2/3 as wide as this
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a word longer than the cell")
+            << QStringLiteral("Skjermglass 6,1\"") << QStringLiteral("Skjermglass") << 1;
+        QTest::newRow("a word too long on the second line")
+            << QStringLiteral("Nytt skjermglass") << QStringLiteral("skjermglass") << 2;
+        QTest::newRow("words that fit their lines")
+            << QStringLiteral("Glass til telefon") << QStringLiteral("Glass til telefo") << 2;
+    }
+    void aCellTextBreaksBetweenWordsOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, measured);
+        QFETCH(int, lines);
+        GlobalCellTextWidget cell(text, 2);
+        const QFontMetrics metrics(cell.effectiveStyle().font());
+        const int width = metrics.horizontalAdvance(measured) * 2 / 3;
+        cell.resize(width, 40);
+        const QStringList shown = cell.shownLines();
+        QCOMPARE(shown.size(), lines);
+        QCOMPARE(wordSplitBetweenLines(text, shown), QString());
+        for (const QString &line : shown)
+            QVERIFY2(metrics.horizontalAdvance(line) <= width + 1,
+                qPrintable(line + u" in %1 px"_qs.arg(width)));
+        // Every word shown is one of the text's, but the one the ellipsis cuts.
+        const QStringList words = text.split(u' ');
+        const QStringList seen = shown.join(u' ').split(u' ', Qt::SkipEmptyParts);
+        for (const QString &word : seen)
+            QVERIFY2(
+                words.contains(word) || word.endsWith(QChar(0x2026)), qPrintable(shown.join(u'|')));
+        QCOMPARE(layoutFaults(&cell), QStringList());
+    }
+
     void focusableCellShowsItsFocusAndActivates()
     {
         Window window;

@@ -495,9 +495,11 @@ void GeneralPurchaseOrderActionsWidget::render()
         };
     };
     // The secondary buttons wrap onto a second row where the width ends, so
-    // that long labels ("Lisää rahtikulu") are shown whole, not cut.
+    // that long labels ("Lisää rahtikulu") are shown whole, not cut; "More"
+    // takes the action before it along, never alone on the second row.
     auto *secondary = new QWidget;
     auto *buttons = new WrapLayout(secondary);
+    buttons->setKeepsLastWithPrevious(true);
     if (m_args.withAddProducts)
         buttons->addWidget(purchaseOrderAddProductButton(m_cubit, false));
     auto *note = new GlobalButtonSecondary({ .label = s.hasNote() ? t().editNote() : t().addNote(),

@@ -367,18 +367,29 @@ double scaled(double width)
     return width * ThemeController::instance().touchFactor();
 }
 
-// A flex column never gets narrower than this, nor than its title's longest
-// word: a narrow dialog scrolls the lines sideways rather than cut names and
-// amounts to a letter or two. The least widths hold a code ("SUP-CAB-200")
-// and an amount whole in either mode, touch mode's text being no wider, so
-// that every column stands in the narrowest window in the longer languages
-// and in touch mode too, where a sideways scroll hid the last ones.
-void keepReadable(const QList<GlobalTableCell> &cells)
+// The name column never gets narrower than this: a name wraps between its
+// words onto two lines. The other flex columns are as wide as their title's
+// longest word and their widest text (holdLineTexts), so that every column
+// of a foreign-currency order with its detailed amounts stands in the
+// narrowest window, where a least width of 110 for each code and amount
+// scrolled the last ones out of sight.
+constexpr int kNameLeastWidth = 150;
+
+// The columns whose texts (codes and amounts) are never broken: their
+// least width is their widest text.
+bool holdsWholeTexts(PurchaseOrderLineColumn column)
 {
-    for (const GlobalTableCell &cell : cells)
-        if (cell.flex && cell.child)
-            cell.child->setMinimumWidth(
-                std::max(cell.child->minimumWidth(), *cell.flex >= 7 ? 150 : 110));
+    switch (column) {
+    case PurchaseOrderLineColumn::ourSku:
+    case PurchaseOrderLineColumn::supplierSku:
+    case PurchaseOrderLineColumn::price:
+    case PurchaseOrderLineColumn::totalBeforeFreight:
+    case PurchaseOrderLineColumn::freight:
+    case PurchaseOrderLineColumn::total:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isChild(const PurchaseOrderItem &item)
@@ -614,6 +625,8 @@ void PurchaseOrderItemsTableWidget::render()
             closeEditor();
     }
     renderLines();
+    if (linesChanged)
+        holdLineTexts();
     if (columnsChanged)
         syncColumnWidths();
     if (linesChanged) {
@@ -659,15 +672,20 @@ QWidget *PurchaseOrderItemsTableWidget::header()
         cells << cell;
         m_columns << column;
     };
-    // A column is at least as wide as its title's longest word, which its
-    // header breaks no further ("Vastaanotettu" in a column of 70).
+    // A column is at least as wide as its title broken onto the two lines
+    // its header holds: its longest word, which the header breaks no
+    // further ("Vastaanotettu" in a column of 70), and no third line ("Our"
+    // over "product" over "code" showed "Our product…").
     const auto fit = [](qreal width, const QString &title) {
         const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
-        int word = 0;
-        for (const QString &part : title.split(u' ', Qt::SkipEmptyParts))
-            word = std::max(word, metrics.horizontalAdvance(part));
+        const QStringList words = title.split(u' ', Qt::SkipEmptyParts);
+        int least = metrics.horizontalAdvance(words.join(u' '));
+        for (qsizetype split = 1; split < words.size(); ++split)
+            least = std::min(least,
+                std::max(metrics.horizontalAdvance(words.first(split).join(u' ')),
+                    metrics.horizontalAdvance(words.sliced(split).join(u' '))));
         // The header cell's margins, 8 either side.
-        return std::max(width, qreal(word + 17));
+        return std::max(width, qreal(least + 17));
     };
     const auto head = [&fit](const QString &text, Qt::Alignment a = Qt::AlignLeft) {
         auto *cell = GlobalTableHeaderCellWidget::text(text, a);
@@ -683,6 +701,8 @@ QWidget *PurchaseOrderItemsTableWidget::header()
     add(LineColumn::ordered,
         { .width = fit(scaled(70), t().ordered()), .child = head(t().ordered(), Qt::AlignCenter) });
     add(LineColumn::name, { .flex = 7, .child = head(t().name()) });
+    cells.last().child->setMinimumWidth(
+        std::max(cells.last().child->minimumWidth(), kNameLeastWidth));
     add(LineColumn::ourSku, { .flex = 2, .child = head(t().ourSku()) });
     add(LineColumn::supplierSku, { .flex = 2, .child = head(t().suppliersSku()) });
     QString price = t().purchasePrice();
@@ -710,16 +730,37 @@ QWidget *PurchaseOrderItemsTableWidget::header()
         add(LineColumn::history,
             { .width = fit(70, t().history()), .child = head(t().history(), Qt::AlignCenter) });
     }
-    keepReadable(cells);
     auto *h = new GlobalTableHeaderWidget(cells);
     h->setObjectName(QStringLiteral("purchaseOrderItemsHeader"));
     m_headerCells.clear();
+    m_titleWidths.clear();
     for (const GlobalTableCell &cell : std::as_const(cells)) {
         m_headerCells << cell.child;
+        m_titleWidths << cell.child->minimumWidth();
         cell.child->installEventFilter(this);
     }
     h->installEventFilter(this);
     return h;
+}
+
+void PurchaseOrderItemsTableWidget::holdLineTexts()
+{
+    // In the focused line's weight, the widest a text is drawn in, with the
+    // cell's inset either side.
+    const QFontMetrics metrics(
+        themeText().tableCell(themeColors(), std::nullopt, false, true).font());
+    for (int column = 0; column < m_columns.size() && column < m_headerCells.size(); ++column) {
+        QWidget *cell = m_headerCells.at(column);
+        if (!cell || !holdsWholeTexts(m_columns.at(column)))
+            continue;
+        int widest = 0;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+        const int least = std::max(m_titleWidths.value(column), widest + 2 * kLineCellInset + 2);
+        if (cell->minimumWidth() != least)
+            cell->setMinimumWidth(least);
+    }
 }
 
 void PurchaseOrderItemsTableWidget::syncColumnWidths()

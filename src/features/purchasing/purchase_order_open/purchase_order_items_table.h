@@ -77,6 +77,8 @@ private:
     void renderLines();
     void renderHints();
     QWidget *header();
+    // The code and amount columns at least as wide as their widest text.
+    void holdLineTexts();
     // The view's columns take the widths the header's cells were laid out to.
     void syncColumnWidths();
     bool onRowKey(const PurchaseOrderItem &item, const QKeyEvent &event);
@@ -106,6 +108,8 @@ private:
     QList<PurchaseOrderItem> m_items;
     QWidget *m_header = nullptr;
     QList<QPointer<QWidget>> m_headerCells;
+    // The least width of each header cell its title asks for.
+    QList<int> m_titleWidths;
     QList<PurchaseOrderLineColumn> m_columns;
     QScrollArea *m_headerScroll;
     PurchaseOrderLinesModel *m_model;

@@ -99,14 +99,23 @@ std::optional<QString> order_item_reference::errorText(
     const int min = parsed.minLength.value_or(1);
     const int max = parsed.maxLength.value_or(256);
     const bool bounds = hasBounds(parsed);
+    // One length is named once, as the title names it: "4-4" reads as a
+    // typing slip.
+    const bool exact = bounds && min == max;
     switch (parsed.type) {
     case Kind::numbersOnly:
+        if (exact)
+            return t().invalidOrderItemReferenceNumbersExactLength(min);
         return bounds ? t().invalidOrderItemReferenceNumbersLength(min, max)
                       : t().invalidOrderItemReferenceNumbers();
     case Kind::lettersOnly:
+        if (exact)
+            return t().invalidOrderItemReferenceLettersExactLength(min);
         return bounds ? t().invalidOrderItemReferenceLettersLength(min, max)
                       : t().invalidOrderItemReferenceLetters();
     case Kind::alphanumeric:
+        if (exact)
+            return t().invalidOrderItemReferenceAlphanumericExactLength(min);
         return bounds ? t().invalidOrderItemReferenceAlphanumericLength(min, max)
                       : t().invalidOrderItemReferenceAlphanumeric();
     case Kind::custom:

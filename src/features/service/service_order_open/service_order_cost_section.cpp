@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -130,6 +131,16 @@ double invoicedTimeWidth()
     return holdingTitle(70, t().invoicedTime());
 }
 
+// A description column as wide as its title at least ("Beschreibung" was
+// cut to "Beschrei…" in a flex share of the card's right half); the names
+// under it break between their words.
+QWidget *descriptionHeader()
+{
+    QWidget *cell = GlobalTableHeaderCellWidget::text(t().description(), Qt::AlignLeft);
+    cell->setMinimumWidth(int(std::ceil(holdingTitle(0, t().description()))));
+    return cell;
+}
+
 // The price and total columns are as wide as their widest amount (the typed
 // unit prices, with the editable cell's insets, and the line totals), in a
 // focused row's weight: a flex share of the dialog's right half cut a price
@@ -159,7 +170,7 @@ AmountColumnWidths amountColumnWidths(const QList<ServiceOrderItem> &items)
 // The work lines' price column, as wide as its widest amount and its
 // inset: a flex share beside the fixed columns cut "937,50" to "937,…" at
 // the window's own size.
-// The order column of the work lines: room for the order's number on its
+// The order column of the work and product lines: room for the order's number on its
 // button or the "cancelled" chip, and for the description beside it to
 // keep a word such as "Verkstedtime" whole.
 constexpr double kHoursOrderWidth = 90;
@@ -361,7 +372,7 @@ void ServiceOrderHourItemsTableWidget::render()
             new GlobalTableHeaderWidget({
                 { .width = scaled(56), .child = GlobalTableHeaderCellWidget::empty() },
                 { .width = scaled(56), .child = GlobalTableHeaderCellWidget::empty() },
-                { .flex = 3, .child = header(t().description(), Qt::AlignLeft) },
+                { .flex = 3, .child = descriptionHeader() },
                 { .width = invoicedTimeWidth(),
                     .child = header(t().invoicedTime(), Qt::AlignCenter) },
                 { .width = paidWidth(), .child = header(t().paid(), Qt::AlignCenter) },
@@ -520,10 +531,11 @@ void ServiceOrderProductItemsTableWidget::render()
         shown = new GlobalTableWidget(
             new GlobalTableHeaderWidget({
                 { .width = scaled(56), .child = GlobalTableHeaderCellWidget::empty() },
-                { .width = scaled(56), .child = header(t().quantity(), Qt::AlignCenter) },
-                { .flex = 4, .child = header(t().description(), Qt::AlignLeft) },
+                { .width = holdingTitle(scaled(56), t().quantity()),
+                    .child = header(t().quantity(), Qt::AlignCenter) },
+                { .flex = 4, .child = descriptionHeader() },
                 { .width = paidWidth(), .child = header(t().paid(), Qt::AlignCenter) },
-                { .width = 120, .child = header(t().order(), Qt::AlignCenter) },
+                { .width = kHoursOrderWidth, .child = header(t().order(), Qt::AlignCenter) },
                 { .width = double(amountWidths.price),
                     .child = header(t().price(), Qt::AlignRight) },
                 { .width = double(amountWidths.total),
