@@ -12,7 +12,6 @@
 
 #include "contrast.h"
 #include "device/device_manager.h"
-#include "fixed_clock.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
 #include "features/campaigns/campaign_open/campaign_open_dialog.h"
 #include "features/campaigns/create/campaign_create_dialog.h"
@@ -25,6 +24,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
+#include "fixed_clock.h"
 #include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "painted_list.h"
@@ -335,7 +335,8 @@ private Q_SLOTS:
         const auto activations = [this, campaignUid] {
             int puts = 0;
             for (const standin::Request &r : root->backend->requests())
-                puts += r.method == "PUT" && r.path.endsWith(QStringLiteral("/campaigns/") + campaignUid);
+                puts += r.method == "PUT"
+                    && r.path.endsWith(QStringLiteral("/campaigns/") + campaignUid);
             return puts;
         };
         press(Qt::Key_Return, Qt::ControlModifier);

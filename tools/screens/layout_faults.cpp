@@ -3,8 +3,8 @@
 #include "accessible_names.h"
 
 #include "ui/display/painted_frame.h"
-#include "ui/dropdowns/dropdown_face.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/dropdowns/dropdown_face.h"
 #include "ui/status/max_lines_label.h"
 #include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
@@ -259,12 +259,14 @@ QString placeholderFault(const QLineEdit *field)
 
 // A painted text that is the name of the control it is drawn on (a tile's
 // title): cut, the control cannot be told from its neighbours. Other painted
-// texts end in an ellipsis by design (a product's list of codes in its row).
+// texts end in an ellipsis by design: a product's list of codes in its row,
+// and a list's row, whose name is the whole of what it lists, cut to the
+// row's width.
 bool namesItsControl(const RichTextParagraph *paragraph)
 {
     for (const QWidget *up = paragraph->parentWidget(); up; up = up->parentWidget()) {
         if (qobject_cast<const QAbstractButton *>(up))
-            return up->accessibleName() == paragraph->text();
+            return !up->inherits("GlobalListItem") && up->accessibleName() == paragraph->text();
     }
     return false;
 }

@@ -176,13 +176,14 @@ int DropdownCustomButtonWidget::heightForWidth(int width) const
     const int room = textWidth(width);
     int text = metrics.height();
     if (m_value && room > 40) {
-        const QString lines = choices::elidedLines(shownText(), font, room, kMaxLines)
-                                  .join(QLatin1Char('\n'));
+        const QString lines
+            = choices::elidedLines(shownText(), font, room, kMaxLines).join(QLatin1Char('\n'));
         text = std::max(text,
             metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::AlignLeft, lines)
                 .height());
     }
-    return std::max(choices::scaled(48), std::max(text, m_icon->height()) + pad.top() + pad.bottom());
+    return std::max(
+        choices::scaled(48), std::max(text, m_icon->height()) + pad.top() + pad.bottom());
 }
 
 QSize DropdownCustomButtonWidget::sizeHint() const

@@ -59,19 +59,19 @@ bool followOutcome(QWidget *dialog, const S &before, const S &now, bool bannerFi
 // is active: the activation goes on, as the backend takes it, but only
 // after the user has been told and still wants it.
 QCoro::Task<> activateAfterAsking(QPointer<GlobalConfirmDialog> dialog,
-    QPointer<CampaignOpenCubit> cubit, std::optional<QDateTime> from,
-    std::optional<QDateTime> to, QDateTime campaignEnd)
+    QPointer<CampaignOpenCubit> cubit, std::optional<QDateTime> from, std::optional<QDateTime> to,
+    QDateTime campaignEnd)
 {
     const QDateTime end = to.value_or(campaignEnd);
     // Only a new campaign is activated; the others are refused at once, and
     // the refusal says why.
-    const bool activates
-        = cubit && cubit->state().isLoaded() && cubit->state().campaign().status == CampaignStatusENUM::new_;
+    const bool activates = cubit && cubit->state().isLoaded()
+        && cubit->state().campaign().status == CampaignStatusENUM::new_;
     if (activates && end.isValid() && end.toLocalTime().date() < localNow().date()) {
-        const std::optional<bool> anyway = co_await GlobalConfirmDialog::open(dialog,
-            GlobalConfirmDialogType::confirm,
-            { .title = t().campaignActivateButtonLabel(),
-                .bodyText = t().campaignEndedActivateAnywayQuestion(formatDate(end)) });
+        const std::optional<bool> anyway
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::confirm,
+                { .title = t().campaignActivateButtonLabel(),
+                    .bodyText = t().campaignEndedActivateAnywayQuestion(formatDate(end)) });
         if (!dialog || !cubit || !anyway.value_or(false))
             co_return;
     }

@@ -96,8 +96,8 @@ QStringList elidedLines(const QString &text, const QFont &font, int width, int m
             if (lines.size() + 1 == maxLines) {
                 // The last line takes the rest of the text, cut with an ellipsis.
                 const QStringList rest = QStringList(paragraphs.mid(at + 1));
-                const QString left = (paragraph.mid(line.textStart()) + u' ' + rest.join(u' '))
-                                         .simplified();
+                const QString left
+                    = (paragraph.mid(line.textStart()) + u' ' + rest.join(u' ')).simplified();
                 lines << metrics.elidedText(left, Qt::ElideRight, width);
                 layout.endLayout();
                 return lines;
