@@ -9,7 +9,8 @@
 namespace {
 // The keys of these screens with a German text of their own; German shows
 // the English text for all the others.
-const char *const germanOwnKeys[] = { "price", "newPrice", "priceBefore" };
+const char *const germanOwnKeys[]
+    = { "price", "newPrice", "priceBefore", "campaignEndedActivateAnywayQuestion" };
 
 // Rows (language, key, expected).
 void campaignQuotedTexts()
@@ -144,7 +145,7 @@ const TextDomain &campaignTexts()
         69,
         6,
         {},
-        {},
+        { "campaignEndedActivateAnywayQuestion" },
         campaignQuotedTexts,
         campaignMessages,
         keysOf(germanOwnKeys),

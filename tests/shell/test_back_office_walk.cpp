@@ -3,7 +3,8 @@
 // store staff choose it: a purchase order created after its store was
 // chosen again and a first submit was refused; a product's stock
 // adjustment read in both looks; a campaign's form walked field by field;
-// the main menu opened by Esc over a page, below the app bar.
+// a campaign activated after its period ended; the main menu opened by Esc
+// over a page, below the app bar.
 //
 // The class runs with glibc scribbling over what is freed (tests/CMakeLists),
 // so that a control used after its own callback deleted it crashes here as
@@ -11,7 +12,10 @@
 
 #include "contrast.h"
 #include "device/device_manager.h"
+#include "features/campaigns/campaign_open/campaign_open_cubit.h"
+#include "features/campaigns/campaign_open/campaign_open_dialog.h"
 #include "features/campaigns/create/campaign_create_dialog.h"
+#include "features/campaigns/search/campaign_search_view.h"
 #include "features/products/search/store_product_search_view.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_dialog.h"
@@ -20,6 +24,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
+#include "fixed_clock.h"
 #include "l10n/close_confirmation.h"
 #include "l10n/localizations.h"
 #include "painted_list.h"
@@ -55,6 +60,8 @@ private Q_SLOTS:
     {
         root.reset();
         ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+        qunsetenv("TZ");
+        tzset();
     }
 
     // The form is built again as each choice comes back: the supplier's
@@ -276,6 +283,99 @@ private Q_SLOTS:
                 scroll->horizontalScrollBar()->value() == 0, qPrintable(focused->accessibleName()));
             press(Qt::Key_Tab);
         }
+    }
+
+    // A new campaign whose period had ended was made active without a word,
+    // to apply to no sale: the activation asks first, naming the day it
+    // ended; Esc leaves the campaign as it was and the activation open, and
+    // the question's key activates it. One still running is activated at once.
+    void anEndedCampaignIsActivatedOnlyAfterAQuestion_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("campaignUid");
+        QTest::addColumn<QString>("ended"); // empty while it runs
+        QTest::newRow("ended on 28 February")
+            << QStringLiteral("Vintersalg") << QStringLiteral("demo-campaign-winter")
+            << QStringLiteral("28.02.2026");
+        QTest::newRow("running until 6 April")
+            << QStringLiteral("skekampanje") << QStringLiteral("demo-campaign-empty") << QString();
+    }
+    void anEndedCampaignIsActivatedOnlyAfterAQuestion()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, campaignUid);
+        QFETCH(QString, ended);
+        qputenv("TZ", "Europe/Oslo");
+        tzset();
+        ZaduSalesApp *window = signedInAtTheMenu();
+        QVERIFY(window);
+        const ScopedFixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
+        QVERIFY(chooseInMenu(window, t().campaigns()));
+        CampaignSearchView *campaigns = nullptr;
+        QTRY_VERIFY(
+            (campaigns = window->findChild<CampaignSearchView *>()) && campaigns->isVisible());
+        activate(window);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            && campaigns->isAncestorOf(field));
+        QTest::keyClicks(field, search);
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(campaigns)) && painted::rowCount(list) == 1);
+        activate(window);
+        field->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        CampaignOpenDialog *card = nullptr;
+        QTRY_VERIFY((card = qobject_cast<CampaignOpenDialog *>(QApplication::activeModalWidget()))
+            && card->cubit()->state().isLoaded());
+        QCOMPARE(card->cubit()->state().campaign().status, CampaignStatusENUM::new_);
+        activate(card);
+        waitForRequestsToEnd(*root->backend);
+
+        const auto activations = [this, campaignUid] {
+            int puts = 0;
+            for (const standin::Request &r : root->backend->requests())
+                puts += r.method == "PUT"
+                    && r.path.endsWith(QStringLiteral("/campaigns/") + campaignUid);
+            return puts;
+        };
+        press(Qt::Key_Return, Qt::ControlModifier);
+        GlobalConfirmDialog *activation = nullptr;
+        QTRY_VERIFY(
+            (activation = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+            && activation->objectName() == QStringLiteral("campaignActivateDialog"));
+        activate(activation);
+        QTRY_VERIFY(activation->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        if (!ended.isEmpty()) {
+            GlobalConfirmDialog *question = nullptr;
+            QTRY_VERIFY(
+                (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+                && question->objectName() == QStringLiteral("globalConfirmDialog"));
+            QCOMPARE(question->windowTitle(), t().campaignActivateButtonLabel());
+            auto *text = question->findChild<QLabel *>(QStringLiteral("confirmDialogBodyText"));
+            QVERIFY(text);
+            QCOMPARE(text->text(), t().campaignEndedActivateAnywayQuestion(ended));
+            QVERIFY(text->text().contains(ended));
+            // Esc: back in the activation, nothing sent.
+            activate(question);
+            press(Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(activation));
+            waitForRequestsToEnd(*root->backend);
+            QCOMPARE(activations(), 0);
+            QCOMPARE(card->cubit()->state().campaign().status, CampaignStatusENUM::new_);
+            activate(activation);
+            QTRY_VERIFY(activation->isAncestorOf(QApplication::focusWidget()));
+            press(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_VERIFY(
+                (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+                && question->objectName() == QStringLiteral("globalConfirmDialog"));
+            activate(question);
+            press(Qt::Key_Return, Qt::ControlModifier);
+        }
+        QTRY_COMPARE(card->cubit()->state().campaign().status, CampaignStatusENUM::active);
+        QCOMPARE(activations(), 1);
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(card));
     }
 
     // Esc on a page opens the main menu over it: in a window 720 high the

@@ -37,14 +37,17 @@ void settle()
 constexpr QSize kShortWindowSize(1280, 720);
 
 // The screens rendered in the short window as well: a search page whose box
-// ran off its right edge, and the sale and order dialogs that hold the most.
+// ran off its right edge, the sale and order dialogs that hold the most, the
+// More dialog's rows of tiles, the choice of a delivery to receive and the
+// date of a delivery with its timeslot.
 const QSet<QString> &shortWindowSections()
 {
     static const QSet<QString> sections { QStringLiteral("notification-log"),
         QStringLiteral("sale-dialog-order"), QStringLiteral("sale-dialog-empty"),
         QStringLiteral("orders-details-actions-open"),
         QStringLiteral("orders-details-actions-settled"), QStringLiteral("orders-deliver-dialog"),
-        QStringLiteral("orders-credit-dialog") };
+        QStringLiteral("orders-credit-dialog"), QStringLiteral("more-dialog"),
+        QStringLiteral("goods-receipt-list-receive"), QStringLiteral("deliveries-date-one") };
     return sections;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/display/painted_frame.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/dropdowns/dropdown_face.h"
 #include "ui/status/max_lines_label.h"
 #include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
@@ -262,8 +263,42 @@ QString placeholderFault(const QLineEdit *field)
     return QStringLiteral("placeholder cut (needs %1 px, has %2)").arg(needed).arg(room);
 }
 
+// A painted text that is the name of the control it is drawn on (a tile's
+// title): cut, the control cannot be told from its neighbours. Other painted
+// texts end in an ellipsis by design: a product's list of codes in its row,
+// and a list's row, whose name is the whole of what it lists, cut to the
+// row's width.
+bool namesItsControl(const RichTextParagraph *paragraph)
+{
+    for (const QWidget *up = paragraph->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractButton *>(up))
+            return !up->inherits("GlobalListItem") && up->accessibleName() == paragraph->text();
+    }
+    return false;
+}
+
+// A dropdown's face paints its text itself, in the room its padding leaves:
+// lines taller than that run up under its floating label and out of its box.
+QString dropdownFault(const DropdownCustomButtonWidget *face)
+{
+    const QRect room = face->textRect();
+    const QString text = face->drawnText();
+    if (text.isEmpty() || room.width() <= 0)
+        return {};
+    const int needed = QFontMetrics(face->textFont())
+                           .boundingRect(room, Qt::AlignVCenter | Qt::AlignLeft, text)
+                           .height();
+    if (needed <= room.height() + kTextSlack)
+        return {};
+    return QStringLiteral("text taller than its rect (needs %1 px, has %2)")
+        .arg(needed)
+        .arg(room.height());
+}
+
 QString textFault(const QWidget *widget, const QWidget *root)
 {
+    if (const auto *face = qobject_cast<const DropdownCustomButtonWidget *>(widget))
+        return dropdownFault(face);
     // A field narrower than the window may cut its hint, as a narrow list
     // may its titles; at the window's width every hint shows whole.
     if (const auto *field = qobject_cast<const QLineEdit *>(widget))
@@ -272,6 +307,10 @@ QString textFault(const QWidget *widget, const QWidget *root)
         return fault;
     if (const QString fault = wordFault(widget); !fault.isEmpty())
         return fault;
+    // A tile's title read only as a tooltip: no key and no finger shows it.
+    if (const auto *paragraph = qobject_cast<const RichTextParagraph *>(widget);
+        paragraph && paragraph->isCut() && namesItsControl(paragraph))
+        return QStringLiteral("control's name elided");
     if (readableWhole(widget))
         return {};
     if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -282,6 +321,7 @@ QString textFault(const QWidget *widget, const QWidget *root)
         if (title->isCut())
             return QStringLiteral("table header title elided");
     }
+
     if (const auto *tab = qobject_cast<const GlobalTabWidget *>(widget)) {
         if (tab->shownLabel() != tab->tab().label)
             return QStringLiteral("tab label elided to \"%1\"").arg(tab->shownLabel());

@@ -2,7 +2,8 @@
 // The faults of a rendered screen's layout that a look at its picture
 // finds: a text that does not fit (a label, button or table header title
 // whose text is elided, or wider or taller than the room it was given) with
-// no tooltip to read it whole; a column title or a field's hint cut in a
+// no tooltip to read it whole; a dropdown's painted text taller than its
+// box; a tile's title cut, tooltip or not; a column title or a field's hint cut in a
 // screen as wide as the window, tooltip or not; a word broken across two lines; a text laid
 // over the frame or padding its parent keeps around its content, or across
 // a frame a widget paints itself (painted_frame.h); two visible siblings

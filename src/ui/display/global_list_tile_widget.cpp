@@ -2,6 +2,7 @@
 
 #include "device/app_sizes_scaler.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/painted_frame.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/theme/app_theme.h"
 
@@ -10,6 +11,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// What a text keeps from the frame, inside the frame's own band.
+constexpr int kTextClearance = 4;
+
 void passClicksThrough(QWidget *widget)
 {
     if (!widget)
@@ -19,11 +23,13 @@ void passClicksThrough(QWidget *widget)
 }
 } // namespace
 
-void paintListTileFrame(
-    QPainter &painter, const QRectF &rect, const QColor &background, bool focused)
+void paintListTileFrame(QPainter &painter, QWidget *tile, const QColor &background, bool focused)
 {
     const ColorTheme &c = themeColors();
     const qreal width = focused ? 2 : 1;
+    const QRectF rect = tile->rect();
+    // The widest stroke it draws: a text clear of it focused is clear of it.
+    notePaintedFrame(tile, tile->rect(), 6, 2);
     const QRectF r = rect.adjusted(width / 2, width / 2, -width / 2, -width / 2);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(background);
@@ -59,7 +65,12 @@ GlobalListTileWidget::GlobalListTileWidget(Args args, QWidget *parent)
         }
     }
     auto *texts = new QVBoxLayout;
-    texts->setContentsMargins(0, 0, 0, 0);
+    // Texts taller than the tile's least height (a subtitle of several lines)
+    // fill it from edge to edge: without a margin of their own the title ran
+    // along the top of the frame and the last line along its bottom. Touch
+    // mode's padding keeps them clear already.
+    const int clear = touch ? 0 : kTextClearance;
+    texts->setContentsMargins(0, clear, 0, clear);
     texts->setSpacing(2);
     if (m_args.titleWidget) {
         m_title = m_args.titleWidget;
@@ -99,7 +110,9 @@ GlobalListTileWidget::GlobalListTileWidget(Args args, QWidget *parent)
         row->addWidget(icon);
     } else if (m_args.trailing) {
         passClicksThrough(m_args.trailing);
-        row->addWidget(m_args.trailing);
+        // At its own height, in the middle: stretched over the tile's whole
+        // height its texts' boxes lay over the frame.
+        row->addWidget(m_args.trailing, 0, Qt::AlignVCenter);
     }
     setMinimumHeight(int(48 * AppSizesScaler::instance().factor()));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -135,7 +148,7 @@ QColor GlobalListTileWidget::iconColor() const
 void GlobalListTileWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintListTileFrame(painter, rect(), themeColors().surface, hasFocus());
+    paintListTileFrame(painter, this, themeColors().surface, hasFocus());
     if (isDown() && acceptsPresses())
         painter.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0, 0, 0, 20));
 }
@@ -165,7 +178,7 @@ GlobalCustomListTileWidget::GlobalCustomListTileWidget(
 void GlobalCustomListTileWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintListTileFrame(painter, rect(), themeColors().surface, hasFocus());
+    paintListTileFrame(painter, this, themeColors().surface, hasFocus());
 }
 
 void GlobalCustomListTileWidget::showEvent(QShowEvent *event)

@@ -73,7 +73,6 @@ private:
     bool m_shownOnce = false;
 };
 
-// The tile frame both draw: radius 6, 2 wide in the focus colour while
-// focused, else 1 wide in the muted colour.
-void paintListTileFrame(
-    QPainter &painter, const QRectF &rect, const QColor &background, bool focused);
+// The tile frame both draw on the whole of `tile`: radius 6, 2 wide in the
+// focus colour while focused, else 1 wide in the muted colour.
+void paintListTileFrame(QPainter &painter, QWidget *tile, const QColor &background, bool focused);

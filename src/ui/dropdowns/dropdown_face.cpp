@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace {
 constexpr double kRadius = 10; // as the theme's text fields
@@ -82,6 +83,7 @@ void DropdownCustomButtonWidget::setTrailing(QWidget *trailing)
         m_trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_trailing->show();
     }
+    updateGeometry();
     layoutChildren();
     update();
 }
@@ -136,16 +138,57 @@ QMargins DropdownCustomButtonWidget::padding() const
     return { h, v, h, v };
 }
 
-QSize DropdownCustomButtonWidget::sizeHint() const
+int DropdownCustomButtonWidget::textWidth(int width) const
 {
-    const QFont font = themeText().titleMedium.font();
+    const QMargins pad = padding();
+    int right = width - pad.right() - m_icon->width();
+    if (m_trailing && m_value)
+        right -= kTrailingGap + m_trailing->sizeHint().boundedTo(size()).width();
+    return std::max(0, right - 8 - pad.left());
+}
+
+QFont DropdownCustomButtonWidget::textFont() const
+{
+    return themeText().titleMedium.font();
+}
+
+QRect DropdownCustomButtonWidget::textRect() const
+{
+    const QMargins pad = padding();
+    return { pad.left(), pad.top(), textWidth(width()), height() - pad.top() - pad.bottom() };
+}
+
+QString DropdownCustomButtonWidget::drawnText() const
+{
+    return choices::elidedLines(shownText(), textFont(), textRect().width(), kMaxLines)
+        .join(QLatin1Char('\n'));
+}
+
+int DropdownCustomButtonWidget::heightForWidth(int width) const
+{
+    const QFont font = textFont();
     const QFontMetrics metrics(font);
     const QMargins pad = padding();
-    const int room = width() - pad.left() - pad.right() - m_icon->width() - 8;
-    const bool twoLines = m_value && room > 40
-        && choices::elidedLines(shownText(), font, room, kMaxLines).size() > 1;
-    const int text = std::max(metrics.height() * (twoLines ? 2 : 1), m_icon->height());
-    return { 200, std::max(choices::scaled(48), text + pad.top() + pad.bottom()) };
+    // The lines in the room they are drawn in, measured as the painter sets
+    // them: a trailing part (a timeslot's count of deliveries) takes its
+    // share, and a label of two lines needs a face tall enough for both, or
+    // they ran up under the floating label and out of the box.
+    const int room = textWidth(width);
+    int text = metrics.height();
+    if (m_value && room > 40) {
+        const QString lines
+            = choices::elidedLines(shownText(), font, room, kMaxLines).join(QLatin1Char('\n'));
+        text = std::max(text,
+            metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::AlignLeft, lines)
+                .height());
+    }
+    return std::max(
+        choices::scaled(48), std::max(text, m_icon->height()) + pad.top() + pad.bottom());
+}
+
+QSize DropdownCustomButtonWidget::sizeHint() const
+{
+    return { 200, heightForWidth(width()) };
 }
 
 QSize DropdownCustomButtonWidget::minimumSizeHint() const
@@ -153,9 +196,12 @@ QSize DropdownCustomButtonWidget::minimumSizeHint() const
     return { 80, sizeHint().height() };
 }
 
-void DropdownCustomButtonWidget::resizeEvent(QResizeEvent *)
+void DropdownCustomButtonWidget::resizeEvent(QResizeEvent *event)
 {
     layoutChildren();
+    // A layout that does not ask for the height at the width learns it here.
+    if (heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width()))
+        updateGeometry();
 }
 
 void DropdownCustomButtonWidget::enterEvent(QEnterEvent *)
@@ -242,16 +288,7 @@ void DropdownCustomButtonWidget::paintEvent(QPaintEvent *)
         painter.drawText(labelRect, Qt::AlignCenter, *label);
     }
 
-    const QMargins pad = padding();
-    int right = m_icon->x() - 8;
-    if (m_trailing && m_trailing->isVisible())
-        right = m_trailing->x() - 8;
-    const QRectF textRect(pad.left(), pad.top(), std::max(0, right - pad.left()),
-        height() - pad.top() - pad.bottom());
-    const QFont font = text.titleMedium.font();
-    painter.setFont(font);
+    painter.setFont(textFont());
     painter.setPen(m_value ? c.onSurface : c.hint);
-    const QStringList lines
-        = choices::elidedLines(shownText(), font, int(textRect.width()), kMaxLines);
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, lines.join(QLatin1Char('\n')));
+    painter.drawText(textRect(), Qt::AlignVCenter | Qt::AlignLeft, drawnText());
 }

@@ -64,8 +64,16 @@ public:
     GlobalDropdownIcon *icon() const { return m_icon; }
     QWidget *trailing() const { return m_trailing; }
 
+    // Where the text is drawn, the lines drawn there and their font, as the
+    // face stands laid out now.
+    QRect textRect() const;
+    QString drawnText() const;
+    QFont textFont() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,6 +84,9 @@ protected:
 private:
     void layoutChildren();
     QMargins padding() const;
+    // The width the text has in a face of the width, beside the icon and
+    // the trailing part while that shows.
+    int textWidth(int width) const;
 
     Args m_args;
     std::optional<QString> m_value;

@@ -204,7 +204,9 @@ GlobalWrapItemBodyFeature::GlobalWrapItemBodyFeature(
     symbol->setColor(themeColors().secondary);
     layout->addWidget(symbol, 0, Qt::AlignHCenter);
     layout->addSpacing(8);
-    layout->addWidget(centred(title, TextStyleRole::bodyLarge, {}, 1));
+    // A title too long for one line (German and Finnish compounds) takes a
+    // second: cut, the tile cannot be told from its neighbours.
+    layout->addWidget(centred(title, TextStyleRole::bodyLarge, {}, 2));
     layout->addWidget(centred(
         subtitle, TextStyleRole::bodyMedium, SpanStyle { .color = themeColors().onBackground }, 1));
     layout->addStretch();

@@ -279,6 +279,51 @@ private Q_SLOTS:
         QCOMPARE(tile.contentPadding(), QMargins(16, top, 16, bottom));
     }
 
+    // A choice with a subtitle of several lines (a confirmed delivery's
+    // dates and reference) is taller than the tile's least height: its
+    // title ran along the frame's top edge and its last line along the
+    // bottom. The screens' check sees the tile's frame as it paints it.
+    void aListTilesTextsKeepClearOfItsFrame_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("subtitleLines");
+        QTest::newRow("keyboard, four lines") << false << 4;
+        QTest::newRow("keyboard, one line") << false << 1;
+        QTest::newRow("touch, four lines") << true << 4;
+    }
+    void aListTilesTextsKeepClearOfItsFrame()
+    {
+        QFETCH(bool, touch);
+        QFETCH(int, subtitleLines);
+        QStringList lines;
+        for (int i = 1; i <= subtitleLines; ++i)
+            lines << QStringLiteral("Expected arrival: 0%1.12.2026").arg(i);
+        auto *subtitle = new QLabel(lines.join(u'\n'));
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *tile = new GlobalListTileWidget(
+            { .touchMode = touch, .title = QStringLiteral("Confirmation"), .subtitle = subtitle });
+        column->addWidget(tile);
+        window.resize(460, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        tile->grab();
+        // A focused frame is 2 wide, and its corners round 6 in.
+        constexpr int kClear = 4;
+        const QRect title = tile->titleWidget()->geometry();
+        QVERIFY2(title.top() >= kClear, qPrintable(QString::number(title.top())));
+        QVERIFY2(subtitle->geometry().bottom() < tile->height() - kClear,
+            qPrintable(
+                QStringLiteral("%1 in %2").arg(subtitle->geometry().bottom()).arg(tile->height())));
+        QCOMPARE(layoutFaults(tile), QStringList());
+        // A text laid over the frame is what the check finds there.
+        tile->titleWidget()->move(title.left(), 0);
+        tile->grab();
+        const QStringList faults = layoutFaults(tile);
+        QVERIFY2(faults.size() == 1 && faults.first().startsWith(u"text over a painted frame"),
+            qPrintable(faults.join(u'\n')));
+    }
+
     void anImageWithoutAddressShowsThePlainPlaceholder()
     {
         GlobalImageWidget image(QString(), 64);

@@ -7,6 +7,7 @@
 #include "l10n/localizations.h"
 #include "layout_faults.h"
 #include "test_registry.h"
+#include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/dropdowns/global_dropdown_button_without_items.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
@@ -137,6 +138,42 @@ private Q_SLOTS:
         key(Qt::Key_Backtab);
         QTRY_VERIFY(before->hasFocus());
         QCOMPARE(outlineOf(dropdown->face()), FixedColors::destructiveRed);
+    }
+
+    // A timeslot's label breaks before its hours and a count of deliveries
+    // stands beside it: the face stayed one line high, its two lines ran up
+    // under the floating label and out at the bottom.
+    void aTimeslotsTwoLinesHaveTheirRoomBesideItsCount_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("a dialog's width") << 400;
+        QTest::newRow("a narrow column") << 260;
+    }
+    void aTimeslotsTwoLinesHaveTheirRoomBesideItsCount()
+    {
+        QFETCH(int, width);
+        DeliveryProviderMethodTimeslotResponseSchema slot;
+        slot.deliveryProviderMethodTimeslotUid = QStringLiteral("slot-1");
+        slot.name = QStringLiteral("Formiddag");
+        slot.startTime = QStringLiteral("08:00");
+        slot.endTime = QStringLiteral("12:00");
+        slot.deliveryCount = 12;
+        Window window;
+        auto *slots = window.add(timeslotDropdown(
+            { .timeslots = { slot }, .selectedUid = slot.deliveryProviderMethodTimeslotUid }));
+        slots->setFixedWidth(width);
+        QVERIFY(window.show());
+        DropdownCustomButtonWidget *face = slots->face();
+        QTRY_VERIFY(face->trailing() && face->trailing()->isVisible());
+        face->grab();
+        // The two lines as the painter sets them, between the face's paddings.
+        const int lines = QFontMetrics(themeText().titleMedium.font())
+                              .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft,
+                                  QStringLiteral("Formiddag\n(08:00 - 12:00)"))
+                              .height();
+        QVERIFY2(face->height() - 24 >= lines,
+            qPrintable(QStringLiteral("%1 high for %2 of lines").arg(face->height()).arg(lines)));
+        QCOMPARE(layoutFaults(slots), QStringList());
     }
 
     void aTrailingButtonStaysInsideTheFace()

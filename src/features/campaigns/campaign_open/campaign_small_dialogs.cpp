@@ -1,8 +1,10 @@
 #include "features/campaigns/campaign_open/campaign_small_dialogs.h"
 
+#include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -51,6 +53,30 @@ bool followOutcome(QWidget *dialog, const S &before, const S &now, bool bannerFi
         GlobalBanner::showSuccessBanner(success);
     }
     return true;
+}
+
+// A campaign whose period ended before today applies to no sale once it
+// is active: the activation goes on, as the backend takes it, but only
+// after the user has been told and still wants it.
+QCoro::Task<> activateAfterAsking(QPointer<GlobalConfirmDialog> dialog,
+    QPointer<CampaignOpenCubit> cubit, std::optional<QDateTime> from, std::optional<QDateTime> to,
+    QDateTime campaignEnd)
+{
+    const QDateTime end = to.value_or(campaignEnd);
+    // Only a new campaign is activated; the others are refused at once, and
+    // the refusal says why.
+    const bool activates = cubit && cubit->state().isLoaded()
+        && cubit->state().campaign().status == CampaignStatusENUM::new_;
+    if (activates && end.isValid() && end.toLocalTime().date() < localNow().date()) {
+        const std::optional<bool> anyway
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::confirm,
+                { .title = t().campaignActivateButtonLabel(),
+                    .bodyText = t().campaignEndedActivateAnywayQuestion(formatDate(end)) });
+        if (!dialog || !cubit || !anyway.value_or(false))
+            co_return;
+    }
+    if (cubit)
+        startFlow(cubit, cubit->onCampaignActivated(from, to));
 }
 
 } // namespace
@@ -228,12 +254,14 @@ GlobalConfirmDialog *CampaignDateRangeDialog::build(
     auto dialogRef = std::make_shared<QPointer<GlobalConfirmDialog>>();
     QPointer<CampaignOpenCubit> guard(cubit);
     QPointer<CampaignValidDateRangeWidget> rangeRef(range);
-    auto confirm = [guard, rangeRef, values, activate] {
+    auto confirm = [guard, rangeRef, values, activate, dialogRef, end = campaign.validTo] {
         if (!guard || !rangeRef || !rangeRef->validate())
             return;
-        if (activate)
-            startFlow(guard, guard->onCampaignActivated(values->from, values->to));
-        else if (values->from && values->to)
+        if (activate) {
+            if (*dialogRef)
+                startFlow(*dialogRef,
+                    activateAfterAsking(*dialogRef, guard, values->from, values->to, end));
+        } else if (values->from && values->to)
             startFlow(guard, guard->onValidDateRangeChanged(*values->from, *values->to));
     };
     auto cancel = [dialogRef] {

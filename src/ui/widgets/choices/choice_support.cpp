@@ -81,22 +81,31 @@ QStringList elidedLines(const QString &text, const QFont &font, int width, int m
     if (text.isEmpty() || width <= 0 || maxLines <= 0)
         return lines;
     const QFontMetrics metrics(font);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (lines.size() + 1 == maxLines) {
-            // The last line takes the rest of the text, cut with an ellipsis.
-            lines << metrics.elidedText(
-                text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-            break;
+    // A line break in the text ends its line: a text layout reads it as a
+    // blank, and the painter, given the lines joined, broke there once more.
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (qsizetype at = 0; at < paragraphs.size(); ++at) {
+        const QString &paragraph = paragraphs[at];
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            if (lines.size() + 1 == maxLines) {
+                // The last line takes the rest of the text, cut with an ellipsis.
+                const QStringList rest = QStringList(paragraphs.mid(at + 1));
+                const QString left
+                    = (paragraph.mid(line.textStart()) + u' ' + rest.join(u' ')).simplified();
+                lines << metrics.elidedText(left, Qt::ElideRight, width);
+                layout.endLayout();
+                return lines;
+            }
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
         }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        layout.endLayout();
     }
-    layout.endLayout();
     return lines;
 }
 

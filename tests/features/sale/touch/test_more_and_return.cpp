@@ -15,15 +15,18 @@
 #include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
 #include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
+#include "layout_faults.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_textarea_dialog.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/touch/global_wrap_item.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testing;
@@ -161,6 +164,40 @@ private Q_SLOTS:
         }
         if (!balanceTitle.isEmpty())
             QCOMPARE(MoreDialog::balanceTitle(info), balanceTitle);
+    }
+
+    // The second row's titles ("Nicht zugeordnete Zahlung", the gift card
+    // and store credit pair) ended in an ellipsis in German: every tile's
+    // title reads whole in every language, in a laptop's window.
+    void everyTilesTitleReadsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "nb", "nn", "sv", "da", "fi", "de", "en" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void everyTilesTitleReadsWhole()
+    {
+        QFETCH(QString, language);
+        Localization::instance().setLanguageCode(language);
+        const auto english
+            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("en")); });
+        MoreHarness h;
+        h.window.resize(1280, 720);
+        h.open(infoWith({ QStringLiteral("VEXAGIFTCARD"), QStringLiteral("STORE_CREDIT") }, true));
+        QVERIFY(h.dialog);
+        h.dialog->grab();
+        const auto tiles = h.dialog->findChildren<GlobalWrapItem *>();
+        QCOMPARE(tiles.size(), 6);
+        for (GlobalWrapItem *tile : tiles) {
+            RichTextParagraph *title = nullptr;
+            for (auto *paragraph : tile->findChildren<RichTextParagraph *>()) {
+                if (paragraph->text() == tile->accessibleName())
+                    title = paragraph;
+            }
+            QVERIFY2(title, qPrintable(tile->accessibleName()));
+            QVERIFY2(!title->isCut(), qPrintable(tile->accessibleName()));
+        }
+        QCOMPARE(layoutFaults(h.dialog), QStringList());
     }
 
     // A tile closes the dialog once what it opened is over.
