@@ -285,7 +285,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
         const ParsedOrderItemReference parsed = OrderItemReferenceUtil::parseReference(rule);
-        QCOMPARE(order_item_reference::validate(typed, parsed).value_or(QString()), refusal);
+        QCOMPARE(order_item_reference::errorText(typed, parsed).value_or(QString()), refusal);
     }
 
     // Three digits for a four-digit rule are refused with the length
