@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", dlerror());
         return 2;
     }
-    std::atomic<bool> touched{false};
+    std::atomic<bool> touched { false };
     std::thread([&] {
         touchBlock();
         touched = true;
