@@ -474,18 +474,20 @@ private Q_SLOTS:
         QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
         QTRY_VERIFY(s->width() <= 500 && s->isVisible());
         const QStringList fixed { t().paid(), t().invoicedTime() };
-        const auto shownTitles = [s, &fixed] {
-            QList<GlobalTableHeaderTextWidget *> shown;
-            for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>())
-                if (fixed.contains(title->text()) && title->isVisible())
-                    shown << title;
-            return shown;
+        // What is wrong with the two titles, if anything. The table's layout
+        // shows it on a later turn of the event loop than the rows arrive in.
+        const auto fault = [&] {
+            int seen = 0;
+            for (auto *title : s->findChildren<GlobalTableHeaderTextWidget *>()) {
+                if (!fixed.contains(title->text()) || !title->isVisible())
+                    continue;
+                ++seen;
+                if (title->isCut())
+                    return title->text() + u" in %1 px"_qs.arg(title->width());
+            }
+            return seen >= 2 ? QString() : u"%1 of the titles shown"_qs.arg(seen);
         };
-        // At least the two of the work lines, once their table is shown.
-        QTRY_VERIFY(shownTitles().size() >= 2);
-        for (auto *title : shownTitles())
-            QVERIFY2(
-                !title->isCut(), qPrintable(title->text() + u" in %1 px"_qs.arg(title->width())));
+        QTRY_VERIFY2(fault().isEmpty(), qPrintable(fault()));
     }
 
     void theTimeAndPriceOfEachLineReadWholeAtTheCardsWidth()
