@@ -48,6 +48,21 @@ QStringList hintsOf(PurchaseOrderItemsTableWidget *table)
     return out;
 }
 
+// The first cell whose painted lines are not its whole text, as "row, column:
+// shown | text"; empty when every cell shows all it holds.
+QString firstCellNotShownWhole(GlobalLinesView *view)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex cell = view->model()->index(row, column);
+            const QString shown = view->shownLines(cell).join(QLatin1Char(' '));
+            const QString text = cell.data().toString().simplified();
+            if (shown != text)
+                return QStringLiteral("%1, %2: %3 | %4").arg(row).arg(column).arg(shown, text);
+        }
+    return {};
+}
+
 } // namespace
 
 class TestPurchaseOrderDialog : public QObject {
@@ -480,13 +495,8 @@ private Q_SLOTS:
         for (auto *text : info->findChildren<RichTextParagraph *>())
             if (text->isVisible())
                 QVERIFY2(!text->isCut(), qPrintable(text->text()));
-        GlobalLinesView *view = d->table()->view();
-        for (int row = 0; row < view->model()->rowCount(); ++row)
-            for (int column = 0; column < view->model()->columnCount(); ++column) {
-                const QModelIndex cell = view->model()->index(row, column);
-                QCOMPARE(view->shownLines(cell).join(QLatin1Char(' ')),
-                    cell.data().toString().simplified());
-            }
+        const QString cut = firstCellNotShownWhole(d->table()->view());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // In the narrowest window every column stands in the lines' room with
@@ -552,13 +562,8 @@ private Q_SLOTS:
         QCOMPARE(d->table()->view()->horizontalScrollBar()->maximum(), 0);
         for (auto *title : header->findChildren<GlobalTableHeaderTextWidget *>())
             QVERIFY2(!title->isCut(), qPrintable(title->text()));
-        GlobalLinesView *view = d->table()->view();
-        for (int row = 0; row < view->model()->rowCount(); ++row)
-            for (int column = 0; column < view->model()->columnCount(); ++column) {
-                const QModelIndex cell = view->model()->index(row, column);
-                QCOMPARE(view->shownLines(cell).join(QLatin1Char(' ')),
-                    cell.data().toString().simplified());
-            }
+        const QString cut = firstCellNotShownWhole(d->table()->view());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The action row of an order with reservations in the narrowest window:
