@@ -118,6 +118,14 @@ PurchaseOrder purchaseOrder(PurchaseOrderStatusENUM status, const QString &curre
             200),
         line(QStringLiteral("3"), QStringLiteral("Desk mat"), QStringLiteral("MAT-1"), 600, 12900,
             300) };
+    // A foreign order's lines carry their amounts in the store's currency too,
+    // as the backend sends them: the dialog's local total is their sum.
+    if (!currency.isEmpty())
+        for (auto &item : o.items) {
+            const auto local = [](qint64 amount) { return amount * 1150 / 100; };
+            item.localCurrency = { local(item.unitPrice), local(item.discountAmount),
+                local(item.freightAmount), local(item.unitCost), local(item.totalLinePrice) };
+        }
     if (status == PurchaseOrderStatusENUM::partiallyReceived
         || status == PurchaseOrderStatusENUM::received) {
         for (auto &item : o.items) {
