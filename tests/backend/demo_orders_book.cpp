@@ -1232,6 +1232,7 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         line.settledAt = paying->settledAt;
     }
     qint64 paid = 0;
+    qint64 paidInRoundedCash = 0;
     qint64 prePaid = 0;
     bool anyCompleted = false;
     bool roundedCash = false;
@@ -1242,15 +1243,22 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
             paid += settlement.amount;
             anyCompleted = true;
             const PaymentMethod *method = paymentMethodOrNull(settlement.storePaymentMethodUid);
-            roundedCash = roundedCash || (method && method->useRounding);
+            const bool rounds = method && method->useRounding;
+            roundedCash = roundedCash || rounds;
+            if (rounds)
+                paidInRoundedCash += settlement.amount;
         }
     }
     auto &settled = order.settlementTotals;
     const qint64 owed = totals.grandTotal - paid;
-    // Paid in part with cash that rounds, the order is settled once what is
-    // owed rounds to nothing, and change is given in whole steps: 2 500 in
-    // cash for 2 117,60 gives 382,00 back, and 2 118 settles it.
-    const qint64 owedInCash = roundedCash ? cashRounded(owed) : owed;
+    // Paid in part with cash that rounds, what is due in cash is what the
+    // other methods left, rounded; the order is settled once the cash
+    // reaches it, and change is what the cash paid beyond it: 2 500 in cash
+    // for 2 117,60 gives 382,00 back, 2 118 settles it, and 2 474 for
+    // 2 473,50 settles it with nothing back.
+    const qint64 owedInCash = roundedCash
+        ? cashRounded(totals.grandTotal - (paid - paidInRoundedCash)) - paidInRoundedCash
+        : owed;
     settled.totals = paid;
     if (totals.grandTotal >= 0 && owedInCash <= 0) {
         settled.change = -owedInCash;

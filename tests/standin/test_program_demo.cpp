@@ -602,6 +602,13 @@ private Q_SLOTS:
             << qint64(200000);
         QTest::newRow("whole kroner exactly") << qint64(129900) << qint64(129900) << qint64(0)
                                               << qint64(0) << qint64(0) << qint64(129900);
+        // Half a krone rounds the cash due up; paying just that gives
+        // nothing back, and a note gives back what it paid beyond it.
+        QTest::newRow("a total ending in 50 øre paid with its rounded amount") << qint64(
+            247350) << qint64(247400) << qint64(0) << qint64(0) << qint64(0) << qint64(247400);
+        QTest::newRow("a note above a total ending in 50 øre")
+            << qint64(247350) << qint64(250000) << qint64(2600) << qint64(0) << qint64(0)
+            << qint64(247400);
     }
     void cashIsRoundedAndKeptByTheTill()
     {
