@@ -494,13 +494,15 @@ private Q_SLOTS:
     // backend may even have taken up the report this one read): the till
     // tab's opening is refused, and the till shows open as the backend
     // holds it, with the other device's float, its status offering to
-    // close it.
+    // close it. A float typed here is told as not registered, whichever
+    // report the other device opened, never as the till opened.
     void aTillOpenedElsewhereShowsOpenAfterTheRefusal_data()
     {
         QTest::addColumn<bool>("withDrawer");
         QTest::addColumn<bool>("sameReport");
         QTest::newRow("no drawer, a report of its own") << false << false;
         QTest::newRow("drawer, the report read here") << true << true;
+        QTest::newRow("drawer, a report of its own") << true << false;
     }
     void aTillOpenedElsewhereShowsOpenAfterTheRefusal()
     {

@@ -229,14 +229,16 @@ QCoro::Task<TillCubit::Settled> TillCubit::settleFailure(bool TillCubit::*unveri
     const Check check = co_await checkStatusChange(before, opening);
     if (!alive)
         co_return Settled {};
-    if (check.made)
-        co_return Settled { check.report, {} };
-    // Opened by another device while this one held it closed: the backend
-    // may have taken up the very report this device read, so only the
-    // refusal tells it. The till is open, which is all the opening was for.
+    // Refused as already open: this very request opened nothing, whichever
+    // report the till is on now (one another device began, or the very one
+    // this device read), and an earlier attempt of this device was settled
+    // before it was sent. The till is open, which is all the opening was
+    // for, but the float typed here was not registered.
     if (opening && check.known && check.report.status == TillStatusENUM::open
         && isRefusedWith(failure, QStringLiteral("ErrTillAlreadyOpen")))
         co_return Settled { check.report, {}, true };
+    if (check.made)
+        co_return Settled { check.report, {} };
     // Unknown whether it went through: the next attempt checks first.
     this->*unverified = !check.known;
     if (!check.known)
