@@ -157,7 +157,6 @@ constexpr int topGap = 8; // the arrow, the name and the price
 constexpr int arrow = 16;
 constexpr int discountGap = 8;
 constexpr int quantityMinimum = 16;
-constexpr int quantityMaximum = 32;
 constexpr int chipMaximum = 300;
 constexpr int dashesRight = 16;
 constexpr int nameLines = 2;
@@ -166,8 +165,11 @@ constexpr int nameLines = 2;
 QWidget *ticketQuantityLabel(const QString &text)
 {
     auto *quantity = selectable(text);
+    // A quantity is one word on one line: wrapped at the column's usual
+    // width, "1,50" broke after its first digits.
+    if (auto *label = qobject_cast<QLabel *>(quantity))
+        label->setWordWrap(false);
     quantity->setMinimumWidth(lineBox::quantityMinimum);
-    quantity->setMaximumWidth(lineBox::quantityMaximum);
     quantity->setContentsMargins(0, lineBox::pad, 0, lineBox::pad);
     return quantity;
 }
