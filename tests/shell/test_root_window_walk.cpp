@@ -50,6 +50,7 @@
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
+#include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
 #include "held_answer.h"
@@ -73,6 +74,7 @@
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
+#include "timed_keys.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dropdowns/dropdown_menu.h"
@@ -572,8 +574,18 @@ private Q_SLOTS:
     // which then takes the focus) is not lost in silence: it adds no line,
     // its Enter chooses nothing in the dialog, and a message names the code
     // that was not added.
+    // With the reasons' list open the scan's digits reach its search row:
+    // they come out again, the list keeps its reasons, and the message is
+    // the same.
+    void aScanOverALinesDialogOnTheTouchSaleSaysItWasNotAdded_data()
+    {
+        QTest::addColumn<bool>("listOpen");
+        QTest::newRow("the reasons closed") << false;
+        QTest::newRow("the reasons' list open") << true;
+    }
     void aScanOverALinesDialogOnTheTouchSaleSaysItWasNotAdded()
     {
+        QFETCH(bool, listOpen);
         AppMainMenuPage *menuPage = nullptr;
         signedInAtTheMenuPage(menuPage);
         await(DeviceManager::instance().toggleTouchMode());
@@ -616,18 +628,102 @@ private Q_SLOTS:
             && (QApplication::focusWidget() == reduction->reasonDropdown()
                 || reduction->reasonDropdown()->isAncestorOf(QApplication::focusWidget())));
 
-        for (const QChar digit : helmet)
-            press(Qt::Key(digit.toLatin1()));
-        press(Qt::Key_Return);
+        DropdownMenu *list = nullptr;
+        qsizetype reasons = 0;
+        if (listOpen) {
+            QTest::mouseClick(reduction->reasonDropdown(), Qt::LeftButton);
+            const auto shownList = [dialog] {
+                for (auto *menu : dialog->findChildren<DropdownMenu *>())
+                    if (menu->isVisible())
+                        return menu;
+                return static_cast<DropdownMenu *>(nullptr);
+            };
+            QTRY_VERIFY((list = shownList()) && list->searchRow() && list->searchRow()->hasFocus());
+            reasons = list->visibleItems().size();
+            QVERIFY(reasons > 0);
+        }
+        TimedKeys keys;
+        keys.scan(helmet);
         QTRY_VERIFY(GlobalBanner::current());
         QCOMPARE(GlobalBanner::current()->message(), t().scanNotAddedWhileDialogOpen(helmet));
         QCOMPARE(reduction->reasonCode(), std::optional<QString>());
         QCOMPARE(sale->state().openOrder()->items.size(), 1);
+        if (listOpen) {
+            QVERIFY(list->isVisible());
+            QCOMPARE(list->searchRow()->text(), QString());
+            QCOMPARE(list->visibleItems().size(), reasons);
+            QVERIFY(list->height() > list->searchRow()->height());
+        }
         GlobalBanner::clearBanner();
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<QDialog *>(widget))
                 widget->close();
         }
+        await(DeviceManager::instance().toggleTouchMode());
+    }
+
+    // A code scanned into the price or the quantity of a line on the touch
+    // sale, its field focused, sets nothing: the field keeps its amount,
+    // the message names the code, no line is added, and the dialog's
+    // confirm tapped then keeps the line as it was.
+    void aScanIntoALinesAmountOnTheTouchSaleSetsNothing_data()
+    {
+        QTest::addColumn<QString>("button"); // of the line's menu
+        QTest::addColumn<QString>("code");
+        QTest::newRow("price") << t().price() << QStringLiteral("7080000011827");
+        QTest::newRow("quantity") << t().quantity() << QStringLiteral("70800301");
+    }
+    void aScanIntoALinesAmountOnTheTouchSaleSetsNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, code);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        await(DeviceManager::instance().toggleTouchMode());
+        chooseInMenu(menuPage->menu(), t().sale());
+        TouchModeView *touch = nullptr;
+        QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
+        activate(window.get());
+        SaleCubit *sale = window->session().sale;
+        TimedKeys keys;
+        keys.scan(QStringLiteral("7080000020010"));
+        QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
+        const OrderItem line = sale->state().openOrder()->items.first();
+
+        SaleOrderLineWidget *row = nullptr;
+        QTRY_VERIFY((row = touch->findChild<SaleOrderLineWidget *>()) && row->isVisible());
+        QTest::mouseClick(row->item(), Qt::LeftButton);
+        GlobalPopover *lineDialog = nullptr;
+        QTRY_VERIFY(lineDialog = shownPopover(window.get()));
+        KitPressable *open = nullptr;
+        QTRY_VERIFY((open = buttonNamed(lineDialog, button)) && open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+        QPointer<QWidget> dialog;
+        QTRY_VERIFY((dialog = QApplication::activeModalWidget())
+            && (qobject_cast<OrderItemChangePriceDialog *>(dialog)
+                || qobject_cast<OrderItemChangeQuantityDialog *>(dialog)));
+        activate(dialog.data());
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY(field = qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        const QString before = field->text();
+
+        keys.scan(code);
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), t().scanNotTakenAsAmount(code));
+        QCOMPARE(field->text(), before);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(dialog->isVisible());
+        KitPressable *confirm = buttonNamed(dialog, t().confirm());
+        QVERIFY(confirm);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(testing::waitForQueuedWork());
+        QCOMPARE(sale->state().openOrder()->items.size(), 1);
+        const OrderItem after = sale->state().openOrder()->items.first();
+        QCOMPARE(after.itemPrice, line.itemPrice);
+        QCOMPARE(after.itemCost, line.itemCost);
+        QCOMPARE(after.quantityOrdered, line.quantityOrdered);
+        GlobalBanner::clearBanner();
         await(DeviceManager::instance().toggleTouchMode());
     }
 

@@ -22,6 +22,8 @@
 #include "shell/zadu_sales_app.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
+#include "timed_keys.h"
+#include "wait_until.h"
 
 #include "data/support/session/user_manager.h"
 #include "features/customers/search/customer_search_view.h"
@@ -40,6 +42,7 @@
 #include "features/sale/keyboard/selected_order_items_actions.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
@@ -60,6 +63,8 @@ using namespace testing;
 namespace {
 
 const QString kScannedEan = QStringLiteral("7080000300602");
+const QString kScraperEan = QStringLiteral("7080000011827"); // Plastskrape 3 mm
+const QString kEnergyDrinkEan = QStringLiteral("70800301"); // Energidrikk 0,5 l
 
 // The signed-in program (the real root window with every screen start-up
 // installs) and its sale dialog open on an order of two lines.
@@ -418,6 +423,145 @@ private Q_SLOTS:
             QStringLiteral("demo-sale-kopp"));
         QVERIFY(!QApplication::activeModalWidget()
             || QApplication::activeModalWidget() == till.dialog.data());
+    }
+
+    // A code scanned by mistake into a field that takes an amount or a
+    // quantity sets nothing there: the field keeps what it held and the
+    // focus, the scan's Enter moves on to nothing and confirms nothing, no
+    // line is added, and a message names the code. The keys come with the
+    // window system's moments, as a scanner's do.
+    void aScanIntoAnAmountFieldSetsNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("scans");
+        // The price dialog opened on the line just scanned; each scan's
+        // Enter would move on to the cost and the last one confirm.
+        QTest::newRow("the price dialog, three scans") << "price" << kScraperEan << 3;
+        QTest::newRow("the quantity cell") << "quantity" << kEnergyDrinkEan << 1;
+        QTest::newRow("the discount amount") << "discount" << kEnergyDrinkEan << 1;
+        QTest::newRow("the payment's cash amount") << "cash" << kEnergyDrinkEan << 1;
+    }
+    void aScanIntoAnAmountFieldSetsNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, code);
+        QFETCH(int, scans);
+        SaleAtTheTill till;
+        QVERIFY(till.dialog);
+        TimedKeys keys;
+        QWidget *shown = nullptr;
+        if (field == u"price") {
+            till.dialog->view()->inputRow()->focusProductSearch();
+            QTRY_VERIFY(till.saleHasTheKeyboard());
+            keys.scan(kScraperEan);
+            QTRY_COMPARE(till.state().openOrder()->items.size(), 3);
+            waitForRequestsToEnd(*till.backend);
+            dialogs::press(Qt::Key_Down);
+            dialogs::press(Qt::Key_P);
+            auto *dialog = over<OrderItemChangePriceDialog>(till);
+            QVERIFY(dialog);
+            QTRY_COMPARE(QApplication::focusWidget(), dialog->priceField()->editor());
+            shown = dialog;
+        } else if (field == u"quantity") {
+            till.focusLine(0);
+            till.row(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
+            dialogs::press(Qt::Key_Return);
+            QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        } else if (field == u"discount") {
+            till.focusLine(0);
+            dialogs::press(Qt::Key_R, Qt::ControlModifier);
+            auto *dialog = over<SaleDiscountDialog>(till);
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->discountInput()
+                && QApplication::focusWidget() == dialog->discountInput()->editor());
+            shown = dialog;
+        } else {
+            till.focusLine(0);
+            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+            auto *payment = over<PaymentDialog>(till);
+            QVERIFY(payment);
+            QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
+            testing::activate(payment);
+            QTRY_VERIFY(QApplication::focusWidget()
+                && QApplication::focusWidget()->accessibleName() == QStringLiteral("Kontant"));
+            shown = payment;
+        }
+        waitForRequestsToEnd(*till.backend);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        const QString before = editor->text();
+        const QList<OrderItem> lines = till.state().openOrder()->items;
+        // The other fields of the dialog, which an Enter would move on to.
+        QStringList others;
+        if (shown) {
+            for (auto *each : shown->findChildren<QLineEdit *>())
+                if (each != editor)
+                    others << each->text();
+        }
+        till.backend->clearRequests();
+
+        for (int i = 0; i < scans; ++i) {
+            GlobalBanner::clearBanner();
+            keys.scan(code);
+            QTRY_VERIFY(GlobalBanner::current());
+            QCOMPARE(GlobalBanner::current()->message(), t().scanNotTakenAsAmount(code));
+            QCOMPARE(QApplication::focusWidget(), editor);
+            QCOMPARE(editor->text(), before);
+        }
+        if (shown) {
+            QVERIFY(shown->isVisible());
+            QStringList now;
+            for (auto *each : shown->findChildren<QLineEdit *>())
+                if (each != editor)
+                    now << each->text();
+            QCOMPARE(now, others);
+        }
+        QVERIFY(testing::waitForQueuedWork());
+        waitForRequestsToEnd(*till.backend);
+        for (const auto &request : till.backend->requests())
+            QVERIFY2(request.method == "GET", qPrintable(request.method + u' ' + request.path));
+        QCOMPARE(till.state().openOrder()->items, lines);
+        GlobalBanner::clearBanner();
+    }
+
+    // The same fields take what a person types, however fast: the digits
+    // of a scan's length typed by hand and Enter set the amount.
+    void anAmountTypedByHandIsTaken_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("the price dialog") << "price";
+        QTest::newRow("the quantity cell") << "quantity";
+    }
+    void anAmountTypedByHandIsTaken()
+    {
+        QFETCH(QString, field);
+        SaleAtTheTill till;
+        QVERIFY(till.dialog);
+        TimedKeys keys;
+        till.focusLine(0);
+        if (field == u"price") {
+            dialogs::press(Qt::Key_P);
+            const QPointer<OrderItemChangePriceDialog> dialog
+                = over<OrderItemChangePriceDialog>(till);
+            QVERIFY(dialog);
+            QWidget *price = dialog->priceField()->editor();
+            QTRY_COMPARE(QApplication::focusWidget(), price);
+            keys.typeByHand(QStringLiteral("250000"));
+            // The Enter confirms, or moves on to the cost where the line has one.
+            keys.enterByHand();
+            QTRY_VERIFY(!dialog || !dialog->isVisible() || QApplication::focusWidget() != price);
+            if (dialog && dialog->isVisible())
+                dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_COMPARE(till.state().openOrder()->items.first().itemPrice, qint64(25000000));
+        } else {
+            till.row(0)->quantityCell()->setFocus(Qt::OtherFocusReason);
+            dialogs::press(Qt::Key_Return);
+            QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+            keys.typeByHand(QStringLiteral("120"));
+            keys.enterByHand();
+            QTRY_COMPARE(till.state().openOrder()->items.first().quantityOrdered, qint64(12000));
+        }
     }
 };
 

@@ -187,7 +187,8 @@ DropdownMenu::DropdownMenu(QWidget *anchor, Args args)
                                                "padding: 0 %1px; min-height: 0; }")
                                     .arg(16));
         column->addWidget(m_search);
-        connect(m_search, &QLineEdit::textEdited, this, &DropdownMenu::filter);
+        // Whatever sets the row's text, the entries follow it.
+        connect(m_search, &QLineEdit::textChanged, this, &DropdownMenu::filter);
         addKeyHandler(m_search, [this](const QKeyEvent &event) {
             if (plainKeyDown(event, Qt::Key_Return) || plainKeyDown(event, Qt::Key_Enter)) {
                 Q_EMIT searchSubmitted(m_search->text());

@@ -64,6 +64,7 @@ GlobalAmountTextFieldWidget::GlobalAmountTextFieldWidget(Args args, QWidget *par
         .accessibleName = !m_args.accessibleName.isEmpty()     ? m_args.accessibleName
             : m_args.labelText && !m_args.labelText->isEmpty() ? *m_args.labelText
                                                                : t().amount(),
+        .refusesScans = true,
     });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

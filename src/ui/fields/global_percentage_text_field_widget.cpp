@@ -26,6 +26,7 @@ GlobalPercentageTextFieldWidget::GlobalPercentageTextFieldWidget(Args args, QWid
         .textAlign = m_args.textAlign,
         .isRequired = required,
         .accessibleName = name,
+        .refusesScans = true,
     });
     if (m_args.selectAllOnStart && !m_args.initialValue.isEmpty())
         m_field->setValue({ m_args.initialValue, { 0, int(m_args.initialValue.size()) } });

@@ -1,6 +1,7 @@
 #include "ui/fields/global_text_field_widget.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/fields/scan_refusal.h"
 #include "ui/focus/focus_moves.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -169,6 +170,12 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(Args args, QWidget *parent)
         m_multi->viewport()->installEventFilter(this);
     m_row->addWidget(editorWidget, 1);
     setFocusProxy(editorWidget);
+    // Before the field's own keys: a refused scan's Enter submits nothing.
+    if (m_line && m_args.refusesScans)
+        refuseScans(m_line, [this](const QString &before) {
+            setValue(TextEditingValue::atEnd(before));
+            tellChanged(before);
+        });
     addKeyHandler(editorWidget, [this](const QKeyEvent &event) { return onKey(event); });
 
     m_suffix = new QLabel(m_args.suffixText, m_box);
@@ -390,16 +397,20 @@ void GlobalTextFieldWidget::onEditorChanged()
     if (formatted != proposed)
         setValue(formatted);
     m_lastValue = value();
-    if (!changed)
-        return;
+    if (changed)
+        tellChanged(formatted.text);
+}
+
+void GlobalTextFieldWidget::tellChanged(const QString &text)
+{
     m_userChanged = true;
     // A message under the field follows the typing once shown: the text
     // that answers it takes it away.
     if (m_args.autovalidateMode != AutovalidateMode::disabled || m_validationError)
         errorText();
     if (m_args.onChanged)
-        m_args.onChanged(formatted.text);
-    Q_EMIT textEdited(formatted.text);
+        m_args.onChanged(text);
+    Q_EMIT textEdited(text);
 }
 
 void GlobalTextFieldWidget::submit()

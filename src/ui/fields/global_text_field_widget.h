@@ -100,6 +100,8 @@ public:
         std::optional<QColor> fillColor = std::nullopt;
         // The accessible name; the label, else the hint, when empty.
         QString accessibleName = {};
+        // An amount or a quantity: a scanned code is refused (scan_refusal.h).
+        bool refusesScans = false;
     };
 
     explicit GlobalTextFieldWidget(Args args, QWidget *parent = nullptr);
@@ -152,6 +154,8 @@ protected:
 private:
     KeyResult onKey(const QKeyEvent &event);
     void onEditorChanged();
+    // The text the user's edit left, told to the owner.
+    void tellChanged(const QString &text);
     void onFocusMoved();
     void rebuildTrailing();
     void refreshDecoration();

@@ -39,6 +39,9 @@ public:
     std::optional<QString> observe(const QKeyEvent &event);
     // The field's text was set by the program: the keys before are gone.
     void reset();
+    // The keys of the burst under way, none between bursts: one right after
+    // the key that began a burst.
+    qsizetype keysSoFar() const { return m_keys.size(); }
 
 private:
     struct Moment {

@@ -4,6 +4,7 @@
 #include "data/support/input_formatters/input_formatters.h"
 #include "data/support/money/price.h"
 #include "l10n/localizations.h"
+#include "ui/fields/scan_refusal.h"
 #include "ui/focus/focus_moves.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -69,6 +70,12 @@ GlobalEditableTableCellWidget::GlobalEditableTableCellWidget(Args args, QWidget 
         "QLineEdit { border: none; background: transparent; padding: 0 4px; min-height: 0; }"));
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, &GlobalEditableTableCellWidget::onTextEdited);
+    // Before the cell's own keys: a refused scan's Enter commits nothing.
+    if (m_args.refusesScans)
+        refuseScans(m_editor, [this](const QString &before) {
+            m_editor->setText(before);
+            onTextEdited(before);
+        });
     addKeyHandler(m_editor, [this](const QKeyEvent &event) {
         if (m_args.passThroughKeys.contains(Qt::Key(event.key())))
             return KeyResult::ignored;
@@ -377,6 +384,7 @@ GlobalEditableAmountTableCellWidget::GlobalEditableAmountTableCellWidget(Args ar
     cell.color = m_args.color;
     cell.required = m_args.required;
     cell.keyboardType = Qt::ImhFormattedNumbersOnly;
+    cell.refusesScans = true;
     cell.editOnFocus = m_args.editOnFocus;
     cell.editable = m_args.editable;
     cell.passThroughKeys = { Qt::Key_Space };

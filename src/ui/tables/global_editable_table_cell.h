@@ -58,6 +58,8 @@ public:
         // to the row (the amount cell passes Space, which marks it).
         QList<Qt::Key> passThroughKeys = {};
         QString accessibleName = {};
+        // An amount or a quantity: a scanned code is refused (scan_refusal.h).
+        bool refusesScans = false;
     };
 
     explicit GlobalEditableTableCellWidget(Args args, QWidget *parent = nullptr);

@@ -259,7 +259,8 @@ void InternalPurchaseOrderAddProductRow::rebuild()
         .required = true,
         .keyboardType = Qt::ImhFormattedNumbersOnly,
         .editOnFocus = true,
-        .accessibleName = t().quantity() });
+        .accessibleName = t().quantity(),
+        .refusesScans = true });
     quantity->setObjectName(QStringLiteral("addProductQuantity"));
     quantity->setFixedWidth(kInternalPurchaseOrderQuantityWidth);
     m_quantity = quantity;

@@ -355,7 +355,8 @@ QWidget *InternalPurchaseOrderItemsTable::createEditor(int row, int column)
             .required = true,
             .keyboardType = Qt::ImhFormattedNumbersOnly,
             .editOnFocus = true,
-            .accessibleName = t().ordered() });
+            .accessibleName = t().ordered(),
+            .refusesScans = true });
         cell->setObjectName(QStringLiteral("orderedQuantityCell"));
         return cell;
     }
@@ -427,7 +428,8 @@ QWidget *InternalPurchaseOrderItemsTable::createEditor(int row, int column)
             .required = true,
             .keyboardType = Qt::ImhFormattedNumbersOnly,
             .editOnFocus = true,
-            .accessibleName = t().quantity() });
+            .accessibleName = t().quantity(),
+            .refusesScans = true });
         send->setObjectName(QStringLiteral("sendQuantityCell"));
         return send;
     }

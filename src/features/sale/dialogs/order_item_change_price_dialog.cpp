@@ -39,6 +39,7 @@ GlobalTextFieldWidget *amountField(const QString &label, qint64 value, bool allo
     args.onChanged = std::move(onChanged);
     args.onSubmitted = std::move(onSubmitted);
     args.accessibleName = label;
+    args.refusesScans = true;
     return new GlobalTextFieldWidget(std::move(args));
 }
 

@@ -6,8 +6,12 @@
 // The guard follows the keys that reach such a control; when they end in
 // Enter as a scan does, the Enter goes no further and a message says that
 // the code was not added, so that the cashier scans it again once the
-// dialog is done. Keys typed by hand, and keys in a text field, pass.
+// dialog is done. Keys typed by hand, and keys in a text field, pass; but
+// the search row of a list opened over such a dialog (the discount
+// reasons) takes no code: the scan comes out of it again, the list stays
+// as it was, and the same message says so.
 
+#include "ui/fields/scan_refusal.h"
 #include "ui/keys/scan_burst.h"
 
 #include <QObject>
@@ -28,4 +32,5 @@ private:
 
     QPointer<QWidget> m_page;
     ScanBurst m_burst;
+    ScanRefusal m_listSearch;
 };

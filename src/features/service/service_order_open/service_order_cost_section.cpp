@@ -607,6 +607,7 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
         .required = true,
         .editable = quantityEditable,
         .accessibleName = t().quantity(),
+        .refusesScans = true,
     });
     quantity->setObjectName(QStringLiteral("serviceItemQuantity"));
     auto *quantityCell = new ServiceOrderMiddleSectionFocuserWidget(

@@ -339,6 +339,7 @@ QWidget *OrderTableRowWidget::quantityColumn()
         startFlow(sale, sale->onOrderItemQuantityChanged(item, *quantity));
     };
     args.accessibleName = t().quantity();
+    args.refusesScans = true;
     auto *cell = new GlobalEditableTableCellWidget(std::move(args));
     m_quantity = cell;
     return cell;
@@ -447,6 +448,7 @@ QWidget *OrderTableRowWidget::priceColumn()
     };
     args.alignment = Qt::AlignRight | Qt::AlignVCenter;
     args.accessibleName = t().price();
+    args.refusesScans = true;
     auto *cell = new GlobalEditableTableCellWidget(std::move(args));
     m_price = cell;
     return cell;
