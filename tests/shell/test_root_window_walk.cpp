@@ -631,7 +631,7 @@ private Q_SLOTS:
         DropdownMenu *list = nullptr;
         qsizetype reasons = 0;
         if (listOpen) {
-            QTest::mouseClick(reduction->reasonDropdown(), Qt::LeftButton);
+            press(Qt::Key_Space);
             const auto shownList = [dialog] {
                 for (auto *menu : dialog->findChildren<DropdownMenu *>())
                     if (menu->isVisible())
