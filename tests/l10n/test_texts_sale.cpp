@@ -250,9 +250,9 @@ const TextDomain &saleTexts()
 {
     static const TextDomain domain {
         "sale",
-        124,
+        125,
         105,
-        19,
+        20,
         {},
         { "orderItemReferenceCharactersExact", "deleteOrderNumber",
             "invalidOrderItemReferenceAlphanumericExactLength",

@@ -143,7 +143,6 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, QWidget *par
         onQuantityEditingEnded();
     };
     quantity.accessibleName = t().quantity();
-    quantity.refusesScans = true;
     m_quantityCell = new GlobalEditableTableCellWidget(std::move(quantity));
     m_quantityCell->setFixedWidth(int(sizes.quantity));
     run->addWidget(m_quantityCell);
