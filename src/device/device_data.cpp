@@ -197,7 +197,7 @@ DeviceOnboardingData DeviceData::currentOnboardingData() const
         uids << linking.onboardingUid;
     qCDebug(lcDeviceData).noquote()
         << QStringLiteral("Error: Could not find onboarding data for UID: ") + currentOnboardingUid
-            + QStringLiteral("\nAvailable UIDs: [") + uids.join(QStringLiteral(", ")) + u']';
+            + QStringLiteral("; available UIDs: [") + uids.join(QStringLiteral(", ")) + u']';
     return DeviceOnboardingData::create(currentOnboardingUid);
 }
 

@@ -21,6 +21,7 @@ const struct {
     { "sms", "SMS" },
     { "url", "URL" },
     { "info", "Info" },
+    { "minuteAbbr", "min" },
     { "labelSizeENUM36x20", "36 x 20" },
     { "labelSizeENUM40x27", "40 x 27" },
     { "labelSizeENUM40x50", "40 x 50" },
@@ -55,9 +56,9 @@ private Q_SLOTS:
 
 void TestCatalogueTotals::keyCounts()
 {
-    QCOMPARE(AppLocalizations::getterCount, 1506);
-    QCOMPARE(AppLocalizations::methodCount, 186);
-    QCOMPARE(AppLocalizations::keyCount, 1692);
+    QCOMPARE(AppLocalizations::getterCount, 1515);
+    QCOMPARE(AppLocalizations::methodCount, 192);
+    QCOMPARE(AppLocalizations::keyCount, 1707);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -65,7 +66,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1692));
+    QCOMPARE(names.size(), qsizetype(1707));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()

@@ -186,8 +186,8 @@ private Q_SLOTS:
         const qint64 m = 60, h = 3600, d = 86400;
         QTest::newRow("30 s") << "en" << 30ll << "Just now";
         QTest::newRow("future") << "en" << -5 * d << "Just now";
-        QTest::newRow("1 min") << "en" << m << "1 m ago";
-        QTest::newRow("45 min") << "en" << 45 * m << "45 m ago";
+        QTest::newRow("1 min") << "en" << m << "1 min ago";
+        QTest::newRow("45 min") << "en" << 45 * m << "45 min ago";
         QTest::newRow("90 min") << "en" << 90 * m << "1 hour ago";
         QTest::newRow("5 h") << "en" << 5 * h << "5 hours ago";
         QTest::newRow("1 day") << "en" << d << "1 day ago";
@@ -213,7 +213,7 @@ private Q_SLOTS:
                 { "vor 5 Min.", "vor 1 Stunde", "vor 5 Stunden", "vor 1 Tag", "vor 3 Tagen",
                     "vor 1 Woche", "vor 2 Wochen", "vor 1 Monat", "vor 2 Monaten" } },
             { "en",
-                { "5 m ago", "1 hour ago", "5 hours ago", "1 day ago", "3 days ago", "1 week ago",
+                { "5 min ago", "1 hour ago", "5 hours ago", "1 day ago", "3 days ago", "1 week ago",
                     "2 weeks ago", "1 month ago", "2 months ago" } },
             { "fi",
                 { "5 min sitten", "1 tunti sitten", "5 tuntia sitten", "1 päivä sitten",
@@ -238,6 +238,16 @@ private Q_SLOTS:
                 QTest::addRow("%s %s", row.language, spanNames[i]) << QString::fromLatin1(
                     row.language) << spans[i] << QString::fromUtf8(row.texts[i]);
             }
+        }
+        // Under a minute too: German once said "Just now" beside "vor 1 Tag".
+        const struct {
+            const char *language;
+            const char *text;
+        } justNow[] = { { "da", "Lige nu" }, { "de", "Gerade eben" }, { "fi", "Juuri nyt" },
+            { "nb", "Akkurat nå" }, { "nn", "Akkurat no" }, { "sv", "Just nu" } };
+        for (const auto &row : justNow) {
+            QTest::addRow("%s under a minute", row.language)
+                << QString::fromLatin1(row.language) << 30ll << QString::fromUtf8(row.text);
         }
     }
     void timeAgo()

@@ -422,10 +422,11 @@ void customerMessages()
     const AppLocalizationsFi fi;
     QTest::newRow("customers: fi failed notifications puts the count first")
         << fi.failedToSendNotifications(5) << "5 viestiä ei voitu lähettää";
+    // The age and its suffix are one word: "18-vuotias".
     QTest::newRow("customers: fi age restriction closes with -vuotias")
         << fi.productCustomerAgeRestrictionDialogContent(QStringLiteral("18"))
                .section(QStringLiteral("18"), 1)
-        << " -vuotias.";
+        << "-vuotias.";
 }
 
 } // namespace

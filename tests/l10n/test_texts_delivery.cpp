@@ -16,6 +16,7 @@ const char *const deliveryGermanOwnGetters[] = {
     "delivery",
     "deliveryAddress",
     "deliveryDate",
+    "deliveryDeleteConfirmationText",
     "deliveryDeleted",
     "deliveryFrom",
     "deliveryMethod",
@@ -40,6 +41,7 @@ const char *const deliveryGermanOwnGetters[] = {
     "orderHandlingOpenSetToNew",
     "orderHandlingOrderDeliveryDeliveredItems",
     "orderHandlingOrderDeliveryOrderItemDelivered",
+    "orderNote",
     "printPickupNote",
     "printShippingLabel",
     "productsOnDelivery",
@@ -264,7 +266,7 @@ void deliveryQuotedTexts()
             << QString::fromUtf8(row.text);
 
     QTest::newRow("delivery: de orderHandlingOrderDeliveryOrderItemDelivered")
-        << "de" << QByteArray("orderHandlingOrderDeliveryOrderItemDelivered") << "Abgeholt";
+        << "de" << QByteArray("orderHandlingOrderDeliveryOrderItemDelivered") << "Geliefert";
 }
 
 // Rows (actual, expected).
@@ -318,7 +320,7 @@ const TextDomain &deliveryTexts()
         6,
         { "deliveryChipStateInTransit", "deliveryOptionDeliverPartial", "deliveryStateDelivered",
             "deliveryStateNew", "orderItemDeliveryWarehousePrefixLabelNone" },
-        {},
+        { "deliveryOfOrder", "orderNote", "deliveryDeleteConfirmationText" },
         deliveryQuotedTexts,
         deliveryMessages,
         keysOf(deliveryGermanOwnGetters),

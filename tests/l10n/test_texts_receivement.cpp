@@ -126,13 +126,14 @@ void receivementQuotedTexts()
         QTest::addRow("receivement: en %s", row.key)
             << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
 
-    // German keeps an English wording of its own for the two duplicate titles.
+    // German words the two duplicate titles itself (they once stood in
+    // English in the German file).
     QTest::newRow("receivement: de company title")
         << "de" << QByteArray("customerFormAlreadyExistingCompanyCustomersFoundDialogTitle")
-        << "The following customer(s) already exists with the vat number";
+        << "Folgende Kunden gibt es bereits mit dieser USt-IdNr.";
     QTest::newRow("receivement: de person title")
         << "de" << QByteArray("customerFormAlreadyExistingPersonCustomersFoundDialogTitle")
-        << "The following customer(s) already exists with the phone number";
+        << "Folgende Kunden gibt es bereits mit dieser Telefonnummer";
     QTest::newRow("receivement: fi create rma") << "fi" << QByteArray("createRmaButtonLabel")
                                                 << QString::fromUtf8("Luo toimittajapalautus");
     QTest::newRow("receivement: fi rma created") << "fi" << QByteArray("rmaOrderCreatedSuccessText")

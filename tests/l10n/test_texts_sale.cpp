@@ -240,8 +240,8 @@ void saleMessages()
     row("en", "orderItemReferenceCharactersRange(-3, 12000)", u"-3-12000 characters"_s);
     row("en", "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"Must be 7-93 characters"_s);
     row("en", "invalidOrderItemReferenceLettersLength(7, 93)", u"Must be 7-93 letters"_s);
-    row("en", "invalidOrderItemReferenceNumbersLength(4, 4)", u"Must be 4-4 numbers"_s);
-    row("de", "invalidOrderItemReferenceNumbersLength(4, 4)", u"Must be 4-4 numbers"_s);
+    row("en", "invalidOrderItemReferenceNumbersLength(4, 4)", u"Must be 4-4 digits"_s);
+    row("de", "invalidOrderItemReferenceNumbersLength(4, 4)", u"Must be 4-4 digits"_s);
 }
 
 } // namespace
@@ -255,7 +255,7 @@ const TextDomain &saleTexts()
         20,
         {},
         { "orderItemReferenceCharactersExact", "deleteOrderNumber",
-            "invalidOrderItemReferenceAlphanumericExactLength",
+            "orderItemReferenceEmailAddress", "invalidOrderItemReferenceAlphanumericExactLength",
             "invalidOrderItemReferenceLettersExactLength",
             "invalidOrderItemReferenceNumbersExactLength" },
         saleQuotedTexts,

@@ -86,7 +86,7 @@ void shellQuotedTexts()
         { "dateRangeIntervalCustom", "Custom" },
         { "lastYear", "Last year" },
         { "justNow", "Just now" },
-        { "minuteAbbr", "m" },
+        { "minuteAbbr", "min" },
         { "fieldIsRequired", "The field is required." },
         { "required", "Required" },
         { "invalidChecksum", "Incorrect format, checksum does not match." },
@@ -126,10 +126,10 @@ void shellQuotedTexts()
     QTest::newRow("shell: sv norwegianBokmal")
         << "sv" << QByteArray("norwegianBokmal") << "Norska (bokmål)";
 
-    // Finnish abbreviates minutes differently from everyone else.
+    // "m" read as metres: every language writes "min".
     for (const auto &language : kLanguages) {
         QTest::addRow("shell: %s minuteAbbr", qPrintable(language))
-            << language << QByteArray("minuteAbbr") << (language == u"fi" ? "min" : "m");
+            << language << QByteArray("minuteAbbr") << "min";
     }
 
     // German elapsed time is German, so its units are too.
@@ -150,7 +150,23 @@ void shellQuotedTexts()
     QTest::newRow("shell: de falls back: somethingWentWrong")
         << "de" << QByteArray("somethingWentWrong")
         << "Something went wrong. Try again later, or contact support.";
-    QTest::newRow("shell: de falls back: justNow") << "de" << QByteArray("justNow") << "Just now";
+    // Beside "vor 1 Tag" in the same list, under a minute is German too.
+    QTest::newRow("shell: de justNow") << "de" << QByteArray("justNow") << "Gerade eben";
+    // The partner-look switch speaks the window's language.
+    const struct {
+        const char *language;
+        const char *title;
+        const char *accept;
+    } partnerLook[] = { { "da", "Veravoz-tilstand", "Ja tak!" },
+        { "de", "Veravoz-Modus", "Ja, bitte!" }, { "en", "Veravoz Mode", "Yes, please!" },
+        { "fi", "Veravoz-tila", "Kyllä kiitos!" }, { "nb", "Veravoz-modus", "Ja takk!" },
+        { "nn", "Veravoz-modus", "Ja takk!" }, { "sv", "Veravoz-läge", "Ja tack!" } };
+    for (const auto &row : partnerLook) {
+        QTest::addRow("shell: %s veravozModeTitle", row.language)
+            << row.language << QByteArray("veravozModeTitle") << QString::fromUtf8(row.title);
+        QTest::addRow("shell: %s veravozModeAccept", row.language)
+            << row.language << QByteArray("veravozModeAccept") << QString::fromUtf8(row.accept);
+    }
 }
 
 // Rows (actual, expected).
@@ -257,10 +273,13 @@ const TextDomain &shellTexts()
         22,
         {},
         { "backendRefusedRequest", "backendNoAnswerMessage", "bannerMoreLines", "fileWasSavedAsPdf",
-            "minutesAgo", "hoursAgo", "daysAgo", "weeksAgo", "monthsAgo" },
+            "minutesAgo", "hoursAgo", "daysAgo", "weeksAgo", "monthsAgo", "veravozModeTitle",
+            "veravozModeQuestion", "veravozModeAccept", "veravozModeWayBack",
+            "veravozModeHeadsUp" },
         shellQuotedTexts,
         shellMessages,
-        {},
+        { "justNow", "veravozModeTitle", "veravozModeQuestion", "veravozModeAccept",
+            "veravozModeWayBack", "veravozModeHeadsUp" },
         {},
         GermanRest::Listed,
     };

@@ -10,6 +10,14 @@
 #include <memory>
 #include <optional>
 
+// The active language for the rest of a scope, then the suite's own again.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(const QString &code) { Localization::instance().setLanguageCode(code); }
+    ~ScopedLanguage() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+    Q_DISABLE_COPY_MOVE(ScopedLanguage)
+};
+
 inline constexpr const char *allLanguages[] = { "da", "de", "en", "fi", "nb", "nn", "sv" };
 
 // The catalogue of one of the seven languages; null for any other code.

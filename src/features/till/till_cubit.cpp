@@ -142,8 +142,8 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
         // The identifier is the device's refresh credential: the line tells
         // only whether there is one.
         qCInfo(lcTillCubit).noquote()
-            << QStringLiteral("TillCubit: onFetchTill complete\n\nDevice Identifier: ")
-                + secretPresence(info.deviceIdentifier) + QStringLiteral("\n\n");
+            << QStringLiteral("TillCubit: onFetchTill complete, Device Identifier: ")
+                + secretPresence(info.deviceIdentifier);
         keep.tillData = AsyncData<TillData>::complete({ info.till, *read.report });
         emitChanges(std::move(keep));
         return;

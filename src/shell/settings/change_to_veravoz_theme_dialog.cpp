@@ -47,7 +47,7 @@ QLabel *monoLabel(const QString &text, int pixelSize, bool bold = false)
 GlobalDialogArgs themeChangeFrame()
 {
     GlobalDialogArgs args;
-    args.title = QStringLiteral("Veravoz Mode");
+    args.title = t().veravozModeTitle();
     args.backgroundColor = partner().background;
     args.contentPadding = QMargins(20, 20, 20, 20);
     return args;
@@ -191,20 +191,18 @@ ChangeToVeravozThemeDialog::ChangeToVeravozThemeDialog(AppSettingsCubit &setting
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(monoLabel(QStringLiteral("Enable Veravoz-mode?"), 18, true));
+    column->addWidget(monoLabel(t().veravozModeQuestion(), 18, true));
     column->addWidget(new VeravozPictureWidget(kPictureWidth), 0, Qt::AlignHCenter);
 
-    m_accept = new VeravozChoiceRow(QStringLiteral("Yes, please!"), [this] { switchLook(); });
+    m_accept = new VeravozChoiceRow(t().veravozModeAccept(), [this] { switchLook(); });
     m_accept->setObjectName(QStringLiteral("veravozAcceptRow"));
     m_cancel = new VeravozChoiceRow(t().cancel(), [this] { closeWithoutResult(); });
     m_cancel->setObjectName(QStringLiteral("veravozCancelRow"));
     column->addWidget(m_accept);
     column->addWidget(m_cancel);
 
-    column->addWidget(monoLabel(
-        QStringLiteral("Just log out and back in to return back to the future (Zadu Dizeva)"), 13));
-    column->addWidget(
-        monoLabel(QStringLiteral("Heads up that Veravoz-mode is optimized for... nothing."), 13));
+    column->addWidget(monoLabel(t().veravozModeWayBack(), 13));
+    column->addWidget(monoLabel(t().veravozModeHeadsUp(), 13));
 
     KeyboardTraversalOptions traversal;
     traversal.arrowLeft = false;

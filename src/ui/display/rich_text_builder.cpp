@@ -99,18 +99,85 @@ SimpleTextSpanItem semiBoldLink(const QString &text, std::function<void()> onTap
 }
 } // namespace SimpleRichText
 
+namespace {
+// Whether the blank between two parts goes: where the words already part
+// (a line break or a blank at the seam), after an opening bracket and
+// before a closing one or a mark that holds on to the word before it, so
+// that "(", "2" and "reserved)" read "(2 reserved)" and ", " follows a
+// name without a blank before it. An empty part takes no blank either.
+bool partsTouch(const QString &before, const QString &after)
+{
+    static const QString kOpening = QStringLiteral("([{");
+    static const QString kHolding = QStringLiteral(")]},.:;!?");
+    return (!before.isEmpty() && (before.back().isSpace() || kOpening.contains(before.back())))
+        || (!after.isEmpty() && (after.front().isSpace() || kHolding.contains(after.front())));
+}
+} // namespace
+
 QList<RichTextRun> RichTextBuilder::runs() const
 {
     const SpanStyle base = baseStyle ? baseStyle->over : SpanStyle {};
     QList<RichTextRun> result;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const SimpleTextSpanItem &part = parts[i];
-        result.append({ part.text, part.style ? base.merged(*part.style) : base, part.onTap });
-        const bool last = i == parts.size() - 1;
-        if (spacing && !last && !part.text.endsWith(u'\n'))
+    const QString *shown = nullptr; // the last part with text
+    for (const SimpleTextSpanItem &part : parts) {
+        if (spacing && shown && !part.text.isEmpty() && !partsTouch(*shown, part.text))
             result.append({ QStringLiteral(" "), base, {} });
+        result.append({ part.text, part.style ? base.merged(*part.style) : base, part.onTap });
+        if (!part.text.isEmpty())
+            shown = &part.text;
     }
     return result;
+}
+
+QString messageArgument(int index)
+{
+    return QString(QChar(char16_t(0xE000 + index)));
+}
+
+namespace {
+// The composed message's words and argument places in order: words(text)
+// for each run of words, argument(i) for each place of one of the count
+// arguments.
+template <typename Words, typename Argument>
+void walkMessage(const QString &composed, qsizetype count, Words words, Argument argument)
+{
+    QString run;
+    for (const QChar c : composed) {
+        const int index = c.unicode() - 0xE000;
+        if (index < 0 || index >= count) {
+            run += c;
+            continue;
+        }
+        words(run);
+        run.clear();
+        argument(index);
+    }
+    words(run);
+}
+} // namespace
+
+QList<SimpleTextSpanItem> messageParts(
+    const QString &composed, const QList<SimpleTextSpanItem> &arguments)
+{
+    QList<SimpleTextSpanItem> parts;
+    walkMessage(
+        composed, arguments.size(),
+        [&parts](const QString &words) {
+            if (!words.isEmpty())
+                parts << SimpleRichText::normal(words);
+        },
+        [&](int index) { parts << arguments[index]; });
+    return parts;
+}
+
+QString messageMarkup(const QString &composed, const QStringList &argumentMarkup)
+{
+    QString markup;
+    walkMessage(
+        composed, argumentMarkup.size(),
+        [&markup](const QString &words) { markup += words.toHtmlEscaped(); },
+        [&](int index) { markup += argumentMarkup[index]; });
+    return markup;
 }
 
 QString RichTextBuilder::plainText() const

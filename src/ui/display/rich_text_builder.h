@@ -84,7 +84,9 @@ struct RichTextBuilder {
     bool ellipsis = false; // how a plain paragraph ends when cut
     std::optional<int> maxLines = std::nullopt; // of a plain paragraph
     QList<SimpleTextSpanItem> parts = {};
-    bool spacing = true; // one blank between parts, none after a line break
+    // One blank between parts with text; none at a line break or a blank,
+    // after an opening bracket, or before a closing one or a mark (",").
+    bool spacing = true;
     bool selectable = false; // mouse selection and copy; no line limit then
     Qt::Alignment alignment = Qt::AlignLeft;
 
@@ -94,6 +96,17 @@ struct RichTextBuilder {
     QString plainText() const;
     QWidget *build(QWidget *parent = nullptr) const;
 };
+
+// A catalogue message whose arguments are styled apart from its words
+// ("Kari changed status from **Mottatt** to **Under arbeid**"), so that each
+// language orders the words around them: compose the message with
+// messageArgument(i) in place of argument i, then take the composed text
+// as parts (for a builder without spacing; the message holds its own
+// blanks) or as markup (its words escaped).
+QString messageArgument(int index);
+QList<SimpleTextSpanItem> messageParts(
+    const QString &composed, const QList<SimpleTextSpanItem> &arguments);
+QString messageMarkup(const QString &composed, const QStringList &argumentMarkup);
 
 // The painted paragraph that build() makes for a plain (not selectable)
 // builder. Its height follows its width; parts with a tap react to a click.

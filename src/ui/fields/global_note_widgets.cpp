@@ -217,8 +217,7 @@ QString GlobalEditableNoteWidget::editLabel() const
 {
     if (!m_args.note.isEmpty())
         return t().edit();
-    const QString kind = m_args.isInternal ? t().internalNeuter() : t().visible();
-    return kind + u' ' + t().note().toLower();
+    return m_args.isInternal ? t().orderInternalNote() : t().visibleNote();
 }
 
 QColor GlobalEditableNoteWidget::accent() const

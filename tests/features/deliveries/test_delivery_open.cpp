@@ -4,6 +4,7 @@
 // printed under our own name, and the ticket of the order details dialog
 // opening it through the seam.
 
+#include "catalogues.h"
 #include "deliveries_test_support.h"
 #include "features/deliveries/delivery_open/change_delivery_state_dialog.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
@@ -15,12 +16,14 @@
 #include "features/shared/address/address_form_data.h"
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/shared_links.h"
+#include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace testing;
@@ -83,6 +86,44 @@ private Q_SLOTS:
         dialog->closeWithDelivery();
         QTRY_VERIFY(answer->done);
         QCOMPARE(answer->value->deliveryUid, h->uid(delivery));
+    }
+
+    // The header and the order note's item are whole texts of the language:
+    // "Lieferung von auftrag" lowered a German noun, and the note's item
+    // was joined with a hyphen ("Auftrag-notiz", "Ordre-notat").
+    void theHeaderAndTheNoteItemReadInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("header"); // %1: the order number
+        QTest::addColumn<QString>("noteItem");
+        QTest::newRow("de") << u"de"_qs << u"Lieferung zu Auftrag %1"_qs << u"Auftragsnotiz"_qs;
+        QTest::newRow("nb") << u"nb"_qs << u"Levering av ordre %1"_qs << u"Ordrenotat"_qs;
+        QTest::newRow("sv") << u"sv"_qs << u"Leverans av order %1"_qs << u"Ordernotering"_qs;
+        QTest::newRow("fi") << u"fi"_qs << u"Tilauksen %1 toimitus"_qs
+                            << u"Tilauksen muistiinpano"_qs;
+    }
+    void theHeaderAndTheNoteItemReadInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, header);
+        QFETCH(QString, noteItem);
+        const ScopedLanguage inLanguage(language);
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        QVERIFY(dialog->cubit()->state().data.isComplete());
+        const Order &order = dialog->cubit()->state().order();
+        QString number = order.orderNumber;
+        if (!order.voucherNumber.isEmpty())
+            number += u" ("_qs + order.voucherNumber + u')';
+        auto *text = dialog->findChild<QLabel *>(QStringLiteral("deliveryOpenHeaderText"));
+        QVERIFY(text);
+        QCOMPARE(text->accessibleName(), header.arg(number));
+        // The number alone stands out; the words around it are escaped text.
+        QVERIFY2(text->text().contains(u">"_qs + number + u"</span>"_qs), qPrintable(text->text()));
+        QCOMPARE(dialog->moreButton()->items().first().label, noteItem);
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
     }
 
     void neitherCompleteNorParkedAllowsNoStateChange()

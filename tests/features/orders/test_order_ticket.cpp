@@ -182,7 +182,7 @@ private Q_SLOTS:
         const int po = int(SalesReservationTypeENUM::purchaseorder);
         const int request = int(SalesReservationTypeENUM::requestPurchaseorder);
         QTest::newRow("warehouse with stock")
-            << none << false << true << qint64(0) << "Main \n(3 pcs in stock)";
+            << none << false << true << qint64(0) << "Main\n(3 pcs in stock)";
         QTest::newRow("one line in list view")
             << none << true << true << qint64(0) << "Main (3 pcs in stock)";
         QTest::newRow("fully delivered: no stock")
@@ -190,9 +190,9 @@ private Q_SLOTS:
         QTest::newRow("no stock given") << none << false << false << qint64(0) << "Main";
         QTest::newRow("purchase order, nothing known")
             << po << false << false << qint64(0)
-            << "Purchase order \nSent to supplier - Unconfirmed ";
+            << "Purchase order\nSent to supplier - Unconfirmed";
         QTest::newRow("purchase order in list view")
-            << po << true << false << qint64(0) << "Purchase order - Unconfirmed ";
+            << po << true << false << qint64(0) << "Purchase order - Unconfirmed";
         QTest::newRow("request") << request << false << false << qint64(0)
                                  << "Purchase order request";
     }
@@ -258,7 +258,7 @@ private Q_SLOTS:
         item.reservationDetails.purchaseOrder
             = SalesReservationPurchaseOrder { .purchaseOrderNumber = QStringLiteral("1042") };
         QCOMPARE(plain(reservationInfoSpans(item, { .isListView = true })),
-            QStringLiteral("Purchase order 1042 - Unconfirmed "));
+            QStringLiteral("Purchase order 1042 - Unconfirmed"));
     }
 
     void cellsOfALine_data()

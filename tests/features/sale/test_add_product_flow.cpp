@@ -256,7 +256,7 @@ private Q_SLOTS:
     }
 
     // A code of the wrong length is refused naming the length as the title
-    // does: one length once ("Must be 4 numbers", never "4-4"), a range
+    // does: one length once ("Must be 4 digits", never "4-4"), a range
     // from its bounds, a missing bound as 1 or 256.
     void theReferenceRefusalStatesTheRulesLength_data()
     {

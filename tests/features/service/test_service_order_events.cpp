@@ -4,6 +4,7 @@
 
 #include "service_test_support.h"
 
+#include "catalogues.h"
 #include "features/service/service_order_open/service_order_event_model.h"
 #include "features/service/service_order_open/service_order_events_widget.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
@@ -81,10 +82,9 @@ private Q_SLOTS:
 
         const QString registered = u"Ola registered service in store Verksted <Øst>"_qs;
         const auto change = [](const QString &from, const QString &to) {
-            return u"Kari "_qs + t().changedStatusFrom().toLower() + u' ' + from + u' '
-                + t().statusChangedToWord() + u' ' + to;
+            return t().serviceOrderEventStatusChanged(u"Kari"_qs, from, to);
         };
-        const QString note = u"Kari "_qs + t().addedANote().toLower();
+        const QString note = t().serviceOrderEventAddedNote(u"Kari"_qs);
         QTest::newRow("no events: the registration alone")
             << QStringList {} << QStringList { registered };
         QTest::newRow("the first change starts at the lowest position")
@@ -108,8 +108,8 @@ private Q_SLOTS:
                    change(u"Mottatt"_qs, u"Ferdig"_qs), registered };
         QTest::newRow("a report in an unchanged status")
             << QStringList { u"received:p:10"_qs, u"received:r:11"_qs }
-            << QStringList { u"Kari"_qs + t().serviceOrderEventAddedReportSuffix(),
-                   u"Kari "_qs + t().addedANote().toLower(), registered };
+            << QStringList { u"Kari"_qs + t().serviceOrderEventAddedReportSuffix(), note,
+                   registered };
     }
     void thePairing()
     {
@@ -169,35 +169,49 @@ private Q_SLOTS:
             true);
     }
 
-    // A status change reads as a sentence of the language: the word before
-    // the new status is the one the language puts there ("Asti", the Finnish
-    // word for until, once stood there).
+    // A status change and the registration read as sentences of the
+    // language: the word before the new status is the one the language puts
+    // there ("Asti", the Finnish word for until, once stood there), and
+    // German puts its verb last, after the statuses and the store.
     void aStatusChangeReadsInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("line");
-        QTest::newRow("en") << u"en"_qs << u"Kari changed status from Mottatt to Under arbeid"_qs;
-        QTest::newRow("nb") << u"nb"_qs << u"Kari endret status fra Mottatt til Under arbeid"_qs;
+        QTest::addColumn<QString>("registration");
+        QTest::newRow("en") << u"en"_qs << u"Kari changed status from Mottatt to Under arbeid"_qs
+                            << u"Ola registered service in store Demo Store Oslo"_qs;
+        QTest::newRow("nb") << u"nb"_qs << u"Kari endret status fra Mottatt til Under arbeid"_qs
+                            << u"Ola registrerte service i butikk Demo Store Oslo"_qs;
         QTest::newRow("fi") << u"fi"_qs
-                            << u"Kari muutti tilan tilasta Mottatt tilaan Under arbeid"_qs;
-        // German keeps the capitals of its nouns inside the sentence.
-        QTest::newRow("de") << u"de"_qs
-                            << u"Kari hat den Status geändert von Mottatt auf Under arbeid"_qs;
+                            << u"Kari muutti tilan tilasta Mottatt tilaan Under arbeid"_qs
+                            << u"Ola kirjasi huollon myymälässä Demo Store Oslo"_qs;
+        QTest::newRow("de")
+            << u"de"_qs << u"Kari hat den Status von Mottatt auf Under arbeid geändert"_qs
+            << u"Ola hat den Serviceauftrag in der Filiale Demo Store Oslo angelegt"_qs;
+        QTest::newRow("sv") << u"sv"_qs << u"Kari ändrade status från Mottatt till Under arbeid"_qs
+                            << u"Ola registrerade service i butik Demo Store Oslo"_qs;
     }
     void aStatusChangeReadsInTheLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, line);
-        Localization::instance().setLanguageCode(language);
-        const auto restore
-            = qScopeGuard([] { Localization::instance().setLanguageCode(QStringLiteral("nb")); });
+        QFETCH(QString, registration);
+        const ScopedLanguage inLanguage(language);
         ServiceOrder order;
         order.createdAt = kCreated;
         order.createdBy = u"Ola"_qs;
+        Store store;
+        store.name = u"Demo Store Oslo"_qs;
         const auto mapped
-            = mapEventsWithPrevious(eventsOf({ u"working:p:10"_qs }), statuses(), order, Store {});
-        QVERIFY(!mapped.isEmpty());
+            = mapEventsWithPrevious(eventsOf({ u"working:p:10"_qs }), statuses(), order, store);
+        QCOMPARE(mapped.size(), 2);
         QCOMPARE(plain(mapped.constFirst()), line);
+        QCOMPARE(plain(mapped.constLast()), registration);
+        // The names and statuses stand out in bold, the words between do not.
+        const QString markup = ServiceOrderEventsWidget::entryText(mapped.constFirst());
+        QVERIFY2(markup.startsWith(u"<b>Kari</b>"_qs), qPrintable(markup));
+        QVERIFY2(markup.contains(u"<b>Mottatt</b>"_qs), qPrintable(markup));
+        QVERIFY2(markup.contains(u"<b>Under arbeid</b>"_qs), qPrintable(markup));
     }
 
     // How long ago an entry was made changes with the day it is read: a

@@ -178,7 +178,8 @@ private Q_SLOTS:
     }
 
     // The identifier is the device's refresh credential: the read's log
-    // line says there is one, never what it is.
+    // line says there is one, never what it is. It is one line, so that
+    // stderr shows its category beside all of it.
     void theReadsLogLineMasksTheDeviceIdentifier()
     {
         TillLogLines log;
@@ -187,6 +188,8 @@ private Q_SLOTS:
         const QString all = log.lines.join(u'\n');
         QVERIFY2(!all.contains(QStringLiteral("demo-device-identifier-1")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("Device Identifier: ******")), qPrintable(all));
+        for (const QString &line : std::as_const(log.lines))
+            QVERIFY2(!line.contains(u'\n'), qPrintable(line));
     }
 
     void aRemovedTillLinkLeavesTheMarkerAndReportsNothing()

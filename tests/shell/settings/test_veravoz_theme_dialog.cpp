@@ -1,3 +1,5 @@
+#include "app_localizations.h"
+#include "catalogues.h"
 #include "contrast.h"
 #include "l10n/localizations.h"
 #include "shell/settings/app_settings_cubit.h"
@@ -69,13 +71,38 @@ private Q_SLOTS:
         QCOMPARE(settings->state().languageCode, QStringLiteral("sv"));
     }
 
+    // The switch speaks the window's language, its title and notes too.
+    void theRowsAreNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("accept");
+        QTest::newRow("en") << u"en"_qs << u"Veravoz Mode"_qs << u"Yes, please!"_qs;
+        QTest::newRow("nb") << u"nb"_qs << u"Veravoz-modus"_qs << u"Ja takk!"_qs;
+        QTest::newRow("de") << u"de"_qs << u"Veravoz-Modus"_qs << u"Ja, bitte!"_qs;
+        QTest::newRow("fi") << u"fi"_qs << u"Veravoz-tila"_qs << u"Kyllä kiitos!"_qs;
+    }
     void theRowsAreNamed()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, accept);
+        const ScopedLanguage inLanguage(language);
         auto answer = dialogs::start(ChangeToVeravozThemeDialog::open(window.get(), *settings));
         auto *dialog = dialogs::shownDialog<ChangeToVeravozThemeDialog>();
         QVERIFY(dialog);
-        QCOMPARE(findByAccessibleName<VeravozChoiceRow>(dialog, QStringLiteral("Yes, please!")),
-            dialog->acceptRow());
+        auto *header = qobject_cast<GlobalModalHeaderWidget *>(dialog->headerWidget());
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), title);
+        if (language != u"en") {
+            const AppLocalizationsEn english;
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                for (const QString &text : { english.veravozModeQuestion(),
+                         english.veravozModeWayBack(), english.veravozModeHeadsUp() })
+                    QVERIFY2(label->text() != text, qPrintable(text));
+            }
+        }
+        QCOMPARE(findByAccessibleName<VeravozChoiceRow>(dialog, accept), dialog->acceptRow());
         QCOMPARE(findByAccessibleName<VeravozChoiceRow>(dialog, t().cancel()), dialog->cancelRow());
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);

@@ -42,6 +42,38 @@ private Q_SLOTS:
         QTest::newRow("spacing off joins without blanks")
             << Parts { normal("12"), normal(","), normal("50") } << false << "12,50";
         QTest::newRow("no parts") << Parts {} << true << "";
+        // The product list's in-order chip read "( 2 reserved)".
+        QTest::newRow("brackets hold what they enclose") << Parts { normal("In order:"),
+            semiBold("5"), normal("("), semiBold("2"), normal("reserved)") }
+                                                         << true << "In order: 5 (2 reserved)";
+        QTest::newRow("a comma part follows the word before it") << Parts { normal("Acme AS"),
+            normal(", "), semiBold("912345678"), normal(", "),
+            normal("post@acme.no") } << true << "Acme AS, 912345678, post@acme.no";
+        QTest::newRow("an empty part takes no blank") << Parts { normal("Purchase order"),
+            normal(""), normal("-"), normal("Unconfirmed"), normal("") }
+                                                      << true << "Purchase order - Unconfirmed";
+        QTest::newRow("a part ending in a blank is followed directly") << Parts { normal("Total: "),
+            semiBold("12"), normal("."), normal("End") } << true << "Total: 12. End";
+    }
+
+    // A catalogue message composed with the places of its arguments held:
+    // the words as the language orders them, the arguments in their style.
+    void aMessagesArgumentsKeepTheirPlaceAndStyle()
+    {
+        using namespace SimpleRichText;
+        const QString composed = u"Bestellung "_qs + messageArgument(0) + u" abschließen"_qs;
+        const RichTextBuilder builder { .parts = messageParts(composed, { semiBold("1042") }),
+            .spacing = false };
+        QCOMPARE(builder.plainText(), u"Bestellung 1042 abschließen"_qs);
+        const QList<RichTextRun> runs = builder.runs();
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs[1].text, u"1042"_qs);
+        QCOMPARE(runs[1].style.weight, std::optional<int>(600));
+        QVERIFY(!runs[0].style.weight && !runs[2].style.weight);
+        // As markup, the words are escaped and the arguments' markup stays.
+        QCOMPARE(messageMarkup(messageArgument(1) + u" < "_qs + messageArgument(0),
+                     { u"<b>b</b>"_qs, u"<b>a&amp;</b>"_qs }),
+            u"<b>a&amp;</b> &lt; <b>b</b>"_qs);
     }
     void partsAreJoinedByOneBlankUnlessALineEnds()
     {

@@ -111,9 +111,9 @@ void SearchRunLog::writeStatistics() const
             : run.isCancelled                 ? QStringLiteral("cancelled")
                                               : QStringLiteral("completed");
         qCDebug(lcInfinitePaginationSearch).noquote().nospace()
-            << "\n{id: " << run.id << ", query: " << run.query
+            << "{id: " << run.id << ", query: " << run.query
             << ", startTime: " << run.startTime.toString(Qt::ISODateWithMs) << ", endTime: "
             << (run.endTime ? run.endTime->toString(Qt::ISODateWithMs) : QStringLiteral("null"))
-            << ", duration: " << duration << ", status: " << status << "}\n";
+            << ", duration: " << duration << ", status: " << status << '}';
     }
 }

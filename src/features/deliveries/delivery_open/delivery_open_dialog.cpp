@@ -405,13 +405,10 @@ void DeliveryOpenDialog::renderHeader()
     QString number = order.orderNumber;
     if (!order.voucherNumber.isEmpty())
         number += QStringLiteral(" (") + order.voucherNumber + QLatin1Char(')');
-    m_headerText->setText((t().delivery() + QLatin1Char(' ') + t().outOf().toLower()
-                              + QLatin1Char(' ') + t().order().toLower() + QLatin1Char(' '))
-                              .toHtmlEscaped()
-        + QStringLiteral("<span style=\"font-weight:600\">") + number.toHtmlEscaped()
-        + QStringLiteral("</span>"));
-    m_headerText->setAccessibleName(t().delivery() + QLatin1Char(' ') + t().outOf().toLower()
-        + QLatin1Char(' ') + t().order().toLower() + QLatin1Char(' ') + number);
+    m_headerText->setText(messageMarkup(t().deliveryOfOrder(messageArgument(0)),
+        { QStringLiteral("<span style=\"font-weight:600\">") + number.toHtmlEscaped()
+            + QStringLiteral("</span>") }));
+    m_headerText->setAccessibleName(t().deliveryOfOrder(number));
     while (QLayoutItem *old = m_headerChip->takeAt(0)) {
         if (old->widget())
             old->widget()->deleteLater();
@@ -518,7 +515,7 @@ QWidget *DeliveryOpenDialog::actionRow(const DeliveryOpenState &s)
     m_date->setObjectName(QStringLiteral("deliveryChangeDate"));
     QPointer<DeliveryOpenCubit> cubit(m_cubit);
     QList<GlobalButtonOptionsItem> items {
-        { .label = t().order() + QLatin1Char('-') + t().note().toLower(),
+        { .label = t().orderNote(),
             .onPressed = [this] { onEditNotesPressed(); },
             .icon = KitIcon::edit },
         { .label = t().deliveryPrintPackingListButtonLabel(),

@@ -70,9 +70,8 @@ DeliveryDialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> s
 
 QCoro::Task<> confirmAndDelete(QPointer<OrderDeliveryDialog> dialog)
 {
-    const std::optional<bool> sure
-        = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::delete_,
-            { .bodyText = t().dialogDeleteConfirmationText(t().delivery().toLower()) });
+    const std::optional<bool> sure = co_await GlobalConfirmDialog::open(dialog,
+        GlobalConfirmDialogType::delete_, { .bodyText = t().deliveryDeleteConfirmationText() });
     if (!dialog)
         co_return;
     dialog->setProperty("asking", false);

@@ -473,7 +473,7 @@ QCoro::Task<> PaymentProcessingCubit::processPayment()
         }
         qCDebug(lcPaymentProcessing).noquote()
             << QStringLiteral("PaymentProcessingCubit.onProcessPayment: Error while "
-                              "processing payment\n")
+                              "processing payment: ")
                 + maskedInput(m_args.inputArgs.value_or(PaymentInputArgs {}))
             << exceptionMessage(failure);
         m_session.setSettlementInProgress(false);

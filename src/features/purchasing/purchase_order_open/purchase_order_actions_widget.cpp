@@ -284,14 +284,14 @@ QCoro::Task<> createRma(Widget row)
     co_await create(row, orderOf(row));
 }
 
-// "Complete purchase order 1042" (the number in semibold), then the warning.
-QWidget *confirmBody(const QString &verb, const QString &number, const QString &warning)
+// "Complete purchase order 1042" (the message composed with the number's
+// place held, the number in semibold), then the warning.
+QWidget *confirmBody(const QString &question, const QString &number, const QString &warning)
 {
-    QList<SimpleTextSpanItem> parts { SimpleRichText::normal(verb),
-        SimpleRichText::normal(t().purchaseOrder().toLower()), SimpleRichText::semiBold(number) };
+    QList<SimpleTextSpanItem> parts = messageParts(question, { SimpleRichText::semiBold(number) });
     if (!warning.isEmpty())
         parts << SimpleRichText::normal(QStringLiteral("\n\n") + warning);
-    return RichTextBuilder { .parts = std::move(parts) }.build();
+    return RichTextBuilder { .parts = std::move(parts), .spacing = false }.build();
 }
 
 QCoro::Task<> complete(Widget row)
@@ -299,7 +299,8 @@ QCoro::Task<> complete(Widget row)
     if (!ready(row))
         co_return;
     auto ask = GlobalConfirmDialog::open(row, GlobalConfirmDialogType::complete,
-        { .bodyContent = confirmBody(t().complete(), orderOf(row).purchaseNumber,
+        { .bodyContent = confirmBody(t().purchaseOrderCompleteConfirmationText(messageArgument(0)),
+              orderOf(row).purchaseNumber,
               t().purchaseOrderCompleteConfirmationDialogWarningText()) });
     const auto sure = co_await std::move(ask);
     if (row && sure.value_or(false))
@@ -311,7 +312,8 @@ QCoro::Task<> archive(Widget row)
     if (!ready(row))
         co_return;
     auto ask = GlobalConfirmDialog::open(row, GlobalConfirmDialogType::archive,
-        { .bodyContent = confirmBody(t().archive(), orderOf(row).purchaseNumber,
+        { .bodyContent = confirmBody(t().purchaseOrderArchiveConfirmationText(messageArgument(0)),
+              orderOf(row).purchaseNumber,
               t().purchaseOrderArchiveConfirmationDialogWarningText()) });
     const auto sure = co_await std::move(ask);
     if (row && sure.value_or(false))

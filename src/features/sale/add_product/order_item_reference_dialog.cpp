@@ -71,7 +71,7 @@ QString order_item_reference::displayName(const ParsedOrderItemReference &parsed
     case Kind::phone:
         return t().telephoneNumber().toLower();
     case Kind::email:
-        return t().emailAddress().toLower();
+        return t().orderItemReferenceEmailAddress();
     case Kind::notEmpty:
     case Kind::custom:
         return t().reference().toLower();

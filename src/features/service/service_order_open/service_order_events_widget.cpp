@@ -5,6 +5,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
@@ -18,14 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A phrase that goes on after the user's name starts in lower case; only its
-// first letter is lowered, so German keeps the capitals of its nouns ("hat
-// den Status geändert von").
-QString continuing(const QString &phrase)
-{
-    return phrase.isEmpty() ? phrase : phrase.front().toLower() + phrase.mid(1);
-}
 
 const QColor kInternalIcon = QColor::fromRgba(0xFFB06612);
 const QColor kInternalBox = QColor::fromRgba(0xFFF7E8D3);
@@ -172,22 +165,26 @@ ServiceOrderEventsWidget::ServiceOrderEventsWidget(ServiceOrderOpenCubit *cubit,
 
 QString ServiceOrderEventsWidget::entryText(const ServiceOrderEventModel &event)
 {
-    QString text = bold(event.createdBy);
+    // Whole sentences with the names and statuses in bold: German puts the
+    // verb last ("hat den Status von … auf … geändert").
+    const QString name = messageArgument(0);
     if (event.isStatusChange()) {
-        text += normal(u' ' + continuing(t().changedStatusFrom()) + u' ')
-            + bold(event.previousEvent->serviceStatusName)
-            + normal(u' ' + t().statusChangedToWord() + u' ') + bold(event.serviceStatusName);
-    } else if (event.isRegistration()) {
-        text += normal(u' ' + continuing(t().registeredServiceInStore()) + u' ')
-            + bold(*event.storeName);
-    } else if (event.visibility == VisibilityENUM::report) {
-        text += normal(event.previousEvent && event.previousEvent->isStatusChange()
-                ? t().serviceOrderEventAddedFinalReportSuffix()
-                : t().serviceOrderEventAddedReportSuffix());
-    } else {
-        text += normal(u' ' + continuing(t().addedANote()));
+        return messageMarkup(
+            t().serviceOrderEventStatusChanged(name, messageArgument(1), messageArgument(2)),
+            { bold(event.createdBy), bold(event.previousEvent->serviceStatusName),
+                bold(event.serviceStatusName) });
     }
-    return text;
+    if (event.isRegistration()) {
+        return messageMarkup(t().serviceOrderEventRegistered(name, messageArgument(1)),
+            { bold(event.createdBy), bold(*event.storeName) });
+    }
+    if (event.visibility == VisibilityENUM::report) {
+        return bold(event.createdBy)
+            + normal(event.previousEvent && event.previousEvent->isStatusChange()
+                    ? t().serviceOrderEventAddedFinalReportSuffix()
+                    : t().serviceOrderEventAddedReportSuffix());
+    }
+    return messageMarkup(t().serviceOrderEventAddedNote(name), { bold(event.createdBy) });
 }
 
 void ServiceOrderEventsWidget::render()
