@@ -56,8 +56,8 @@ private Q_SLOTS:
 void TestCatalogueTotals::keyCounts()
 {
     QCOMPARE(AppLocalizations::getterCount, 1506);
-    QCOMPARE(AppLocalizations::methodCount, 185);
-    QCOMPARE(AppLocalizations::keyCount, 1691);
+    QCOMPARE(AppLocalizations::methodCount, 186);
+    QCOMPARE(AppLocalizations::keyCount, 1692);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -65,7 +65,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1691));
+    QCOMPARE(names.size(), qsizetype(1692));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()
