@@ -1,7 +1,8 @@
 // Fuzz entry point of the secret rule: the input as free text, as a URL, as
 // a header value and as a body of the request log (JSON or not). Besides
-// crashes and hangs it checks one property: a value put after a secret name
-// on a line of its own never survives, whatever text comes before it.
+// crashes and hangs it checks two properties: a value put after a secret
+// name, and card data written in words, on a line of their own never
+// survive, whatever text comes before them.
 
 #include "fuzz_main.h"
 
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (maskSecretsInText(probe).contains(marker))
             std::abort();
     }
+    // Card data in words on a line of its own: the number with any
+    // separator, the security code and the expiry after their words.
+    const QString card
+        = maskSecretsInText(text + QStringLiteral("\ncard 4111.1111.1111.1111 cvc 987 exp 12/29"));
+    const QStringView lastLine = QStringView(card).mid(card.lastIndexOf(u'\n') + 1);
+    if (lastLine.contains(u"1111") || lastLine.contains(u"987") || lastLine.contains(u"12/29"))
+        std::abort();
     isSecretName(text.left(200));
     maskSecretsInUrl(QUrl(text, QUrl::TolerantMode));
     maskHeaderValue(u"Location", text);

@@ -6,6 +6,8 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include <algorithm>
+
 ApiConfig &ApiConfig::instance()
 {
     static ApiConfig config;
@@ -57,13 +59,30 @@ bool ApiConfig::isPlainEnvironmentUrl(const QString &environmentUrl)
     return true;
 }
 
+bool ApiConfig::isPlainEnvironmentVersion(const QString &environmentVersion)
+{
+    if (environmentVersion.isEmpty() || environmentVersion == u"." || environmentVersion == u"..")
+        return false;
+    return std::all_of(environmentVersion.cbegin(), environmentVersion.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || c == u'-' || c == u'_' || c == u'.';
+    });
+}
+
+bool ApiConfig::isSendableEnvironment(
+    const QString &environmentUrl, const QString &environmentVersion)
+{
+    return isSecureEnvironmentUrl(environmentUrl) && isPlainEnvironmentUrl(environmentUrl)
+        && isPlainEnvironmentVersion(environmentVersion);
+}
+
 QString ApiConfig::getBaseUrl() const
 {
     const auto current = DeviceManager::instance().currentOnboardingData();
     // Checked on every use, whichever screen or older record set the address.
-    if (!isSecureEnvironmentUrl(current.environmentUrl)
-        || !isPlainEnvironmentUrl(current.environmentUrl))
-        throw InsecureEnvironmentAddressException(current.environmentUrl);
+    if (!isSendableEnvironment(current.environmentUrl, current.environmentVersion))
+        throw InsecureEnvironmentAddressException(
+            baseUrlFor(current.environmentUrl, current.environmentVersion));
     return baseUrlFor(current.environmentUrl, current.environmentVersion);
 }
 

@@ -14,8 +14,9 @@ public:
     // in "/vx" (any case); otherwise the address + "/" + the link's version.
     // Throws std::logic_error when no device link is loaded, and
     // InsecureEnvironmentAddressException when the link's address may not
-    // carry credentials (see isSecureEnvironmentUrl) or is not a plain
-    // backend address (see isPlainEnvironmentUrl).
+    // carry credentials (see isSecureEnvironmentUrl), is not a plain
+    // backend address (see isPlainEnvironmentUrl) or its version is not a
+    // plain path segment (see isPlainEnvironmentVersion).
     QString getBaseUrl() const;
     QString getUserAgent() const;
 
@@ -31,6 +32,14 @@ public:
     // A kept address that is not would send the device's token elsewhere
     // on the backend than the client means.
     static bool isPlainEnvironmentUrl(const QString &environmentUrl);
+    // Whether a device link's API version is one path segment as the
+    // backend names its versions ("v2"): letters, digits, "-", "_" and "."
+    // but no "." or ".." segment, so nothing in it that a server reads as
+    // another path, a query, a fragment or an escape.
+    static bool isPlainEnvironmentVersion(const QString &environmentVersion);
+    // All three rules: what requests and token renewals are sent to.
+    static bool isSendableEnvironment(
+        const QString &environmentUrl, const QString &environmentVersion);
 
 private:
     ApiConfig() = default;

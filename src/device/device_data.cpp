@@ -25,14 +25,17 @@ QString text(const QJsonObject &map, const char *key)
     return value.toString();
 }
 
-bool flag(const QJsonObject &map, const char *key)
+// A flag that only sets how the till looks or what it offers: one of
+// another type (a file edited by hand) takes its default, with the link it
+// belongs to still read.
+bool preference(const QJsonObject &map, const char *key)
 {
     const QJsonValue value = map.value(QLatin1StringView(key));
-    if (value.isUndefined())
-        return false;
-    if (!value.isBool())
-        throw DeviceDataFormatError(QStringLiteral("%1: not a bool").arg(QLatin1StringView(key)));
-    return value.toBool();
+    if (value.isUndefined() || value.isBool())
+        return value.toBool();
+    qCWarning(lcDeviceData).noquote()
+        << QStringLiteral("%1: not a bool; read as false").arg(QLatin1StringView(key));
+    return false;
 }
 
 wire::DateTime nowLocal()
@@ -145,7 +148,7 @@ DeviceOnboardingData DeviceOnboardingData::fromMap(const QJsonObject &map)
             throw DeviceDataFormatError(QStringLiteral("environment: not an environment"));
         d.environment = *environment;
     }
-    d.touchMode = flag(map, "touchMode");
+    d.touchMode = preference(map, "touchMode");
     if (map.contains(QStringLiteral("createdAt"))) {
         const auto createdAt = wire::DateTime::parse(text(map, "createdAt"));
         if (!createdAt)
@@ -254,7 +257,7 @@ DeviceData DeviceData::fromMap(const QJsonObject &map)
         }
     }
     data.accessToken = text(map, "accessToken");
-    data.labFeaturesEnabled = flag(map, "labFeaturesEnabled");
+    data.labFeaturesEnabled = preference(map, "labFeaturesEnabled");
     data.appVersion = text(map, "appVersion");
     return data;
 }

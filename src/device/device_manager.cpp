@@ -251,6 +251,9 @@ QCoro::Task<> DeviceManager::saveCurrentOnboardingData(OnboardingDataChange chan
         && (!ApiConfig::isSecureEnvironmentUrl(*change.environmentUrl)
             || !ApiConfig::isPlainEnvironmentUrl(*change.environmentUrl)))
         throw InsecureEnvironmentAddressException(*change.environmentUrl);
+    if (change.environmentVersion
+        && !ApiConfig::isPlainEnvironmentVersion(*change.environmentVersion))
+        throw InsecureEnvironmentAddressException(*change.environmentVersion);
     DeviceOnboardingData linking = currentOnboardingData();
     if (change.deviceToken)
         linking.deviceToken = *change.deviceToken;

@@ -5,7 +5,6 @@
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"
 #include "foundation/secret_masking.h"
-#include "wire/core/secret_text.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -37,11 +36,25 @@ bool isKeptAsideKey(const QString &key)
     return key.startsWith(kLinkAsidePrefix) || key.startsWith(kLinksBeyondPrefix);
 }
 
-// A link the client can work with: its tokens at hand, and an address that
-// paths may be joined to.
+// A key of its own under the prefix, never one in use. Dated, not numbered
+// by the clock's milliseconds: the log's masking takes a run of thirteen
+// digits for a card number, and the key it names would read "******".
+QString freeKey(const QSettings &settings, const QString &prefix)
+{
+    const QString stamp
+        = Clock::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz"));
+    QString key = prefix + stamp;
+    for (int n = 2; settings.contains(key); ++n)
+        key = prefix + stamp + u'-' + QString::number(n);
+    return key;
+}
+
+// A link the client can work with: its tokens at hand, and an address and
+// a version that paths may be joined to.
 bool isUsable(const DeviceOnboardingData &linking)
 {
-    return linking.isValid() && ApiConfig::isPlainEnvironmentUrl(linking.environmentUrl);
+    return linking.isValid() && ApiConfig::isPlainEnvironmentUrl(linking.environmentUrl)
+        && ApiConfig::isPlainEnvironmentVersion(linking.environmentVersion);
 }
 
 const DeviceOnboardingData *currentLink(const DeviceData &record)
@@ -123,6 +136,24 @@ QByteArray publicText(DeviceData data)
     }
     data.accessToken.clear();
     return data.toMap().toText();
+}
+
+// Links appended to a file of their own, one JSON object (without secrets)
+// a line: written without reading what is there already.
+bool appendLinks(const QString &path, const QList<DeviceOnboardingData> &links)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (DeviceOnboardingData linking : links) {
+        for (const auto &field : kSecretFields)
+            (linking.*field.member).clear();
+        if (file.write(linking.toMap().toText() + '\n') < 0)
+            return false;
+    }
+    return file.flush();
 }
 
 // A legacy text value: absent gives none; any other type than text fails.
@@ -227,6 +258,7 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
         keepFileAside(open);
     m_secrets = options.secrets ? options.secrets
                                 : std::make_shared<KeychainSecretStore>(secretServiceName(stage));
+    moveLinksBeyondBoundToTheirFile();
     const QString running = m_version.version;
 
     std::optional<DeviceData> record;
@@ -296,7 +328,7 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
             record->deviceOnboardingDataList = unique;
         } else {
             // A link that was made but cannot be used here (its secrets are
-            // in another keychain, its address was tampered with) is kept
+            // in another keychain, its address or version was tampered with) is kept
             // whole, for a start where it can be.
             if (current && !current->environmentUrl.isEmpty())
                 co_await keepLinkAside(*record);
@@ -455,19 +487,6 @@ QCoro::Task<std::optional<DeviceData>> DeviceStorage::takeUpKeptAside()
     co_return std::nullopt;
 }
 
-namespace {
-
-// A key of its own under the prefix, never one in use.
-QString freeKey(const QSettings &settings, const QString &prefix)
-{
-    QString key = prefix + createOnboardingUid();
-    for (int n = 2; settings.contains(key); ++n)
-        key = prefix + createOnboardingUid() + u'-' + QString::number(n);
-    return key;
-}
-
-} // namespace
-
 QCoro::Task<> DeviceStorage::keepLinkAside(const DeviceData &record)
 {
     // Secrets an older record kept in its text go to the keychain first,
@@ -520,17 +539,79 @@ QCoro::Task<> DeviceStorage::boundLinks(DeviceData &record)
                 co_await secrets().write(itemKey(linking.onboardingUid, field.item), value);
         }
     }
-    QSettings &settings = preferences();
-    const QString key = freeKey(settings, kLinksBeyondPrefix);
-    beyond.appVersion = record.appVersion;
-    settings.setValue(key, QString::fromUtf8(publicText(beyond)));
-    settings.sync();
+    const QString file = linksBeyondBoundFile();
+    if (!appendLinks(file, beyond.deviceOnboardingDataList))
+        throw PreferenceStoreError(file);
     qCWarning(lcDeviceStorage).noquote()
-        << QStringLiteral("%1 device links are more than a till holds; %2 are kept under %3")
+        << QStringLiteral("%1 device links are more than a till holds; %2 are kept in %3")
                .arg(links.size())
                .arg(beyond.deviceOnboardingDataList.size())
-               .arg(key);
+               .arg(file);
     links = kept;
+}
+
+QString DeviceStorage::linksBeyondBoundFile() const
+{
+    const QString settingsFile = m_preferences ? m_preferences->fileName() : QString();
+#ifdef Q_OS_WIN
+    // The native store there is the registry, whose "file name" is a key.
+    if (m_preferences && m_preferences->format() == QSettings::NativeFormat)
+        return applicationStoragePath() + QStringLiteral("/links-beyond-bound.jsonl");
+#endif
+    return settingsFile + QStringLiteral(".links-beyond-bound.jsonl");
+}
+
+QList<DeviceOnboardingData> DeviceStorage::linksBeyondBound() const
+{
+    QList<DeviceOnboardingData> links;
+    QFile file(linksBeyondBoundFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return links;
+    qsizetype line = 0;
+    while (!file.atEnd()) {
+        const QByteArray text = file.readLine().trimmed();
+        ++line;
+        if (text.isEmpty())
+            continue;
+        const auto doc = QJsonDocument::fromJson(text);
+        try {
+            if (!doc.isObject())
+                throw DeviceDataFormatError(QStringLiteral("not an object"));
+            links << DeviceOnboardingData::fromMap(doc.object());
+        } catch (const DeviceDataFormatError &e) {
+            qCWarning(lcDeviceStorage).noquote()
+                << QStringLiteral("Line %1 of the links beyond the bound cannot be read: %2")
+                       .arg(line)
+                       .arg(QString::fromStdString(e.what()));
+        }
+    }
+    return links;
+}
+
+void DeviceStorage::moveLinksBeyondBoundToTheirFile()
+{
+    // An older start kept them in the settings file itself, which every
+    // start then read whole.
+    QSettings &settings = preferences();
+    bool moved = false;
+    for (const QString &key : settings.childKeys()) {
+        if (!key.startsWith(kLinksBeyondPrefix))
+            continue;
+        const auto doc = QJsonDocument::fromJson(settings.value(key).toString().toUtf8());
+        std::optional<DeviceData> kept;
+        try {
+            if (doc.isObject())
+                kept = DeviceData::fromMap(doc.object());
+        } catch (const DeviceDataFormatError &) {
+        }
+        // What cannot be read stays where it is, never dropped.
+        if (!kept || !appendLinks(linksBeyondBoundFile(), kept->deviceOnboardingDataList))
+            continue;
+        settings.remove(key);
+        moved = true;
+    }
+    if (moved)
+        settings.sync();
 }
 
 void DeviceStorage::keepOriginalBytes()
@@ -593,19 +674,53 @@ std::optional<DeviceData> DeviceStorage::migrateLegacy()
 
 namespace {
 
-// The unreadable record as it may be kept in the preference store: every
-// secret it may hold (tokens of an older record that kept them in the JSON
-// text) masked, whether or not the text still parses.
+// A copy of a JSON value without the members that are secrets by their name
+// and hold one (the tokens of an older record that kept them in its text).
+// Nothing else is touched: the masking of free text takes the links' ids,
+// which are times in milliseconds, for card numbers, and such a copy could
+// no longer be matched to the links' keychain items.
+QJsonValue withoutSecretMembers(const QJsonValue &value, bool &changed)
+{
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &element : value.toArray())
+            out.append(withoutSecretMembers(element, changed));
+        return out;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QJsonValue &member = it.value();
+        const bool holdsNothing
+            = member.isNull() || (member.isString() && member.toString().isEmpty());
+        if (isSecretName(it.key()) && !holdsNothing) {
+            changed = true;
+            continue;
+        }
+        out.insert(it.key(), withoutSecretMembers(member, changed));
+    }
+    return out;
+}
+
+// The unreadable record as it is kept in the preference store: whole, as it
+// was found, so that it can be put back; only a secret that an older record
+// kept in its text is left out, whether or not the text still parses.
 QString withoutSecrets(const QString &text)
 {
     QJsonParseError error;
     const auto doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error == QJsonParseError::NoError && (doc.isObject() || doc.isArray())) {
-        const QJsonValue value
-            = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-        return QString::fromUtf8(wire::maskSecrets(wire::Json::fromQJsonValue(value)).toText());
-    }
-    return maskSecretsInText(text);
+    if (error.error != QJsonParseError::NoError || !(doc.isObject() || doc.isArray()))
+        return maskSecretPairsInText(text);
+    bool changed = false;
+    const QJsonValue kept = withoutSecretMembers(
+        doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), changed);
+    if (!changed)
+        return text;
+    const QJsonDocument out
+        = kept.isObject() ? QJsonDocument(kept.toObject()) : QJsonDocument(kept.toArray());
+    return QString::fromUtf8(out.toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -614,7 +729,7 @@ void DeviceStorage::keepAside(const QString &text, const QString &reason)
 {
     // A new record will be written under "data"; the unreadable one stays
     // under its own key, so its device links can still be recovered.
-    m_unreadableKey = QStringLiteral("data_unreadable_") + createOnboardingUid();
+    m_unreadableKey = freeKey(preferences(), QStringLiteral("data_unreadable_"));
     m_unreadableText = withoutSecrets(text);
     preferences().setValue(*m_unreadableKey, m_unreadableText);
     preferences().sync();

@@ -66,7 +66,8 @@ public:
     // The keychain service name of a build stage.
     static QString secretServiceName(BuildStageENUM stage = buildStage());
     // The most device links a record holds; the links beyond it are kept
-    // aside in the preference store, not dropped.
+    // aside in a file of their own beside the preference store (see
+    // linksBeyondBoundFile), not dropped.
     static constexpr qsizetype kMostLinks = 250;
 
     // Loads, migrates, cleans and writes back the record. Runs once; a second
@@ -111,6 +112,12 @@ public:
     // Whether records are kept aside so: this start or an earlier one.
     bool hasLinksKeptAside() const;
 
+    // Where the links beyond the bound are kept, a line each, without their
+    // secrets (those stay in the keychain under the links' ids).
+    QString linksBeyondBoundFile() const;
+    // Reads that file: only when asked, never at start-up.
+    QList<DeviceOnboardingData> linksBeyondBound() const;
+
     // Reads the secrets of the links init() did not need (it reads only the
     // current link's, and the others' only as far as it must look for a
     // usable one): before a choice among the links relies on their tokens.
@@ -135,6 +142,7 @@ private:
     QCoro::Task<std::optional<DeviceData>> takeUpKeptAside();
     QCoro::Task<> keepLinkAside(const DeviceData &record);
     QCoro::Task<> boundLinks(DeviceData &record);
+    void moveLinksBeyondBoundToTheirFile();
     void keepOriginalBytes();
     std::optional<DeviceData> migrateLegacy();
     void keepAside(const QString &text, const QString &reason);

@@ -7,7 +7,7 @@ InvalidPathIdException::InvalidPathIdException(const QString &id)
 }
 
 InsecureEnvironmentAddressException::InsecureEnvironmentAddressException(const QString &address)
-    : AppException(QStringLiteral("The environment address must use https: ") + address)
+    : AppException(QStringLiteral("The environment address is refused: ") + address)
 {
 }
 

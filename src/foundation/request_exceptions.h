@@ -13,8 +13,10 @@ public:
     explicit InvalidPathIdException(const QString &id);
 };
 
-// An environment address that would carry passwords and tokens in the clear:
-// anything but https, except http to a loopback host.
+// An environment address that would carry passwords and tokens in the clear
+// (anything but https, except http to a loopback host), or that would take
+// the request elsewhere on the backend than the client means (a dot
+// segment, a query or a fragment in the address or in the API version).
 class InsecureEnvironmentAddressException : public AppException {
 public:
     explicit InsecureEnvironmentAddressException(const QString &address);

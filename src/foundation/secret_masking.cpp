@@ -609,6 +609,181 @@ bool passesProductCodeCheck(QStringView digits)
     return (10 - sum % 10) % 10 == digits.at(12).digitValue();
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// What may stand between the digits of a card number as it is written.
+// Blanks and dashes may mix ("4111 1111-1111 1111"); a dot, a slash or an
+// underscore runs through the whole number ("4111.1111.1111.1111"), so that
+// a list of decimals ("1.00 2.00 3.00") is not read as one.
+int separatorClass(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+    case u'-':
+        return 1;
+    case u'.':
+        return 2;
+    case u'/':
+        return 3;
+    case u'_':
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// Whether the digits of a run read as a card number: 14 digits and more
+// whatever their check digit (a card number mistyped or cut short still
+// tells most of it); 13 unless it is a product code (EAN-13) and no card
+// number; 12 only as a card number, so that UPC codes stay readable.
+bool readsAsCardNumber(QStringView digits)
+{
+    if (digits.size() < 12 || digits.size() > 19)
+        return false;
+    return digits.size() >= 14 || passesCardCheck(digits)
+        || (digits.size() == 13 && !passesProductCodeCheck(digits));
+}
+
+// Card numbers: runs of 12 to 19 digits, one separator allowed between
+// any two, not inside a longer run of digits. One pass over the text: each
+// run of digit groups is read once, then its groups are taken from the
+// left, as many as make up to 19 digits.
+QString maskCardNumbers(const QString &text)
+{
+    struct Group {
+        qsizetype start;
+        qsizetype end;
+    };
+    QString result;
+    qsizetype last = 0;
+    const qsizetype n = text.size();
+    QList<Group> groups;
+    for (qsizetype i = 0; i < n;) {
+        if (!isAsciiDigit(text.at(i)) || (i > 0 && isAsciiDigit(text.at(i - 1)))) {
+            ++i;
+            continue;
+        }
+        groups.clear();
+        int chainClass = 0;
+        qsizetype at = i;
+        while (true) {
+            qsizetype end = at;
+            while (end < n && isAsciiDigit(text.at(end)))
+                ++end;
+            groups.append({ at, end });
+            if (end + 1 >= n || !isAsciiDigit(text.at(end + 1)))
+                break;
+            const int kind = separatorClass(text.at(end));
+            if (kind == 0 || (chainClass != 0 && kind != chainClass))
+                break;
+            chainClass = kind;
+            at = end + 1;
+        }
+        for (qsizetype a = 0; a < groups.size();) {
+            qsizetype digits = 0;
+            qsizetype b = a;
+            while (b < groups.size() && digits + (groups[b].end - groups[b].start) <= 19) {
+                digits += groups[b].end - groups[b].start;
+                ++b;
+            }
+            if (b == a) {
+                ++a;
+                continue;
+            }
+            QString compact;
+            compact.reserve(digits);
+            for (qsizetype g = a; g < b; ++g)
+                compact += QStringView(text).mid(groups[g].start, groups[g].end - groups[g].start);
+            if (readsAsCardNumber(compact)) {
+                result += QStringView(text).mid(last, groups[a].start - last);
+                result += secretMask;
+                last = groups[b - 1].end;
+            }
+            a = b;
+        }
+        i = groups.constLast().end;
+    }
+    if (last == 0)
+        return text;
+    result += QStringView(text).mid(last);
+    return result;
+}
+
+// The words that name a card's security code, its PIN or its expiry in the
+// text of a terminal or a receipt: the value after one of them is masked,
+// whether ":" or "=" stands between them or not ("exp 12/29", "CVC 123",
+// "pin=4321"). Matched as whole words, in any case.
+constexpr std::array<QStringView, 9> kCardValueWords
+    = { u"cvc", u"cvv", u"csc", u"pin", u"pincode", u"exp", u"expiry", u"expires", u"expiration" };
+
+bool isCardValueWord(QStringView word)
+{
+    for (const QStringView known : kCardValueWords) {
+        if (word.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString maskNamedCardValues(const QString &text)
+{
+    QString result;
+    qsizetype last = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!isAsciiLetter(text.at(i)) || (i > 0 && isAsciiWordChar(text.at(i - 1)))) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && isAsciiLetter(text.at(j)))
+            ++j;
+        if (!isCardValueWord(QStringView(text).mid(i, j - i))) {
+            i = j;
+            continue;
+        }
+        // "CVC2", "CVV2": the digit is the word's, when a value follows.
+        if (j + 1 < n && text.at(j) == u'2' && !isAsciiDigit(text.at(j + 1)))
+            ++j;
+        qsizetype k = j;
+        if (k < n && text.at(k) == u'.')
+            ++k;
+        while (k < n && (text.at(k) == u' ' || text.at(k) == u'\t'))
+            ++k;
+        if (k < n && (text.at(k) == u':' || text.at(k) == u'=' || text.at(k) == u'#')) {
+            ++k;
+            while (k < n && (text.at(k) == u' ' || text.at(k) == u'\t'))
+                ++k;
+        }
+        if (k >= n || !isAsciiDigit(text.at(k))) {
+            i = j;
+            continue;
+        }
+        // The value: digits, and "/", "-" or "." between digits ("12/29").
+        qsizetype end = k;
+        while (end < n) {
+            if (isAsciiDigit(text.at(end))) {
+                ++end;
+            } else if (end + 1 < n && QStringView(u"/-.").contains(text.at(end))
+                && isAsciiDigit(text.at(end + 1))) {
+                end += 2;
+            } else {
+                break;
+            }
+        }
+        result += QStringView(text).mid(last, k - last);
+        result += secretMask;
+        last = i = end;
+    }
+    if (last == 0)
+        return text;
+    result += QStringView(text).mid(last);
+    return result;
+}
+
 // Magnetic-track text (track 1 "%B<number>^<name>^<expiry>...", track 2
 // ";<number>=<expiry>..." or its "D" form) whole, then card numbers.
 QString maskCardData(const QString &text)
@@ -622,31 +797,9 @@ QString maskCardData(const QString &text)
         return text;
     static const QRegularExpression track(QStringLiteral(
         R"re(%?B\d{12,19}\^[^^\n]{0,26}\^\d{4}[^\s?"',;]*\??|;?\d{12,19}[=D]\d{4}[^\s?"',;]*\??)re"));
-    static const QRegularExpression number(
-        QStringLiteral(R"re((?<![\d\-])\d(?:[ \-]?\d){11,18}(?![\d]))re"));
     QString out = text;
     out.replace(track, secretMask.toString());
-    QString result;
-    qsizetype last = 0;
-    auto it = number.globalMatch(out);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        QString compact = m.captured();
-        compact.remove(u' ');
-        compact.remove(u'-');
-        // 14 digits and more are masked whatever their check digit (a card
-        // number mistyped or cut short still tells most of it); 13 unless
-        // it is a product code (EAN-13) and no card number; 12 only as a
-        // card number, so that UPC codes stay readable.
-        if (compact.size() < 14 && !passesCardCheck(compact)
-            && (compact.size() == 12 || passesProductCodeCheck(compact)))
-            continue;
-        result += QStringView(out).mid(last, m.capturedStart() - last);
-        result += secretMask;
-        last = m.capturedEnd();
-    }
-    result += QStringView(out).mid(last);
-    return result;
+    return maskCardNumbers(out);
 }
 
 QString maskSchemes(const QString &text)
@@ -787,7 +940,15 @@ QString maskSecretsInText(const QString &text)
     if (text.isEmpty())
         return text;
     const QString valid = withValidUtf16(text);
-    return maskCardData(maskSchemes(maskUrlsInText(maskParameterPairs(maskPairs(valid)))));
+    return maskCardData(
+        maskNamedCardValues(maskSchemes(maskUrlsInText(maskParameterPairs(maskPairs(valid))))));
+}
+
+QString maskSecretPairsInText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return maskPairs(withValidUtf16(text));
 }
 
 QString maskHeaderValue(QStringView name, const QString &value)

@@ -44,6 +44,12 @@ QString secretPresence(QStringView value);
 // numbers and track data.
 QString maskSecretsInText(const QString &text);
 
+// Only the values of the `name: value` pairs whose name is secret, as
+// maskSecretsInText masks them: for a text that must stay as it is
+// otherwise (a damaged record kept for its recovery, whose ids the
+// card-number rule would take).
+QString maskSecretPairsInText(const QString &text);
+
 // A header value as the request log keeps it: the whole value for a secret
 // header name, a URL value (Location and the like) by the URL rule, any
 // other by the free-text rule.

@@ -235,8 +235,12 @@ void ZaduSalesApp::start(AppStartup &startup)
     installAppShortcuts(this, { .onLogout = [this] { logoutUser(); } });
     replaceRoute(QStringLiteral("/"));
     const auto &unreadableFile = DeviceStorage::instance().unreadablePreferenceFile();
+    const auto &unreadableRecord = DeviceStorage::instance().unreadableRecordKey();
     if (unreadableFile)
         GlobalBanner::showWarningBanner(t().settingsFileKeptAside(*unreadableFile),
+            { .overrideDuration = kUnreadableSettingsBannerSeconds });
+    else if (unreadableRecord)
+        GlobalBanner::showWarningBanner(t().deviceRecordKeptAside(*unreadableRecord),
             { .overrideDuration = kUnreadableSettingsBannerSeconds });
     else if (DeviceStorage::instance().isInitialized()
         && DeviceStorage::instance().hasLinksKeptAside())

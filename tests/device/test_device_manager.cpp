@@ -154,6 +154,65 @@ private Q_SLOTS:
                 InsecureEnvironmentAddressException, ApiConfig::instance().getBaseUrl());
     }
 
+    // The version is joined to the address as it stands, so it is held to
+    // one path segment as the backend names its versions.
+    void onlyAPlainVersionIsJoined_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("v2") << u"v2"_qs << true;
+        QTest::newRow("a dotted version") << u"v2.1-beta_3"_qs << true;
+        QTest::newRow("dot segments") << u"../../admin"_qs << false;
+        QTest::newRow("a query and a fragment") << u"v2?x=1#"_qs << false;
+        QTest::newRow("a fragment") << u"v2#x"_qs << false;
+        QTest::newRow("a path") << u"v2/admin"_qs << false;
+        QTest::newRow("a dot segment alone") << u".."_qs << false;
+        QTest::newRow("a dot alone") << u"."_qs << false;
+        QTest::newRow("an encoded dot segment") << u"%2e%2e"_qs << false;
+        QTest::newRow("an encoded slash") << u"v2%2F..%2Fadmin"_qs << false;
+        QTest::newRow("a backslash") << u"..\\admin"_qs << false;
+        QTest::newRow("a blank") << u"v2 x"_qs << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void onlyAPlainVersionIsJoined()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, plain);
+        QCOMPARE(ApiConfig::isPlainEnvironmentVersion(version), plain);
+        QCOMPARE(ApiConfig::isSendableEnvironment(u"https://api.example.test"_qs, version), plain);
+
+        testing::StorageSandbox sandbox;
+        auto &manager = DeviceManager::instance();
+        testing::await(manager.init(sandbox.options()));
+        OnboardingDataChange change;
+        change.environmentUrl = u"https://api.example.test"_qs;
+        change.environmentVersion = u"v2"_qs;
+        testing::await(manager.saveCurrentOnboardingData(change));
+        change.environmentVersion = version;
+        if (plain) {
+            testing::await(manager.saveCurrentOnboardingData(change));
+            QCOMPARE(manager.environmentVersion(), version);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(InsecureEnvironmentAddressException,
+                testing::await(manager.saveCurrentOnboardingData(change)));
+            QCOMPARE(manager.environmentVersion(), u"v2"_qs);
+        }
+
+        // A version that reached the record another way is refused where
+        // requests take it from.
+        testing::await(DeviceStorage::instance().updateData([version](const DeviceData &data) {
+            DeviceData next = data;
+            for (auto &linking : next.deviceOnboardingDataList)
+                linking.environmentVersion = version;
+            return next;
+        }));
+        if (plain)
+            QCOMPARE(ApiConfig::instance().getBaseUrl(), u"https://api.example.test/"_qs + version);
+        else
+            QVERIFY_THROWS_EXCEPTION(
+                InsecureEnvironmentAddressException, ApiConfig::instance().getBaseUrl());
+    }
+
     void tokenValidity_data()
     {
         QTest::addColumn<QString>("token");

@@ -4,6 +4,7 @@
 
 #include "device/secret_settings.h"
 #include "device_test_support.h"
+#include "foundation/secret_masking.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 
@@ -286,8 +287,18 @@ private Q_SLOTS:
         map.insert(QStringLiteral("environment"), QStringLiteral("moon"));
         QVERIFY_THROWS_EXCEPTION(DeviceDataFormatError, DeviceOnboardingData::fromMap(map));
         map.insert(QStringLiteral("environment"), QStringLiteral("stage"));
+        // A preference of the wrong type takes its default: the link it
+        // belongs to is still read, and so is the record.
         map.insert(QStringLiteral("touchMode"), QStringLiteral("yes"));
-        QVERIFY_THROWS_EXCEPTION(DeviceDataFormatError, DeviceOnboardingData::fromMap(map));
+        const auto withBadPreference = DeviceOnboardingData::fromMap(map);
+        QVERIFY(!withBadPreference.touchMode);
+        QCOMPARE(withBadPreference.deviceToken, kDeviceToken);
+        const auto record
+            = DeviceData::fromMap({ { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+                { QStringLiteral("deviceOnboardingDataList"), QJsonArray { map } },
+                { QStringLiteral("labFeaturesEnabled"), 1 } });
+        QCOMPARE(record.deviceOnboardingDataList.size(), 1);
+        QVERIFY(!record.labFeaturesEnabled);
     }
 
     void unknownCurrentUidGivesAnEmptyLinking()
@@ -301,27 +312,36 @@ private Q_SLOTS:
         QCOMPARE(data.deviceOnboardingDataList.size(), 1);
     }
 
-    // The copy kept aside for recovery holds the links but none of the
-    // secrets an older record kept in its JSON text, whether or not that text
-    // still parses.
+    // The copy kept aside for recovery is the record as it was found, its
+    // links' ids and all (they find the links' keychain items), but for the
+    // secrets an older record kept in its JSON text, whether or not that
+    // text still parses; the report names the key it is kept under.
     void unreadableRecordIsKeptAsideWithoutSecretsAndReported_data()
     {
         QTest::addColumn<bool>("truncated");
-        QTest::newRow("a value of the wrong kind") << false;
-        QTest::newRow("not JSON any more") << true;
+        QTest::addColumn<bool>("secretsInText");
+        QTest::newRow("a value of the wrong kind") << false << true;
+        QTest::newRow("not JSON any more") << true << true;
+        QTest::newRow("a value of the wrong kind, secrets in the keychain") << false << false;
     }
     void unreadableRecordIsKeptAsideWithoutSecretsAndReported()
     {
         QFETCH(bool, truncated);
+        QFETCH(bool, secretsInText);
         StorageSandbox sandbox;
-        QJsonObject linking = linkingMap(QStringLiteral("1"), true);
+        // Ids as the client makes them: the time in milliseconds.
+        const QString uid = QStringLiteral("1767139693004");
+        QJsonObject linking = linkingMap(uid, secretsInText);
         linking.insert(QStringLiteral("createdAt"), QStringLiteral("yesterday"));
-        linking.insert(QStringLiteral("deviceRefreshToken"), QStringLiteral("refresh-credential"));
-        linking.insert(QStringLiteral("deviceIdentifier"), QStringLiteral("device-identifier-9"));
+        linking.insert(QStringLiteral("deviceRefreshToken"),
+            secretsInText ? QStringLiteral("refresh-credential") : QString());
+        linking.insert(QStringLiteral("deviceIdentifier"),
+            secretsInText ? QStringLiteral("device-identifier-9") : QString());
         linking.insert(QStringLiteral("tenantName"), QStringLiteral("Demo AS"));
-        const QJsonObject record { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+        const QJsonObject record { { QStringLiteral("currentOnboardingUid"), uid },
             { QStringLiteral("deviceOnboardingDataList"), QJsonArray { linking } },
-            { QStringLiteral("accessToken"), QStringLiteral("user.access.jwt") } };
+            { QStringLiteral("accessToken"),
+                secretsInText ? QStringLiteral("user.access.jwt") : QString() } };
         QString text = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
         if (truncated)
             text.chop(3);
@@ -341,12 +361,79 @@ private Q_SLOTS:
             QVERIFY2(!kept.contains(secret), qPrintable(kept));
             QVERIFY(!sandbox.preferenceFileText().contains(secret.toUtf8()));
         }
-        for (const QString &shown : { QStringLiteral("https://api.example.test"),
-                 QStringLiteral("Demo AS"), QStringLiteral("yesterday") })
+        for (const QString &shown :
+            { QStringLiteral("https://api.example.test"), QStringLiteral("Demo AS"),
+                QStringLiteral("yesterday"), QStringLiteral("\"onboardingUid\":\"") + uid + u'"',
+                QStringLiteral("\"currentOnboardingUid\":\"") + uid + u'"' })
             QVERIFY2(kept.contains(shown), qPrintable(kept));
+        if (!secretsInText)
+            QCOMPARE(kept, text);
         QCOMPARE(reporter->reports.size(), 1);
-        QVERIFY(reporter->reports.first().description.contains(*storage.unreadableRecordKey()));
+        // As the log and the error report show it, masked.
+        const QString reported = maskSecretsInText(reporter->reports.first().description);
+        QVERIFY2(reported.contains(*storage.unreadableRecordKey()), qPrintable(reported));
         RecordingErrorReporter::uninstall();
+    }
+
+    // The links beyond the bound go to a file of their own beside the
+    // settings, so that a start reads the bounded record alone; a settings
+    // file where an older start kept them gives them up to that file. None
+    // is lost, none is doubled.
+    void linksBeyondTheBoundLiveInAFileOfTheirOwn_data()
+    {
+        QTest::addColumn<bool>("keptByAnOlderStart");
+        QTest::newRow("a list longer than the bound") << false;
+        QTest::newRow("kept in the settings file by an older start") << true;
+    }
+    void linksBeyondTheBoundLiveInAFileOfTheirOwn()
+    {
+        QFETCH(bool, keptByAnOlderStart);
+        constexpr int kLinks = 700;
+        StorageSandbox sandbox;
+        QStringList uids;
+        QJsonArray links;
+        QJsonArray keptBeyond;
+        for (int i = 0; i < kLinks; ++i) {
+            uids << QString::number(1700000000000 + i);
+            const bool beyondTheBound = keptByAnOlderStart && i >= DeviceStorage::kMostLinks;
+            (beyondTheBound ? keptBeyond : links).append(linkingMap(uids.constLast(), i == 0));
+        }
+        QJsonObject record { { QStringLiteral("currentOnboardingUid"), uids.constFirst() } };
+        if (keptByAnOlderStart) {
+            const QJsonObject beyond { { QStringLiteral("currentOnboardingUid"), QString() },
+                { QStringLiteral("deviceOnboardingDataList"), keptBeyond } };
+            auto settings = sandbox.settings();
+            settings->setValue(QStringLiteral("data_linksBeyondBound_1767139693004"),
+                QString::fromUtf8(QJsonDocument(beyond).toJson(QJsonDocument::Compact)));
+            settings->sync();
+        }
+        record.insert(QStringLiteral("deviceOnboardingDataList"), links);
+        writeData(sandbox, record);
+
+        auto &storage = initStorage(sandbox);
+        QCOMPARE(storage.data().deviceOnboardingDataList.size(), DeviceStorage::kMostLinks);
+        QCOMPARE(storage.data().currentOnboardingUid, uids.constFirst());
+        const auto settings = sandbox.settings();
+        for (const QString &key : settings->childKeys())
+            QVERIFY2(!key.startsWith(u"data_linksBeyondBound_"), qPrintable(key));
+        const QByteArray settingsText = sandbox.preferenceFileText();
+        QVERIFY(!settingsText.contains(uids.constLast().toUtf8()));
+        QVERIFY(QFileInfo(storage.linksBeyondBoundFile()).absolutePath()
+            == QFileInfo(sandbox.settingsPath).absolutePath());
+
+        QStringList all;
+        for (const auto &linking : storage.data().deviceOnboardingDataList)
+            all << linking.onboardingUid;
+        const auto beyond = storage.linksBeyondBound();
+        QCOMPARE(beyond.size(), kLinks - DeviceStorage::kMostLinks);
+        for (const auto &linking : beyond)
+            all << linking.onboardingUid;
+        QCOMPARE(all, uids);
+
+        // The next start finds the bounded record and the file as they were.
+        auto &again = initStorage(sandbox);
+        QCOMPARE(again.data().deviceOnboardingDataList.size(), DeviceStorage::kMostLinks);
+        QCOMPARE(again.linksBeyondBound().size(), kLinks - DeviceStorage::kMostLinks);
     }
 
     void legacyMigration_data()

@@ -57,8 +57,8 @@ private Q_SLOTS:
 void TestCatalogueTotals::keyCounts()
 {
     QCOMPARE(AppLocalizations::getterCount, 1515);
-    QCOMPARE(AppLocalizations::methodCount, 192);
-    QCOMPARE(AppLocalizations::keyCount, 1707);
+    QCOMPARE(AppLocalizations::methodCount, 193);
+    QCOMPARE(AppLocalizations::keyCount, 1708);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -66,7 +66,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1707));
+    QCOMPARE(names.size(), qsizetype(1708));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()

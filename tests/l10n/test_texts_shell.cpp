@@ -268,9 +268,9 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        175,
+        176,
         153,
-        22,
+        23,
         {},
         { "backendRefusedRequest", "backendNoAnswerMessage", "bannerMoreLines", "fileWasSavedAsPdf",
             "minutesAgo", "hoursAgo", "daysAgo", "weeksAgo", "monthsAgo", "veravozModeTitle",

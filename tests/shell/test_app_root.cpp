@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -219,11 +220,84 @@ private Q_SLOTS:
             QCOMPARE(kept.readAll(), content);
             QVERIFY(GlobalBanner::current());
             QCOMPARE(GlobalBanner::current()->message(), t().settingsFileKeptAside(*aside));
+            verifyBannerShowsItWhole(*aside);
         }
         // The new file is a settings file again, so the next start is a plain one.
         const auto settings = sandbox.settings();
         QCOMPARE(settings->status(), QSettings::NoError);
         QVERIFY(settings->contains(QStringLiteral("data")));
+    }
+
+    // A record damaged by hand: a preference of the wrong type costs that
+    // preference only; a record that cannot be read at all is kept whole
+    // under a key the page names, ids and all, so that it can be put back.
+    void aDamagedRecordKeepsItsLink_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("touch mode as a word") << u"touchMode"_qs << QJsonValue(u"yes"_qs) << true;
+        QTest::newRow("touch mode as a number") << u"touchMode"_qs << QJsonValue(1) << true;
+        QTest::newRow("a creation time that is no time")
+            << u"createdAt"_qs << QJsonValue(u"yesterday"_qs) << false;
+        QTest::newRow("an address that is no text")
+            << u"environmentUrl"_qs << QJsonValue(42) << false;
+    }
+    void aDamagedRecordKeepsItsLink()
+    {
+        QFETCH(QString, field);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, linked);
+        storeLinkToTheStandIn();
+        // Its id as the client makes them, the time in milliseconds.
+        const QString uid = u"1767139693004"_qs;
+        QString damaged;
+        {
+            auto settings = sandbox.settings();
+            QString text = settings->value(u"data"_qs).toString();
+            text.replace(u"1700000000001"_qs, uid);
+            QJsonObject record = QJsonDocument::fromJson(text.toUtf8()).object();
+            QJsonArray links = record.value(u"deviceOnboardingDataList").toArray();
+            QJsonObject link = links.first().toObject();
+            link.insert(field, value);
+            links.replace(0, link);
+            record.insert(u"deviceOnboardingDataList"_qs, links);
+            damaged = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+            settings->setValue(u"data"_qs, damaged);
+            settings->sync();
+        }
+        // The link's keychain items, under its id.
+        const QStringList items { u"deviceToken"_qs, u"deviceRefreshToken"_qs,
+            u"deviceIdentifier"_qs };
+        const auto restore = qScopeGuard([&] {
+            for (const QString &item : items)
+                await(sandbox.secrets->remove(uid + u'/' + item));
+        });
+        for (const QString &item : items) {
+            const auto value = await(sandbox.secrets->read(u"1700000000001/"_qs + item));
+            QVERIFY(value);
+            await(sandbox.secrets->write(uid + u'/' + item, *value));
+            await(sandbox.secrets->remove(u"1700000000001/"_qs + item));
+        }
+
+        startRoot();
+        if (linked) {
+            QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+            QCOMPARE(DeviceManager::instance().currentOnboardingUid(), uid);
+            QVERIFY(!DeviceManager::instance().currentOnboardingData().touchMode);
+            QVERIFY(!DeviceStorage::instance().unreadableRecordKey());
+            return;
+        }
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::onboarding));
+        QVERIFY(backend->requests().isEmpty());
+        const auto key = DeviceStorage::instance().unreadableRecordKey();
+        QVERIFY(key.has_value());
+        QVERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), t().deviceRecordKeptAside(*key));
+        verifyBannerShowsItWhole(*key);
+        // Kept as it was found: put back under "data", the link is back.
+        const QString kept = sandbox.settings()->value(*key).toString();
+        QCOMPARE(kept, damaged);
     }
 
     // A link that cannot be used at this start (its secrets are in another
@@ -233,19 +307,33 @@ private Q_SLOTS:
     void aLinkThatCannotBeUsedIsKeptAsideNotErased_data()
     {
         QTest::addColumn<QString>("address"); // empty: the stand-in's, secrets elsewhere
+        QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("comesBack");
-        QTest::newRow("secrets in another keychain") << QString() << true;
-        QTest::newRow("dot segments, a query and a fragment") << u"{root}/../../x?y#z"_qs << false;
-        QTest::newRow("a dot segment in the path") << u"{root}/v2/../x"_qs << false;
-        QTest::newRow("an encoded dot segment") << u"{root}/%2e%2e/x"_qs << false;
-        QTest::newRow("a query") << u"{root}?next=x"_qs << false;
-        QTest::newRow("a fragment") << u"{root}#x"_qs << false;
-        QTest::newRow("user information") << u"http://user:pw@{host}"_qs << false;
-        QTest::newRow("another scheme") << u"ftp://{host}"_qs << false;
+        QTest::newRow("secrets in another keychain") << QString() << u"v2"_qs << true;
+        QTest::newRow("dot segments, a query and a fragment")
+            << u"{root}/../../x?y#z"_qs << u"v2"_qs << false;
+        QTest::newRow("a dot segment in the path") << u"{root}/v2/../x"_qs << u"v2"_qs << false;
+        QTest::newRow("an encoded dot segment") << u"{root}/%2e%2e/x"_qs << u"v2"_qs << false;
+        QTest::newRow("a query") << u"{root}?next=x"_qs << u"v2"_qs << false;
+        QTest::newRow("a fragment") << u"{root}#x"_qs << u"v2"_qs << false;
+        QTest::newRow("user information") << u"http://user:pw@{host}"_qs << u"v2"_qs << false;
+        QTest::newRow("another scheme") << u"ftp://{host}"_qs << u"v2"_qs << false;
+        // The version is joined to the address: it is held to the same rule.
+        QTest::newRow("a version of dot segments") << u"{root}"_qs << u"../../admin"_qs << false;
+        QTest::newRow("a version with a query and a fragment")
+            << u"{root}"_qs << u"v2?x=1#"_qs << false;
+        QTest::newRow("a version with a path") << u"{root}"_qs << u"v2/../admin"_qs << false;
+        QTest::newRow("a version of encoded dot segments")
+            << u"{root}"_qs << u"%2e%2e/admin"_qs << false;
+        QTest::newRow("a version with an encoded slash")
+            << u"{root}"_qs << u"v2%2F..%2Fadmin"_qs << false;
+        QTest::newRow("a version with a backslash") << u"{root}"_qs << u"..\\admin"_qs << false;
+        QTest::newRow("an empty version") << u"{root}"_qs << QString() << false;
     }
     void aLinkThatCannotBeUsedIsKeptAsideNotErased()
     {
         QFETCH(QString, address);
+        QFETCH(QString, version);
         QFETCH(bool, comesBack);
         storeLinkToTheStandIn();
         const auto rightKeychain = sandbox.secrets;
@@ -261,6 +349,7 @@ private Q_SLOTS:
             QJsonArray links = record.value(u"deviceOnboardingDataList").toArray();
             QJsonObject link = links.first().toObject();
             link.insert(u"environmentUrl"_qs, address);
+            link.insert(u"environmentVersion"_qs, version);
             links.replace(0, link);
             record.insert(u"deviceOnboardingDataList"_qs, links);
             settings->setValue(u"data"_qs,
@@ -344,18 +433,18 @@ private Q_SLOTS:
         const auto links = DeviceManager::instance().onboardingDataList();
         QCOMPARE(links.size(), DeviceStorage::kMostLinks);
         QCOMPARE(links.first().onboardingUid, u"1700000000001"_qs);
+        // The settings file keeps the bounded record alone; the rest are in
+        // their own file beside it, every one of them.
         const auto settings = sandbox.settings();
-        int beyond = 0;
-        for (const QString &key : settings->childKeys()) {
-            if (!key.startsWith(u"data_linksBeyondBound_"))
-                continue;
-            beyond += QJsonDocument::fromJson(settings->value(key).toString().toUtf8())
-                          .object()
-                          .value(u"deviceOnboardingDataList")
-                          .toArray()
-                          .size();
-        }
-        QCOMPARE(beyond, kLinks - DeviceStorage::kMostLinks);
+        for (const QString &key : settings->childKeys())
+            QVERIFY2(!key.startsWith(u"data_linksBeyondBound_"), qPrintable(key));
+        QVERIFY(!sandbox.preferenceFileText().contains("Kasse 2000"));
+        QSet<QString> uids;
+        for (const auto &linking : links)
+            uids.insert(linking.onboardingUid);
+        for (const auto &linking : DeviceStorage::instance().linksBeyondBound())
+            uids.insert(linking.onboardingUid);
+        QCOMPARE(uids.size(), kLinks);
     }
 
     // A settings file that cannot be written (here a folder stands where it
@@ -535,6 +624,27 @@ private:
         storeStandInLink(*backend, sandbox, { .onOpenStorage = true, .reread = true });
     }
     void startRoot() { startRootWindow(startup, window, sandbox); }
+
+    // The banner's text holds the name whole, and its label is wide and
+    // high enough for every line of it: nothing cut at the card's edge.
+    static void verifyBannerShowsItWhole(const QString &name)
+    {
+        GlobalBannerWidget *banner = GlobalBanner::current();
+        QVERIFY(banner);
+        QTRY_VERIFY(banner->isVisible());
+        auto *label = banner->findChild<QLabel *>();
+        QVERIFY(label);
+        QString shown = label->text();
+        shown.remove(QChar(0x200B));
+        QVERIFY2(shown.contains(name), qPrintable(shown));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(label->minimumSizeHint().width() <= label->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 wide in %2")
+                           .arg(label->minimumSizeHint().width())
+                           .arg(label->contentsRect().width())));
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QVERIFY(banner->rect().contains(label->geometry()));
+    }
 
     std::unique_ptr<standin::Backend> backend;
     StorageSandbox sandbox;

@@ -4,8 +4,9 @@
 # neither meets a system broker nor another test run's node. Every listener
 # of the node is on 127.0.0.1: the node's guest user and Erlang cookie are
 # a test's, and its distribution port would let anyone who guesses the
-# cookie run code as the calling user. A node with any listener elsewhere
-# is stopped and not reported ready.
+# cookie run code as the calling user. The same holds for the Erlang node
+# that rabbitmqctl starts for as long as it runs (stop runs it). A node with
+# any listener elsewhere is stopped and not reported ready.
 #
 #   rabbitmq_node.sh start <dir>   starts it; <dir>/node.env then holds
 #                                  ZADU_BROKER_PORT (plain AMQP),
@@ -78,7 +79,8 @@ node_env() {
     RABBITMQ_CONFIG_FILE="$dir/rabbitmq" RABBITMQ_ADVANCED_CONFIG_FILE="$dir/advanced.config" \
     RABBITMQ_ENABLED_PLUGINS_FILE="$dir/enabled_plugins" RABBITMQ_PID_FILE="$dir/node.pid" \
     RABBITMQ_CONF_ENV_FILE="$dir/rabbitmq-env.conf" \
-    RABBITMQ_SERVER_ADDITIONAL_ERL_ARGS="-kernel inet_dist_use_interface {127,0,0,1}"
+    RABBITMQ_SERVER_ADDITIONAL_ERL_ARGS="-kernel inet_dist_use_interface {127,0,0,1}" \
+    RABBITMQ_CTL_ERL_ARGS="-kernel inet_dist_use_interface {127,0,0,1}"
 }
 
 # The local addresses of the listening sockets of the node (the processes of

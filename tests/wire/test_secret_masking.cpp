@@ -241,6 +241,34 @@ private Q_SLOTS:
         QTest::newRow("the device identifier in an error report")
             << u"where: TillCubit | deviceIdentifier: MAC-AB-CD | status 500"_qs
             << u"where: TillCubit | deviceIdentifier: ****** | status 500"_qs;
+        // Card data a terminal or a receipt writes in words: the value after
+        // the word, with or without ":" or "=", and card numbers written
+        // with any separator.
+        QTest::newRow("a card number and its expiry")
+            << u"4111111111111111 exp 12/29"_qs << u"****** exp ******"_qs;
+        QTest::newRow("a card number and its security code")
+            << u"card 5500005555555559 cvc 123"_qs << u"card ****** cvc ******"_qs;
+        QTest::newRow("a security code and a PIN")
+            << u"cvc 987 pin 4321"_qs << u"cvc ****** pin ******"_qs;
+        QTest::newRow("words in capitals, with signs and points")
+            << u"CVV2 321, PIN=0000, Exp. 2029-12, expiry:1229, CVC#55"_qs
+            << u"CVV2 ******, PIN=******, Exp. ******, expiry:******, CVC#******"_qs;
+        QTest::newRow("the words inside others stay")
+            << u"spin 3 times, express 12/29, pinned 4"_qs
+            << u"spin 3 times, express 12/29, pinned 4"_qs;
+        for (const char *number :
+            { "4111.1111.1111.1111", "4111/1111/1111/1111", "4111_1111_1111_1111",
+                "4111 1111 1111 1111", "4111-1111-1111-1111", "4111 1111-1111 1111" }) {
+            QTest::newRow((QByteArray("a card number written ") + number).constData())
+                << u"paid with %1 today"_qs.arg(QLatin1StringView(number))
+                << u"paid with ****** today"_qs;
+        }
+        QTest::newRow("decimals in a list stay") << u"lines 1.00 2.00 3.00 4.00 5.00 6.00 7.00"_qs
+                                                 << u"lines 1.00 2.00 3.00 4.00 5.00 6.00 7.00"_qs;
+        QTest::newRow("a dated key stays") << u"kept under data_unreadable_20261231T000813.123"_qs
+                                           << u"kept under data_unreadable_20261231T000813.123"_qs;
+        QTest::newRow("a run too long for a card number stays")
+            << u"order 41111111111111111111111"_qs << u"order 41111111111111111111111"_qs;
         QTest::newRow("address without password")
             << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs
             << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs;

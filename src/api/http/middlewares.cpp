@@ -156,9 +156,8 @@ QCoro::Task<> tryRefreshDeviceToken(const RequestData &data, CorePublicApi &api)
     const QString refreshToken = linking.deviceRefreshToken;
     const QString baseUrl
         = ApiConfig::baseUrlFor(linking.environmentUrl, linking.environmentVersion);
-    if (!ApiConfig::isSecureEnvironmentUrl(linking.environmentUrl)
-        || !ApiConfig::isPlainEnvironmentUrl(linking.environmentUrl))
-        throw InsecureEnvironmentAddressException(linking.environmentUrl);
+    if (!ApiConfig::isSendableEnvironment(linking.environmentUrl, linking.environmentVersion))
+        throw InsecureEnvironmentAddressException(baseUrl);
     // Named, not a temporary: GCC 12 destroys the captures of a lambda
     // written inside a co_await expression twice.
     const std::function<QCoro::Task<QString>()> renewal = [&api, uid, refreshToken, baseUrl] {

@@ -42,6 +42,48 @@ constexpr int kFrameMs = 33;
 // ones and how many more; the copy button takes the whole message.
 constexpr int kMostLines = 8;
 constexpr std::chrono::milliseconds kCountdownExtra { 300 };
+// A run of this many characters without a blank (a file's path, an
+// address) may be wider than the card: it gets places to wrap at.
+constexpr qsizetype kLongestUnbroken = 24;
+
+// The text with a zero-width space where a long run may wrap: after each
+// separator of a path or name ("/", "\\", ".", "-", "_"), and where none
+// comes for as long again. A path is shown whole, over as many lines as it
+// takes; without it the label cut the run at its edge ("...unreadable-20"),
+// since a line breaks only at blanks and after some punctuation. Words of
+// ordinary length are left as they are, so they never split.
+QString breakableText(const QString &text)
+{
+    constexpr QChar kBreak(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        const QStringView run = QStringView(text).mid(runStart, i - runStart);
+        if (run.size() <= kLongestUnbroken) {
+            out += run;
+        } else {
+            qsizetype sinceBreak = 0;
+            for (qsizetype j = 0; j < run.size(); ++j) {
+                const QChar c = run.at(j);
+                out += c;
+                ++sinceBreak;
+                const bool last = j + 1 == run.size();
+                if (!last
+                    && (QStringView(u"/\\.-_").contains(c) || sinceBreak >= kLongestUnbroken)) {
+                    out += kBreak;
+                    sinceBreak = 0;
+                }
+            }
+        }
+        if (i < text.size())
+            out += text.at(i);
+        runStart = i + 1;
+    }
+    return out;
+}
 
 struct Look {
     KitIcon icon;
@@ -252,12 +294,12 @@ void GlobalBannerWidget::showFirstLines(int most)
 {
     const QStringList lines = m_message.split(u'\n');
     if (lines.size() <= most) {
-        m_text->setText(m_message);
+        m_text->setText(breakableText(m_message));
         return;
     }
     QStringList shown = lines.mid(0, most);
     shown << t().bannerMoreLines(int(lines.size() - most));
-    m_text->setText(shown.join(u'\n'));
+    m_text->setText(breakableText(shown.join(u'\n')));
 }
 
 void GlobalBannerWidget::restyle()

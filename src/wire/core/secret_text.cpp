@@ -60,9 +60,33 @@ QString shownText(const QString &text)
     return secretMask.toString();
 }
 
-// A value a terminal message may show: a number under an amount key, unless
-// its digits read as a card number; a text (the message type, a text under
-// an amount key) by the free-text rule; any other leaf value masked.
+// A number written as text: a sign, digits and at most one decimal point
+// or comma between digits ("12.50", "-3", "1250"), nothing else.
+bool isNumberText(const QString &text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if ((c == u'.' || c == u',') && digits && !point && i + 1 < text.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// A value a terminal message may show: a number under an amount key (or
+// written as text there), unless its digits read as a card number; the
+// message type by the free-text rule; any other leaf value masked. A text
+// under an amount key that is no number is no amount: it is masked whole,
+// whatever it holds ("4111111111111111 exp 12/29").
 Json shownLeaf(const Json &value, bool isAmount, bool isText)
 {
     if (value.isNull())
@@ -71,7 +95,11 @@ Json shownLeaf(const Json &value, bool isAmount, bool isText)
         const QString digits = QString::fromUtf8(value.toText());
         return maskSecretsInText(digits) == digits ? value : mask();
     }
-    if ((isAmount || isText) && value.isString())
+    if (isAmount && value.isString()) {
+        const QString text = value.toString();
+        return isNumberText(text) && maskSecretsInText(text) == text ? value : mask();
+    }
+    if (isText && value.isString())
         return Json(shownText(value.toString()));
     return mask();
 }

@@ -162,6 +162,44 @@ private Q_SLOTS:
         QCOMPARE(current->deviceToken, second.token);
     }
 
+    // The device token is renewed only where requests may go: a version
+    // of the link tampered with while the request waited sends nothing
+    // more, to no path.
+    void aRenewalGoesNowhereForATamperedVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("dot segments") << u"../../admin"_qs;
+        QTest::newRow("a query and a fragment") << u"v2?x=1#"_qs;
+        QTest::newRow("an encoded path") << u"..%2Fadmin"_qs;
+    }
+    void aRenewalGoesNowhereForATamperedVersion()
+    {
+        QFETCH(QString, version);
+        LinkedDevice d;
+        standin::Override refresh = testing::answerWith(401, kRefreshAnswer, 1);
+        refresh.held = true;
+        d.backend.setOverride("GET", QStringLiteral("/v2/health"), refresh);
+        auto clients = ApiClients::build();
+        auto call = clients->deviceApi->getHealth();
+        QTRY_COMPARE(d.backend.requests("GET", QStringLiteral("/v2/health")).size(), 1);
+        testing::await(
+            DeviceManager::instance().storage().updateData([version](const DeviceData &data) {
+                DeviceData next = data;
+                for (auto &linking : next.deviceOnboardingDataList)
+                    linking.environmentVersion = version;
+                return next;
+            }));
+        d.backend.releaseHeld();
+        bool failed = false;
+        try {
+            testing::await(std::move(call));
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(d.backend.requests().size(), 1);
+    }
+
     void accessTokenOfAnEndedSessionIsNotStored_data()
     {
         QTest::addColumn<QString>("change");

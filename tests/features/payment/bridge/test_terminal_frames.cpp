@@ -143,9 +143,9 @@ private Q_SLOTS:
         QVERIFY2(!raw.contains(QLatin1String("5412345678901234")), qPrintable(raw));
     }
 
-    // An amount key shows a number, nothing else as it stands: a text under
-    // it and the message type go through the free-text rule, as an error
-    // report would print them.
+    // An amount key shows a number, nothing else: a text under it that is
+    // no number is masked whole, and the message type goes through the
+    // free-text rule, as an error report would print it.
     void onlyNumbersShowUnderAnAmountKey_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -164,9 +164,28 @@ private Q_SLOTS:
         QTest::newRow("a password in an amount's text")
             << in(R"({"amountText":"password: hunter2"})") << QStringList { u"hunter2"_qs }
             << QStringList { u"amountText"_qs };
-        QTest::newRow("an amount's plain text")
-            << in(R"({"amountText":"NOK 125,00"})") << QStringList {}
-            << QStringList { u"NOK 125,00"_qs };
+        QTest::newRow("an amount's text that is no number")
+            << in(R"({"amountText":"NOK 125,00"})") << QStringList { u"NOK"_qs, u"125"_qs }
+            << QStringList { u"amountText"_qs };
+        QTest::newRow("an amount's number as text")
+            << in(R"({"amountText":"125,00","amount_tip":"-5.5"})") << QStringList {}
+            << QStringList { u"125,00"_qs, u"-5.5"_qs };
+        QTest::newRow("a card number and its expiry as an amount's text")
+            << in(R"({"amount":"4111111111111111 exp 12/29"})")
+            << QStringList { u"4111"_qs, u"12/29"_qs, u"exp"_qs } << QStringList {};
+        QTest::newRow("a card number and its security code as an amount's text")
+            << in(R"({"amount_text":"card 5500005555555559 cvc 123"})")
+            << QStringList { u"5500"_qs, u"123"_qs, u"cvc"_qs } << QStringList {};
+        QTest::newRow("a security code and a PIN as an amount's text")
+            << in(R"({"amount":"cvc 987 pin 4321"})") << QStringList { u"987"_qs, u"4321"_qs }
+            << QStringList {};
+        QTest::newRow("a card number with dots as an amount's text")
+            << in(R"({"amount":"4111.1111.1111.1111"})") << QStringList { u"4111"_qs }
+            << QStringList {};
+        QTest::newRow("card data as the message type")
+            << QByteArray(R"({"message_type":"4111.1111.1111.1111 exp 12/29 cvc 123","version":1,)"
+                          R"("data":null,"receipt":null,"receipt_strings":null})")
+            << QStringList { u"4111"_qs, u"12/29"_qs, u"123"_qs } << QStringList {};
         QTest::newRow("an amount's number, nested")
             << in(R"({"totals":{"amount_authorized":12500,"amount_cashback":0.5}})")
             << QStringList {} << QStringList { u"12500"_qs, u"0.5"_qs };
