@@ -212,6 +212,33 @@ bool showInWindow(QWidget *window, const QRect &area,
         store->flush(*changed, handle);
     return changed.has_value();
 }
+
+std::optional<QRect> areaInWindow(const QWidget *widget, QRect area,
+    const std::function<bool(const QWidget *above, const QRect &area)> &mayLieOver)
+{
+    // `area` is in the coordinates of `widget`'s parent, going up.
+    while (!widget->isWindow()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget->graphicsEffect() || widget->internalWinId()
+            || !widget->mask().isEmpty())
+            return std::nullopt;
+        area.translate(widget->pos());
+        if (!parent->rect().contains(area))
+            return std::nullopt;
+        // A widget's later siblings are drawn over it.
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+            const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+            if (above && above->isVisible() && !above->isWindow()
+                && above->geometry().intersects(area) && !mayLieOver(above, area))
+                return std::nullopt;
+        }
+        widget = parent;
+    }
+    if (widget->graphicsEffect() || !widget->mask().isEmpty())
+        return std::nullopt;
+    return area;
+}
 } // namespace KitAnimations
 
 GlobalAnimatedCountUpTextWidget::GlobalAnimatedCountUpTextWidget(Args args, QWidget *parent)
@@ -644,34 +671,17 @@ GlobalAnimatedSkyBackgroundWidget::layersOver() const
         }
         return true;
     };
-    const auto laidOver = [&onlyLayers, this](const QWidget *widget, qsizetype from) {
-        const QObjectList &siblings = widget->children();
-        for (qsizetype i = from; i < siblings.size(); ++i) {
-            const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
-            if (above && above->isVisible() && !above->isWindow()
-                && !onlyLayers(onlyLayers, above, rect()))
-                return false;
-        }
-        return true;
-    };
-    if (!laidOver(this, 0))
-        return std::nullopt;
-    QRect area = rect(); // in the coordinates of `widget`'s parent, going up
-    const QWidget *widget = this;
-    while (!widget->isWindow()) {
-        const QWidget *parent = widget->parentWidget();
-        if (!parent || widget->graphicsEffect() || widget->internalWinId()
-            || !widget->mask().isEmpty())
+    // The sky's own children are drawn over it too.
+    for (const QObject *child : children()) {
+        const auto *inside = qobject_cast<const QWidget *>(child);
+        if (inside && inside->isVisible() && !inside->isWindow()
+            && !onlyLayers(onlyLayers, inside, rect()))
             return std::nullopt;
-        area.translate(widget->pos());
-        if (!parent->rect().contains(area))
-            return std::nullopt;
-        // A widget's later siblings are drawn over it.
-        if (!laidOver(parent, parent->children().indexOf(widget) + 1))
-            return std::nullopt;
-        widget = parent;
     }
-    if (widget->graphicsEffect() || !widget->mask().isEmpty())
+    const auto layersOnly = [this, &onlyLayers](const QWidget *above, const QRect &) {
+        return onlyLayers(onlyLayers, above, rect());
+    };
+    if (!KitAnimations::areaInWindow(this, rect(), layersOnly))
         return std::nullopt;
     return laid;
 }

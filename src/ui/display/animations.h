@@ -46,6 +46,14 @@ QImage *writableFrameImage(QPaintDevice *device);
 // repaint's to show).
 bool showInWindow(QWidget *window, const QRect &area,
     const std::function<std::optional<QRegion>(QImage &image)> &write);
+// The area of `widget` (its own coordinates) in its window's, when the way
+// up shows it whole: no widget on the way cuts it (lies partly outside its
+// parent) or has an effect, a mask or a native window of its own, and every
+// later sibling shown over it on the way (drawn above it) is one
+// `mayLieOver` accepts (given the sibling and the area in their parent's
+// coordinates). None otherwise.
+std::optional<QRect> areaInWindow(const QWidget *widget, QRect area,
+    const std::function<bool(const QWidget *above, const QRect &area)> &mayLieOver);
 } // namespace KitAnimations
 
 // A number that counts up from 0 to its value over 300 ms (linear) each time

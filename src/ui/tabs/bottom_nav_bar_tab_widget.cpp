@@ -139,31 +139,9 @@ bool FocusedAnimatedTabBarIndicator::showInPlace()
 
 QRect FocusedAnimatedTabBarIndicator::clearStrip() const
 {
-    QRect strip = rect(); // in the coordinates of `widget`'s parent, going up
-    const QWidget *widget = this;
-    while (!widget->isWindow()) {
-        const QWidget *parent = widget->parentWidget();
-        if (!parent || widget->graphicsEffect() || widget->internalWinId()
-            || !widget->mask().isEmpty())
-            return {};
-        strip.translate(widget->pos());
-        if (!parent->rect().contains(strip))
-            return {};
-        // A widget's later siblings are drawn over it.
-        const QObjectList &siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-            const QObject *sibling = siblings.at(i);
-            if (!sibling->isWidgetType())
-                continue;
-            const auto *above = static_cast<const QWidget *>(sibling);
-            if (above->isVisible() && !above->isWindow() && above->geometry().intersects(strip))
-                return {};
-        }
-        widget = parent;
-    }
-    if (widget->graphicsEffect() || !widget->mask().isEmpty())
-        return {};
-    return strip;
+    // Nothing at all may lie over the strip.
+    const auto nothing = [](const QWidget *, const QRect &) { return false; };
+    return KitAnimations::areaInWindow(this, rect(), nothing).value_or(QRect());
 }
 
 void FocusedAnimatedTabBarIndicator::watchWindow(QWidget *top)
