@@ -119,7 +119,8 @@ template <class Done> bool waitFor(Done done, int timeoutMs = 20000)
 
 struct BareFigures {
     qint64 openMs = 0;
-    QList<qint64> pageMs;
+    // In microseconds: a bare page of 20 rows takes well under one.
+    QList<qint64> pageUs;
 };
 
 // The members' texts in a bare table, shown and painted; then the hits in a
@@ -165,7 +166,7 @@ BareFigures bareGroup(int members, int hits)
         QTest::keyClick(&list, Qt::Key_End);
         addPage();
         QCoreApplication::processEvents();
-        out.pageMs << page.elapsed();
+        out.pageUs << page.nsecsElapsed() / 1000;
     }
     return out;
 }
@@ -261,7 +262,7 @@ int main(int argc, char **argv)
     }
     const qint64 addOpenMs = add.elapsed();
     int rows = 0;
-    QList<qint64> pageMs;
+    QList<qint64> pageUs;
     if (search) {
         auto *list = search->listView()->body()->rows();
         auto *model = list->model();
@@ -275,29 +276,30 @@ int main(int argc, char **argv)
                 break;
             // The page's rows, painted before the next press.
             QCoreApplication::processEvents();
-            pageMs << page.elapsed();
+            pageUs << page.nsecsElapsed() / 1000;
         }
         rows = model->rowCount();
     }
     const long after = peakKiB();
     // After the client's figures, so that its peak memory is its own.
     const BareFigures bare = bareGroup(members, hits);
-    const qint64 pageMedian = medianOf(pageMs);
-    const qint64 barePageMedian = medianOf(bare.pageMs);
-    std::sort(pageMs.begin(), pageMs.end());
-    const auto at = [&pageMs](double share) {
-        return pageMs.isEmpty() ? 0 : pageMs[qsizetype(share * double(pageMs.size() - 1))];
+    const qint64 pageMedian = medianOf(pageUs);
+    const qint64 barePageMedian = medianOf(bare.pageUs);
+    std::sort(pageUs.begin(), pageUs.end());
+    const auto at = [&pageUs](double share) {
+        return pageUs.isEmpty() ? 0 : pageUs[qsizetype(share * double(pageUs.size() - 1))];
     };
+    const auto ms = [](qint64 us) { return double(us) / 1000.0; };
     std::printf("group members held: %d of %d\n", held, members);
     std::printf("time to open:       %lld ms (group dialog to its first member rows painted); bare "
                 "QTableView of the members %lld ms, ratio %.1fx\n",
         qlonglong(openMs), qlonglong(bare.openMs), ratioOf(openMs, bare.openMs));
     std::printf("add dialog open:    %lld ms (to its first page of hits)\n", qlonglong(addOpenMs));
     std::printf("hits loaded:        %d of %d (%lld pages after the first)\n", rows, hits,
-        qlonglong(pageMs.size()));
-    std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms; bare QListView "
-                "median %lld ms a page of 20, ratio %.1fx\n",
-        qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)), qlonglong(barePageMedian),
+        qlonglong(pageUs.size()));
+    std::printf("time per page:      median %.3f ms, p95 %.3f ms, max %.3f ms; bare QListView "
+                "median %.3f ms a page of 20, ratio %.1fx\n",
+        ms(at(0.5)), ms(at(0.95)), ms(at(1.0)), ms(barePageMedian),
         ratioOf(pageMedian, barePageMedian));
     std::printf("peak memory:        %ld KiB before, %ld KiB after the open, %ld KiB at the end\n",
         before, afterOpen, after);

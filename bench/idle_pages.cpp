@@ -15,7 +15,9 @@
 //                                --partner-look signs in to the partner
 //                                look: the main menu and the sale's pages
 //                                rest in it (it paces their animations by
-//                                its own colours);
+//                                its own colours), and the sign-in page
+//                                too, as a till shows it once a user of
+//                                that look has signed out;
 //                                --only rests on that page alone (the bare
 //                                window still runs first), for a profiler;
 //                                open-sale is a sale opened from the sale
@@ -386,8 +388,11 @@ int main(int argc, char **argv)
     if (measures("sign-in") || measures("menu") || measures("sale") || measures("open-sale")) {
         Root root(&backend);
         if (root.waitFor(AppRoute::login)) {
-            if (measures("sign-in"))
+            if (measures("sign-in")) {
+                if (partnerLook)
+                    root.window->session().settings->onChangeThemeToVeravoz();
                 signIn = idleShare(seconds);
+            }
             const bool shown = signInToTheMenu(root, backend, partnerLook);
             if (shown && measures("menu"))
                 menu = idleShare(seconds);
@@ -422,7 +427,7 @@ int main(int argc, char **argv)
 
     std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active%s\n", seconds,
         qPrintable(QGuiApplication::platformName()),
-        partnerLook ? ", signed in to the partner look" : "");
+        partnerLook ? ", the sign-in page and the signed-in pages in the partner look" : "");
     report("bare line edit window", baseline, baseline);
     struct Measured {
         const char *page;

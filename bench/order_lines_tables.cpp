@@ -20,6 +20,7 @@
 #include "internal_purchase_orders_test_support.h"
 #include "rma_test_support.h"
 
+#include "bench_step.h"
 #include "peak_memory.h"
 
 #include <QApplication>
@@ -152,7 +153,12 @@ Figures internalOrder(int lines, int rounds, int moveBy, BareFigures &bare)
     QList<qint64> units;
     for (int i = 0; i < lines; ++i)
         units << 1 + i % 9;
-    const InternalPurchaseOrder order = h.orderIn(S::new_, units);
+    InternalPurchaseOrder order;
+    if (!benchStep(
+            "internal order: seeding its lines", [&] { order = h.orderIn(S::new_, units); })) {
+        f.right = false;
+        return f;
+    }
     QList<QStringList> bareRows;
     for (const auto &line : order.items)
         bareRows << QStringList { QString(), QString::number(line.quantityOrdered / 100),
@@ -220,13 +226,19 @@ Figures rmaOrder(int lines, int rounds, int moveBy, BareFigures &bare)
     const QString tenant = DemoTenant::tenant();
     const QString uid = QString::fromLatin1(standin::kDemoRmaEmpty);
     RMAOrder order;
-    for (int i = 0; i < lines; ++i) {
-        RMAOrderItemCreate line;
-        line.productUid
-            = i % 2 ? QStringLiteral("demo-product-cable") : QStringLiteral("demo-product-lamp");
-        line.requestedQuantity = 100 * (1 + i % 5);
-        line.requestedUnitPrice = 9900 + i;
-        order = await(h.rmaOrders.createRMAOrderItem(line, uid, tenant));
+    const bool seeded = benchStep("RMA order: seeding its lines", [&] {
+        for (int i = 0; i < lines; ++i) {
+            RMAOrderItemCreate line;
+            line.productUid = i % 2 ? QStringLiteral("demo-product-cable")
+                                    : QStringLiteral("demo-product-lamp");
+            line.requestedQuantity = 100 * (1 + i % 5);
+            line.requestedUnitPrice = 9900 + i;
+            order = await(h.rmaOrders.createRMAOrderItem(line, uid, tenant));
+        }
+    });
+    if (!seeded) {
+        f.right = false;
+        return f;
     }
     QList<QStringList> bareRows;
     for (const auto &line : order.items)
@@ -292,15 +304,22 @@ int main(int argc, char **argv)
         "lines: %d, rounds: %d, load before: %s\n", lines, rounds, qPrintable(loadAverage()));
     const QString only = argc > 3 ? QString::fromLatin1(argv[3]) : QString();
     bool right = true;
+    // A step that throws (a request the stand-in's answer did not come
+    // back for) is reported, and the other table still measured.
     if (only.isEmpty() || only == u"internal") {
         BareFigures bare;
-        const Figures internal = internalOrder(lines, rounds, moveBy, bare);
+        Figures internal;
+        right = benchStep("internal purchase order", [&] {
+            internal = internalOrder(lines, rounds, moveBy, bare);
+        }) && right;
         report("internal purchase order (new):", internal, bare, moveBy);
         right = right && internal.right;
     }
     if (only.isEmpty() || only == u"rma") {
         BareFigures bare;
-        const Figures rma = rmaOrder(lines, rounds, moveBy, bare);
+        Figures rma;
+        right
+            = benchStep("RMA order", [&] { rma = rmaOrder(lines, rounds, moveBy, bare); }) && right;
         report("RMA order (new):", rma, bare, moveBy);
         right = right && rma.right;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/display/rich_text_builder.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,53 @@ void widenRow(const QRgb *row, int times, int from, int count, QRgb *out)
     for (; at < count; ++at)
         out[at] = row[(from + at) / times];
 }
+
+// A premultiplied pixel laid over another, as Qt's raster painter lays an
+// image (its rounding included).
+inline QRgb sourceOver(QRgb over, QRgb under)
+{
+    const uint alpha = qAlpha(over);
+    if (alpha == 255)
+        return over;
+    if (alpha == 0 && over == 0)
+        return under;
+    const uint rest = 255 - alpha;
+    uint redBlue = (under & 0xff00ff) * rest;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((under >> 8) & 0xff00ff) * rest;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return over + (alphaGreen | redBlue);
+}
+
+// A row of premultiplied pixels laid over another, in place.
+void sourceOverRow(const QRgb *over, QRgb *under, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    // Two pixels in 16-bit lanes times 255 less their over's alpha, / 255
+    // rounded as Qt does: (t + (t >> 8) + 0x80) >> 8.
+    const auto times = [&](__m128i pixels, __m128i overs) {
+        const __m128i alpha = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(overs, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i t = _mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + i));
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(under + i));
+        const __m128i low = times(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(o, zero));
+        const __m128i high = times(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(o, zero));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i *>(under + i), _mm_add_epi8(o, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i)
+        under[i] = sourceOver(over[i], under[i]);
+}
+
 } // namespace
 
 namespace KitAnimations {
@@ -145,6 +194,50 @@ QImage *writableFrameImage(QPaintDevice *device)
     default:
         return nullptr;
     }
+}
+
+bool showInWindow(QWidget *window, const QRect &area,
+    const std::function<std::optional<QRegion>(QImage &image)> &write)
+{
+    QWindow *handle = window->windowHandle();
+    QBackingStore *store = window->backingStore();
+    if (!handle || !store || !handle->isExposed() || window->isMinimized()
+        || handle->surfaceType() != QSurface::RasterSurface || store->size() != window->size())
+        return false;
+    store->beginPaint(area);
+    QImage *image = writableFrameImage(store->paintDevice());
+    const std::optional<QRegion> changed = image ? write(*image) : std::nullopt;
+    store->endPaint();
+    if (changed && !changed->isEmpty())
+        store->flush(*changed, handle);
+    return changed.has_value();
+}
+
+std::optional<QRect> areaInWindow(const QWidget *widget, QRect area,
+    const std::function<bool(const QWidget *above, const QRect &area)> &mayLieOver)
+{
+    // `area` is in the coordinates of `widget`'s parent, going up.
+    while (!widget->isWindow()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget->graphicsEffect() || widget->internalWinId()
+            || !widget->mask().isEmpty())
+            return std::nullopt;
+        area.translate(widget->pos());
+        if (!parent->rect().contains(area))
+            return std::nullopt;
+        // A widget's later siblings are drawn over it.
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+            const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+            if (above && above->isVisible() && !above->isWindow()
+                && above->geometry().intersects(area) && !mayLieOver(above, area))
+                return std::nullopt;
+        }
+        widget = parent;
+    }
+    if (widget->graphicsEffect() || !widget->mask().isEmpty())
+        return std::nullopt;
+    return area;
 }
 } // namespace KitAnimations
 
@@ -342,8 +435,32 @@ void GlobalSkyLayerCache::drawAfresh(const QRegion &part)
     m_drawn += part;
 }
 
+const QImage &GlobalSkyLayerCache::upToDatePicture()
+{
+    QWidget *layer = m_layer;
+    if (!layer)
+        return m_picture;
+    if (m_picture.size() != layer->size()) {
+        m_picture = QImage(layer->size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        m_drawn = QRegion();
+    }
+    const QRegion missing = QRegion(layer->rect()) - m_drawn;
+    if (!missing.isEmpty()) {
+        m_rendering = true;
+        drawAfresh(missing);
+        m_rendering = false;
+    }
+    return m_picture;
+}
+
 void GlobalSkyLayerCache::draw(QPainter *painter)
 {
+    if (m_rendering) {
+        // The form rendering itself into the picture, from upToDatePicture.
+        drawSource(painter);
+        return;
+    }
     QWidget *layer = m_layer;
     const QTransform toDevice = painter->deviceTransform();
     // The picture is kept pixel for pixel: a scaled or high-density paint
@@ -508,14 +625,153 @@ void GlobalAnimatedSkyBackgroundWidget::showFrameAt(double phase)
     // Whatever else waits to be painted (typed text, a cursor, a hover) is
     // painted first, the usual way; the frame is then painted at once with
     // nothing else in it, so the layers above may lay their kept pictures.
+    m_lastInPlace = false;
     if (QWidget *top = window(); top && isVisible()) {
         QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+        m_lastInPlace = showInPlace();
+        if (m_lastInPlace)
+            return;
         g_skyFrameOnly = true;
         repaint();
         g_skyFrameOnly = false;
     } else {
         update();
     }
+}
+
+std::optional<QList<GlobalAnimatedSkyBackgroundWidget::LaidLayer>>
+GlobalAnimatedSkyBackgroundWidget::layersOver() const
+{
+    const QWidget *top = window();
+    const QPoint origin = mapTo(top, QPoint());
+    QList<LaidLayer> laid;
+    // Whether what `widget` draws over the sky is kept forms alone; `shown`
+    // is what its holders let show (the sky's coordinates).
+    const auto onlyLayers
+        = [this, top, origin, &laid](const auto &self, const QWidget *widget, QRect shown) -> bool {
+        const QRect area(widget->mapTo(top, QPoint()) - origin, widget->size());
+        shown &= area;
+        if (shown.isEmpty())
+            return true;
+        for (const QPointer<GlobalSkyLayerCache> &cache : m_layers) {
+            if (cache && cache->isEnabled() && cache->layer() == widget) {
+                laid << LaidLayer { cache.data(), area.topLeft(), shown };
+                return true;
+            }
+        }
+        // A bare holder draws nothing of its own: only its children show.
+        if (widget->metaObject() != &QWidget::staticMetaObject || widget->autoFillBackground()
+            || widget->testAttribute(Qt::WA_StyledBackground) || widget->graphicsEffect()
+            || !widget->mask().isEmpty() || widget->internalWinId())
+            return false;
+        for (const QObject *child : widget->children()) {
+            const auto *inside = qobject_cast<const QWidget *>(child);
+            if (inside && inside->isVisible() && !inside->isWindow() && !self(self, inside, shown))
+                return false;
+        }
+        return true;
+    };
+    // The sky's own children are drawn over it too.
+    for (const QObject *child : children()) {
+        const auto *inside = qobject_cast<const QWidget *>(child);
+        if (inside && inside->isVisible() && !inside->isWindow()
+            && !onlyLayers(onlyLayers, inside, rect()))
+            return std::nullopt;
+    }
+    const auto layersOnly = [this, &onlyLayers](const QWidget *above, const QRect &) {
+        return onlyLayers(onlyLayers, above, rect());
+    };
+    if (!KitAnimations::areaInWindow(this, rect(), layersOnly))
+        return std::nullopt;
+    return laid;
+}
+
+bool GlobalAnimatedSkyBackgroundWidget::showInPlace()
+{
+    // A frame through the repaint manager repainted the whole window: the
+    // sky, then every form over it, laid from its picture through its
+    // effect, and flushed every pixel. Here each row of the sky is widened
+    // once, the forms' pictures laid over it as the painter lays them, and
+    // only what differs from what the window shows is written and flushed.
+    if (!updatesEnabled())
+        return false;
+    std::optional<QList<LaidLayer>> layers = layersOver();
+    if (!layers)
+        return false;
+    QList<const QImage *> pictures;
+    for (const LaidLayer &layer : std::as_const(*layers))
+        pictures << &layer.cache->upToDatePicture();
+    if (!m_frameValid)
+        renderFrame();
+    QWidget *top = window();
+    // A see-through window has the area cleared by the paint's start:
+    // nothing would be left to lay the frame over.
+    if (top->testAttribute(Qt::WA_TranslucentBackground)
+        || (top->windowHandle() && top->windowHandle()->format().hasAlpha()))
+        return false;
+    const QRect inTop(mapTo(top, QPoint()), size());
+    const QRect inFrame(QPoint(), m_smooth.size() * kSmoothPart);
+    if (!inFrame.contains(rect()))
+        return false;
+    return KitAnimations::showInWindow(
+        top, inTop, [this, &layers, &pictures, inTop](QImage &image) -> std::optional<QRegion> {
+            // An opaque window's store: every pixel's alpha is full, so the
+            // premultiplied form (which X's store takes for speed) holds the
+            // same values.
+            if ((image.format() != QImage::Format_RGB32
+                    && image.format() != QImage::Format_ARGB32_Premultiplied)
+                || !image.rect().contains(inTop))
+                return std::nullopt;
+            // What changed, in bands of rows and blocks of columns: a flush
+            // per changed run of pixels would cost more than the pixels.
+            constexpr int band = 16;
+            constexpr int block = 32;
+            const int blocks = (width() + block - 1) / block;
+            std::vector<unsigned char> changedBlocks(static_cast<size_t>(blocks));
+            QRegion changed;
+            std::vector<QRgb> row(static_cast<size_t>(width()));
+            QRgb *const laid = row.data();
+            for (int y = 0; y < height(); ++y) {
+                widenRow(reinterpret_cast<const QRgb *>(m_smooth.constScanLine(y / kSmoothPart)),
+                    kSmoothPart, 0, width(), laid);
+                for (qsizetype i = 0; i < layers->size(); ++i) {
+                    const LaidLayer &layer = layers->at(i);
+                    if (y < layer.shown.top() || y > layer.shown.bottom())
+                        continue;
+                    const auto *over = reinterpret_cast<const QRgb *>(
+                                           pictures.at(i)->constScanLine(y - layer.at.y()))
+                        - layer.at.x();
+                    sourceOverRow(
+                        over + layer.shown.left(), laid + layer.shown.left(), layer.shown.width());
+                }
+                auto *shown
+                    = reinterpret_cast<QRgb *>(image.scanLine(inTop.top() + y)) + inTop.left();
+                for (int at = 0, b = 0; at < width(); at += block, ++b) {
+                    const size_t bytes = size_t(std::min(block, width() - at)) * sizeof(QRgb);
+                    if (std::memcmp(shown + at, laid + at, bytes) != 0) {
+                        std::memcpy(shown + at, laid + at, bytes);
+                        changedBlocks[size_t(b)] = 1;
+                    }
+                }
+                if ((y + 1) % band != 0 && y + 1 != height())
+                    continue;
+                const int bandTop = y / band * band;
+                for (int from = 0; from < blocks;) {
+                    if (!changedBlocks[size_t(from)]) {
+                        ++from;
+                        continue;
+                    }
+                    int to = from;
+                    while (to < blocks && changedBlocks[size_t(to)])
+                        changedBlocks[size_t(to++)] = 0;
+                    changed += QRect(from * block, bandTop, (to - from) * block, y + 1 - bandTop)
+                                   .intersected(rect())
+                                   .translated(inTop.topLeft());
+                    from = to;
+                }
+            }
+            return changed;
+        });
 }
 
 void GlobalAnimatedSkyBackgroundWidget::showEvent(QShowEvent *event)

@@ -37,6 +37,23 @@ void run(QVariantAnimation *animation);
 // device), or null for any other device (a pixmap, a scaled or other kind
 // of image).
 QImage *writableFrameImage(QPaintDevice *device);
+// Shows a frame straight in the window's raster backing store, as the
+// repaint manager would but without its walk of the widgets: begins a
+// paint of `area` (the window's coordinates), hands the store's image to
+// `write`, and flushes the region `write` says it changed. False, with
+// nothing flushed, where the window is not on screen as a raster store of
+// its own size or `write` gives no region (the frame is then the
+// repaint's to show).
+bool showInWindow(QWidget *window, const QRect &area,
+    const std::function<std::optional<QRegion>(QImage &image)> &write);
+// The area of `widget` (its own coordinates) in its window's, when the way
+// up shows it whole: no widget on the way cuts it (lies partly outside its
+// parent) or has an effect, a mask or a native window of its own, and every
+// later sibling shown over it on the way (drawn above it) is one
+// `mayLieOver` accepts (given the sibling and the area in their parent's
+// coordinates). None otherwise.
+std::optional<QRect> areaInWindow(const QWidget *widget, QRect area,
+    const std::function<bool(const QWidget *above, const QRect &area)> &mayLieOver);
 } // namespace KitAnimations
 
 // A number that counts up from 0 to its value over 300 ms (linear) each time
@@ -132,6 +149,11 @@ public:
     // form again.
     bool lastPaintReused() const { return m_lastReused; }
 
+    QWidget *layer() const { return m_layer; }
+    // The picture made whole: every part the form repainted since it was
+    // last drawn there is drawn afresh. Premultiplied, the form's size.
+    const QImage &upToDatePicture();
+
 protected:
     void draw(QPainter *painter) override;
     void sourceChanged(ChangeFlags flags) override;
@@ -143,6 +165,9 @@ private:
     QImage m_picture;
     QRegion m_drawn; // the part of m_picture that holds what the form drew
     bool m_lastReused = false;
+    // Set while upToDatePicture has the form render itself into the
+    // picture: that paint passes through this effect too.
+    bool m_rendering = false;
 };
 
 // The slowly moving sky behind the sign-in and device-link screens: soft
@@ -154,7 +179,10 @@ private:
 // each frame small and scales it up (the blobs have no edges to lose), lays
 // the forms above it as kept pictures (keepLayerAbove), and stands still
 // while the window is hidden, minimised, or not active for a while, and with
-// animations off.
+// animations off. Where nothing but those forms lies over it, a frame is
+// laid with them straight into the window's backing store, and only the
+// pixels it changed are flushed: the solid parts of a form and most of its
+// see-through box keep their pixels from one frame to the next.
 class GlobalAnimatedSkyBackgroundWidget : public QWidget {
     Q_OBJECT
 public:
@@ -187,6 +215,9 @@ public:
     void showNextFrame();
     // The frame at a point of the drift (0 to 1), painted at once.
     void showFrameAt(double phase);
+    // Whether the last frame was shown in the window's backing store
+    // itself, no widget repainted.
+    bool lastFrameShownInPlace() const { return m_lastInPlace; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -202,6 +233,19 @@ private:
     void enlargeFrame();
     void widenFrame();
     bool paintInPlace(const QRegion &region);
+
+    // A kept form over the sky and the part of the sky it lies on (the
+    // sky's coordinates), cut to what its holders show of it.
+    struct LaidLayer {
+        GlobalSkyLayerCache *cache = nullptr;
+        QPoint at;
+        QRect shown;
+    };
+    // The kept forms over the sky, or none when anything else draws over
+    // it (a widget that is neither a kept form nor a bare holder of them)
+    // or something cuts or shapes it.
+    std::optional<QList<LaidLayer>> layersOver() const;
+    bool showInPlace();
 
     // Where each pixel of a row (or column) enlarged by Qt's smooth scaling
     // comes from: the pixel `from` and the next one, the next weighing
@@ -233,6 +277,7 @@ private:
     bool m_quarterSteps = false;
     bool m_frameValid = false;
     bool m_rested = false; // inactive for longer than kInactiveRestMs
+    bool m_lastInPlace = false;
     QPointer<QWidget> m_window;
     QList<QPointer<GlobalSkyLayerCache>> m_layers;
 };

@@ -7,17 +7,16 @@
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kTabWidth = 136;
@@ -25,10 +24,13 @@ constexpr int kTabHeight = 50;
 constexpr int kIndicatorHeight = 6;
 constexpr int kPulseMs = 600;
 // A frame comes about as often as the bar's colour moves by one of a
-// channel's 255 steps, at most 30 a second: a look whose bar differs
-// little from its tab (a few steps in the default look) shows every colour
-// of its pulse in a few frames a second.
-constexpr int kPulseFastestFrameMs = 33;
+// channel's 255 steps, at most 10 a second: six steps each way, the
+// turning points (full and none) among them. Each frame under an X server
+// is a flush and a round trip to it; at 30 a second the pulse alone cost a
+// resting till's page more than its whole budget of half a percent of a
+// core. A look whose bar differs little from its tab shows every colour of
+// its pulse in fewer frames still.
+constexpr int kPulseFastestFrameMs = 100;
 
 QColor blended(const QColor &under, const QColor &over)
 {
@@ -127,50 +129,19 @@ bool FocusedAnimatedTabBarIndicator::showInPlace()
         watchWindow(window());
         m_clearStrip = strip;
     }
-    QWidget *top = m_stripWindow;
-    QWindow *handle = top->windowHandle();
-    QBackingStore *store = top->backingStore();
-    if (!handle || !store || !handle->isExposed() || top->isMinimized()
-        || handle->surfaceType() != QSurface::RasterSurface || store->size() != top->size())
-        return false;
-    store->beginPaint(m_clearStrip);
-    QImage *image = KitAnimations::writableFrameImage(store->paintDevice());
-    const bool filled = image != nullptr;
-    if (filled)
-        fillImage(*image, m_clearStrip, shownColor(m_opacity).rgb());
-    store->endPaint();
-    if (filled)
-        store->flush(m_clearStrip, handle);
-    return filled;
+    const QRect strip = m_clearStrip;
+    const QRgb shown = shownColor(m_opacity).rgb();
+    return KitAnimations::showInWindow(m_stripWindow, strip, [strip, shown](QImage &image) {
+        fillImage(image, strip, shown);
+        return std::optional<QRegion>(strip);
+    });
 }
 
 QRect FocusedAnimatedTabBarIndicator::clearStrip() const
 {
-    QRect strip = rect(); // in the coordinates of `widget`'s parent, going up
-    const QWidget *widget = this;
-    while (!widget->isWindow()) {
-        const QWidget *parent = widget->parentWidget();
-        if (!parent || widget->graphicsEffect() || widget->internalWinId()
-            || !widget->mask().isEmpty())
-            return {};
-        strip.translate(widget->pos());
-        if (!parent->rect().contains(strip))
-            return {};
-        // A widget's later siblings are drawn over it.
-        const QObjectList &siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-            const QObject *sibling = siblings.at(i);
-            if (!sibling->isWidgetType())
-                continue;
-            const auto *above = static_cast<const QWidget *>(sibling);
-            if (above->isVisible() && !above->isWindow() && above->geometry().intersects(strip))
-                return {};
-        }
-        widget = parent;
-    }
-    if (widget->graphicsEffect() || !widget->mask().isEmpty())
-        return {};
-    return strip;
+    // Nothing at all may lie over the strip.
+    const auto nothing = [](const QWidget *, const QRect &) { return false; };
+    return KitAnimations::areaInWindow(this, rect(), nothing).value_or(QRect());
 }
 
 void FocusedAnimatedTabBarIndicator::watchWindow(QWidget *top)

@@ -64,12 +64,13 @@ private:
     // looks the same at every opacity.
     int intervalForLook() const;
 
-    // Frames at most 30 a second, fewer where the look's bar changes
+    // Frames at most 10 a second, fewer where the look's bar changes
     // little, the opacity read from the time since the pulse began: a bar
-    // of six pixels fading over 600 ms looks the same as at the animation
-    // driver's 60, for a fraction of the wake-ups and paints of a page
-    // that otherwise rests. The widget's own timer: a QTimer would add its
-    // event and a signal to every frame.
+    // of six pixels fades out and back in its 600 ms each way in steps,
+    // for a sixth of the wake-ups, flushes and round trips to the X server
+    // of the animation driver's 60, on a page that otherwise rests. The
+    // widget's own timer: a QTimer would add its event and a signal to
+    // every frame.
     int m_frames = 0;
     int m_interval = 0;
     QElapsedTimer m_since;

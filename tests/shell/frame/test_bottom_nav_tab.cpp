@@ -198,10 +198,11 @@ private Q_SLOTS:
     }
 
     // The pulse paces its frames by how far its bar's colour moves: each
-    // frame moves it by about one of a channel's 255 steps, so every
-    // shade of the pulse shows and no frame repeats one, unless that
-    // would take more than 30 frames a second. A look switched while the
-    // bar shows paces it anew.
+    // frame moves it by about one of a channel's 255 steps, so no frame
+    // repeats a shade, and never more than 10 frames a second, each a
+    // flush and a round trip to an X server on a page that rests all day;
+    // the frames fall on the pulse's turning points. A look switched while
+    // the bar shows paces it anew.
     void thePulseShowsEachShadeOnce_data() { testing::addLookRows(); }
     void thePulseShowsEachShadeOnce()
     {
@@ -226,8 +227,9 @@ private Q_SLOTS:
         QVERIFY(steps > 0);
         QVERIFY(bar->isRunning());
         constexpr double pulseMs = 600;
-        constexpr int fastestMs = 33;
+        constexpr int fastestMs = 100;
         const double stepsAFrame = steps * bar->frameInterval() / pulseMs;
+        QCOMPARE(int(pulseMs) % bar->frameInterval(), 0);
         if (steps * fastestMs > pulseMs) {
             QCOMPARE(bar->frameInterval(), fastestMs);
         } else {

@@ -428,6 +428,10 @@ private Q_SLOTS:
         field->installEventFilter(&counter);
         sky->showNextFrame();
         QCOMPARE(fieldPaints, 0);
+        // Nothing but the page's kept forms lies over its sky: the frame is
+        // laid in the window itself, and the window shows it as drawn afresh.
+        QVERIFY(sky->lastFrameShownInPlace());
+        QCOMPARE_LE(shownApartFromFresh(window.get(), window->rect()), kRoundedApart);
 
         QTest::keyClicks(field, QStringLiteral("demo"));
         sky->showNextFrame(); // before the typing was painted

@@ -311,15 +311,12 @@ private Q_SLOTS:
         auto *sky = new GlobalAnimatedSkyBackgroundWidget(&window);
         sky->resize(640, 480);
         window.resize(640, 480);
-        int paints = 0;
-        PaintCounter counter(sky, &paints);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
         QTRY_VERIFY(sky->isAnimating());
-        const int before = paints;
-        QTRY_VERIFY(paints > before);
-        QVERIFY(sky->phase() > 0);
+        // A frame on its own timer (shown in place, it paints no widget).
+        QTRY_VERIFY(sky->phase() > 0);
 
         window.showMinimized();
         QTRY_VERIFY(!sky->isAnimating());
@@ -332,7 +329,9 @@ private Q_SLOTS:
     }
 
     // The sky's frame each second would otherwise repaint every label,
-    // field and button of the form above it.
+    // field and button of the form above it, and the whole window: it is
+    // laid with the form's kept picture straight into the window, no
+    // widget repainted, and what the window shows is what it draws afresh.
     void aSkyFrameLaysTheFormAsItsKeptPicture()
     {
         AnimationsOn on;
@@ -346,10 +345,55 @@ private Q_SLOTS:
         PaintCounter skyCounter(page.sky, &skyPaints);
         const double phase = page.sky->phase();
         QTRY_VERIFY(page.sky->phase() != phase); // a frame later on its own timer
-        QVERIFY(skyPaints > 0);
+        QVERIFY(page.sky->lastFrameShownInPlace());
+        QCOMPARE(skyPaints, 0);
         QCOMPARE(formPaints, 0);
-        QVERIFY(page.cache->lastPaintReused());
-        QCOMPARE_LE(page.shownApartFromFresh(page.formArea()), testing::kRoundedApart);
+        QCOMPARE_LE(page.shownApartFromFresh(page.window.rect()), testing::kRoundedApart);
+    }
+
+    // What lies over the sky decides how its frame is shown: kept forms,
+    // also inside a bare holder, are laid in place; anything else drawing
+    // over the sky (a label of its own, a holder with a background) leaves
+    // the frame to the repaint. Either way the window shows, after frames
+    // far apart in the drift, what it draws afresh.
+    void aSkyFrameShowsWhatLiesOverIt_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("the kept form alone") << u"form"_qs << true;
+        QTest::newRow("the form in a bare holder") << u"holder"_qs << true;
+        QTest::newRow("the form and a label of its own") << u"label"_qs << false;
+        QTest::newRow("the form in a holder with a background") << u"filled"_qs << false;
+    }
+    void aSkyFrameShowsWhatLiesOverIt()
+    {
+        QFETCH(QString, over);
+        QFETCH(bool, inPlace);
+        AnimationsOn on;
+        SkyWithForm page;
+        if (over == u"holder" || over == u"filled") {
+            auto *holder = new QWidget(&page.window);
+            holder->setGeometry(page.window.rect());
+            page.form->setParent(holder);
+            page.form->setGeometry(120, 100, 240, 120);
+            if (over == u"filled") {
+                holder->setGeometry(20, 20, 440, 320);
+                holder->setAutoFillBackground(true);
+            }
+        } else if (over == u"label") {
+            auto *label = new QLabel(QStringLiteral("Offline"), &page.window);
+            label->setGeometry(10, 300, 200, 40);
+        }
+        QVERIFY(page.showAndMove());
+        for (const double phase : { 0.1, 0.45, 0.8 }) {
+            page.sky->showFrameAt(phase);
+            QCOMPARE(page.sky->lastFrameShownInPlace(), inPlace);
+            QCOMPARE_LE(page.shownApartFromFresh(page.window.rect()), testing::kRoundedApart);
+        }
+        // The field's text changed between frames shows with the next one.
+        QTest::keyClicks(page.field, QStringLiteral("DEMO"));
+        page.sky->showFrameAt(0.2);
+        QCOMPARE_LE(page.shownApartFromFresh(page.window.rect()), testing::kRoundedApart);
     }
 
     // Typed text and the cursor show at once however the typing and the
@@ -374,7 +418,7 @@ private Q_SLOTS:
         if (!frameBeforePainting)
             QTRY_VERIFY(page.shownApartFromFresh(field) <= testing::kRoundedApart);
         page.sky->showNextFrame();
-        QVERIFY(page.cache->lastPaintReused());
+        QVERIFY(page.sky->lastFrameShownInPlace());
         QCOMPARE_LE(page.shownApartFromFresh(field), testing::kRoundedApart);
         QTest::keyClick(page.field, Qt::Key_Backspace);
         page.sky->showNextFrame();
