@@ -568,7 +568,7 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
     o.deliveryState = wire::OrderDeliveryStateENUM::complete;
     o.storeUid = params.value(QStringLiteral("store"));
     o.tillUid = QLatin1String(kDemoTill);
-    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserUid = QStringLiteral("demo-user-1001");
     o.tenantUserDisplayName = QStringLiteral("Demo Manager");
     const QDateTime created(QDate::currentDate(), QTime(10, 0).addSecs(index * 2400));
     o.createdAt = wire::DateTime::fromQDateTime(created);

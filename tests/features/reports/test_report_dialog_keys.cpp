@@ -366,8 +366,10 @@ private Q_SLOTS:
         };
         const int percent = 3;
         const int cost = 5;
-        QCOMPARE(table->model()->headerData(percent, Qt::Horizontal).toString(), t().dg());
-        QCOMPARE(table->model()->headerData(cost, Qt::Horizontal).toString(), t().cost());
+        QCOMPARE(table->model()->headerData(percent, Qt::Horizontal, Qt::DisplayRole).toString(),
+            t().dg());
+        QCOMPARE(table->model()->headerData(cost, Qt::Horizontal, Qt::DisplayRole).toString(),
+            t().cost());
         const int rows = table->model()->rowCount();
         QVERIFY(rows >= 2);
         qint64 lowest = LLONG_MAX;
