@@ -1,4 +1,5 @@
-// The signed-in frame's parts: the app bar, the main menu at the top level,
+// The signed-in frame's parts: the app bar (also after a change of
+// language), the main menu at the top level,
 // inside a folder and while searching, the frame with the menu as its page,
 // the notice of an inactive section, a page this version does not have,
 // the touch-mode switch and the bottom bar's tabs.
@@ -58,6 +59,19 @@ AppBarWidget *appBar()
     auto *bar = new AppBarWidget(previewSession());
     bar->showTexts(previewTexts());
     bar->setMinimumWidth(1280);
+    return bar;
+}
+
+// The app bar made in another language, then switched to the render's as
+// the settings switch it: its labels take the new language's texts and
+// widths (they kept the old ones' widths, cut).
+QWidget *appBarAfterSwitch()
+{
+    const QString wanted = Localization::instance().languageCode();
+    Localization::instance().setLanguageCode(
+        wanted == u"fi" ? QStringLiteral("nb") : QStringLiteral("fi"));
+    AppBarWidget *bar = appBar();
+    Localization::instance().setLanguageCode(wanted);
     return bar;
 }
 
@@ -135,6 +149,9 @@ QList<GallerySection> frameGallerySections()
 {
     QList<GallerySection> sections {
         { QStringLiteral("frame-app-bar"), QStringLiteral("App bar"), [] { return appBar(); } },
+        { QStringLiteral("frame-app-bar-after-switch"),
+            QStringLiteral("App bar after a change of language"),
+            [] { return appBarAfterSwitch(); } },
         { QStringLiteral("frame-signed-in"), QStringLiteral("Signed-in frame with the menu page"),
             [] { return signedInFrame(); } },
         { QStringLiteral("frame-menu-top"), QStringLiteral("Main menu, top level"),
