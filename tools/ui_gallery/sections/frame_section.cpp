@@ -19,6 +19,7 @@
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +63,27 @@ AppBarWidget *appBar()
     return bar;
 }
 
+class PreviewTextsAfterChange : public QObject {
+public:
+    explicit PreviewTextsAfterChange(AppBarWidget *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(
+                m_bar, [bar = m_bar] { bar->showTexts(previewTexts()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    AppBarWidget *m_bar;
+};
+
 // The app bar made in another language, then switched to the render's as
 // the settings switch it: its labels take the new language's texts and
 // widths (they kept the old ones' widths, cut).
@@ -71,6 +93,10 @@ QWidget *appBarAfterSwitch()
     Localization::instance().setLanguageCode(
         wanted == u"fi" ? QStringLiteral("nb") : QStringLiteral("fi"));
     AppBarWidget *bar = appBar();
+    // The change reaches the bar once it is shown, and the bar reads its
+    // texts again from the device, which a preview has not: then the
+    // preview's own, in the new language.
+    bar->installEventFilter(new PreviewTextsAfterChange(bar));
     Localization::instance().setLanguageCode(wanted);
     return bar;
 }
