@@ -72,6 +72,21 @@ QString formatDateTime(const QDateTime &date)
         .toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
+bool isGivenDate(const QDateTime &date)
+{
+    if (!date.isValid() || date.toMSecsSinceEpoch() == 0)
+        return false;
+    const QDate day = date.toUTC().date();
+    return !(day.year() == 1 && day.month() == 1 && day.day() == 1);
+}
+
+QString formatByLine(const QString &name, const QDateTime &date)
+{
+    const QString when = isGivenDate(date) ? formatDateTime(date) : QStringLiteral("\u2013");
+    const QString who = name.trimmed();
+    return who.isEmpty() ? when : who + QStringLiteral(" - ") + when;
+}
+
 QString formatTime(const QDateTime &date)
 {
     return QLocale(currentLocale()).toString(date.toLocalTime().time(), QStringLiteral("HH:mm"));

@@ -21,6 +21,13 @@ QString formatDateLong(const QDateTime &date); // "Tue 5 Mar 2024"
 QString formatFullDate(const QDateTime &date); // "Tuesday 5. March", not converted
 QString formatDateTime(const QDateTime &date); // dd.MM.yyyy, HH:mm
 QString formatTime(const QDateTime &date); // HH:mm
+// Whether the backend gave a date: not left out, and not its zero value
+// (the epoch, or the first day of year one).
+bool isGivenDate(const QDateTime &date);
+// Who did something and when, as the history of a record shows it
+// ("Demo Manager - 30.12.2026, 10:15"): a date not given reads "–", and a
+// name not given leaves the date alone.
+QString formatByLine(const QString &name, const QDateTime &date);
 QString formatAmount(double amount); // 1,234.50 (no currency)
 // A count inside a text, its digits grouped as amounts are ("1 234").
 QString formatCount(qint64 count);

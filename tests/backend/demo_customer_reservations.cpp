@@ -109,7 +109,7 @@ wire::OrderResponseSchema salesOrder(const QString &uid, const QString &number,
     o.settleState = wire::OrderSettleStateENUM::notStarted;
     o.storeUid = QLatin1String(kDemoStore);
     o.storeName = QStringLiteral("Demo Store Oslo");
-    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserUid = QStringLiteral("demo-user-1001");
     o.tenantUserDisplayName = QStringLiteral("Demo Manager");
     o.createdAt = at(daysAgo);
     o.lastModifiedAt = o.createdAt;

@@ -315,7 +315,7 @@ wire::OrderResponseSchema salesOrder(const QString &uid, const QString &number,
     o.storeUid = QLatin1String(kDemoStore);
     o.storeName = QStringLiteral("Demo Store Oslo");
     o.tillUid = QLatin1String(kDemoTill);
-    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserUid = QStringLiteral("demo-user-1001");
     o.tenantUserDisplayName = QStringLiteral("Demo Manager");
     o.createdAt = wire::DateTime::utc(QDate(2026, 11, 28), QTime(10, 0));
     o.lastModifiedAt = o.createdAt;

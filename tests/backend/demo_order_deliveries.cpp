@@ -11,7 +11,10 @@
 
 #include "wire/sales/order_delivery_schemas.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -58,6 +61,34 @@ QHash<const Backend *, std::weak_ptr<DeliveryBook>> &deliveryBooks()
 {
     static QHash<const Backend *, std::weak_ptr<DeliveryBook>> books;
     return books;
+}
+
+// The name the backend records a change under: the signed-in demo user's.
+QString changedByName(const Backend &backend, const Request &request)
+{
+    const QString code = backend.userCodeOf(request);
+    const auto users = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("users")))
+                           .object()
+                           .value(QStringLiteral("users"))
+                           .toArray();
+    for (const QJsonValue &entry : users) {
+        const QJsonObject user = entry.toObject().value(QStringLiteral("tenantUser")).toObject();
+        if (user.value(QStringLiteral("userCode")).toString() == code)
+            return user.value(QStringLiteral("displayName")).toString();
+    }
+    return code;
+}
+
+// Every create and change is stamped with its time and who made it, as
+// the backend does; a new delivery is created then too.
+void stampChange(wire::OrderDeliveryResponseSchema &delivery, const QString &by, bool created)
+{
+    delivery.lastModifiedAt = wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
+    delivery.lastModifiedBy = by;
+    if (created) {
+        delivery.createdAt = delivery.lastModifiedAt;
+        delivery.createdBy = by;
+    }
 }
 
 // What a create or change request sets: the date, the reference and the
@@ -195,7 +226,7 @@ void registerOrderDeliveryDemo(Backend &backend)
         list.paging.totalCount = list.items.size();
         return recordReply(list);
     });
-    on("POST", deliveries, [book](const Request &r, const PathParams &p) {
+    on("POST", deliveries, [&backend, book](const Request &r, const PathParams &p) {
         wire::OrderDeliveryResponseSchema created;
         created.deliveryUid = QStringLiteral("delivery-%1").arg(++book->serial);
         const QJsonObject shipping
@@ -204,6 +235,7 @@ void registerOrderDeliveryDemo(Backend &backend)
             = shipping.value(QStringLiteral("deliveryProviderMethodUid")).toString();
         created.deliveryProviderMethodUid = created.shipping.deliveryProviderMethodUid;
         keepRequested(created, r.json().toObject());
+        stampChange(created, changedByName(backend, r), true);
         book->byOrder[p.value(QStringLiteral("orderUid"))].append(created);
         return recordReply(created, 201);
     });
@@ -228,7 +260,8 @@ void registerOrderDeliveryDemo(Backend &backend)
             return found ? withLines(p, *found) : notFound(p, sampleDelivery());
         });
     on("PUT", delivery,
-        [withLines, find, notFound, sampleDelivery](const Request &r, const PathParams &p) {
+        [&backend, withLines, find, notFound, sampleDelivery](
+            const Request &r, const PathParams &p) {
             auto *found = find(p);
             if (!found)
                 return notFound(p, sampleDelivery());
@@ -247,6 +280,7 @@ void registerOrderDeliveryDemo(Backend &backend)
                     = address.value(QStringLiteral("city")).toString();
             }
             keepRequested(*found, r.json().toObject());
+            stampChange(*found, changedByName(backend, r), false);
             return withLines(p, *found);
         });
     on("DELETE", delivery, [book, notFound](const Request &, const PathParams &p) {

@@ -56,7 +56,7 @@ OrderResponseSchema soldOrder(const QString &prefix, QList<OrderItemResponseSche
     o.deliveryState = OrderDeliveryStateENUM::notStarted;
     o.storeUid = QLatin1String(kDemoStore);
     o.storeName = QStringLiteral("Demo Store Oslo");
-    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserUid = QStringLiteral("demo-user-1002");
     o.tenantUserDisplayName = QStringLiteral("Demo Seller");
     o.tillUid = QLatin1String(kDemoTill);
     // The newest orders of the store, so they head a list sorted by creation.

@@ -72,7 +72,7 @@ OrderResponseSchema order(const QString &uid, const QString &number, OrderOrderS
     o.deliveryState = OrderDeliveryStateENUM::notStarted;
     o.storeUid = QLatin1String(kDemoStore);
     o.storeName = QStringLiteral("Demo store");
-    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserUid = QStringLiteral("demo-user-1002");
     o.tenantUserDisplayName = QStringLiteral("Demo Seller");
     o.tillUid = QLatin1String(kDemoTill);
     o.createdAt = DateTime::fromQDateTime(created);

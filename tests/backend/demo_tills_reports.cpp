@@ -22,19 +22,41 @@
 
 namespace standin::tills {
 
+qint64 Figures::revenuePercent() const
+{
+    const qint64 net = turnover - vat;
+    if (net == 0)
+        return 0;
+    const qint64 scaled = revenue * 10000;
+    const qint64 half = (std::llabs(scaled % net) * 2 >= std::llabs(net)) ? 1 : 0;
+    return scaled / net + ((scaled < 0) != (net < 0) ? -half : half);
+}
+
 Figures Figures::part(qint64 percent) const
 {
     return { turnover * percent / 100, revenue * percent / 100, discount * percent / 100,
-        count * percent / 100, orders * percent / 100 };
+        count * percent / 100, orders * percent / 100, vat * percent / 100 };
 }
 
 Figures &Figures::operator+=(const Figures &other)
 {
+    vat += other.vat;
     turnover += other.turnover;
     revenue += other.revenue;
     discount += other.discount;
     count += other.count;
     orders += other.orders;
+    return *this;
+}
+
+Figures &Figures::operator-=(const Figures &other)
+{
+    vat -= other.vat;
+    turnover -= other.turnover;
+    revenue -= other.revenue;
+    discount -= other.discount;
+    count -= other.count;
+    orders -= other.orders;
     return *this;
 }
 
@@ -51,6 +73,7 @@ Figures storeDay(QDate day)
     const qint64 turnover = 3200000 * factor / 100 * swing / 100; // about 32 000 kr
     Figures figures;
     figures.turnover = turnover;
+    figures.vat = turnover / 5; // 25 % within the price
     figures.revenue = turnover * 46 / 100;
     figures.discount = turnover * 3 / 100;
     figures.orders = turnover / 65000; // about 650 kr a sale
@@ -58,22 +81,25 @@ Figures storeDay(QDate day)
     return figures;
 }
 
-qint64 sellerShare(const std::optional<QString> &tenantUserUid)
+Figures sellerPart(const Figures &whole, const std::optional<QString> &tenantUserUid)
 {
     if (!tenantUserUid)
-        return 100;
+        return whole;
     if (*tenantUserUid == u"demo-user-1001")
-        return 45;
-    if (*tenantUserUid == u"demo-user-1002")
-        return 55;
-    return 0;
+        return whole.part(45);
+    if (*tenantUserUid == u"demo-user-1002") {
+        Figures rest = whole;
+        rest -= whole.part(45);
+        return rest;
+    }
+    return {};
 }
 
 Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUserUid)
 {
     Figures sum;
     for (QDate day = from; day.isValid() && day <= to; day = day.addDays(1))
-        sum += storeDay(day).part(sellerShare(tenantUserUid));
+        sum += sellerPart(storeDay(day), tenantUserUid);
     return sum;
 }
 
@@ -89,6 +115,7 @@ Figures soldOn(const QList<wire::OrderResponseSchema> &orders, const QString &st
             continue;
         sum.turnover += order.orderTotals.grandTotal;
         sum.revenue += order.orderTotals.grossProfitAmount;
+        sum.vat += order.orderTotals.totalVat;
         sum.discount += order.orderTotals.totalDiscount;
         qint64 quantity = 0; // hundredths
         for (const auto &item : order.items)
@@ -332,11 +359,7 @@ Figures shareOfWhole(
     if (last != &one)
         return whole.part(one.share);
     Figures rest = whole;
-    rest.turnover -= others.turnover;
-    rest.revenue -= others.revenue;
-    rest.discount -= others.discount;
-    rest.count -= others.count;
-    rest.orders -= others.orders;
+    rest -= others;
     return rest;
 }
 
@@ -545,7 +568,7 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
     o.deliveryState = wire::OrderDeliveryStateENUM::complete;
     o.storeUid = params.value(QStringLiteral("store"));
     o.tillUid = QLatin1String(kDemoTill);
-    o.tenantUserUid = QStringLiteral("tenant-user-1001");
+    o.tenantUserUid = QStringLiteral("demo-user-1001");
     o.tenantUserDisplayName = QStringLiteral("Demo Manager");
     const QDateTime created(QDate::currentDate(), QTime(10, 0).addSecs(index * 2400));
     o.createdAt = wire::DateTime::fromQDateTime(created);
@@ -558,6 +581,7 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
     line.quantityOrdered = f.count * 100;
     line.totalPrice = f.turnover;
     line.totalCost = f.cost();
+    line.totalVatAmount = f.vat;
     line.itemGrossProfitAmount = f.revenue;
     line.itemGrossProfitPercentage = f.revenuePercent();
     line.itemDiscountAmount = f.discount;
@@ -565,6 +589,10 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
     o.items << line;
     o.orderTotals.grandTotal = f.turnover;
     o.orderTotals.subtotal = f.turnover;
+    o.orderTotals.totalVat = f.vat;
+    o.orderTotals.costTotal = f.cost();
+    o.orderTotals.grossProfitAmount = f.revenue;
+    o.orderTotals.grossProfitPercentage = f.revenuePercent();
     o.settlementTotals.totals = f.turnover;
     wire::SettlementResponseSchema settlement;
     settlement.settlementUid = uid + QStringLiteral("-s1");
@@ -613,6 +641,7 @@ wire::TurnoverResponse bulkProductsAnswer(const Figures &store)
         const qint64 weight = 1 + (qint64(i) * 7919) % 97;
         Figures f;
         f.turnover = store.turnover * weight / (kBulkProductGroupRows * 49);
+        f.vat = f.turnover / 5;
         f.revenue = f.turnover * (30 + i % 25) / 100;
         f.discount = f.turnover * (i % 7) / 100;
         f.count = 1 + i % 40;
@@ -638,7 +667,7 @@ Figures storeSales(const TillDemoState &state, const QString &storeUid, QDate da
     if (day == QDate::currentDate())
         return state.orders ? soldOn(state.orders(), storeUid, day, tenantUserUid) : Figures {};
     const ReportStore *store = reportStore(storeUid);
-    return storeDay(day).part(sellerShare(tenantUserUid)).part(store ? store->share : 0);
+    return sellerPart(storeDay(day).part(store ? store->share : 0), tenantUserUid);
 }
 
 bool mayReadStoreReports(const Request &request, const QString &storeUid)
@@ -810,7 +839,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                 row.revenueAmount = f.revenue;
                 row.revenuePercent = f.revenuePercent();
                 row.turnoverAmount = f.turnover;
-                row.vatAmount = f.turnover / 5; // 25 % VAT within the price
+                row.vatAmount = f.vat;
                 row.firstName = user.value(QStringLiteral("firstname")).toString();
                 row.lastName = user.value(QStringLiteral("lastname")).toString();
                 row.displayName = user.value(QStringLiteral("displayName")).toString();

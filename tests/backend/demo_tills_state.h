@@ -69,25 +69,29 @@ QString signedInDisplayName(const Request &request);
 
 // What one day (or a range of days) sold, in hundredths.
 struct Figures {
-    qint64 turnover = 0;
-    qint64 revenue = 0; // turnover less cost
+    qint64 turnover = 0; // VAT included, as sold
+    qint64 revenue = 0; // the margin: the turnover less its VAT and the goods' cost
     qint64 discount = 0;
     qint64 count = 0; // items
     qint64 orders = 0;
+    qint64 vat = 0; // within the turnover
 
-    qint64 cost() const { return turnover - revenue; }
-    // Revenue in hundredths of a percent of the turnover.
-    qint64 revenuePercent() const { return turnover == 0 ? 0 : revenue * 10000 / turnover; }
+    qint64 cost() const { return turnover - vat - revenue; }
+    // The margin in hundredths of a percent of the turnover less its VAT, as
+    // an order's gross profit percentage is and as the client works out a
+    // total's, rounded half away from zero.
+    qint64 revenuePercent() const;
     Figures part(qint64 percent) const;
     Figures &operator+=(const Figures &other);
+    Figures &operator-=(const Figures &other);
 };
 
 // The demo store's sales of that day: none on Sundays (closed) and after
 // today.
 Figures storeDay(QDate day);
-// The share of the store's sales in percent: 100 for no seller, 0 for
-// anyone but the demo users.
-qint64 sellerShare(const std::optional<QString> &tenantUserUid);
+// A seller's part of the store's sales: all of it for no seller, none for
+// anyone but the demo users, whose two parts add up to the whole.
+Figures sellerPart(const Figures &whole, const std::optional<QString> &tenantUserUid);
 Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUserUid);
 
 // What the orders settled in that store on that day sold, by that seller

@@ -36,6 +36,35 @@ private Q_SLOTS:
         QCOMPARE(formatTime(lateUtc), QStringLiteral("00:30"));
     }
 
+    // Who changed a record and when: a date the backend left out or sent as
+    // its zero value is no day in 1970, and no name leaves no dash before
+    // the date.
+    void byLinesShowOnlyWhatWasGiven_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QString>("expected");
+        const QDateTime given(QDate(2026, 12, 30), QTime(9, 15), Qt::UTC);
+        const QString dash = QStringLiteral("\u2013");
+        QTest::newRow("both") << "Demo Manager" << given << "Demo Manager - 30.12.2026, 10:15";
+        QTest::newRow("no name") << "" << given << "30.12.2026, 10:15";
+        QTest::newRow("blank name") << "  " << given << "30.12.2026, 10:15";
+        QTest::newRow("no date") << "Demo Manager" << QDateTime() << "Demo Manager - " + dash;
+        QTest::newRow("the epoch") << "Demo Manager" << QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)
+                                   << "Demo Manager - " + dash;
+        QTest::newRow("year one") << "Demo Manager"
+                                  << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)
+                                  << "Demo Manager - " + dash;
+        QTest::newRow("neither") << "" << QDateTime::fromMSecsSinceEpoch(0, Qt::UTC) << dash;
+    }
+    void byLinesShowOnlyWhatWasGiven()
+    {
+        QFETCH(QString, name);
+        QFETCH(QDateTime, date);
+        QFETCH(QString, expected);
+        QCOMPARE(formatByLine(name, date), expected);
+    }
+
     void dateLongDropsDots_data()
     {
         QTest::addColumn<QString>("language");

@@ -77,6 +77,7 @@
 #include "timed_keys.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/dropdowns/future_customer_group_multiselect_dropdown_widget.h"
 #include "ui/dropdowns/future_dropdowns.h"
@@ -103,6 +104,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointingDevice>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -224,6 +226,49 @@ void tapAt(QPoint global, bool finger)
         QTest::touchEvent(up, screen).release(0, up->mapFromGlobal(global), up);
     else
         QTest::mouseRelease(up, Qt::LeftButton, {}, up->mapFromGlobal(global));
+}
+
+// The texts of the other languages that no text of the active one reads
+// as: what a screen still showing one of them has kept from another
+// language (the one before, or the one its parts were made in).
+QSet<QString> textsOfOtherLanguages()
+{
+    const AppLocalizations &now = t();
+    QSet<QString> active;
+    for (int i = 0; i < AppLocalizations::getterCount; ++i)
+        active.insert(now.getterText(i).trimmed());
+    QSet<QString> only;
+    for (const QString &language : AppLocalizations::supportedLanguageCodes()) {
+        const auto other = lookupAppLocalizations(language);
+        for (int i = 0; i < AppLocalizations::getterCount; ++i) {
+            const QString text = other->getterText(i).trimmed();
+            if (text.size() > 1 && !active.contains(text))
+                only.insert(text);
+        }
+    }
+    return only;
+}
+
+// The texts the window shows: its labels, paragraphs and buttons, each as
+// its widget reads it, with the widget's name.
+QList<std::pair<QString, QString>> shownTexts(QWidget *window)
+{
+    QList<std::pair<QString, QString>> out;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        const QString name
+            = QString::fromLatin1(widget->metaObject()->className()) + u'#' + widget->objectName();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            out.append({ label->text().trimmed(), name });
+        else if (auto *paragraph = qobject_cast<RichTextParagraph *>(widget))
+            out.append({ paragraph->text().trimmed(), name });
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            out.append({ button->text().trimmed(), name });
+        if (!widget->accessibleName().isEmpty())
+            out.append({ widget->accessibleName().trimmed(), name });
+    }
+    return out;
 }
 
 // Every press, release and touch that reaches a widget of the window, named.
@@ -1196,6 +1241,99 @@ private Q_SLOTS:
             QTRY_VERIFY(sale->isAncestorOf(QApplication::focusWidget()));
             QVERIFY(QApplication::focusWidget()->isVisible());
             openMenuDialog();
+        }
+    }
+
+    // A language chosen in the settings takes the window over at once, a
+    // second time too: the app bar's labels stand whole beside their values
+    // (they kept the old language's width, cut and under their values), and
+    // the page shown speaks the new language, the customer list's rows and
+    // the sale page included (they kept the old one until the next sign-in).
+    void aLanguageChosenInTheSettingsTakesTheWholeWindow_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("the customer list") << "customers";
+        QTest::newRow("the sale") << "sale";
+    }
+    void aLanguageChosenInTheSettingsTakesTheWholeWindow()
+    {
+        QFETCH(QString, page);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        QVERIFY(menuPage);
+        if (page == u"customers") {
+            chooseInMenu(menuPage->menu(), t().customers());
+            CustomerSearchView *search = nullptr;
+            QTRY_VERIFY(
+                (search = window->findChild<CustomerSearchView *>()) && search->isVisible());
+        } else {
+            chooseInMenu(menuPage->menu(), t().sale());
+            QTRY_VERIFY(window->findChild<SaleKeyboardModeView *>()
+                && window->findChild<SaleKeyboardModeView *>()->isVisible());
+        }
+        waitForRequestsToEnd(*backend);
+        QVERIFY(waitForQueuedWork());
+        const auto shownPage = window->session().pages->activePageEnum().value();
+        for (const QString &language : { QStringLiteral("fi"), QStringLiteral("de") }) {
+            openMenuDialog();
+            chooseInMenu(AppMainMenuDialog::current()->menu(), t().settings());
+            AppSettingsOpenDialog *settings = nullptr;
+            QTRY_VERIFY(
+                (settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
+            activate(settings);
+            QTRY_VERIFY(settings->languageDropdown()->isAncestorOf(QApplication::focusWidget()));
+            press(Qt::Key_Down);
+            QTRY_VERIFY(settings->languageDropdown()->menu());
+            const QString wanted = languageCodeToDisplayable(language);
+            for (int i = 0; i < 8; ++i) {
+                auto *entry = qobject_cast<DropdownMenuItem *>(QApplication::focusWidget());
+                if (entry && entry->text() == wanted)
+                    break;
+                press(Qt::Key(Qt::Key_A + (wanted.at(0).toUpper().unicode() - u'A')));
+            }
+            auto *entry = qobject_cast<DropdownMenuItem *>(QApplication::focusWidget());
+            QVERIFY(entry);
+            QCOMPARE(entry->text(), wanted);
+            press(Qt::Key_Return);
+            QTRY_VERIFY(!settings->languageDropdown()->isMenuOpen());
+            press(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_COMPARE(Localization::instance().languageCode(), language);
+            QTRY_VERIFY(!window->findChild<AppSettingsOpenDialog *>());
+            // The menu the settings were chosen in is put away; the page
+            // under it stays.
+            AppMainMenuDialog::close();
+            QTRY_VERIFY(!AppMainMenuDialog::current());
+            waitForRequestsToEnd(*backend);
+            QVERIFY(waitForQueuedWork());
+            QCOMPARE(window->session().pages->activePageEnum(), std::optional(shownPage));
+
+            auto *bar = window->findChild<AppBarWidget *>();
+            QVERIFY(bar);
+            for (auto *button : bar->findChildren<AppBarTextButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QList<QLabel *> parts = button->findChildren<QLabel *>();
+                QLabel *previous = nullptr;
+                for (QLabel *part : parts) {
+                    if (!part->isVisible())
+                        continue;
+                    QTRY_VERIFY2(
+                        part->width() >= part->fontMetrics().horizontalAdvance(part->text()),
+                        qPrintable(part->text()));
+                    if (previous)
+                        QVERIFY2(previous->geometry().right() < part->geometry().left(),
+                            qPrintable(previous->text() + part->text()));
+                    previous = part;
+                }
+            }
+            const QSet<QString> old = textsOfOtherLanguages();
+            QStringList kept;
+            for (const auto &[text, where] : shownTexts(window.get())) {
+                if (old.contains(text))
+                    kept << text + QStringLiteral(" (") + where + u')';
+            }
+            QVERIFY2(kept.isEmpty(),
+                qPrintable(language + QStringLiteral(": ") + kept.join(QStringLiteral(", "))));
         }
     }
 

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -983,6 +984,123 @@ private Q_SLOTS:
         const DayInReports history = DayInReports::read(demo, past);
         QVERIFY(history.turnover > 0 || past.dayOfWeek() == Qt::Sunday);
         QCOMPARE(history.groupsTurnover, history.storeTurnover);
+    }
+
+    // The seller report agrees with itself and with what was sold: a
+    // seller's cost is the goods' cost price, the margin the turnover less
+    // its VAT and that cost, the percentage the margin of the turnover less
+    // VAT (as the client works out the total's), and the sellers add up to
+    // their store's row of the stores report. A return counts against all
+    // of it alike (it showed a cost of the VAT-included price less margin).
+    void theSellerReportFollowsFromTheOrders_data()
+    {
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<bool>("returned");
+        QTest::newRow("today, a sale") << 0 << false;
+        QTest::newRow("today, a sale and its return") << 0 << true;
+        QTest::newRow("the history") << 2 << false;
+    }
+    void theSellerReportFollowsFromTheOrders()
+    {
+        QFETCH(int, daysBack);
+        QFETCH(bool, returned);
+        RunningDemo demo;
+        demo.openTill(150000);
+        const QDate day = QDate::currentDate().addDays(-daysBack);
+        const QString store
+            = QStringLiteral("/tenants/demo-tenant/reports/turnover/stores/demo-store");
+        const auto sellerRows = [&] {
+            return demo.ask("POST", store + QStringLiteral("/users"), wholeDay(day))
+                .body.value(u"items")
+                .toArray();
+        };
+        const auto sellerOf = [](const QJsonArray &rows, const QString &uid) {
+            for (const QJsonValue &row : rows) {
+                if (row.toObject().value(u"tenantUserUid").toString() == uid)
+                    return row.toObject();
+            }
+            return QJsonObject();
+        };
+        const QJsonObject before = sellerOf(sellerRows(), QStringLiteral("demo-user-1001"));
+
+        qint64 soldCost = 0;
+        qint64 soldTurnover = 0;
+        if (daysBack == 0) {
+            const QString sold = demo.newOrder().value(u"orderUid").toString();
+            const QJsonObject line
+                = demo.addLine(sold,
+                          { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                              { QStringLiteral("quantityOrdered"), 100 } })
+                      .value(u"items")
+                      .toArray()
+                      .first()
+                      .toObject();
+            const qint64 price = qint64(line.value(u"totalPrice").toDouble());
+            QCOMPARE(demo.pay(sold, QStringLiteral("demo-payment-cash"), price).status, 200);
+            QStringList orders { sold };
+            if (returned) {
+                const QString credit = demo.newOrder().value(u"orderUid").toString();
+                demo.addLine(credit,
+                    { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                        { QStringLiteral("quantityOrdered"), -100 },
+                        { QStringLiteral("orderItemLink"),
+                            QJsonObject { { QStringLiteral("linkType"), QStringLiteral("CREDIT") },
+                                { QStringLiteral("orderItemUid"),
+                                    line.value(u"orderItemUid").toString() } } } });
+                QCOMPARE(demo.pay(credit, QStringLiteral("demo-payment-cash"), -price / 100 * 100)
+                             .status,
+                    200);
+                orders << credit;
+            }
+            for (const QString &uid : orders) {
+                const QJsonObject order = demo.order(uid);
+                QCOMPARE(order.value(u"settleState").toString(), QStringLiteral("COMPLETE"));
+                soldCost += amountAt(order, QStringLiteral("orderTotals.costTotal"));
+                soldTurnover += amountAt(order, QStringLiteral("orderTotals.grandTotal"));
+            }
+            QVERIFY(returned ? soldCost == 0 : soldCost > 0);
+        }
+
+        const QJsonArray rows = sellerRows();
+        const QJsonObject after = sellerOf(rows, QStringLiteral("demo-user-1001"));
+        QVERIFY(!after.isEmpty());
+        QCOMPARE(amountAt(after, QStringLiteral("costAmount"))
+                - amountAt(before, QStringLiteral("costAmount")),
+            soldCost);
+        QCOMPARE(amountAt(after, QStringLiteral("turnoverAmount"))
+                - amountAt(before, QStringLiteral("turnoverAmount")),
+            soldTurnover);
+        qint64 turnover = 0;
+        qint64 revenue = 0;
+        qint64 cost = 0;
+        for (const QJsonValue &each : rows) {
+            const QJsonObject row = each.toObject();
+            const QString who = row.value(u"displayName").toString();
+            const qint64 net = amountAt(row, QStringLiteral("turnoverAmount"))
+                - amountAt(row, QStringLiteral("vatAmount"));
+            QCOMPARE(amountAt(row, QStringLiteral("revenueAmount")),
+                net - amountAt(row, QStringLiteral("costAmount")));
+            const qint64 percent = net == 0
+                ? 0
+                : qint64(std::llround(10000.0
+                    * double(amountAt(row, QStringLiteral("revenueAmount"))) / double(net)));
+            QVERIFY2(amountAt(row, QStringLiteral("revenuePercent")) == percent, qPrintable(who));
+            turnover += amountAt(row, QStringLiteral("turnoverAmount"));
+            revenue += amountAt(row, QStringLiteral("revenueAmount"));
+            cost += amountAt(row, QStringLiteral("costAmount"));
+        }
+        QJsonObject storeRow;
+        for (const QJsonValue &row :
+            demo.ask("POST", QStringLiteral("/tenants/demo-tenant/reports/turnover/stores"),
+                    wholeDay(day))
+                .body.value(u"stores")
+                .toArray()) {
+            if (row.toObject().value(u"storeUid").toString() == u"demo-store")
+                storeRow = row.toObject();
+        }
+        QCOMPARE(turnover, amountAt(storeRow, QStringLiteral("turnoverAmount")));
+        QCOMPARE(revenue, amountAt(storeRow, QStringLiteral("revenueAmount")));
+        QCOMPARE(cost, amountAt(storeRow, QStringLiteral("costAmount")));
     }
 
     // The stock report of an RMA order, a service order's report and a

@@ -190,6 +190,9 @@ void AppMainMenuDropdownOverlayWidget::render()
     m_stack->setCurrentIndex(active ? 1 : 0);
     if (active)
         m_button->setLabel(AppMenuItems::pageTitle(active->page, active->title));
+    // Named for what it opens, in the language of the moment: the label is
+    // the page's title.
+    m_button->setAccessibleName(t().menu());
 }
 
 // ---- AppBarWidget -------------------------------------------------------------

@@ -241,6 +241,45 @@ private Q_SLOTS:
         QTRY_VERIFY(answer->done);
     }
 
+    // The delivery's history shows what the backend gave: a creation time it
+    // sent as its zero value is no day in 1970, a change without a name has
+    // no dash before its time, and the next change is stamped with who made
+    // it and when.
+    void theHistoryShowsOnlyWhatTheBackendGave()
+    {
+        const QString uid = h->uid(1);
+        auto *kept = standin::keptOrderDelivery(h->backend(), h->orderUidOf(uid), uid);
+        QVERIFY(kept);
+        kept->createdAt = wire::DateTime();
+        kept->lastModifiedBy.clear();
+        const QDateTime modified = kept->lastModifiedAt.toQDateTime();
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        const auto facts = [dialog] {
+            QStringList texts;
+            if (auto *box = dialog->findChild<QWidget *>(QStringLiteral("deliveryFacts")))
+                for (auto *text : box->findChildren<RichTextParagraph *>())
+                    texts << text->text();
+            return texts;
+        };
+        QVERIFY2(facts().contains(QStringLiteral("Demo Manager - \u2013")),
+            qPrintable(facts().join(u'|')));
+        QVERIFY2(facts().contains(formatDateTime(modified)), qPrintable(facts().join(u'|')));
+        QVERIFY(!facts().join(u'|').contains(QStringLiteral("1970")));
+        QVERIFY(!facts().join(u'|').contains(QStringLiteral(" - ") + formatDateTime(modified)));
+
+        await(dialog->cubit()->onTrackingNumberUpdated(QStringLiteral("70712345679")));
+        const auto changed = h->kept(uid);
+        QVERIFY(changed.lastModifiedAt.toQDateTime() > modified);
+        QCOMPARE(changed.lastModifiedBy, QStringLiteral("Demo Manager"));
+        QTRY_VERIFY2(facts().contains(QStringLiteral("Demo Manager - ")
+                         + formatDateTime(changed.lastModifiedAt.toQDateTime())),
+            qPrintable(facts().join(u'|')));
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+
     void aFailingStoreReadFailsTheWholeLoad()
     {
         h->backend().setOverride(

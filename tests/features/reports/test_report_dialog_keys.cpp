@@ -2,7 +2,8 @@
 // goes up one level and closes at the top (the seller report goes back to
 // its store list first), F1 closes from any level, Enter on a store of the
 // seller report's list opens that store's sellers, and the arrows walk from
-// the period to the search (seller level) and the table and back.
+// the period to the search (seller level) and the table and back. The
+// seller table's totals agree with its rows.
 
 #include "test_registry.h"
 
@@ -31,6 +32,10 @@
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <climits>
 
 using namespace testing;
 
@@ -342,6 +347,46 @@ private Q_SLOTS:
             cubit->state().errorMessage, u"You do not have access to the reports of this store"_qs);
         QVERIFY(cubit->state().reports.isEmpty());
         QVERIFY(!dialog->content()->table());
+    }
+
+    // The total's margin percentage is the sellers' margin over their
+    // turnover less VAT, so it lies between the sellers' own: the rows had
+    // the margin over the turnover with VAT, below the total's.
+    void theSellersTotalAgreesWithItsRows()
+    {
+        DialogHarness h;
+        QPointer<SellerReportDialog> dialog = h.openSellers();
+        SortableTurnoverReportTable *table = nullptr;
+        QTRY_VERIFY((table = dialog->findChild<SortableTurnoverReportTable *>()) && table->table()
+            && table->totalsRow());
+        // In hundredths, as the table writes them ("57.50 %", "-1 234.50").
+        const auto hundredths = [](QString text) {
+            text.remove(QRegularExpression(QStringLiteral("[^0-9-\u2212]")));
+            return text.replace(QChar(0x2212), u'-').toLongLong();
+        };
+        const int percent = 3;
+        const int cost = 5;
+        QCOMPARE(table->model()->headerData(percent, Qt::Horizontal, Qt::DisplayRole).toString(),
+            t().dg());
+        QCOMPARE(table->model()->headerData(cost, Qt::Horizontal, Qt::DisplayRole).toString(),
+            t().cost());
+        const int rows = table->model()->rowCount();
+        QVERIFY(rows >= 2);
+        qint64 lowest = LLONG_MAX;
+        qint64 highest = LLONG_MIN;
+        qint64 costs = 0;
+        for (int row = 0; row < rows; ++row) {
+            const qint64 each = hundredths(table->model()->index(row, percent).data().toString());
+            lowest = std::min(lowest, each);
+            highest = std::max(highest, each);
+            costs += hundredths(table->model()->index(row, cost).data().toString());
+        }
+        const QList<QLabel *> totals = table->totalsRow()->cells();
+        const qint64 total = hundredths(totals[percent]->text());
+        QVERIFY2(lowest <= total && total <= highest,
+            qPrintable(QStringLiteral("%1 outside %2 to %3").arg(total).arg(lowest).arg(highest)));
+        QCOMPARE(hundredths(totals[cost]->text()), costs);
+        dialog->close();
     }
 
     void f1ClosesTheWholeSellerReport()

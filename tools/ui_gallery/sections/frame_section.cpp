@@ -1,4 +1,5 @@
-// The signed-in frame's parts: the app bar, the main menu at the top level,
+// The signed-in frame's parts: the app bar (also after a change of
+// language), the main menu at the top level,
 // inside a folder and while searching, the frame with the menu as its page,
 // the notice of an inactive section, a page this version does not have,
 // the touch-mode switch and the bottom bar's tabs.
@@ -18,6 +19,7 @@
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +60,44 @@ AppBarWidget *appBar()
     auto *bar = new AppBarWidget(previewSession());
     bar->showTexts(previewTexts());
     bar->setMinimumWidth(1280);
+    return bar;
+}
+
+class PreviewTextsAfterChange : public QObject {
+public:
+    explicit PreviewTextsAfterChange(AppBarWidget *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(
+                m_bar, [bar = m_bar] { bar->showTexts(previewTexts()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    AppBarWidget *m_bar;
+};
+
+// The app bar made in another language, then switched to the render's as
+// the settings switch it: its labels take the new language's texts and
+// widths (they kept the old ones' widths, cut).
+QWidget *appBarAfterSwitch()
+{
+    const QString wanted = Localization::instance().languageCode();
+    Localization::instance().setLanguageCode(
+        wanted == u"fi" ? QStringLiteral("nb") : QStringLiteral("fi"));
+    AppBarWidget *bar = appBar();
+    // The change reaches the bar once it is shown, and the bar reads its
+    // texts again from the device, which a preview has not: then the
+    // preview's own, in the new language.
+    bar->installEventFilter(new PreviewTextsAfterChange(bar));
+    Localization::instance().setLanguageCode(wanted);
     return bar;
 }
 
@@ -135,6 +175,9 @@ QList<GallerySection> frameGallerySections()
 {
     QList<GallerySection> sections {
         { QStringLiteral("frame-app-bar"), QStringLiteral("App bar"), [] { return appBar(); } },
+        { QStringLiteral("frame-app-bar-after-switch"),
+            QStringLiteral("App bar after a change of language"),
+            [] { return appBarAfterSwitch(); } },
         { QStringLiteral("frame-signed-in"), QStringLiteral("Signed-in frame with the menu page"),
             [] { return signedInFrame(); } },
         { QStringLiteral("frame-menu-top"), QStringLiteral("Main menu, top level"),

@@ -472,10 +472,9 @@ QWidget *DeliveryOpenDialog::headerInfoRow(const DeliveryOpenState &s)
     row->addWidget(toBlock(delivery.shipping.deliveryAddress), 1);
 
     Entries entries;
-    addEntry(entries, t().createdBy(),
-        delivery.createdBy + QStringLiteral(" - ") + formatDateTime(delivery.createdAt));
+    addEntry(entries, t().createdBy(), formatByLine(delivery.createdBy, delivery.createdAt));
     addEntry(entries, t().lastModifiedBy(),
-        delivery.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(delivery.lastModifiedAt));
+        formatByLine(delivery.lastModifiedBy, delivery.lastModifiedAt));
     addEntry(entries, t().paid(),
         s.order().settleState == OrderSettleStateENUM::complete ? t().yes() : t().no());
     addEntry(entries, t().orderOrderState(), label(s.order().orderState));

@@ -339,10 +339,9 @@ void InternalPurchaseOrderOpenDialog::renderInfo()
     const auto key
         = [](const QString &text) { return styledText(text, SpanStyle { .weight = 700 }); };
     entries << std::pair<QWidget *, QWidget *> { key(t().createdBy()),
-        styledText(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)) };
+        styledText(formatByLine(order.createdBy, order.createdAt)) };
     entries << std::pair<QWidget *, QWidget *> { key(t().lastModifiedBy()),
-        styledText(
-            order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)) };
+        styledText(formatByLine(order.lastModifiedBy, order.lastModifiedAt)) };
     entries << std::pair<QWidget *, QWidget *> { key(t().note()), styledText(order.note, {}, 2) };
     auto *facts = new GlobalIntrinsicKeyValuesWidget(
         { .entries = entries, .columnGap = 36, .rowSpacing = 4 });

@@ -123,11 +123,10 @@ QWidget *keyValues(Entries entries, const QString &name)
 QWidget *orderFacts(const PurchaseOrder &order)
 {
     Entries entries;
-    addEntry(entries, t().createdBy(),
-        plainTextLabel(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)));
+    addEntry(
+        entries, t().createdBy(), plainTextLabel(formatByLine(order.createdBy, order.createdAt)));
     addEntry(entries, t().lastModifiedBy(),
-        plainTextLabel(
-            order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)));
+        plainTextLabel(formatByLine(order.lastModifiedBy, order.lastModifiedAt)));
     if (!order.externalId.isEmpty())
         addEntry(entries, t().externalId(), plainTextLabel(order.externalId));
     if (!order.supplierReferenceNumber.isEmpty())

@@ -318,10 +318,8 @@ QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
                        data.supplier.postalCode, data.supplier.city, data.supplier.email),
         1);
     auto *history = cellColumn({
-        keyValue(t().createdBy(),
-            order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)),
-        keyValue(t().lastModifiedBy(),
-            order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)),
+        keyValue(t().createdBy(), formatByLine(order.createdBy, order.createdAt)),
+        keyValue(t().lastModifiedBy(), formatByLine(order.lastModifiedBy, order.lastModifiedAt)),
     });
     auto *figures = cellColumn({
         keyValue(t().ourReference(), order.ourReference, true),
