@@ -95,6 +95,34 @@ private:
         m_pasted = co_await std::move(ask);
     }
 
+    // The paste window over five rows of one product, Enter pressed in it
+    // with the look-up's searches answered as given.
+    MagicPasteDialog *pasteFiveRows(const standin::Override &searches)
+    {
+        m_pasted.reset();
+        startFlow(h->window.get(), openPaste());
+        MagicPasteDialog *dialog = nullptr;
+        [&] {
+            QTRY_VERIFY(
+                (dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
+        }();
+        if (!dialog)
+            return nullptr;
+        QApplication::setActiveWindow(dialog);
+        QLineEdit *field = dialog->field()->lineEdit();
+        field->setFocus();
+        [&] { QTRY_COMPARE(QApplication::focusWidget(), field); }();
+        QString table;
+        for (int i = 0; i < 5; ++i)
+            table += QStringLiteral("PASTEA\t\t1\t\n");
+        QGuiApplication::clipboard()->setText(table);
+        h->backend().clearRequests();
+        h->backend().setOverride(
+            "POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"), searches);
+        QTest::keyClick(field, Qt::Key_Return);
+        return dialog;
+    }
+
 private Q_SLOTS:
     // The data rows read their texts before a harness exists: in the
     // harness's language too.
@@ -262,23 +290,8 @@ private Q_SLOTS:
     void theLookUpOfPastedRowsCountsThemAndStopsOnEsc()
     {
         GlobalBanner::init(h->window.get());
-        m_pasted.reset();
-        startFlow(h->window.get(), openPaste());
-        MagicPasteDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
-        QApplication::setActiveWindow(dialog);
-        QLineEdit *field = dialog->field()->lineEdit();
-        field->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-        QString table;
-        for (int i = 0; i < 5; ++i)
-            table += QStringLiteral("PASTEA\t\t1\t\n");
-        QGuiApplication::clipboard()->setText(table);
-        h->backend().clearRequests();
-        h->backend().setOverride("POST",
-            QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
-            { .held = true, .times = 1, .after = 1 });
-        QTest::keyClick(field, Qt::Key_Return);
+        MagicPasteDialog *dialog = pasteFiveRows({ .held = true, .times = 1, .after = 1 });
+        QVERIFY(dialog);
         QTRY_COMPARE(h->backend().heldCount(), 1);
         QPointer<QWidget> progress
             = dialog->findChild<QWidget *>(QStringLiteral("pastedRowsLookupDialog"));
@@ -362,23 +375,9 @@ private Q_SLOTS:
                 return dialog && dialog->cubit()->state().addPastedTableItemsState.isInProgress();
             };
         } else {
-            m_pasted.reset();
-            startFlow(h->window.get(), openPaste());
-            MagicPasteDialog *dialog = nullptr;
-            QTRY_VERIFY(
-                (dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
+            MagicPasteDialog *dialog = pasteFiveRows(held);
+            QVERIFY(dialog);
             window = dialog;
-            QApplication::setActiveWindow(dialog);
-            QLineEdit *field = dialog->field()->lineEdit();
-            field->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), field);
-            QString table;
-            for (int i = 0; i < 5; ++i)
-                table += QStringLiteral("PASTEA\t\t1\t\n");
-            QGuiApplication::clipboard()->setText(table);
-            h->backend().setOverride(
-                "POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"), held);
-            QTest::keyClick(field, Qt::Key_Return);
             running = [dialog = QPointer(dialog)] {
                 return dialog && dialog->cubit()->state().running;
             };

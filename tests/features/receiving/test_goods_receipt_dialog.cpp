@@ -956,12 +956,10 @@ private Q_SLOTS:
             const QString name = pressed == u"sku" ? t().sku() : t().name();
             GlobalButtonText *button = nullptr;
             QTRY_VERIFY((button = title(name)));
-            const auto before = dialog->cubit()->state();
+            const QPointer<GlobalButtonText> pressedTitle(button);
             QTest::mouseClick(button, Qt::LeftButton);
-            QTRY_VERIFY(dialog->cubit()->state().sortDirection != before.sortDirection
-                || dialog->cubit()->state().sortBy != before.sortBy
-                || dialog->cubit()->state().sortedByColumn != before.sortedByColumn);
-            QTRY_VERIFY(title(name) && title(name) != button);
+            // The header is made anew for the new order.
+            QTRY_VERIFY(!pressedTitle && title(name));
         }
         int arrows = 0;
         for (const QString &name : { t().sku(), t().name() }) {

@@ -44,6 +44,16 @@ private:
             = QTest::qWaitFor([page] { return page->list() != nullptr; }, 5000);
         return page;
     }
+    // The search field of the page once its first search is shown, with the focus.
+    QLineEdit *searchFieldOfLoadedPage(ServiceOrdersPage *page)
+    {
+        waitForSearches(1);
+        [&] { QTRY_VERIFY(page->cubit()->state().itemList.isComplete()); }();
+        QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
+        if (edit)
+            edit->setFocus();
+        return edit;
+    }
     void waitForSearches(qsizetype count)
     {
         QTRY_COMPARE_WITH_TIMEOUT(h->searches().size(), count, 5000);
@@ -113,11 +123,8 @@ private Q_SLOTS:
     void aSubmittedTextGoesOutAsTyped()
     {
         ServiceOrdersPage *page = openPage();
-        waitForSearches(1);
-        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
-        QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
+        QLineEdit *edit = searchFieldOfLoadedPage(page);
         QVERIFY(edit);
-        edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("  Bytte batteri "));
         QCOMPARE(h->searches().size(), 1); // nothing while typing
         QTest::keyClick(edit, Qt::Key_Return);
@@ -133,11 +140,8 @@ private Q_SLOTS:
     void aSearchWithoutHitsSaysNothingWasFound()
     {
         ServiceOrdersPage *page = openPage();
-        waitForSearches(1);
-        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
-        QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
+        QLineEdit *edit = searchFieldOfLoadedPage(page);
         QVERIFY(edit);
-        edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("ingen slik jobb"));
         QTest::keyClick(edit, Qt::Key_Return);
         waitForSearches(2);
