@@ -36,7 +36,9 @@ bool PressTargetKeeper::eventFilter(QObject *watched, QEvent *event)
             return false;
         // The same press goes on to the parents of a widget that ignores
         // it: each of them is kept, the first one starts the list.
-        if (m_reached.isEmpty() || m_reached.constLast().widget != widget->parentWidget()) {
+        const bool goesOn = !m_reached.isEmpty() && m_reached.constLast().widget
+            && m_reached.constLast().widget->parentWidget() == widget;
+        if (!goesOn) {
             m_reached.clear();
             m_keeping = std::exchange(m_focusMovedByPress, false);
         }
