@@ -310,14 +310,21 @@ void ListSearchPageLayoutWidget::render()
         if (m_args.search.enabled && !m_hooks.query().isEmpty())
             actions << DataEmptyAction { std::nullopt, t().resetSearch(),
                 [this] { m_hooks.resetSearch(); } };
-        m_empty = new GlobalDataEmptyWidget(t().noneFound(), std::nullopt, actions);
-        m_empty->setMaximumWidth(300);
+        auto *empty = new GlobalDataEmptyWidget(t().noneFound(), std::nullopt, actions);
+        empty->setMaximumWidth(300);
+        // Where the rows would be: right under the header and across from
+        // its middle, as the other lists say it. The stack alone put it at
+        // the area's left edge, half a page below the header.
+        m_empty = new QWidget;
+        auto *emptyColumn = new QVBoxLayout(m_empty);
+        emptyColumn->setContentsMargins(0, 0, 0, 0);
+        emptyColumn->addWidget(empty, 0, Qt::AlignHCenter | Qt::AlignTop);
+        emptyColumn->addStretch(1);
         m_stack->addWidget(m_empty);
         m_stack->setCurrentWidget(m_empty);
         if (!m_hooks.query().isEmpty() && m_search)
             requestFocusDelayed(m_search->lineEdit());
-        else if (auto *empty = qobject_cast<GlobalDataEmptyWidget *>(m_empty);
-                 empty && !empty->buttons().isEmpty())
+        else if (!empty->buttons().isEmpty())
             requestFocusDelayed(empty->buttons().first());
         return;
     }

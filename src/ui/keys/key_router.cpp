@@ -1,6 +1,7 @@
 #include "ui/keys/key_router.h"
 
 #include "foundation/error_reporter.h"
+#include "ui/focus/press_target_keeper.h"
 #include "ui/keys/held_keys.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ private:
             return;
         qApp->installEventFilter(this);
         HeldKeys::instance().install();
+        PressTargetKeeper::instance().install();
         m_installed = true;
     }
 

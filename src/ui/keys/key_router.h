@@ -27,7 +27,9 @@ enum class KeyResult { handled, ignored, skipRemainingHandlers };
 
 using KeyHandler = std::function<KeyResult(const QKeyEvent &)>;
 
-// Needs a QApplication; the router installs itself on first use.
+// Needs a QApplication; the router installs itself on first use, and with
+// it the other application-wide input filters (held keys, the press target
+// keeper).
 void addKeyHandler(QWidget *widget, KeyHandler handler);
 
 // The application's own keys (sign out, the request log): asked for a key in

@@ -95,6 +95,34 @@ private:
         m_pasted = co_await std::move(ask);
     }
 
+    // The paste window over five rows of one product, Enter pressed in it
+    // with the look-up's searches answered as given.
+    MagicPasteDialog *pasteFiveRows(const standin::Override &searches)
+    {
+        m_pasted.reset();
+        startFlow(h->window.get(), openPaste());
+        MagicPasteDialog *dialog = nullptr;
+        [&] {
+            QTRY_VERIFY(
+                (dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
+        }();
+        if (!dialog)
+            return nullptr;
+        QApplication::setActiveWindow(dialog);
+        QLineEdit *field = dialog->field()->lineEdit();
+        field->setFocus();
+        [&] { QTRY_COMPARE(QApplication::focusWidget(), field); }();
+        QString table;
+        for (int i = 0; i < 5; ++i)
+            table += QStringLiteral("PASTEA\t\t1\t\n");
+        QGuiApplication::clipboard()->setText(table);
+        h->backend().clearRequests();
+        h->backend().setOverride(
+            "POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"), searches);
+        QTest::keyClick(field, Qt::Key_Return);
+        return dialog;
+    }
+
 private Q_SLOTS:
     // The data rows read their texts before a harness exists: in the
     // harness's language too.
@@ -262,23 +290,8 @@ private Q_SLOTS:
     void theLookUpOfPastedRowsCountsThemAndStopsOnEsc()
     {
         GlobalBanner::init(h->window.get());
-        m_pasted.reset();
-        startFlow(h->window.get(), openPaste());
-        MagicPasteDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
-        QApplication::setActiveWindow(dialog);
-        QLineEdit *field = dialog->field()->lineEdit();
-        field->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-        QString table;
-        for (int i = 0; i < 5; ++i)
-            table += QStringLiteral("PASTEA\t\t1\t\n");
-        QGuiApplication::clipboard()->setText(table);
-        h->backend().clearRequests();
-        h->backend().setOverride("POST",
-            QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
-            { .held = true, .times = 1, .after = 1 });
-        QTest::keyClick(field, Qt::Key_Return);
+        MagicPasteDialog *dialog = pasteFiveRows({ .held = true, .times = 1, .after = 1 });
+        QVERIFY(dialog);
         QTRY_COMPARE(h->backend().heldCount(), 1);
         QPointer<QWidget> progress
             = dialog->findChild<QWidget *>(QStringLiteral("pastedRowsLookupDialog"));
@@ -303,6 +316,111 @@ private Q_SLOTS:
             QStringLiteral(
                 "Stopped: 0 of 5 lines were added to the order. The others were not added."));
         GlobalBanner::clearBanner();
+    }
+
+    // However a paste ends half way (its held request then fails or is
+    // dropped, Stop was pressed while it was held, or its window goes, as
+    // at the sign-out), the banner says how many of its rows were added and
+    // that the rest were not; a failure says why after that. The look-up
+    // adds none; the adding keeps the line before the held one.
+    void aPasteThatEndsHalfWaySaysHowManyRowsWereAdded_data()
+    {
+        QTest::addColumn<bool>("adding"); // the run of lines, else the look-up
+        QTest::addColumn<QString>("ending"); // failed, dropped, or gone
+        QTest::addColumn<bool>("stop"); // Stop pressed while the request is held
+        const QStringList endings { "failed", "dropped", "gone" };
+        for (const bool adding : { false, true }) {
+            for (const QString &ending : endings) {
+                for (const bool stop : { false, true }) {
+                    if (ending == u"gone" && stop)
+                        continue;
+                    QTest::addRow("%s, %s%s", adding ? "adding" : "look-up", qPrintable(ending),
+                        stop ? " after Stop" : "")
+                        << adding << ending << stop;
+                }
+            }
+        }
+    }
+    void aPasteThatEndsHalfWaySaysHowManyRowsWereAdded()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QString, ending);
+        QFETCH(bool, stop);
+        GlobalBanner::init(h->window.get());
+        GlobalBanner::clearBanner();
+        const standin::Override held { .status
+            = ending == u"failed" ? std::optional(503) : std::nullopt,
+            .held = true,
+            .dropConnection = ending == u"dropped",
+            .times = 1,
+            .after = 1 };
+        h->backend().clearRequests();
+        QPointer<GlobalDialog> window;
+        std::function<bool()> running;
+        if (adding) {
+            auto *dialog = open(QStringLiteral("demo-po-1"));
+            window = dialog;
+            QList<ParsedPurchaseOrderItemTableData> rows;
+            for (int i = 0; i < 5; ++i)
+                rows << ParsedPurchaseOrderItemTableData { QStringLiteral("demo-paste-b"),
+                    QStringLiteral("S%1").arg(i), 2, 1000, std::nullopt, 5 - i };
+            h->backend().setOverride("POST",
+                QStringLiteral(
+                    "/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-1/purchase-order-items"),
+                held);
+            startFlow(dialog,
+                addPastedRowsToPurchaseOrder(QPointer<QWidget>(dialog),
+                    QPointer<PurchaseOrderOpenCubit>(dialog->cubit()), rows));
+            running = [dialog = QPointer(dialog)] {
+                return dialog && dialog->cubit()->state().addPastedTableItemsState.isInProgress();
+            };
+        } else {
+            MagicPasteDialog *dialog = pasteFiveRows(held);
+            QVERIFY(dialog);
+            window = dialog;
+            running = [dialog = QPointer(dialog)] {
+                return dialog && dialog->cubit()->state().running;
+            };
+        }
+        QTRY_COMPARE(h->backend().heldCount(), 1);
+        QVERIFY(running());
+        if (stop) {
+            QWidget *progress = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible()
+                    && (w->objectName() == QLatin1String("pastedRowsProgressDialog")
+                        || w->objectName() == QLatin1String("pastedRowsLookupDialog")))
+                    progress = w;
+            QVERIFY(progress);
+            QApplication::setActiveWindow(progress);
+            QTRY_VERIFY(
+                QApplication::focusWidget() && progress->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        if (ending == u"gone") {
+            // What the sign-out does to the windows over the page.
+            window->deleteLater();
+            QTRY_VERIFY(!window);
+        }
+        h->backend().releaseHeld();
+        if (window)
+            QTRY_VERIFY(!running());
+        const QString count = adding
+            ? QStringLiteral(
+                "Stopped: 1 of 5 lines were added to the order. The others were not added.")
+            : QStringLiteral(
+                "Stopped: 0 of 5 lines were added to the order. The others were not added.");
+        QTRY_VERIFY(GlobalBanner::current());
+        const QString message = GlobalBanner::current()->message();
+        QVERIFY2(message.startsWith(count), qPrintable(message));
+        // A failure says why after the count; a stop or a window gone says no more.
+        if (stop || ending == u"gone")
+            QCOMPARE(message, count);
+        else
+            QVERIFY2(message.size() > count.size() + 1, qPrintable(message));
+        GlobalBanner::clearBanner();
+        if (window && !adding)
+            static_cast<GlobalDialog *>(window.data())->closeWithoutResult();
     }
 
     void pastedLinesReadAsTheProductWithNoDateWhenNoneWasGiven()

@@ -30,6 +30,7 @@
 #include "ui/lists/painted_list_body.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -908,6 +909,83 @@ private Q_SLOTS:
             question->focusWidget() ? question->focusWidget() : question, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
         QVERIFY(!answer->done);
+        closeAndWait(dialog, answer);
+    }
+
+    // The header's arrow tells how the lines run: none while they keep the
+    // purchase order's own order, and after each press on a title the
+    // arrow of that title, in the direction the lines then run.
+    void theSortArrowShowsOnlyTheOrderTheLinesAreIn_data()
+    {
+        // The titles pressed, in turn ("sku" or "name": their texts are read
+        // in the harness's language).
+        QTest::addColumn<QStringList>("presses");
+        QTest::newRow("as loaded") << QStringList {};
+        QTest::newRow("name") << QStringList { "name" };
+        QTest::newRow("name twice") << QStringList { "name", "name" };
+        QTest::newRow("item code, then name") << QStringList { "sku", "name" };
+    }
+    void theSortArrowShowsOnlyTheOrderTheLinesAreIn()
+    {
+        QFETCH(QStringList, presses);
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        QVERIFY(dialog->linesView());
+        auto *model = dialog->linesView()->linesModel();
+        const auto title = [dialog](const QString &name) -> GlobalButtonText * {
+            for (auto *button : dialog->findChildren<GlobalButtonText *>()) {
+                if (button->accessibleName() == name && button->isVisible())
+                    return button;
+            }
+            return nullptr;
+        };
+        // A package's parts follow it whatever the order: the lines compared
+        // are the others.
+        const auto column = [model](const QString &name) {
+            QStringList texts;
+            for (const auto &line : model->lines())
+                if (!line.item.packageParentPurchaseOrderItemUid())
+                    texts << (name == t().sku() ? line.item.productSku : line.item.productName)
+                                 .toLower();
+            return texts;
+        };
+        const QStringList asLoaded = column(t().name());
+        for (const QString &pressed : presses) {
+            const QString name = pressed == u"sku" ? t().sku() : t().name();
+            GlobalButtonText *button = nullptr;
+            QTRY_VERIFY((button = title(name)));
+            const QPointer<GlobalButtonText> pressedTitle(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            // The header is made anew for the new order.
+            QTRY_VERIFY(!pressedTitle && title(name));
+        }
+        int arrows = 0;
+        for (const QString &name : { t().sku(), t().name() }) {
+            GlobalButtonText *button = nullptr;
+            QTRY_VERIFY((button = title(name)));
+            const QString label = button->label();
+            QStringList sorted = column(name);
+            std::sort(sorted.begin(), sorted.end());
+            if (label.endsWith(QStringLiteral(" \u2193"))) {
+                ++arrows;
+                QCOMPARE(column(name), sorted);
+            } else if (label.endsWith(QStringLiteral(" \u2191"))) {
+                ++arrows;
+                std::reverse(sorted.begin(), sorted.end());
+                QCOMPARE(column(name), sorted);
+            } else {
+                QCOMPARE(label, name);
+            }
+        }
+        // The demo order's own order is by no column; a press shows its arrow.
+        QCOMPARE(arrows, presses.isEmpty() ? 0 : 1);
+        if (presses.isEmpty()) {
+            QStringList byName = asLoaded;
+            std::sort(byName.begin(), byName.end());
+            QVERIFY(asLoaded != byName);
+        }
         closeAndWait(dialog, answer);
     }
 };

@@ -29,10 +29,14 @@
 #include "ui/tables/global_table.h"
 #include "ui/theme/app_theme.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QWindow>
 
 using namespace testing;
 
@@ -400,6 +404,101 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return); // save and close
         QTRY_VERIFY(answer->done);
         QVERIFY(answer->value && answer->value->refresh);
+    }
+
+    // In touch mode a tap that takes the focus out of a text field presses
+    // what it lands on the first time, also where the focus leaving lays
+    // the card out anew under the finger (the title's or the description's
+    // editor closes, and what stood below it moves up): Update opens the
+    // new event, Pay starts the sale.
+    void aTapOutOfATextFieldPressesWhatItLandsOn_data()
+    {
+        // The field typed into and the button pressed ("update" or "pay"):
+        // their names are read in the harness's language.
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pressed");
+        // Update waits for a note: one is typed before the title or the
+        // description is.
+        for (const QString &field : { u"note"_qs, u"title"_qs, u"description"_qs })
+            for (const QString &pressed : { u"update"_qs, u"pay"_qs })
+                QTest::addRow("%s, then %s", qPrintable(field), qPrintable(pressed))
+                    << field << pressed;
+    }
+    void aTapOutOfATextFieldPressesWhatItLandsOn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pressed);
+        const QString button = pressed == u"update" ? t().update() : t().pay();
+        loadKitFonts();
+        AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);
+        const auto restore = qScopeGuard([] {
+            AppSizesScaler::instance().setFactor(1.0);
+            ThemeController::instance().apply();
+        });
+        ThemeController::instance().apply();
+        // The size the program starts at.
+        h->window->resize(1280, 800);
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        // The order with work on it, so that Pay has an amount.
+        ServiceOrderOpenDialog *dialog
+            = openDialog(QString::fromLatin1(standin::kDemoWorkServiceOrder), answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().serviceStatuses.isComplete()
+            && dialog->cubit()->state().customer.isComplete()
+            && dialog->cubit()->state().salesProductsGrandTotal() >= 1);
+        QApplication::setActiveWindow(dialog);
+        QWindow *window = dialog->windowHandle();
+        QVERIFY(window);
+        const auto byName = [dialog](const QString &name) -> QWidget * {
+            for (auto *w : dialog->findChildren<QWidget *>())
+                if (w->isVisible() && w->accessibleName().startsWith(name)
+                    && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                        || qobject_cast<QLineEdit *>(w)))
+                    return w;
+            return nullptr;
+        };
+        const auto tap = [window, dialog](QWidget *target, bool release) {
+            const QPoint at = target->mapTo(dialog, target->rect().center());
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+            if (release)
+                QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+            return at;
+        };
+        const QString label = field == u"note" ? t().note()
+            : field == u"title"                ? t().title()
+                                               : t().description();
+        if (field != u"note") {
+            QWidget *note = byName(t().note());
+            QVERIFY(note);
+            tap(note, true);
+            QTRY_VERIFY(note->hasFocus());
+            QTest::keyClicks(note, u"Ring kunden"_qs);
+            // The title and the description open their editor from the pencil.
+            QWidget *pencil = byName(t().edit() + u' ' + label);
+            QVERIFY(pencil);
+            tap(pencil, true);
+        }
+        QWidget *typed = nullptr;
+        QTRY_VERIFY((typed = byName(label)));
+        if (field == u"note")
+            tap(typed, true);
+        QTRY_VERIFY(typed->hasFocus());
+        QTest::keyClicks(typed, u" Ring kunden"_qs);
+        QWidget *target = byName(button);
+        QVERIFY(target && target->isEnabled());
+        const QPoint at = tap(target, false);
+        QVERIFY(!typed->hasFocus());
+        h->backend().clearRequests();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        if (pressed == u"update") {
+            QTRY_VERIFY(
+                qobject_cast<ServiceOrderCreateEventDialog *>(QApplication::activeModalWidget()));
+            dialogs::press(Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        } else {
+            QTRY_VERIFY(
+                dialog->cubit()->state().createServiceSalesOrderState.status != AsyncStatus::idle);
+        }
     }
 
     // Save and close loses no note typed and not sent: it goes out as Update

@@ -15,6 +15,7 @@
 #include "ui/widgets/global_count_bubble_widget.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -42,6 +43,16 @@ private:
         [[maybe_unused]] bool built
             = QTest::qWaitFor([page] { return page->list() != nullptr; }, 5000);
         return page;
+    }
+    // The search field of the page once its first search is shown, with the focus.
+    QLineEdit *searchFieldOfLoadedPage(ServiceOrdersPage *page)
+    {
+        waitForSearches(1);
+        [&] { QTRY_VERIFY(page->cubit()->state().itemList.isComplete()); }();
+        QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
+        if (edit)
+            edit->setFocus();
+        return edit;
     }
     void waitForSearches(qsizetype count)
     {
@@ -112,11 +123,8 @@ private Q_SLOTS:
     void aSubmittedTextGoesOutAsTyped()
     {
         ServiceOrdersPage *page = openPage();
-        waitForSearches(1);
-        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
-        QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
+        QLineEdit *edit = searchFieldOfLoadedPage(page);
         QVERIFY(edit);
-        edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("  Bytte batteri "));
         QCOMPARE(h->searches().size(), 1); // nothing while typing
         QTest::keyClick(edit, Qt::Key_Return);
@@ -125,6 +133,44 @@ private Q_SLOTS:
             QStringLiteral("  Bytte batteri "));
         QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
         QCOMPARE(page->cubit()->state().itemList.data->items.size(), 1);
+    }
+
+    // A search that finds nothing says so where the rows would be, as the
+    // other lists do, with the way back to the whole list.
+    void aSearchWithoutHitsSaysNothingWasFound()
+    {
+        ServiceOrdersPage *page = openPage();
+        QLineEdit *edit = searchFieldOfLoadedPage(page);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QStringLiteral("ingen slik jobb"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        waitForSearches(2);
+        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
+        QCOMPARE(page->cubit()->state().itemList.data->items.size(), 0);
+        const auto shown = [page](const QString &text) -> QWidget * {
+            for (auto *w : page->findChildren<QWidget *>()) {
+                const auto *label = qobject_cast<QLabel *>(w);
+                const QString said = label ? label->text() : w->accessibleName();
+                if (said == text && w->isVisibleTo(page) && !w->visibleRegion().isEmpty()
+                    && page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())))
+                    return w;
+            }
+            return nullptr;
+        };
+        QWidget *said = nullptr;
+        QTRY_VERIFY((said = shown(t().noneFound())));
+        QVERIFY(shown(t().resetSearch()));
+        // Right under the header, across from its middle: not at the
+        // area's edge where the eye looking for rows does not go.
+        auto *header = page->findChild<GlobalTableHeaderWidget *>();
+        QVERIFY(header);
+        const QRect headerAt(header->mapTo(page, QPoint(0, 0)), header->size());
+        const QRect saidAt(said->mapTo(page, QPoint(0, 0)), said->size());
+        QVERIFY2(qAbs(saidAt.center().x() - headerAt.center().x()) <= said->width() / 2,
+            qPrintable(
+                QStringLiteral("%1 under %2").arg(saidAt.center().x()).arg(headerAt.center().x())));
+        QVERIFY2(saidAt.top() - headerAt.bottom() <= 3 * headerAt.height(),
+            qPrintable(QStringLiteral("%1 below %2").arg(saidAt.top()).arg(headerAt.bottom())));
     }
 
     void filterChanges_data()

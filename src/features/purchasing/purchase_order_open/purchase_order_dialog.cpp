@@ -7,6 +7,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "features/purchasing/widgets/purchase_order_status_chip.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -306,6 +307,14 @@ PurchaseOrderDialog::PurchaseOrderDialog(
     connect(m_cubit, &CubitBase::stateChanged, this, [this] { render(); });
     listen();
     render();
+}
+
+PurchaseOrderDialog::~PurchaseOrderDialog()
+{
+    // Its state holder is a child, still here: the lines added so far stay.
+    const auto &s = m_cubit->state();
+    if (s.addPastedTableItemsState.isInProgress())
+        announcePasteEndedWithItsWindow(s.pastedRowsRun.added, s.pastedRowsRun.total);
 }
 
 QCoro::Task<> PurchaseOrderDialog::askSupplierPrice(

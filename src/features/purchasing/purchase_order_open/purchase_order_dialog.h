@@ -27,6 +27,7 @@ class PurchaseOrderDialog final : public GlobalDialog {
     Q_OBJECT
 public:
     PurchaseOrderDialog(PurchasingRepositories repositories, QWidget *parent = nullptr);
+    ~PurchaseOrderDialog() override;
 
     static QCoro::Task<std::optional<PurchaseOrderDialogResult>> open(QWidget *context,
         PurchasingRepositories repositories, QString purchaseOrderUid, QString storeUid);

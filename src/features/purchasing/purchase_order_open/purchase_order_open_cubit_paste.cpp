@@ -64,6 +64,9 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddPastedTableItems(
             if (!alive)
                 co_return;
             failure = exceptionMessage(std::current_exception());
+            // Stop was pressed while the line was under way: the run ends
+            // as stopped, whatever became of that line.
+            stopped = state().pastedRowsRun.stopRequested;
             break;
         }
         if (!alive)
@@ -112,8 +115,10 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewAddPastedTableItems(
     }
     // Only the rows not added are kept for another try, so none is added twice.
     QList<ParsedPurchaseOrderItemTableData> notAdded = rows.mid(added);
-    const QString message = t().purchaseOrderAddItemsFailedMessage(int(notAdded.size()))
-        + QStringLiteral(" (") + pastedRowNumbers(notAdded) + QStringLiteral("): ") + failure;
+    // How far the run came first, as a stop says it; then which rows failed and why.
+    const QString message = t().purchaseOrderPasteStoppedMessage(int(added), total) + u'\n'
+        + t().purchaseOrderAddItemsFailedMessage(int(notAdded.size())) + QStringLiteral(" (")
+        + pastedRowNumbers(notAdded) + QStringLiteral("): ") + failure;
     changes.addPastedTableItemsState = AsyncState<>::failed(message);
     changes.pastedRowsNotAdded = std::move(notAdded);
     emitWith(std::move(changes));

@@ -15,6 +15,7 @@
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -223,10 +224,13 @@ QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
                 return MagicPasteState {
                     .result = AsyncData<Rows>::inProgress(), .running = true, .toLookUp = total
                 };
+            // A failure after a stop ends the run the way the stop would.
             if (look.isError())
                 return MagicPasteState { .result = AsyncData<Rows>::failed(*look.error),
                     .lookedUp = now.lookedUp,
-                    .toLookUp = total };
+                    .toLookUp = total,
+                    .stopRequested = now.stopRequested,
+                    .stopped = now.stopRequested };
             return MagicPasteState { .result = now.result,
                 .lookedUp = now.lookedUp,
                 .toLookUp = total,
@@ -380,7 +384,12 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
             return;
         }
         if (now.result.isError()) {
-            GlobalBanner::showErrorBanner(now.result.error.value_or(t().somethingWentWrong()));
+            const QString why = now.result.error.value_or(t().somethingWentWrong());
+            // A look-up that ended half way adds none of the rows it read:
+            // the message says so before it says why.
+            GlobalBanner::showErrorBanner(now.toLookUp > 0
+                    ? t().purchaseOrderPasteStoppedMessage(0, now.toLookUp) + u'\n' + why
+                    : why);
             m_field->setText(QString());
             return;
         }
@@ -399,6 +408,25 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
             closeWith(*now.result.data);
         }
     });
+}
+
+void announcePasteEndedWithItsWindow(int added, int total)
+{
+    // Shown once the windows going now are gone: a banner over one of
+    // them would go with it.
+    QMetaObject::invokeMethod(
+        qApp,
+        [text = t().purchaseOrderPasteStoppedMessage(added, total)] {
+            GlobalBanner::showWarningBanner(text);
+        },
+        Qt::QueuedConnection);
+}
+
+MagicPasteDialog::~MagicPasteDialog()
+{
+    // Its state holder is a child, still here; the rows read go nowhere.
+    if (m_cubit->state().running)
+        announcePasteEndedWithItsWindow(0, m_cubit->state().toLookUp);
 }
 
 GlobalDialog *MagicPasteDialog::lookupProgressDialog()

@@ -91,10 +91,16 @@ struct RunProgressArgs {
 };
 GlobalDialog *runProgressDialog(CubitBase *source, RunProgressArgs args, QWidget *parent);
 
+// A paste whose window goes half way (the sign-out takes every window)
+// says how many of its rows were added, as a stop does, over the window
+// left once they are gone.
+void announcePasteEndedWithItsWindow(int added, int total);
+
 class MagicPasteDialog final : public GlobalDialog {
     Q_OBJECT
 public:
     MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent = nullptr);
+    ~MagicPasteDialog() override;
     static QCoro::Task<std::optional<QList<ParsedPurchaseOrderItemTableData>>> open(
         QWidget *context, ProductRepository &products, SupplierRepository &suppliers,
         QString storeUid, QString supplierUid, QString tenantUid);

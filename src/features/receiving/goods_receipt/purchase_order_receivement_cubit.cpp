@@ -110,7 +110,7 @@ void PurchaseOrderReceivementCubit::applyLoaded(const Loaded &loaded, bool keepI
             : inputDetailsFromReceivementItems(itemsOfLine(groups, item.purchaseOrderItemUid));
         lines << line;
     }
-    next.allItems = keepInput && !state().allItems.isEmpty()
+    next.allItems = keepInput && state().sortedByColumn
         ? sortedReceivementItems(lines, state().sortBy, state().sortDirection)
         : groupPackageItems(lines);
     next.warehouses = loaded.warehouses;
@@ -299,6 +299,7 @@ void PurchaseOrderReceivementCubit::onSortToggled(PurchaseOrderReceivementSortCo
         ? SortDirectionENUM::desc
         : SortDirectionENUM::asc;
     next.sortBy = column;
+    next.sortedByColumn = true;
     next.allItems = sortedReceivementItems(next.allItems, column, next.sortDirection);
     emitState(std::move(next));
 }

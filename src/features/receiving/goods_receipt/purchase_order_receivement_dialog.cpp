@@ -432,7 +432,8 @@ QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column c
 {
     const State &state = context.cubit->state();
     QString label = title;
-    if (state.sortBy == column)
+    // An arrow says how the lines run: none while they keep the order's own.
+    if (state.sortedByColumn && state.sortBy == column)
         label += state.sortDirection == SortDirectionENUM::asc ? QStringLiteral(" \u2193")
                                                                : QStringLiteral(" \u2191");
     auto *button = new GlobalButtonText({ .label = label, .compact = true },
@@ -498,7 +499,7 @@ public:
         QObject::connect(context.cubit, &CubitBase::stateChanged, this, [this] {
             const State &s = m_context.cubit->state();
             if (s.sortBy != m_sortBy || s.sortDirection != m_direction
-                || s.showsSerialnumbers() != m_serials)
+                || s.sortedByColumn != m_sorted || s.showsSerialnumbers() != m_serials)
                 rebuild();
         });
     }
@@ -509,6 +510,7 @@ private:
         const State &s = m_context.cubit->state();
         m_sortBy = s.sortBy;
         m_direction = s.sortDirection;
+        m_sorted = s.sortedByColumn;
         m_serials = s.showsSerialnumbers();
         if (m_current) {
             m_layout->removeWidget(m_current);
@@ -523,6 +525,7 @@ private:
     QPointer<QWidget> m_current;
     Column m_sortBy = Column::productName;
     SortDirectionENUM m_direction = SortDirectionENUM::asc;
+    bool m_sorted = false;
     bool m_serials = false;
 };
 

@@ -86,6 +86,9 @@ struct PurchaseOrderReceivementState
     PurchaseOrderReceivementSortColumnENUM sortBy
         = PurchaseOrderReceivementSortColumnENUM::productName;
     SortDirectionENUM sortDirection = SortDirectionENUM::asc;
+    // The lines keep the purchase order's order until a column is chosen:
+    // only then do they follow sortBy and sortDirection.
+    bool sortedByColumn = false;
     ReceivementModeENUM mode = ReceivementModeENUM::receive;
     QSet<QString> originalReservationOrderUids = {};
     // The receipt this dialog created: once it exists a retry updates it,
