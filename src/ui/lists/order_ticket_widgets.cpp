@@ -186,7 +186,7 @@ RichTextBuilder ticketName(const QString &name)
 
 SpanStyle discountStyle()
 {
-    return { .color = StateColors::gainGreen() };
+    return { .color = StateColors::gainOn(InkGround::orderTicket) };
 }
 
 CampaignNameChipWidget *ticketCampaignChip(const QString &name)
