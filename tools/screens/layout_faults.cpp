@@ -544,7 +544,11 @@ QString clippedTextFault(const QWidget *widget, const QWidget *root)
             return {};
         seen = seen.translated(at->pos()).intersected(parent->rect());
     }
-    const int line = widget->fontMetrics().height();
+    // A painted paragraph's line is its own font's, not the widget's.
+    const auto *paragraph = qobject_cast<const RichTextParagraph *>(widget);
+    const int line = paragraph
+        ? std::min(paragraph->heightForWidth(QWIDGETSIZE_MAX / 2), widget->fontMetrics().height())
+        : widget->fontMetrics().height();
     if (seen.height() + kTextSlack < line && (size.height() < line || !seen.isEmpty()))
         return QStringLiteral("text clipped below one line (needs %1 px, has %2): %3")
             .arg(line)
@@ -566,7 +570,7 @@ constexpr int kPopupReach = 24;
 
 // A menu or popover that opens away from the control it belongs to (in a
 // corner of the window, from a row's button laid out out of sight), or
-// runs past the dialog it opens in, over the veil.
+// runs past the side of the dialog it opens in, over the veil.
 QString popupFault(const QWidget *widget)
 {
     const auto *popup = qobject_cast<const WindowPopup *>(widget);
@@ -576,7 +580,8 @@ QString popupFault(const QWidget *widget)
     const auto *dialog = qobject_cast<const GlobalDialog *>(host);
     const QRect room = dialog ? dialog->panelGeometry() : host->rect();
     const QRect at = popup->geometry();
-    if (!room.adjusted(-kTextSlack, -kTextSlack, kTextSlack, kTextSlack).contains(at))
+    // Across: a tall menu may run on over the veil below a short dialog.
+    if (at.left() < room.left() - kTextSlack || at.right() > room.right() + kTextSlack)
         return QStringLiteral("popup reaches past its %1 %2: %3")
             .arg(dialog ? QStringLiteral("dialog") : QStringLiteral("window"),
                 placed(at, host->size()), describeWidget(widget));

@@ -157,8 +157,8 @@ QWidget *plant(Plant fault, QWidget *screen)
 // A small dialog around one control, its panel in the middle of the window.
 class OneControlDialog : public GlobalDialog {
 public:
-    explicit OneControlDialog(QWidget *control)
-        : GlobalDialog({ .title = QStringLiteral("Campaign"), .width = 400 })
+    OneControlDialog(QWidget *control, QWidget *window)
+        : GlobalDialog({ .title = QStringLiteral("Campaign"), .width = 400 }, window)
     {
         setContent(control);
     }
@@ -466,40 +466,63 @@ private Q_SLOTS:
     void aPopupAwayFromItsAnchorOrPastItsDialogIsCaught_data()
     {
         QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<bool>("atRightEnd");
         QTest::addColumn<QPoint>("moved");
         QTest::addColumn<QString>("what");
-        QTest::newRow("beside its button") << false << QPoint() << QString();
+        QTest::newRow("beside its button") << false << false << QPoint() << QString();
         QTest::newRow("in the window's corner")
-            << false << QPoint(1000, 8) << QStringLiteral("popup away from its anchor");
-        QTest::newRow("inside its dialog") << true << QPoint() << QString();
+            << false << false << QPoint(1000, 8) << QStringLiteral("popup away from its anchor");
+        QTest::newRow("inside its dialog") << true << false << QPoint() << QString();
+        // A popover opens from its button's left edge; at the panel's right
+        // end it ran out over the veil, and now stays inside.
+        QTest::newRow("from a button at its dialog's right end")
+            << true << true << QPoint() << QString();
+        // Its own place moved right, past the panel's edge.
         QTest::newRow("past its dialog's panel")
-            << true << QPoint(0, 560) << QStringLiteral("popup reaches past its dialog");
+            << true << false << QPoint(200, 0) << QStringLiteral("popup reaches past its dialog");
     }
     void aPopupAwayFromItsAnchorOrPastItsDialogIsCaught()
     {
         QFETCH(bool, inDialog);
+        QFETCH(bool, atRightEnd);
         QFETCH(QPoint, moved);
         QFETCH(QString, what);
+        // The dialog covers the window it opens over, as it does in the program.
         std::unique_ptr<QWidget> screen;
+        QWidget *judged = nullptr;
         QWidget *anchor = nullptr;
         if (inDialog) {
+            screen = std::make_unique<QWidget>();
+            screen->resize(1280, 720);
+            screen->show();
             anchor = new GlobalButtonPrimary({ .label = QStringLiteral("Change status") }, [] {});
-            screen = std::make_unique<OneControlDialog>(anchor);
+            auto *line = new QWidget;
+            auto *row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            if (atRightEnd) {
+                row->addStretch(1);
+                anchor->setFixedWidth(120);
+            }
+            row->addWidget(anchor, atRightEnd ? 0 : 1);
+            judged = new OneControlDialog(line, screen.get());
+            static_cast<GlobalDialog *>(judged)->open();
         } else {
             screen = laidOutScreen();
+            screen->resize(1280, 720);
+            screen->show();
+            judged = screen.get();
             anchor = screen->findChild<GlobalButtonPrimary *>();
         }
-        screen->resize(1280, 720);
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(judged));
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         column->addWidget(new QLabel(QStringLiteral("Active")));
         GlobalPopover *popover = GlobalPopover::open(anchor, content);
         QTRY_VERIFY(popover->isVisible());
+        // Into the corner on the plain screen, or sideways from where it opened.
         if (!moved.isNull())
-            popover->move(moved);
-        const QStringList faults = layoutFaults(screen.get()).filter(QStringLiteral("popup"));
+            popover->move(inDialog ? popover->pos() + moved : moved);
+        const QStringList faults = layoutFaults(judged).filter(QStringLiteral("popup"));
         if (what.isEmpty()) {
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         } else {
