@@ -554,14 +554,14 @@ QString clippedTextFault(const QWidget *widget, const QWidget *root)
             .arg(line)
             .arg(seen.height())
             .arg(describeWidget(widget));
-    // Out of the window's sight altogether is placed there, not cut.
-    if (seen.isEmpty()
-        || (seen.height() + kTextSlack >= size.height()
-            && seen.width() + kTextSlack >= size.width()))
+    // Out of the window's sight altogether is placed there, not cut. Cut
+    // across, a text is a child reaching out of its parent, which
+    // siblingFaults names.
+    if (seen.isEmpty() || seen.height() + kTextSlack >= size.height())
         return {};
     return QStringLiteral("text clipped by a parent's edge (needs %1 px, has %2): %3")
-        .arg(seen.height() + kTextSlack < size.height() ? size.height() : size.width())
-        .arg(seen.height() + kTextSlack < size.height() ? seen.height() : seen.width())
+        .arg(size.height())
+        .arg(seen.height())
         .arg(describeWidget(widget));
 }
 

@@ -186,7 +186,7 @@ RichTextBuilder ticketName(const QString &name)
 
 SpanStyle discountStyle()
 {
-    return { .color = StateColors::gainOn(InkGround::orderTicket) };
+    return { .color = StateColors::gainGreen() };
 }
 
 CampaignNameChipWidget *ticketCampaignChip(const QString &name)
