@@ -9,9 +9,12 @@
 // on what the window draws.
 
 #include "contrast.h"
+#include "demo_order_lists.h"
+#include "demo_orders_book.h"
 #include "demo_till_variants.h"
 #include "device_test_support.h"
 #include "look_for_test.h"
+#include "painted_list.h"
 #include "signed_in_root.h"
 #include "test_registry.h"
 #include "till_day_keys.h"
@@ -19,6 +22,10 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/customers/search/customer_search_view.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_rows_view.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/purchasing/search/purchase_order_search_view.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -30,6 +37,7 @@
 #include "shell/settings/change_to_veravoz_theme_dialog.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/animations.h"
+#include "ui/display/small_displays.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_touch_switch_widget.h"
@@ -40,6 +48,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -201,8 +210,11 @@ private Q_SLOTS:
 
     // Each of these read as one colour on another in the partner look (the
     // dialog's cross white on light blue, an off switch lit, the figures'
-    // red on dark red, the customers' hint blue on blue): each is measured
-    // on the window's own picture, text against 4.5, a control against 3.
+    // red on dark red, the customers' hint blue on blue, the purchase
+    // orders' totals dark on navy, a credit's total red on navy, the order
+    // ticket's customer, product, price and total white on light blue):
+    // each is measured on the window's own picture, text against 4.5, a
+    // control against 3.
     void everyPartReadsInTheLook_data()
     {
         QTest::addColumn<QString>("part");
@@ -218,6 +230,9 @@ private Q_SLOTS:
             row("off touch-mode switch") << QStringLiteral("switch") << look << 3.0;
             row("sale statistics' change") << QStringLiteral("stats") << look << 4.5;
             row("customers search hint") << QStringLiteral("hint") << look << 4.5;
+            row("purchase orders' totals") << QStringLiteral("purchases") << look << 4.5;
+            row("settled orders' credit total") << QStringLiteral("credit") << look << 4.5;
+            row("order ticket's lines and total") << QStringLiteral("ticket") << look << 4.5;
         }
     }
     void everyPartReadsInTheLook()
@@ -227,6 +242,12 @@ private Q_SLOTS:
         QFETCH(double, least);
         const LookForTest restored(DizevaThemeSetting::zaduDefault);
         root = std::make_unique<SignedInRoot>();
+        if (part == QStringLiteral("credit") || part == QStringLiteral("ticket")) {
+            // The settled orders the running program's demo lists, a credit among them.
+            const auto book = standin::demoOrderBook(*root->backend);
+            QVERIFY(book);
+            book->insertOrders(standin::orderSearchDemoOrders());
+        }
         qputenv(
             "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
         root->start(sandbox, false);
@@ -251,6 +272,18 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
             shown = customersHint();
+        } else if (part == QStringLiteral("purchases")) {
+            inTheLook();
+            tillsale::goToThePage(*root, AppPageENUM::purchaseAndReceivementPurchases);
+            if (QTest::currentTestFailed())
+                return;
+            shown = purchaseTotals();
+        } else if (part == QStringLiteral("credit") || part == QStringLiteral("ticket")) {
+            inTheLook();
+            tillsale::goToTheSalePage(*root);
+            if (QTest::currentTestFailed())
+                return;
+            shown = part == QStringLiteral("credit") ? creditTotal() : settledTicket();
         } else {
             tillsale::goToTheSalePage(*root);
             if (QTest::currentTestFailed())
@@ -299,6 +332,160 @@ private:
             }
         }
         return ink;
+    }
+
+    // The colour most of the box shows: the ground its text is written on.
+    static QColor groundIn(const QImage &picture, const QRect &box)
+    {
+        QHash<QRgb, int> seen;
+        const QRect inside = box.intersected(picture.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++seen[picture.pixel(x, y)];
+        }
+        QRgb most = 0;
+        int count = -1;
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+            if (it.value() > count) {
+                most = it.key();
+                count = it.value();
+            }
+        }
+        return QColor::fromRgb(most);
+    }
+
+    // A text's own colour on its ground, where the picture of `top` shows it.
+    static Shown textIn(
+        const QString &what, const QImage &picture, const QWidget *top, const QWidget *text)
+    {
+        const QRect box(text->mapTo(top, QPoint()), text->size());
+        const QColor ground = groundIn(picture, box);
+        return { what, inkIn(picture, box, ground), ground };
+    }
+
+    // A part of a painted list's row, as the list draws it on `top`: the
+    // row's widget says where in the row it stands.
+    static Shown rowTextIn(const QString &what, const QImage &picture, const QWidget *top,
+        const QWidget *list, QRect row, const QWidget *rowWidget, const QWidget *text)
+    {
+        const QRect box(
+            list->mapTo(top, row.topLeft()) + text->mapTo(rowWidget, QPoint()), text->size());
+        const QColor ground = groundIn(picture, box);
+        return { what, inkIn(picture, box, ground), ground };
+    }
+
+    // The purchase orders' list as the page opens on it, each row's total.
+    QList<Shown> purchaseTotals()
+    {
+        PurchaseOrderSearchView *view = nullptr;
+        PagedRowsView *rows = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (view = root->window->findChild<PurchaseOrderSearchView *>())
+                    && view->isVisible() && (rows = painted::listIn(view))
+                    && painted::rowCount(rows) > 0;
+            }))
+            return {};
+        QList<Shown> shown;
+        for (int row = 0; row < std::min(painted::rowCount(rows), 3); ++row) {
+            const QRect place = painted::rowRect(rows, row);
+            GlobalListItem *widget = rows->rowWidget(row);
+            auto *total = widget
+                ? widget->findChild<GlobalAmountTextWidget *>(QStringLiteral("purchaseOrderTotal"))
+                : nullptr;
+            if (!total)
+                return {};
+            const QImage picture = root->window->grab().toImage();
+            shown << rowTextIn(total->accessibleName(), picture, root->window.get(),
+                rows->viewport(), place, widget, total);
+        }
+        return shown;
+    }
+
+    // The settled orders from the sale page's tab, searched for one by its number.
+    PagedRowsView *orderFound(const QString &number)
+    {
+        tillsale::focusSaleTab(*root, SaleNavBarTabENUM::settled);
+        press(Qt::Key_Return);
+        QWidget *search = nullptr;
+        if (!QTest::qWaitFor([&search] { return (search = QApplication::activeModalWidget()); }))
+            return nullptr;
+        activateWindow(search);
+        PagedRowsView *rows = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (rows = search->findChild<PagedRowsView *>())
+                    && rows->model()->rowCount() > 1;
+            }))
+            return nullptr;
+        typeWhereTheFocusIs(number);
+        if (!QTest::qWaitFor([rows] { return rows->model()->rowCount() == 1; }))
+            return nullptr;
+        return rows;
+    }
+
+    QList<Shown> creditTotal()
+    {
+        // A credit of a settled order: its total below zero.
+        PagedRowsView *rows = orderFound(QStringLiteral("300011"));
+        if (!rows)
+            return {};
+        const QRect place = painted::rowRect(rows, 0);
+        GlobalListItem *widget = rows->rowWidget(0);
+        auto *total = widget ? widget->findChild<GlobalAmountTextWidget *>() : nullptr;
+        if (!total || !total->text().startsWith(u'-'))
+            return {};
+        QWidget *search = rows->window();
+        const QImage picture = search->grab().toImage();
+        return { rowTextIn(
+            total->text(), picture, search, rows->viewport(), place, widget, total) };
+    }
+
+    // A settled order's details opened from its row by keys: the ticket's
+    // customer, its first line's product and price, and its total.
+    QList<Shown> settledTicket()
+    {
+        PagedRowsView *rows = orderFound(QStringLiteral("300005"));
+        if (!rows)
+            return {};
+        press(Qt::Key_Down);
+        if (!QTest::qWaitFor([rows] { return QApplication::focusWidget() == rows; }))
+            return {};
+        press(Qt::Key_Return);
+        auto *details = tillsale::activeModalOf<OrderDetailsOpenDialog>();
+        if (!details)
+            return {};
+        OrderTicketTableWidget *ticket = nullptr;
+        QWidget *customer = nullptr;
+        QWidget *total = nullptr;
+        if (!QTest::qWaitFor([&] {
+                const OrderDetailsOpenState &s = details->cubit()->state();
+                return s.orderData.isComplete() && s.stockInfo.isComplete()
+                    && (ticket = details->findChild<OrderTicketTableWidget *>())
+                    && ticket->isVisible() && ticket->lines()->rowCount() > 0
+                    && (customer
+                        = ticket->findChild<QWidget *>(QStringLiteral("orderCustomerTitle")))
+                    && customer->isVisible()
+                    && (total = ticket->findChild<QWidget *>(QStringLiteral("orderTotal")))
+                    && total->isVisible();
+            }))
+            return {};
+        // The last line, bought at its full price: no strike through it.
+        OrderTicketRowsView *lines = ticket->lines();
+        const int last = lines->rowCount() - 1;
+        QWidget *line = lines->rowWidget(last);
+        if (!line)
+            return {};
+        QWidget *product = line->findChild<QWidget *>(QStringLiteral("productInfo"));
+        QWidget *price = line->findChild<QWidget *>(QStringLiteral("undiscountedPrice"));
+        if (!product || !price)
+            return {};
+        const QRect place = lines->visualRect(lines->model()->index(last, 0));
+        const QImage picture = details->grab().toImage();
+        return { textIn(QStringLiteral("the customer"), picture, details, customer),
+            rowTextIn(QStringLiteral("the product"), picture, details, lines->viewport(), place,
+                line, product),
+            rowTextIn(QStringLiteral("the price"), picture, details, lines->viewport(), place, line,
+                price),
+            textIn(QStringLiteral("the total"), picture, details, total) };
     }
 
     QList<Shown> closeButton()

@@ -38,8 +38,9 @@ constexpr QSize kShortWindowSize(1280, 720);
 
 // The screens rendered in the short window as well: a search page whose box
 // ran off its right edge, the sale and order dialogs that hold the most, the
-// More dialog's rows of tiles, the choice of a delivery to receive and the
-// date of a delivery with its timeslot.
+// More dialog's rows of tiles, the choice of a delivery to receive, the
+// date of a delivery with its timeslot and the service order's card, whose
+// empty lists are the first to lose their height.
 const QSet<QString> &shortWindowSections()
 {
     static const QSet<QString> sections { QStringLiteral("notification-log"),
@@ -47,7 +48,8 @@ const QSet<QString> &shortWindowSections()
         QStringLiteral("orders-details-actions-open"),
         QStringLiteral("orders-details-actions-settled"), QStringLiteral("orders-deliver-dialog"),
         QStringLiteral("orders-credit-dialog"), QStringLiteral("more-dialog"),
-        QStringLiteral("goods-receipt-list-receive"), QStringLiteral("deliveries-date-one") };
+        QStringLiteral("goods-receipt-list-receive"), QStringLiteral("deliveries-date-one"),
+        QStringLiteral("service-order-open-empty"), QStringLiteral("service-order-open-lines") };
     return sections;
 }
 

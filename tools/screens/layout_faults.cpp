@@ -2,13 +2,16 @@
 
 #include "accessible_names.h"
 
+#include "ui/dialogs/global_dialog.h"
 #include "ui/display/painted_frame.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/dropdown_face.h"
+#include "ui/lists/stand_in_place.h"
 #include "ui/status/max_lines_label.h"
 #include "ui/tables/global_table.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/window_popup.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -511,6 +514,99 @@ void paintedFrameFaults(const QWidget *framed, const QWidget *root, QStringList 
                       .arg(placed(seen, framed->size()), describeWidget(text));
     }
 }
+
+bool holdsText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return !label->text().trimmed().isEmpty();
+    if (const auto *paragraph = qobject_cast<const RichTextParagraph *>(widget))
+        return !paragraph->text().trimmed().isEmpty();
+    if (const auto *title = qobject_cast<const GlobalTableHeaderTextWidget *>(widget))
+        return !title->text().trimmed().isEmpty();
+    return false;
+}
+
+// A text shown in less height than one of its lines: squeezed in its own
+// rect by a layout given less room than it needs (a list's empty line at
+// two pixels, or none); or laid out whole and cut by the edge of a parent
+// that was squeezed instead (a tile's title with its top edge gone). What
+// a viewport scrolls or a list parks is judged where it is painted.
+QString clippedTextFault(const QWidget *widget, const QWidget *root)
+{
+    if (widget == root || !showsTextOnly(widget) || !widget->isVisibleTo(root) || !holdsText(widget)
+        || insideAScrolledViewport(widget, root))
+        return {};
+    const QSize size = widget->size();
+    QRect seen(QPoint(), size);
+    for (const QWidget *at = widget; at != root && !seen.isEmpty(); at = at->parentWidget()) {
+        const QWidget *parent = at->parentWidget();
+        if (!parent)
+            return {};
+        seen = seen.translated(at->pos()).intersected(parent->rect());
+    }
+    // A painted paragraph's line is its own font's, not the widget's.
+    const auto *paragraph = qobject_cast<const RichTextParagraph *>(widget);
+    const int line = paragraph
+        ? std::min(paragraph->heightForWidth(QWIDGETSIZE_MAX / 2), widget->fontMetrics().height())
+        : widget->fontMetrics().height();
+    if (seen.height() + kTextSlack < line && (size.height() < line || !seen.isEmpty()))
+        return QStringLiteral("text clipped below one line (needs %1 px, has %2): %3")
+            .arg(line)
+            .arg(seen.height())
+            .arg(describeWidget(widget));
+    // Out of the window's sight altogether is placed there, not cut. Cut
+    // across, a text is a child reaching out of its parent, which
+    // siblingFaults names.
+    if (seen.isEmpty() || seen.height() + kTextSlack >= size.height())
+        return {};
+    return QStringLiteral("text clipped by a parent's edge (needs %1 px, has %2): %3")
+        .arg(size.height())
+        .arg(seen.height())
+        .arg(describeWidget(widget));
+}
+
+// How far a popup may stand from its anchor: beside it, past a small gap.
+constexpr int kPopupReach = 24;
+
+// A menu or popover that opens away from the control it belongs to (in a
+// corner of the window, from a row's button laid out out of sight), or
+// runs past the side of the dialog it opens in, over the veil.
+QString popupFault(const QWidget *widget)
+{
+    const auto *popup = qobject_cast<const WindowPopup *>(widget);
+    if (!popup || !popup->anchor() || popup->isDismissed() || !popup->parentWidget())
+        return {};
+    const QWidget *host = popup->parentWidget();
+    const auto *dialog = qobject_cast<const GlobalDialog *>(host);
+    const QRect room = dialog ? dialog->panelGeometry() : host->rect();
+    const QRect at = popup->geometry();
+    // Across: a tall menu may run on over the veil below a short dialog.
+    if (at.left() < room.left() - kTextSlack || at.right() > room.right() + kTextSlack)
+        return QStringLiteral("popup reaches past its %1 %2: %3")
+            .arg(dialog ? QStringLiteral("dialog") : QStringLiteral("window"),
+                placed(at, host->size()), describeWidget(widget));
+    const QRect anchor = StandInPlace::shownRect(popup->anchor(), host);
+    const int across = std::max({ 0, anchor.left() - at.right(), at.left() - anchor.right() });
+    const int down = std::max({ 0, anchor.top() - at.bottom(), at.top() - anchor.bottom() });
+    if (across <= kPopupReach && down <= kPopupReach)
+        return {};
+    return QStringLiteral("popup away from its anchor %1: %2 from %3")
+        .arg(placed(at, host->size()), describeWidget(widget), describeWidget(popup->anchor()));
+}
+
+// A dialog's header strip whose title is empty: the dialog is not told
+// from the others, nor read out by its name.
+QString emptyTitleFault(const QWidget *widget, const QWidget *root)
+{
+    const auto *header = qobject_cast<const GlobalModalHeaderWidget *>(widget);
+    if (!header || !header->titleLabel())
+        return {};
+    const QLabel *subtitle = header->subtitleLabel();
+    if (!header->titleLabel()->text().trimmed().isEmpty()
+        || (subtitle && subtitle->isVisibleTo(root) && !subtitle->text().trimmed().isEmpty()))
+        return {};
+    return QStringLiteral("a dialog's header without a title: ") + describeWidget(widget);
+}
 } // namespace
 
 QString wordSplitBetweenLines(const QString &text, const QStringList &lines)
@@ -557,8 +653,17 @@ QStringList layoutFaults(const QWidget *root)
         if (const auto *area = qobject_cast<const QScrollArea *>(widget);
             area && area->frameShape() == QFrame::NoFrame && (area->focusPolicy() & Qt::TabFocus))
             faults << QStringLiteral("a Tab stop that shows no focus: ") + describeWidget(widget);
+        if (const QString fault = emptyTitleFault(widget, root); !fault.isEmpty())
+            faults << fault;
+        if (const QString fault = popupFault(widget); !fault.isEmpty())
+            faults << fault;
         siblingFaults(widget, root, faults);
         paintedFrameFaults(widget, root, faults);
+    }
+    // A text squeezed to nothing has no size, and shows() passes it by.
+    for (const QWidget *widget : std::as_const(widgets)) {
+        if (const QString fault = clippedTextFault(widget, root); !fault.isEmpty())
+            faults << fault;
     }
     return faults;
 }

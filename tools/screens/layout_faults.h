@@ -10,7 +10,10 @@
 // laid over each other; a visible child reaching out of its parent, where
 // the parent cuts it; and a control past the window's edge: right of or
 // below the screen, or beyond the window's width in a screen that needs
-// more than it. Widgets that lie
+// more than it; a text left less height than one of its lines, by its own
+// rect or by a parent's edge; a dialog's header with an empty title; a
+// menu or popover away from its anchor or past the dialog it opens in.
+// Widgets that lie
 // over their siblings on purpose (a badge on a card, an overlay) are named
 // in one table in layout_faults.cpp, each with its reason.
 

@@ -5,6 +5,7 @@
 #include "device/build_info.h"
 #include "device/device_manager.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/state_colors.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/wrap_layout.h"
@@ -44,11 +45,14 @@ QColor GlobalAmountTextWidget::color() const
 
 QColor GlobalAmountTextWidget::colorFor(qint64 amount, std::optional<QColor> color)
 {
+    // Amounts stand in the screens' lists and panels, on their surface: in
+    // the partner look a deep blue, where a dark figure or the plain red
+    // does not read.
     if (amount < 0)
-        return FixedColors::destructiveRed;
+        return StateColors::lossOn(InkGround::surface);
     if (color)
         return *color;
-    return themeColors().themeColor(QColor::fromRgba(0xFF212121), themeColors().onSurface);
+    return themeColors().onSurface;
 }
 
 GlobalTextIconWidget::GlobalTextIconWidget(const QString &text, int size, QWidget *parent)

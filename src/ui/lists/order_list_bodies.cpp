@@ -264,8 +264,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
             OrderColumns::deliveryState);
     }
     if (flags.showTotal) {
-        // The body's own text colour: the amount's default is dark in the
-        // partner look, which is made for light boxes, not the navy rows.
+        // The body's own text colour, as its other columns.
         QList<QWidget *> parts { new GlobalAmountTextWidget(
             shownTotal(order), textStyle(themeText(), TextStyleRole::bodyMedium).color) };
         if (const auto remaining = remainingAfterPrePayment(order)) {
@@ -275,7 +274,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
             }.build();
             parts << RichTextBuilder {
                 .baseStyle = BaseTextStyle { TextStyleRole::bodyMedium,
-                    SpanStyle { .color = StateColors::lossRed() } },
+                    SpanStyle { .color = StateColors::lossOn(InkGround::surface) } },
                 .parts = { normal(StringX::appendColonIf(t().remaining(), true)),
                     semiBold(toPrice(*remaining).displayable()) }
             }.build();

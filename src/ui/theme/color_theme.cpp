@@ -238,13 +238,16 @@ QColor ColorTheme::backgroundShortcuts() const
 {
     return themeColor(primaryDark, opacity(kInk, 0.1));
 }
+// The partner look writes the ticket's lines in its white, as every other
+// text: its paper is a blue deep enough for that (its sky blue and mid blue
+// held white at 2.0 and 3.9 to 1), and lighter than the page around it.
 QColor ColorTheme::orderTicketBackground() const
 {
-    return themeColor(FixedColors::skyBlue, kWhite);
+    return themeColor(primaryDark, kWhite);
 }
 QColor ColorTheme::orderTicketBackground2() const
 {
-    return themeColor(primaryDarker, background);
+    return themeColor(backgroundAlt, background);
 }
 QColor ColorTheme::orderPaymentTicketBackground() const
 {

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 QSize wrapItemSize(WrapItemTypeENUM type)
 {
     switch (type) {
@@ -128,8 +130,16 @@ void GlobalWrapItem::paintEvent(QPaintEvent *)
     const ColorTheme &c = themeColors();
     const QRectF card = cardRect();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFFBDBDBD));
-    painter.drawRoundedRect(card.translated(0, 1).adjusted(-0.5, 0, 0.5, 1), 6, 6);
+    // The grey shadow blurred by 2 all round the card: a shape moved down
+    // under it drew none along its top, and a white card on a white dialog
+    // read as cut off there.
+    QColor shadow = QColor::fromRgba(0xFFBDBDBD);
+    for (const auto &[spread, alpha] : { std::pair { 2.0, 0.35 }, std::pair { 1.0, 0.7 } }) {
+        shadow.setAlphaF(float(alpha));
+        painter.setBrush(shadow);
+        painter.drawRoundedRect(
+            card.adjusted(-spread, -spread, spread, spread), 6 + spread, 6 + spread);
+    }
     painter.setBrush(c.surface);
     painter.drawRoundedRect(card, 6, 6);
     if (const double opacity = highlightOpacity(); opacity > 0) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -122,8 +123,15 @@ void GlobalPopover::place()
         pos = { at.right() + 1 + kGap, at.top() };
         break;
     }
-    // Kept inside the window, whatever room the chosen side has.
-    pos.setX(keptInside(pos.x(), size.width(), window->width(), kWindowMargin));
+    // Kept inside the window, whatever room the chosen side has, and across
+    // inside the room the window lays its content in: a dialog's panel,
+    // where a menu from a button at its right end ran out over the veil.
+    const QRect laidOut = window->layout()
+        ? window->contentsRect().marginsRemoved(window->layout()->contentsMargins())
+        : window->rect();
+    const int left = std::max(0, laidOut.left());
+    const int across = std::max(size.width(), std::min(laidOut.width(), window->width()));
+    pos.setX(left + keptInside(pos.x() - left, size.width(), across, kWindowMargin));
     pos.setY(keptInside(pos.y(), size.height(), window->height(), kWindowMargin));
     move(pos);
 }

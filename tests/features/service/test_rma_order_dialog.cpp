@@ -1,5 +1,5 @@
 // The RMA order dialog worked with real keys against the stand-in: the close
-// confirmation, Continue only while the order may move on, the row keys on
+// confirmation (naming the order), Continue only while the order may move on, the row keys on
 // editable and locked lines, the banner of a refused in-place edit, the
 // stock withdrawal sent once from the sent-to-supplier dialog, and the
 // e-mail's body.
@@ -14,6 +14,7 @@
 #include "features/service/rma/rma_orders_page.h"
 #include "features/service/rma/rma_status_dialogs.h"
 #include "features/service/rma/send_rma_to_email_dialog.h"
+#include "layout_faults.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
@@ -73,6 +74,14 @@ private Q_SLOTS:
         auto *question = dialogs::shownDialog<GlobalConfirmDialog>();
         QVERIFY(question);
         QCOMPARE(question->type(), GlobalConfirmDialogType::saveAndClose);
+        // It names the order it closes: its header was an empty strip.
+        const QString number = o.dialog->cubit()->state().rmaOrder().rmaNumber;
+        QVERIFY(!number.isEmpty());
+        QVERIFY2(
+            question->accessibleName().contains(number), qPrintable(question->accessibleName()));
+        const QStringList faults = layoutFaults(question);
+        QVERIFY2(faults.filter(QStringLiteral("without a title")).isEmpty(),
+            qPrintable(faults.join(u'\n')));
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == o.dialog);
         QVERIFY(!o.answer->done);

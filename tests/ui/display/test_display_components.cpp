@@ -174,11 +174,36 @@ private Q_SLOTS:
         QCOMPARE(GlobalAmountTextWidget::colorFor(0, std::nullopt), themeColors().onSurface);
     }
 
+    // An amount stands on the screens' surface in either look: the partner
+    // look's default figure was dark and its loss red, both on deep blue.
+    void theAmountsDefaultColourFollowsTheLook_data()
+    {
+        QTest::addColumn<DizevaThemeSetting>("look");
+        QTest::addColumn<qint64>("amount");
+        for (const auto &[name, look] :
+            { std::pair { "default look", DizevaThemeSetting::zaduDefault },
+                std::pair { "partner look", DizevaThemeSetting::vorozorAzovavi } }) {
+            QTest::addRow("%s, above zero", name) << look << qint64(5);
+            QTest::addRow("%s, below zero", name) << look << qint64(-5);
+        }
+    }
     void theAmountsDefaultColourFollowsTheLook()
     {
-        ThemeController::instance().setSetting(DizevaThemeSetting::vorozorAzovavi);
-        QCOMPARE(GlobalAmountTextWidget::colorFor(5, std::nullopt).rgba(),
-            QColor::fromRgba(0xFF212121).rgba());
+        QFETCH(DizevaThemeSetting, look);
+        QFETCH(qint64, amount);
+        ThemeController::instance().setSetting(look);
+        const QColor ground = themeColors().surface;
+        QColor ink = GlobalAmountTextWidget::colorFor(amount, std::nullopt);
+        if (ink.alpha() != 255)
+            ink = ColorUtils::applyOverlayColor(ground, ink);
+        const double contrast = testing::contrastRatio(ink, ground);
+        QVERIFY2(contrast >= 4.5,
+            qPrintable(QStringLiteral("%1 on %2: %3")
+                           .arg(ink.name(), ground.name())
+                           .arg(contrast, 0, 'f', 2)));
+        // A loss still reads as one: red stays the strongest of its channels.
+        if (amount < 0)
+            QVERIFY(ink.red() > ink.green() && ink.red() > ink.blue());
     }
 
     void aTextIconIsUpperCaseAndAtLeastSquare()

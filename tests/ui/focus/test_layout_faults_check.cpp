@@ -6,10 +6,14 @@
 // widgets are not asked. At the window's width a column title cut is a
 // fault tooltip or not; a word broken across lines, a text over its
 // parent's frame or across a frame a widget paints itself, and a control
-// past the window's edge (right of or below it) are faults too.
+// past the window's edge (right of or below it) are faults too, and so are
+// a text left less height than a line, by its rect or by a parent's edge,
+// a dialog's header with an empty title, and a menu away from the control
+// it opens from or past the dialog it opens in.
 
 #include "layout_faults.h"
 #include "test_registry.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/display/painted_frame.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/order_list_bodies.h"
@@ -76,6 +80,8 @@ enum class Plant {
     elidedTab,
     siblingsOverEachOther,
     childOutOfItsParent,
+    squeezedParagraph,
+    untitledDialogHeader,
 };
 
 // Below the laid-out widgets of a 400 x 300 screen: what is planted there
@@ -133,11 +139,30 @@ QWidget *plant(Plant fault, QWidget *screen)
         planted = new QWidget(screen);
         planted->setGeometry(screen->width() - 20, kFreeY, 100, 40);
         break;
+    case Plant::squeezedParagraph:
+        // A list's empty line as a short window left it: two pixels of it.
+        planted = kitText(QStringLiteral("Keine Arbeit hinzugefügt"));
+        planted->setParent(screen);
+        planted->setGeometry(0, kFreeY, 300, 2);
+        break;
+    case Plant::untitledDialogHeader:
+        planted = new GlobalModalHeaderWidget({}, screen);
+        planted->setGeometry(0, kFreeY, 300, 56);
+        break;
     }
     planted->setObjectName(name);
     planted->show();
     return planted;
 }
+// A small dialog around one control, its panel in the middle of the window.
+class OneControlDialog : public GlobalDialog {
+public:
+    OneControlDialog(QWidget *control, QWidget *window)
+        : GlobalDialog({ .title = QStringLiteral("Campaign"), .width = 400 }, window)
+    {
+        setContent(control);
+    }
+};
 } // namespace
 
 class TestLayoutFaultsCheck : public QObject {
@@ -368,6 +393,10 @@ private Q_SLOTS:
             << Plant::siblingsOverEachOther << QStringLiteral("overlaps its sibling");
         QTest::newRow("child out of its parent")
             << Plant::childOutOfItsParent << QStringLiteral("reaches out of its parent");
+        QTest::newRow("paragraph squeezed below a line")
+            << Plant::squeezedParagraph << QStringLiteral("text clipped below one line");
+        QTest::newRow("dialog header without a title")
+            << Plant::untitledDialogHeader << QStringLiteral("a dialog's header without a title");
     }
     void aPlantedFaultIsListedNamingItsWidget()
     {
@@ -427,6 +456,79 @@ private Q_SLOTS:
         QVERIFY2(faults.size() == 1, qPrintable(faults.join(u'\n')));
         QVERIFY2(faults.first().startsWith(QStringLiteral("text wider than its rect")),
             qPrintable(faults.first()));
+        popover->dismiss();
+    }
+
+    // A menu stands beside the control it opens from and inside the dialog
+    // it opens in: one in a corner of the window (a row's More menu, from a
+    // button laid out out of sight) or one running past the dialog's panel
+    // over the veil (a status menu) is a fault.
+    void aPopupAwayFromItsAnchorOrPastItsDialogIsCaught_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<bool>("atRightEnd");
+        QTest::addColumn<QPoint>("moved");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("beside its button") << false << false << QPoint() << QString();
+        QTest::newRow("in the window's corner")
+            << false << false << QPoint(1000, 8) << QStringLiteral("popup away from its anchor");
+        QTest::newRow("inside its dialog") << true << false << QPoint() << QString();
+        // A popover opens from its button's left edge; at the panel's right
+        // end it ran out over the veil, and now stays inside.
+        QTest::newRow("from a button at its dialog's right end")
+            << true << true << QPoint() << QString();
+        // Its own place moved right, past the panel's edge.
+        QTest::newRow("past its dialog's panel")
+            << true << false << QPoint(200, 0) << QStringLiteral("popup reaches past its dialog");
+    }
+    void aPopupAwayFromItsAnchorOrPastItsDialogIsCaught()
+    {
+        QFETCH(bool, inDialog);
+        QFETCH(bool, atRightEnd);
+        QFETCH(QPoint, moved);
+        QFETCH(QString, what);
+        // The dialog covers the window it opens over, as it does in the program.
+        std::unique_ptr<QWidget> screen;
+        QWidget *judged = nullptr;
+        QWidget *anchor = nullptr;
+        if (inDialog) {
+            screen = std::make_unique<QWidget>();
+            screen->resize(1280, 720);
+            screen->show();
+            anchor = new GlobalButtonPrimary({ .label = QStringLiteral("Change status") }, [] {});
+            auto *line = new QWidget;
+            auto *row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            if (atRightEnd) {
+                row->addStretch(1);
+                anchor->setFixedWidth(120);
+            }
+            row->addWidget(anchor, atRightEnd ? 0 : 1);
+            judged = new OneControlDialog(line, screen.get());
+            static_cast<GlobalDialog *>(judged)->open();
+        } else {
+            screen = laidOutScreen();
+            screen->resize(1280, 720);
+            screen->show();
+            judged = screen.get();
+            anchor = screen->findChild<GlobalButtonPrimary *>();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(judged));
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->addWidget(new QLabel(QStringLiteral("Active")));
+        GlobalPopover *popover = GlobalPopover::open(anchor, content);
+        QTRY_VERIFY(popover->isVisible());
+        // Into the corner on the plain screen, or sideways from where it opened.
+        if (!moved.isNull())
+            popover->move(inDialog ? popover->pos() + moved : moved);
+        const QStringList faults = layoutFaults(judged).filter(QStringLiteral("popup"));
+        if (what.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        } else {
+            QVERIFY2(faults.size() == 1 && faults.first().startsWith(what),
+                qPrintable(faults.join(u'\n')));
+        }
         popover->dismiss();
     }
 

@@ -243,7 +243,8 @@ private Q_SLOTS:
         GlobalListItemBodyOrderWidget body(o, { .showTotal = true });
         auto *amount = body.findChild<GlobalAmountTextWidget *>();
         QVERIFY(amount);
-        const QColor expected = total < 0 ? FixedColors::destructiveRed
+        // A refund in the loss red's shade that reads on the look's surface.
+        const QColor expected = total < 0 ? StateColors::lossOn(InkGround::surface)
                                           : textStyle(themeText(), TextStyleRole::bodyMedium).color;
         const QColor shown = amount->color();
         theme.setSetting(before);

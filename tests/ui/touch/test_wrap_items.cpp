@@ -6,9 +6,11 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/keys/key_router.h"
+#include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -129,6 +131,42 @@ private Q_SLOTS:
         QVERIFY(tile->showsFocusRing());
         // The ring lies outside the card: the tile is the card and 4 on every side.
         QCOMPARE(tile->size(), tile->cardSize() + QSize(8, 8));
+    }
+
+    // The card stands out from a ground of its own colour on every edge:
+    // its top edge was left without the shadow and read as cut off.
+    void theCardsEveryEdgeStandsOutFromItsGround_data()
+    {
+        QTest::addColumn<QPoint>("outside");
+        QTest::addColumn<QString>("edge");
+        // Outside the card's middle of each side, one pixel off it.
+        QTest::newRow("top") << QPoint(0, -1) << QStringLiteral("top");
+        QTest::newRow("bottom") << QPoint(0, 1) << QStringLiteral("bottom");
+        QTest::newRow("left") << QPoint(-1, 0) << QStringLiteral("left");
+        QTest::newRow("right") << QPoint(1, 0) << QStringLiteral("right");
+    }
+    void theCardsEveryEdgeStandsOutFromItsGround()
+    {
+        QFETCH(QPoint, outside);
+        QFETCH(QString, edge);
+        GlobalWrapItem tile({ .type = WrapItemTypeENUM::feature, .onPressed = [] {} });
+        tile.resize(tile.sizeHint().expandedTo(tile.minimumSize()));
+        const QColor ground = themeColors().surface;
+        QImage picture(tile.size(), QImage::Format_ARGB32);
+        picture.fill(ground);
+        tile.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect card(QPoint(4, 4), tile.cardSize());
+        QPoint at = card.center();
+        if (outside.y() < 0)
+            at.setY(card.top() - 1);
+        else if (outside.y() > 0)
+            at.setY(card.bottom() + 1);
+        else if (outside.x() < 0)
+            at.setX(card.left() - 1);
+        else
+            at.setX(card.right() + 1);
+        QVERIFY2(picture.pixelColor(at) != ground,
+            qPrintable(QStringLiteral("nothing drawn beside the card's %1 edge").arg(edge)));
     }
 
     void aQuickSaleProductsNameHasLinesByCampaign()

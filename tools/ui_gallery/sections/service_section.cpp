@@ -5,17 +5,20 @@
 // RMA and images buttons, the images dialog, the upload dialog, and the
 // history and images when they could not be read.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
 #include "data/repository/asset_repository.h"
 #include "data/repository/customer_repository.h"
+#include "data/repository/hourly_rate_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/rma_order_repository.h"
 #include "data/repository/service_repository.h"
 #include "data/repository/store_repository.h"
 #include "data/repository/tenant_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/service/service_order_create/create_service_order_dialog.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
@@ -28,6 +31,7 @@
 #include "features/service/service_order_open/service_order_images_dialog.h"
 #include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_open_dialog.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/localizations.h"
@@ -56,6 +60,7 @@ struct ServiceGalleryRepositories {
     PurchaseRepository purchases { *clients->coreApi };
     RMAOrderRepository rmaOrders { *clients->coreApi };
     AssetRepository assets { *clients->coreApi };
+    HourlyRateRepository hourlyRates { *clients->coreApi };
     ServiceScreens screens()
     {
         ServiceScreens s;
@@ -67,6 +72,7 @@ struct ServiceGalleryRepositories {
         s.purchases = &purchases;
         s.rmaOrders = &rmaOrders;
         s.assets = &assets;
+        s.hourlyRates = &hourlyRates;
         return s;
     }
 };
@@ -487,11 +493,29 @@ QWidget *historyFailed()
     return section;
 }
 
+// The whole card of a demo service order, as it opens from the list: the
+// first has neither products nor work (their empty lines), the third both.
+QWidget *openCard(const char *uid)
+{
+    return gallery_backend::linked([uid] {
+        auto *dialog = new ServiceOrderOpenDialog(serviceRepositories().screens(),
+            QString::fromLatin1(uid), QStringLiteral("demo-store"), nullptr);
+        startFlow(dialog->cubit(), dialog->cubit()->onInit());
+        return dialog;
+    });
+}
+
 } // namespace
 
 QList<GallerySection> serviceGallerySections()
 {
     return {
+        { QStringLiteral("service-order-open-empty"),
+            QStringLiteral("Service order: card without products or work"),
+            [] { return openCard("demo-service-order-1"); } },
+        { QStringLiteral("service-order-open-lines"),
+            QStringLiteral("Service order: card with products and work"),
+            [] { return openCard("demo-service-order-3"); } },
         { QStringLiteral("service-order-exit-dialog"), QStringLiteral("Service order: exit"),
             exitDialog },
         { QStringLiteral("service-order-customer-options"),

@@ -233,7 +233,8 @@ CustomerUpdateDialog::CustomerUpdateDialog(
     : GlobalDialog(
         [] {
             GlobalDialogArgs args;
-            args.title = QString();
+            // Named as it is read out: an empty title left a bare strip.
+            args.title = t().updatingCustomer();
             args.width = 300;
             args.height = 200;
             args.heightIsLeast = true;

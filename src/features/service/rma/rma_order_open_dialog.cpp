@@ -341,7 +341,7 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
     // The order's actions wrap onto a second row where the width ends (long
-    // captions in Finnish), Continue stays at the end of the first.
+    // captions in Finnish), More and Continue stay at the end of the first.
     auto *wrapped = new QWidget;
     auto *row = new WrapLayout(wrapped, 12);
     line->addWidget(wrapped, 1, Qt::AlignTop);
@@ -423,7 +423,10 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
                   !s.canEditProducts()),
           } });
     more->setObjectName(QStringLiteral("rmaMoreButton"));
-    row->addWidget(more);
+    // The More button ends the first row with Continue: among the wrapped
+    // actions it was the one the Finnish and German captions pushed onto a
+    // line of its own, a lone symbol far from the actions it belongs to.
+    line->addWidget(more, 0, Qt::AlignTop);
     m_continue = GlobalButtonPrimary::submit(
         [this] { continueOrder(); }, { .label = t().continue_(), .disabled = !s.canContinue() });
     m_continue->setObjectName(QStringLiteral("rmaContinueButton"));
@@ -477,8 +480,11 @@ QCoro::Task<> RmaOrderOpenDialog::leave()
 {
     const QPointer<RmaOrderOpenDialog> self(this);
     m_leaving = true;
+    // The question names the order it closes, as its own header does.
+    const QString number = m_cubit->state().rmaOrder().rmaNumber;
     const auto answer
-        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
+        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose,
+            { .title = number.isEmpty() ? t().rmaOrder() : t().rmaOrder() + u' ' + number });
     if (!self)
         co_return;
     m_leaving = false;

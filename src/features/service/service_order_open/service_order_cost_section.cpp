@@ -352,7 +352,8 @@ void ServiceOrderHourItemsTableWidget::render()
         shown = centred(new GlobalWorkingIndicatorWidget(50));
     } else {
         const QList<ServiceHoursEntry> &list = *entries.data;
-        const int priceWidth = hoursPriceColumnWidth(list);
+        const int priceWidth
+            = int(std::ceil(holdingTitle(hoursPriceColumnWidth(list), t().price())));
         QList<QWidget *> rows;
         for (int i = 0; i < list.size(); ++i) {
             std::optional<HourlyRate> rate;
@@ -520,7 +521,11 @@ void ServiceOrderProductItemsTableWidget::render()
         shown = centred(new GlobalWorkingIndicatorWidget(50));
     } else {
         QList<QWidget *> rows;
-        const AmountColumnWidths amountWidths = amountColumnWidths(order->items);
+        // As wide as their titles too: the partner look's wider letters cut
+        // "Totalt" to "Tota…" over amounts that needed less.
+        AmountColumnWidths amountWidths = amountColumnWidths(order->items);
+        amountWidths.price = int(std::ceil(holdingTitle(amountWidths.price, t().price())));
+        amountWidths.total = int(std::ceil(holdingTitle(amountWidths.total, t().total())));
         for (int i = 0; i < order->items.size(); ++i)
             rows << rowFor(order->items.at(i), amountWidths.price, amountWidths.total, i == 0,
                 i == order->items.size() - 1);

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -161,6 +162,8 @@ ServiceOrderOpenDialog::ServiceOrderOpenDialog(
     , m_screens(std::move(screens))
 {
     setObjectName(QStringLiteral("serviceOrderOpenDialog"));
+    // Read out as its header reads before the number is in.
+    setAccessibleName(t().service());
     m_number = findChild<QLabel *>(QStringLiteral("serviceNumber"));
     const bool compact = (parent ? parent->window()->width() : width()) < kCompactBelowWidth;
     m_cubit = new ServiceOrderOpenCubit(std::move(serviceOrderUid), std::move(storeUid),
@@ -238,8 +241,11 @@ QWidget *ServiceOrderOpenDialog::buildContent()
         return KeyResult::ignored;
     });
 
-    m_row->addWidget(middle, 1);
-    m_row->addWidget(buildRightSection(), 1);
+    // The costs' tables take the larger share: even halves left their
+    // description columns a few letters ("Skjer…", "Verkstedti…") beside
+    // the fixed columns, which touch mode widens.
+    m_row->addWidget(middle, 2);
+    m_row->addWidget(buildRightSection(), 3);
     m_pages->addWidget(main);
     return m_pages;
 }
@@ -279,7 +285,19 @@ QWidget *ServiceOrderOpenDialog::buildRightSection()
     m_focus.rightSectionAddSalesProductButton = cost->firstAddButton();
     column->addWidget(cost);
     column->addStretch(1);
-    return right;
+    // A short window (a laptop's 720) has less height than the status, the
+    // assignee and the costs need, the more once the status's Save shows:
+    // squeezed, the lists' empty lines were cut to a strip, or to nothing.
+    // The section scrolls instead, and fills the height where it fits.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("serviceOrderRightScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Scrolls to what has the focus; never a Tab stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(right);
+    return scroll;
 }
 
 void ServiceOrderOpenDialog::resizeEvent(QResizeEvent *event)

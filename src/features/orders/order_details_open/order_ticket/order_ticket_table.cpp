@@ -46,10 +46,23 @@ namespace {
 namespace C = OrderTicketColumns;
 using namespace SimpleRichText;
 
-const QColor kGreen(0xFF089F3Fu);
-const QColor kDarkGreen(0xFF066F2Cu);
-const QColor kAmber(0xFFB06612u);
-const QColor kRed(0xFFD5110Fu);
+// The hues as they read on the ticket's paper in the look shown.
+QColor ticketGreen()
+{
+    return StateColors::gainOn(InkGround::orderTicket);
+}
+QColor ticketDarkGreen()
+{
+    return StateColors::hueOn(FixedColors::darkGreen, InkGround::orderTicket);
+}
+QColor ticketAmber()
+{
+    return StateColors::hueOn(FixedColors::copper, InkGround::orderTicket);
+}
+QColor ticketRed()
+{
+    return StateColors::lossOn(InkGround::orderTicket);
+}
 
 QString money(qint64 hundredths)
 {
@@ -102,15 +115,16 @@ RichTextBuilder reservationOf(const OrderItem &item, const AsyncData<Wrapped<Ite
 
 RichTextBuilder discountLineOf(const OrderItem &item)
 {
-    return { .parts = { normalWithStyle(item.discountPrefix(), { .color = kGreen }),
-                 normalWithStyle(money(item.totalDiscountAmount), { .color = kGreen }) },
+    return { .parts = { normalWithStyle(item.discountPrefix(), { .color = ticketGreen() }),
+                 normalWithStyle(money(item.totalDiscountAmount), { .color = ticketGreen() }) },
         .alignment = Qt::AlignRight };
 }
 
 SpanStyle undiscountedStyle(const OrderItem &item)
 {
-    return item.totalDiscountAmount != 0 ? SpanStyle { .strikeThrough = true, .strikeColor = kRed }
-                                         : SpanStyle {};
+    return item.totalDiscountAmount != 0
+        ? SpanStyle { .strikeThrough = true, .strikeColor = ticketRed() }
+        : SpanStyle {};
 }
 
 // What the receipt's settlement under a line says, as orderItemSettlementInfo
@@ -139,8 +153,8 @@ bool receiptSettlementChecked(const Settlement &settlement)
 QColor paymentColourOf(const GroupedOrderSettlement &line)
 {
     if (line.settlement.state != SettlementStateENUM::complete)
-        return kRed;
-    return line.prePaymentSettlement ? kAmber : kDarkGreen;
+        return ticketRed();
+    return line.prePaymentSettlement ? ticketAmber() : ticketDarkGreen();
 }
 
 SpanStyle paymentStyleOf(const GroupedOrderSettlement &line)
@@ -792,7 +806,7 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     // Delivered out.
     QWidget *delivered = nullptr;
     if (item.isFullyDelivered())
-        delivered = iconWidget(KitIcon::check, kGreen);
+        delivered = iconWidget(KitIcon::check, ticketGreen());
     else
         delivered = text(deliveredText(item), {}, Qt::AlignHCenter);
     delivered->setObjectName(QStringLiteral("deliveredOut"));
@@ -909,9 +923,10 @@ QWidget *OrderTicketTableWidget::totals()
     column->addLayout(first);
     if (totals.totalDiscount > 0) {
         auto *second = new QHBoxLayout;
-        second->addWidget(text(t().totalDiscount(), { .weight = 600, .color = kGreen }));
+        second->addWidget(text(t().totalDiscount(), { .weight = 600, .color = ticketGreen() }));
         second->addStretch(1);
-        auto *discount = text(money(totals.totalDiscount), { .weight = 600, .color = kGreen });
+        auto *discount
+            = text(money(totals.totalDiscount), { .weight = 600, .color = ticketGreen() });
         discount->setObjectName(QStringLiteral("totalDiscount"));
         second->addWidget(discount);
         column->addLayout(second);
@@ -961,12 +976,12 @@ QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &lin
     column->addLayout(first);
     if (paymentHasInvoiceDetails(s)) {
         QList<SimpleTextSpanItem> parts { normal(t().paidIn() + QStringLiteral(":")),
-            semiBoldWithStyle(money(s.paymentAmount), { .color = kGreen }),
+            semiBoldWithStyle(money(s.paymentAmount), { .color = ticketGreen() }),
             normal(t().credited() + QStringLiteral(":")),
-            semiBoldWithStyle(money(s.creditAmount), { .color = kRed }) };
+            semiBoldWithStyle(money(s.creditAmount), { .color = ticketRed() }) };
         if (s.balanceAmount() > 0)
             parts << normal(t().outstanding() + QStringLiteral(":"))
-                  << semiBoldWithStyle(money(s.balanceAmount()), { .color = kRed });
+                  << semiBoldWithStyle(money(s.balanceAmount()), { .color = ticketRed() });
         RichTextBuilder b { .parts = parts, .alignment = Qt::AlignRight };
         auto *invoice = b.build();
         invoice->setObjectName(QStringLiteral("invoiceDetails"));
@@ -1347,7 +1362,8 @@ bool OrderTicketTableWidget::paintLine(
     RichTextDrawing::of(reservationOf(item, m_state.getStockInfoForOrderItem(item)))
         .paint(painter, at(QStringLiteral("deliveredFrom")));
     if (item.isFullyDelivered())
-        paintTicketIcon(painter, at(QStringLiteral("deliveredOut")), KitIcon::check, 16, kGreen);
+        paintTicketIcon(
+            painter, at(QStringLiteral("deliveredOut")), KitIcon::check, 16, ticketGreen());
     else {
         // Centred in its cell at its own width, as its cell's layout puts it.
         const RichTextDrawing delivered
