@@ -467,7 +467,6 @@ void GlobalSkyLayerCache::draw(QPainter *painter)
     // draws the form the usual way.
     if (!layer || toDevice.type() > QTransform::TxTranslate
         || painter->device()->devicePixelRatio() != 1.0) {
-        m_lastReused = false;
         drawSource(painter);
         return;
     }
@@ -483,7 +482,6 @@ void GlobalSkyLayerCache::draw(QPainter *painter)
         m_picture.fill(Qt::transparent);
         m_drawn = QRegion();
     }
-    m_lastReused = g_skyFrameOnly;
     if (!g_skyFrameOnly) {
         // Something in the form may have changed there (a cursor, a frame
         // of the mascot): it paints itself the usual way, and the picture

@@ -145,10 +145,6 @@ class GlobalSkyLayerCache : public QGraphicsEffect {
 public:
     explicit GlobalSkyLayerCache(QWidget *layer);
 
-    // Whether the last paint laid the kept picture rather than drawing the
-    // form again.
-    bool lastPaintReused() const { return m_lastReused; }
-
     QWidget *layer() const { return m_layer; }
     // The picture made whole: every part the form repainted since it was
     // last drawn there is drawn afresh. Premultiplied, the form's size.
@@ -164,7 +160,6 @@ private:
     QPointer<QWidget> m_layer;
     QImage m_picture;
     QRegion m_drawn; // the part of m_picture that holds what the form drew
-    bool m_lastReused = false;
     // Set while upToDatePicture has the form render itself into the
     // picture: that paint passes through this effect too.
     bool m_rendering = false;

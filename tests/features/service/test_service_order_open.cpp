@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -486,6 +487,14 @@ private Q_SLOTS:
         QTest::keyClicks(typed, u" Ring kunden"_qs);
         QWidget *target = byName(button);
         QVERIFY(target && target->isEnabled());
+        // The costs' section scrolls in a short window: the finger goes where
+        // the button shows, as a person scrolls to it before tapping.
+        for (QWidget *up = target->parentWidget(); up; up = up->parentWidget()) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+                scroll->ensureWidgetVisible(target);
+                break;
+            }
+        }
         const QPoint at = tap(target, false);
         QVERIFY(!typed->hasFocus());
         h->backend().clearRequests();
