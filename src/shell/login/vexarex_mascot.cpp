@@ -16,9 +16,9 @@
 #include <limits>
 
 namespace {
-// Thirty frames a second, as vector animations of this kind are drawn:
-// sixty doubled what each knock of the idle mascot cost a waiting till
-// and showed nothing more.
+// Thirty frames a second, as vector animations of this kind are drawn,
+// while the mascot answers the user: sixty doubled what each of its frames
+// cost a waiting till and showed nothing more.
 constexpr int kFrameMs = 33;
 constexpr double kPi = 3.14159265358979323846;
 } // namespace
@@ -80,10 +80,13 @@ void MascotTimeline::reschedule()
         return;
     }
     const auto controllers = findChildren<MascotController *>();
-    const bool animating = std::any_of(controllers.begin(), controllers.end(),
-        [](const MascotController *c) { return c->isAnimating(); });
-    if (animating) {
-        m_frame.start(kFrameMs);
+    int frameMs = std::numeric_limits<int>::max();
+    for (const MascotController *controller : controllers) {
+        if (controller->isAnimating())
+            frameMs = std::min(frameMs, controller->frameMs());
+    }
+    if (frameMs != std::numeric_limits<int>::max()) {
+        m_frame.start(frameMs);
         return;
     }
     if (m_timers.empty()) {
@@ -101,6 +104,7 @@ MascotController::MascotController(MascotTimeline &timeline, qint64 durationMs, 
     : QObject(&timeline)
     , m_timeline(timeline)
     , m_duration(durationMs)
+    , m_frameMs(kFrameMs)
 {
 }
 
@@ -317,6 +321,8 @@ VexarexIdleAnimationWidget::VexarexIdleAnimationWidget(
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(155, 155);
+    m_knock->setFrameMs(kFrameMs);
+    m_watch->setFrameMs(kFrameMs);
     m_knockFigure->move(2, 2);
     m_watchFigure->move(2, 2);
     if (userCode)

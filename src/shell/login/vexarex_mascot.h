@@ -68,6 +68,10 @@ public:
     double value() const { return m_value; }
     qint64 duration() const { return m_duration; }
     bool isAnimating() const { return m_target.has_value(); }
+    // How often its frames come while it runs; the timeline draws at the
+    // pace of the fastest controller running.
+    int frameMs() const { return m_frameMs; }
+    void setFrameMs(int ms) { m_frameMs = ms; }
     // Stops any animation.
     void setValue(double value);
     // Without a duration: the controller's, scaled by the distance covered.
@@ -92,6 +96,7 @@ private:
 
     MascotTimeline &m_timeline;
     qint64 m_duration;
+    int m_frameMs;
     double m_value = 0;
     double m_from = 0;
     std::optional<double> m_target;
@@ -136,6 +141,11 @@ class VexarexIdleAnimationWidget : public QWidget {
 public:
     static constexpr qint64 kIdleMs = 10000;
     static constexpr qint64 kWatchDelayMs = 20000;
+    // The knock and the look at the watch, which come by themselves every
+    // 35 s while a till waits, are drawn at fifteen frames a second: a
+    // knock still takes twelve frames, its hand moving at most 6 pixels
+    // from one to the next.
+    static constexpr int kFrameMs = 66;
 
     VexarexIdleAnimationWidget(
         MascotTimeline &timeline, QLineEdit *userCode, QWidget *parent = nullptr);
