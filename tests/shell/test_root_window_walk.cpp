@@ -1299,8 +1299,19 @@ private Q_SLOTS:
             press(Qt::Key_Return, Qt::ControlModifier);
             QTRY_COMPARE(Localization::instance().languageCode(), language);
             QTRY_VERIFY(!window->findChild<AppSettingsOpenDialog *>());
-            // The menu the settings were chosen in is put away; the page
-            // under it stays.
+            // The menu the settings were chosen in stays open over the page,
+            // which it paints from a copy of the window: the copy is the
+            // window as the new language left it (its page made again, the
+            // bar's labels laid out at their new widths), not one taken
+            // while that was still on its way.
+            AppMainMenuDialog *cover = AppMainMenuDialog::current();
+            QVERIFY(cover && cover->isVisible());
+            auto *frame = window->findChild<QWidget *>(QStringLiteral("authenticatedApp"));
+            QVERIFY(frame);
+            QTRY_VERIFY2(shownOldTexts(frame).isEmpty(),
+                qPrintable(shownOldTexts(frame).join(QStringLiteral(", "))));
+            QTRY_VERIFY2(coverShowsTheWindow(*cover), qPrintable(language));
+            // Put away, the page under it stays.
             AppMainMenuDialog::close();
             QTRY_VERIFY(!AppMainMenuDialog::current());
             waitForRequestsToEnd(*backend);
@@ -1326,15 +1337,44 @@ private Q_SLOTS:
                     previous = part;
                 }
             }
-            const QSet<QString> old = textsOfOtherLanguages();
-            QStringList kept;
-            for (const auto &[text, where] : shownTexts(window.get())) {
-                if (old.contains(text))
-                    kept << text + QStringLiteral(" (") + where + u')';
-            }
+            const QStringList kept = shownOldTexts(window.get());
             QVERIFY2(kept.isEmpty(),
                 qPrintable(language + QStringLiteral(": ") + kept.join(QStringLiteral(", "))));
         }
+    }
+    static QStringList shownOldTexts(QWidget *root)
+    {
+        const QSet<QString> old = textsOfOtherLanguages();
+        QStringList kept;
+        for (const auto &[text, where] : shownTexts(root)) {
+            if (old.contains(text))
+                kept << text + QStringLiteral(" (") + where + u')';
+        }
+        return kept;
+    }
+    // Beside the menu's box the menu window shows the window beneath pixel
+    // for pixel: the bar's store, device and user, and the page left of the
+    // box (the clock, which goes on ticking, is left out).
+    bool coverShowsTheWindow(AppMainMenuDialog &cover)
+    {
+        const QImage under = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage over = cover.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (under.size() != over.size())
+            return false;
+        auto *bar = window->findChild<AppBarWidget *>();
+        if (!bar)
+            return false;
+        const QRect box(cover.menu()->mapTo(&cover, QPoint(0, 0)), cover.menu()->size());
+        const int barBottom = bar->mapTo(window.get(), QPoint(0, bar->height())).y();
+        const QList<QRect> beside {
+            QRect(0, 0, under.width() / 2, barBottom),
+            QRect(0, barBottom, box.left(), under.height() - barBottom),
+        };
+        for (const QRect &part : beside) {
+            if (under.copy(part) != over.copy(part))
+                return false;
+        }
+        return true;
     }
 
     // Customers > Messages used to open the "not in this version" notice.

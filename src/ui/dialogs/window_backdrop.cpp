@@ -3,8 +3,12 @@
 #include "l10n/localizations.h"
 #include "ui/theme/app_theme.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -217,7 +221,7 @@ void WindowFollower::follow(QWidget *window)
             [this] { takeAgainSoon(); });
     if (!m_languageChanged)
         m_languageChanged = connect(&Localization::instance(), &Localization::languageChanged, this,
-            [this] { takeAgainSoon(); });
+            [this] { takeAgainSoon(kRoundsForALanguage); });
 }
 
 void WindowFollower::stop()
@@ -242,19 +246,34 @@ bool WindowFollower::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void WindowFollower::takeAgainSoon()
+void WindowFollower::takeAgainSoon(int rounds)
 {
+    m_rounds = std::max(m_rounds, rounds);
     if (m_again)
         return;
     m_again = true;
     // Queued behind what the change posted and behind the answers of the
     // widgets told of it before the cover.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_again = false;
-            if (m_cover->isVisible() && m_window)
-                m_takeAgain();
-        },
-        Qt::QueuedConnection);
+        this, [this] { takeAgainNow(); }, Qt::QueuedConnection);
+}
+
+void WindowFollower::takeAgainNow()
+{
+    // A round more where the window's answer is queued in turn (a page
+    // made again in the new language).
+    if (--m_rounds > 0) {
+        QMetaObject::invokeMethod(
+            this, [this] { takeAgainNow(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_again = false;
+    if (!m_cover->isVisible() || !m_window)
+        return;
+    // A text changed lays its row out again only when the posted layout
+    // request comes: taken before that, the copy showed the new words in
+    // the old words' room, cut and over their neighbours.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (m_cover->isVisible() && m_window)
+        m_takeAgain();
 }

@@ -84,7 +84,8 @@ public:
     // Follows window (on the cover's show), or stops following (its hide).
     void follow(QWidget *window);
     void stop();
-    void takeAgainSoon();
+    // rounds: how many turns of the event queue the window's answer takes.
+    void takeAgainSoon(int rounds = 1);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,5 +97,10 @@ private:
     QPointer<QWidget> m_window;
     QMetaObject::Connection m_lookChanged;
     QMetaObject::Connection m_languageChanged;
+    // A language change is answered by widgets retranslating and by the
+    // page being made again, itself queued by that answer.
+    static constexpr int kRoundsForALanguage = 2;
+    void takeAgainNow();
     bool m_again = false;
+    int m_rounds = 0;
 };
