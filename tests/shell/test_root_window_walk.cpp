@@ -1311,6 +1311,16 @@ private Q_SLOTS:
             QTRY_VERIFY2(shownOldTexts(frame).isEmpty(),
                 qPrintable(shownOldTexts(frame).join(QStringLiteral(", "))));
             QTRY_VERIFY2(coverShowsTheWindow(*cover), qPrintable(language));
+            // The menu's own names, its window's and its search's clear
+            // button's, follow as well (they kept the language they were
+            // made in).
+            QCOMPARE(cover->windowTitle(), t().menu());
+            QCOMPARE(cover->accessibleName(), t().menu());
+            QVERIFY(cover->menu()->searchField()->clearButton());
+            QCOMPARE(cover->menu()->searchField()->clearButton()->accessibleName(),
+                t().textAreaClearButton());
+            QVERIFY2(shownOldTexts(cover).isEmpty(),
+                qPrintable(shownOldTexts(cover).join(QStringLiteral(", "))));
             // Put away, the page under it stays.
             AppMainMenuDialog::close();
             QTRY_VERIFY(!AppMainMenuDialog::current());

@@ -151,7 +151,9 @@ private Q_SLOTS:
         QTRY_COMPARE(bannerText(), t().backendNoAnswerMessage());
         QCOMPARE(lines(), 1);
         QCOMPARE(backendLines(), 1);
-        QCOMPARE(productSearch()->text(), kCupEanOfOutages);
+        // The code is put back when the scan's look-up has ended, which need
+        // not be the turn in which the banner came.
+        QTRY_COMPARE(productSearch()->text(), kCupEanOfOutages);
         QVERIFY(root->backend->comeBack());
         QTRY_VERIFY2(onTheProductSearch(), qPrintable(keyboardHolder()));
         press(Qt::Key_Return);

@@ -543,8 +543,13 @@ AppMainMenuDialog::AppMainMenuDialog(AppSession &session, QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_menu->setAutoFillBackground(true);
     m_menu->setBackgroundRole(QPalette::Base);
-    setWindowTitle(t().menu());
-    setAccessibleName(t().menu());
+    const auto name = [this] {
+        setWindowTitle(t().menu());
+        setAccessibleName(t().menu());
+    };
+    name();
+    // A language chosen from the settings while the menu stays open.
+    connect(&Localization::instance(), &Localization::languageChanged, this, name);
     // The box's size until it is shown: the toolkit places a dialog of that
     // size over its parent, and the box stays where it put it.
     setFixedSize(m_menu->size());

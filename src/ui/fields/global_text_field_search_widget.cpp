@@ -86,6 +86,10 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(Args args, QWidget *par
         m_clear = new KitIconButton(
             KitIcon::clear, 20, false, [this] { clear(); }, m_box);
         m_clear->setAccessibleName(t().textAreaClearButton());
+        // The owner renews its own texts on a language change; this one is
+        // the kit's and would keep the old language while the field stays.
+        connect(&Localization::instance(), &Localization::languageChanged, m_clear,
+            [clear = m_clear] { clear->setAccessibleName(t().textAreaClearButton()); });
         m_clear->setColor([] { return themeColors().onBackgroundMedium; });
         // Left out of Tab, the clear button is still reached with the right arrow.
         m_clear->setFocusPolicy(
