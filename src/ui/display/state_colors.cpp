@@ -23,8 +23,10 @@ ColorPair stateColors(StatePair pair)
     case StatePair::neutral:
         break;
     }
-    // The theme's default chip: its text on its border colour.
-    return { theme.onSurface, theme.border };
+    // The theme's default chip: its text on its border colour, in the
+    // partner look on its dark blue, where white reads at 8:1 (3.9 on its
+    // border blue).
+    return { theme.onSurface, theme.themeColor(theme.primaryDark, theme.border) };
 }
 
 namespace StateColors {
