@@ -56,9 +56,9 @@ private Q_SLOTS:
 
 void TestCatalogueTotals::keyCounts()
 {
-    QCOMPARE(AppLocalizations::getterCount, 1515);
+    QCOMPARE(AppLocalizations::getterCount, 1518);
     QCOMPARE(AppLocalizations::methodCount, 193);
-    QCOMPARE(AppLocalizations::keyCount, 1708);
+    QCOMPARE(AppLocalizations::keyCount, 1711);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -66,7 +66,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1708));
+    QCOMPARE(names.size(), qsizetype(1711));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()

@@ -101,8 +101,9 @@ const char *const kGermanOwn[] = { "paymentInProgress", "refundCompleted", "sele
     "thePartialPaymentWasSettled", "createGiftCardDialogReturnSwitch",
     "createGiftCardDialogUseExistingCardNumberSwitch", "giftcard", "giftcardNumber",
     "invalidGiftcardNumber", "noGiftcardFoundErrorText", "scanOrTypeGiftcardCodeHintText", "payNow",
-    "refund", "refundNow", "toPay", "paymentRefusedTillClosedTitle",
-    "paymentRefusedTillClosedText" };
+    "refund", "refundNow", "toPay", "paymentRefusedTillClosedTitle", "paymentRefusedTillClosedText",
+    "customerRequiredDialogTitle", "customerInfoMissingDialogTitle",
+    "paymentForceCancelDialogTitle" };
 
 bool germanAsEnglish(const char *key)
 {
@@ -272,7 +273,9 @@ const TextDomain &paymentTexts()
         90,
         6,
         {},
-        { "paymentRefusedTillClosedTitle", "paymentRefusedTillClosedText" },
+        { "paymentRefusedTillClosedTitle", "paymentRefusedTillClosedText",
+            "customerRequiredDialogTitle", "customerInfoMissingDialogTitle",
+            "paymentForceCancelDialogTitle" },
         paymentQuotedTexts,
         paymentMessages,
         keysOf(kGermanOwn),

@@ -25,10 +25,17 @@
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_rows_view.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/paging/list_search_page_layout.h"
+#include "features/payment/dialog/payment_dialog.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
+#include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/open_sale_view.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/service/service_order_open/service_order_open_dialog.h"
 #include "features/stats/stats_page.h"
 #include "l10n/localizations.h"
 #include "shell/menu/app_main_menu.h"
@@ -37,7 +44,12 @@
 #include "shell/settings/change_to_veravoz_theme_dialog.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/animations.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/lists/order_ticket_widgets.h"
+#include "ui/tables/global_table.h"
 #include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_touch_switch_widget.h"
@@ -212,7 +224,9 @@ private Q_SLOTS:
     // dialog's cross white on light blue, an off switch lit, the figures'
     // red on dark red, the customers' hint blue on blue, the purchase
     // orders' totals dark on navy, a credit's total red on navy, the order
-    // ticket's customer, product, price and total white on light blue):
+    // ticket's customer, product, price and total white on light blue, the
+    // payment ticket's discount green on its deep blue paper, the service
+    // order's lines white on light blue and its paid chips white on green):
     // each is measured on the window's own picture, text against 4.5, a
     // control against 3.
     void everyPartReadsInTheLook_data()
@@ -233,6 +247,8 @@ private Q_SLOTS:
             row("purchase orders' totals") << QStringLiteral("purchases") << look << 4.5;
             row("settled orders' credit total") << QStringLiteral("credit") << look << 4.5;
             row("order ticket's lines and total") << QStringLiteral("ticket") << look << 4.5;
+            row("payment ticket's discount") << QStringLiteral("discount") << look << 4.5;
+            row("service order's lines and chips") << QStringLiteral("service") << look << 4.5;
         }
     }
     void everyPartReadsInTheLook()
@@ -248,6 +264,9 @@ private Q_SLOTS:
             QVERIFY(book);
             book->insertOrders(standin::orderSearchDemoOrders());
         }
+        // A till with a cash drawer, opened with a float before the sale.
+        if (part == QStringLiteral("discount"))
+            standin::useDemoDeviceVariant(*root->backend, standin::DemoDeviceVariant::drawer);
         qputenv(
             "ZADU_PRODUCTION_URL", root->backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
         root->start(sandbox, false);
@@ -262,22 +281,36 @@ private Q_SLOTS:
                 root->window->session().settings->onChangeThemeToVeravoz();
             QTRY_COMPARE(ThemeController::instance().setting(), look);
         };
+        // The parts on a page of the main menu, each with what measures it.
+        using Measure = QList<Shown> (TestSalePageLookWalk::*)();
+        const QHash<QString, std::pair<AppPageENUM, Measure>> onPages {
+            { QStringLiteral("hint"),
+                { AppPageENUM::customersCustomers, &TestSalePageLookWalk::customersHint } },
+            { QStringLiteral("purchases"),
+                { AppPageENUM::purchaseAndReceivementPurchases,
+                    &TestSalePageLookWalk::purchaseTotals } },
+            { QStringLiteral("service"),
+                { AppPageENUM::service, &TestSalePageLookWalk::serviceOrderLines } },
+        };
         QList<Shown> shown;
         if (part == QStringLiteral("switch")) {
             inTheLook();
             shown = offSwitch();
-        } else if (part == QStringLiteral("hint")) {
+        } else if (const auto page = onPages.constFind(part); page != onPages.constEnd()) {
             inTheLook();
-            tillsale::goToThePage(*root, AppPageENUM::customersCustomers);
+            tillsale::goToThePage(*root, page->first);
             if (QTest::currentTestFailed())
                 return;
-            shown = customersHint();
-        } else if (part == QStringLiteral("purchases")) {
+            shown = (this->*page->second)();
+        } else if (part == QStringLiteral("discount")) {
             inTheLook();
-            tillsale::goToThePage(*root, AppPageENUM::purchaseAndReceivementPurchases);
+            tillsale::goToTheSalePage(*root);
             if (QTest::currentTestFailed())
                 return;
-            shown = purchaseTotals();
+            tillsale::openTheTill(*root, 150000);
+            if (QTest::currentTestFailed())
+                return;
+            shown = paymentTicketDiscount();
         } else if (part == QStringLiteral("credit") || part == QStringLiteral("ticket")) {
             inTheLook();
             tillsale::goToTheSalePage(*root);
@@ -486,6 +519,150 @@ private:
             rowTextIn(QStringLiteral("the price"), picture, details, lines->viewport(), place, line,
                 price),
             textIn(QStringLiteral("the total"), picture, details, total) };
+    }
+
+    // A helmet scanned, ten per cent off its line with the one reason by
+    // keys, then the pay key: the payment dialog's ticket, its line's
+    // discount and the amount off.
+    QList<Shown> paymentTicketDiscount()
+    {
+        tillsale::startASaleDialog(*root);
+        if (QTest::currentTestFailed())
+            return {};
+        SaleCubit &sale = *root->window->session().sale;
+        const auto line = [&sale]() -> const OrderItem * {
+            const Order *open = sale.state().openOrder();
+            return open && open->items.size() == 1 ? &open->items.constFirst() : nullptr;
+        };
+        scan(QStringLiteral("7080000020010"));
+        auto *saleDialog = tillsale::activeModalOf<OpenSaleDialog>();
+        if (!saleDialog || !QTest::qWaitFor([&] {
+                return line() && saleDialog->view()->rows()->rows().size() == 1;
+            }))
+            return {};
+        saleDialog->view()->rows()->rows().constFirst()->quantityCell()->setFocus(
+            Qt::OtherFocusReason);
+        press(Qt::Key_R, Qt::ControlModifier);
+        auto *discount = tillsale::activeModalOf<SaleDiscountDialog>();
+        if (!discount || !QTest::qWaitFor([discount] {
+                return discount->discountInput()
+                    && QApplication::focusWidget() == discount->discountInput()->editor();
+            }))
+            return {};
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        press(Qt::Key_Tab);
+        QWidget *reason = discount->reasonDropdown();
+        const auto onReason = [reason] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == reason || reason->isAncestorOf(focus));
+        };
+        if (!QTest::qWaitFor(onReason))
+            return {};
+        // Enter opens the reasons' list on the only one, Enter takes it.
+        press(Qt::Key_Return);
+        if (!QTest::qWaitFor([&onReason] { return !onReason(); }))
+            return {};
+        press(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] {
+                return discount->cubit().state().reasonCode.value == QStringLiteral("DAMAGED")
+                    && onReason();
+            }))
+            return {};
+        press(Qt::Key_Return, Qt::ControlModifier);
+        if (!QTest::qWaitFor([&] { return line() && line()->totalDiscountAmount != 0; }))
+            return {};
+        if (tillsale::activeModalOf<OpenSaleDialog>() != saleDialog)
+            return {};
+        const QString amount = toPrice(line()->totalDiscountAmount).displayable();
+        press(Qt::Key_Return, Qt::ControlModifier);
+        auto *payment = tillsale::activeModalOf<PaymentDialog>();
+        if (!payment)
+            return {};
+        GlobalOrderTicketOrderItemWidget *discounted = nullptr;
+        if (!QTest::qWaitFor([&] {
+                for (auto *ticket : payment->findChildren<GlobalOrderTicketWidget *>()) {
+                    for (auto *each : ticket->lines()) {
+                        if (!each->discountLabel().isEmpty() && each->isVisible()
+                            && !each->visibleRegion().isEmpty())
+                            discounted = each;
+                    }
+                }
+                return discounted != nullptr;
+            }))
+            return {};
+        const QImage picture = payment->grab().toImage();
+        QList<Shown> shown;
+        for (RichTextParagraph *text : discounted->findChildren<RichTextParagraph *>()) {
+            if (text->text() == discounted->discountLabel() || text->text() == amount)
+                shown << textIn(text->text(), picture, payment, text);
+        }
+        return shown.size() == 2 ? shown : QList<Shown> {};
+    }
+
+    // The service order with parts and work opened from its row by keys:
+    // the texts of its lines and their chips (paid or not, the order).
+    QList<Shown> serviceOrderLines()
+    {
+        ListSearchPageLayoutWidget *list = nullptr;
+        if (!QTest::qWaitFor([&list, this] {
+                for (auto *each : root->window->findChildren<ListSearchPageLayoutWidget *>())
+                    if (each->isVisible() && each->rows().size() > 1)
+                        list = each;
+                return list != nullptr;
+            }))
+            return {};
+        activateWindow(root->window.get());
+        // What is typed on the page goes into its search.
+        typeWhereTheFocusIs(QStringLiteral("Knust glass"));
+        press(Qt::Key_Return);
+        if (!QTest::qWaitFor([list] {
+                return list->rows().size() == 1 && list->rows().constFirst()->isVisible();
+            }))
+            return {};
+        press(Qt::Key_Down);
+        if (!QTest::qWaitFor([list] { return list->rows().constFirst()->hasFocusWithin(); }))
+            return {};
+        press(Qt::Key_Return);
+        auto *dialog = tillsale::activeModalOf<ServiceOrderOpenDialog>();
+        if (!dialog)
+            return {};
+        const auto inSight = [](QWidget *widget) {
+            return widget && widget->isVisible() && !widget->visibleRegion().isEmpty();
+        };
+        // The parts' lines, the settled one with its paid chip among them,
+        // and the work's.
+        QList<GlobalTableRowWidget *> lines;
+        if (!QTest::qWaitFor([&] {
+                lines.clear();
+                for (const char *name : { "serviceItemRow", "serviceHoursRow" }) {
+                    // Whole in sight: a line cut by the scrolled section's
+                    // edge lies over what is beyond it in the picture.
+                    for (auto *row :
+                        dialog->findChildren<GlobalTableRowWidget *>(QLatin1String(name)))
+                        if (inSight(row) && row->visibleRegion().boundingRect() == row->rect())
+                            lines << row;
+                }
+                const auto named = [&lines](const QString &name) {
+                    return std::any_of(lines.cbegin(), lines.cend(),
+                        [&name](QWidget *row) { return row->accessibleName() == name; });
+                };
+                return named(QStringLiteral("Deksel")) && named(QStringLiteral("Verkstedtime"));
+            }))
+            return {};
+        QList<Shown> shown;
+        const QImage picture = dialog->grab().toImage();
+        for (GlobalTableRowWidget *row : std::as_const(lines)) {
+            for (auto *cell : row->findChildren<GlobalCellTextWidget *>()) {
+                if (inSight(cell) && !cell->text().isEmpty())
+                    shown << textIn(cell->text(), picture, dialog, cell);
+            }
+            for (auto *chip : row->findChildren<GlobalChipWidget *>()) {
+                if (inSight(chip))
+                    shown << textIn(
+                        row->accessibleName() + QStringLiteral("'s chip"), picture, dialog, chip);
+            }
+        }
+        return shown;
     }
 
     QList<Shown> closeButton()

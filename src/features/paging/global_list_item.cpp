@@ -173,7 +173,9 @@ ShortcutBindings toShortcutBindings(const QList<GlobalListItemAction> &actions)
 
 QColor listItemSelectedColor()
 {
-    return themeColors().themeColor(FixedColors::successGreen, QColor::fromRgba(0xFFDAF1E2));
+    // The partner look's white reads on its dark green (6.3:1), not on the
+    // strong one (3.5:1).
+    return themeColors().themeColor(FixedColors::darkGreen, QColor::fromRgba(0xFFDAF1E2));
 }
 
 QColor listItemBodyTextColor(bool greyed)

@@ -188,7 +188,18 @@ RichTextBuilder ticketName(const QString &name)
 
 SpanStyle discountStyle()
 {
-    return { .color = StateColors::gainGreen() };
+    return {};
+}
+
+// A discount's text in the gain green's shade that reads on the ticket's
+// paper, taken when it is drawn: a ticket in sight through a change of
+// look turns with it (the fixed green read 2.3:1 on the partner look's
+// paper).
+RichTextParagraph *ticketDiscountText(const QString &text)
+{
+    RichTextParagraph *label = kitText(text, TextStyleRole::bodyMedium, discountStyle(), 1);
+    label->setBaseColor([] { return StateColors::gainOn(InkGround::orderTicket); });
+    return label;
 }
 
 CampaignNameChipWidget *ticketCampaignChip(const QString &name)
@@ -238,11 +249,9 @@ GlobalOrderTicketOrderItemWidget::GlobalOrderTicketOrderItemWidget(const OrderIt
             m_campaignChip = true;
         }
         m_discountLabel = item.discountPrefix();
-        discountRow->addWidget(
-            kitText(m_discountLabel, TextStyleRole::bodyMedium, discountStyle(), 1));
+        discountRow->addWidget(ticketDiscountText(m_discountLabel));
         discountRow->addStretch();
-        discountRow->addWidget(kitText(toPrice(item.totalDiscountAmount).displayable(),
-            TextStyleRole::bodyMedium, discountStyle(), 1));
+        discountRow->addWidget(ticketDiscountText(toPrice(item.totalDiscountAmount).displayable()));
         content->addLayout(discountRow);
     }
     if (settlement)

@@ -166,7 +166,7 @@ public:
             && m_view->focusedColumn() == std::optional<int>(index.column());
         const bool edited = m_view->editedIndex() == index;
         painter->save();
-        painter->fillRect(rect, colors.backgroundLight);
+        painter->fillRect(rect, colors.tableRowBackground());
         if (rowFocus) {
             QColor tint = colors.primary;
             tint.setAlphaF(0.2);

@@ -538,7 +538,7 @@ TextStyle GlobalTableRowWidget::focusedTextStyle() const
 
 QColor GlobalTableRowWidget::background() const
 {
-    return m_args.color.value_or(themeColors().backgroundLight);
+    return m_args.color.value_or(themeColors().tableRowBackground());
 }
 
 void GlobalTableRowWidget::setColor(std::optional<QColor> color)

@@ -229,7 +229,7 @@ public:
         const ColorTheme &colors = themeColors();
         const bool focusedRow = m_view->hasFocus() && m_view->currentIndex().row() == index.row();
         const QVariant fill = index.data(Qt::BackgroundRole);
-        QColor background = fill.isValid() ? fill.value<QColor>() : colors.backgroundLight;
+        QColor background = fill.isValid() ? fill.value<QColor>() : colors.tableRowBackground();
         painter->save();
         painter->fillRect(option.rect, background);
         const QVariant check = index.data(Qt::CheckStateRole);

@@ -273,9 +273,9 @@ QtTheme createThemeFromTextAndColorTheme(const ColorTheme &c, const TextTheme &t
     // in the label role's caption colour (the one on buttons, white on the
     // light header).
     s += QStringLiteral("*[listHeader=\"true\"] QLabel { color: %1; }\n").arg(css(c.onSurface));
-    // Texts of table rows on the light row background: the partner look's
-    // light texts read at about 3:1 there, its ink at over 5.
-    s += QStringLiteral("QLabel[lightRow=\"true\"] { color: %1; }\n").arg(css(c.onSurfaceDark()));
+    // Texts of table rows on the row background, in the text colour it is
+    // chosen for (the label role's own is the caption colour of buttons).
+    s += QStringLiteral("QLabel[lightRow=\"true\"] { color: %1; }\n").arg(css(c.onSurface));
     s += fieldRules(c, t, f);
     s += QStringLiteral(
         "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }\n"

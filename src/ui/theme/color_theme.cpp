@@ -257,6 +257,12 @@ QColor ColorTheme::tableHeaderBackgroundColor() const
 {
     return ColorUtils::withLightOverlay(onBackground, Emphasis::focus);
 }
+// The partner look's rows stand out from its page in its brighter blue,
+// where its white text reads at 9:1 (its light blue held it at 3.1:1).
+QColor ColorTheme::tableRowBackground() const
+{
+    return themeColor(backgroundAlt, backgroundLight);
+}
 QColor ColorTheme::checkboxUnselected() const
 {
     return kWhite;

@@ -120,6 +120,7 @@ struct ColorTheme {
     QColor orderTicketBackground2() const;
     QColor orderPaymentTicketBackground() const;
     QColor tableHeaderBackgroundColor() const;
+    QColor tableRowBackground() const;
     QColor checkboxUnselected() const;
     ColorScheme colorScheme() const;
 

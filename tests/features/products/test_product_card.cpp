@@ -453,7 +453,7 @@ private Q_SLOTS:
         QVERIFY(dialog->findChildren<QWidget *>(QStringLiteral("notInThisVersion")).size() >= 2);
     }
 
-    // The stock rows are read-only texts on the light row background: in
+    // The stock rows are read-only texts on the row background: in
     // either look they read at 4.5:1 or better, in the theme's colours.
     void theStockRowsReadInBothLooks_data()
     {
@@ -483,7 +483,7 @@ private Q_SLOTS:
             QTRY_VERIFY(row->isVisible());
             const QImage shown = row->grab().toImage();
             const QColor ground = shown.pixelColor(1, 1);
-            QCOMPARE(ground.rgb(), themeColors().backgroundLight.rgb());
+            QCOMPARE(ground.rgb(), themeColors().tableRowBackground().rgb());
             for (const QLabel *label : row->findChildren<QLabel *>()) {
                 if (label->text().isEmpty() || !label->isVisible())
                     continue;
@@ -494,7 +494,7 @@ private Q_SLOTS:
                     qPrintable(QStringLiteral("%1: %2 on %3 reads at %4:1")
                                    .arg(label->text(), ink.name(), ground.name())
                                    .arg(contrast, 0, 'f', 2)));
-                QCOMPARE(ink.rgb(), themeColors().onSurfaceDark().rgb());
+                QCOMPARE(ink.rgb(), themeColors().onSurface.rgb());
             }
         }
         QVERIFY(texts > 0);

@@ -199,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(window.show());
         other->setFocus();
         changes.clear();
-        QCOMPARE(row->background(), themeColors().backgroundLight);
+        QCOMPARE(row->background(), themeColors().tableRowBackground());
         QCOMPARE(text->effectiveStyle().weight, 400);
 
         inner->setFocus();

@@ -179,7 +179,7 @@ private Q_SLOTS:
         QTest::newRow("success") << int(StatePair::success) << false
                                  << fixed(0xFF066F2C, 0xFFDAF1E2);
         QTest::newRow("success under the partner look")
-            << int(StatePair::success) << true << fixed(0xFFFFFFFF, 0xFF089F3F);
+            << int(StatePair::success) << true << fixed(0xFFFFFFFF, 0xFF066F2C);
         QTest::newRow("error") << int(StatePair::error) << false << fixed(0xFFC20A0A, 0xFFF8DDD7);
         QTest::newRow("warning") << int(StatePair::warning) << false
                                  << fixed(0xFF9C5302, 0xFFFCD7AE);

@@ -22,6 +22,7 @@
 #include "demo_payment_input.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/entry/customer_consent_dialog.h"
+#include "features/payment/entry/customer_requirements_missing_info.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
@@ -314,11 +315,12 @@ QList<GallerySection> paymentInputGallerySections()
         { QStringLiteral("payment-customer-missing-info"),
             QStringLiteral("Payment, customer information the lines need is missing"),
             [] {
-                GlobalConfirmDialogOptions options;
-                options.bodyText = missingCustomerInfoText(
-                    true, true, { MissingCustomerInfo::email, MissingCustomerInfo::phone });
                 return new GlobalConfirmDialog(
-                    GlobalConfirmDialogType::add, options, [] {}, [] {});
+                    GlobalConfirmDialogType::add,
+                    customerRequirementsMissingInfoOptions(false,
+                        missingCustomerInfoText(true, true,
+                            { MissingCustomerInfo::email, MissingCustomerInfo::phone })),
+                    [] {}, [] {});
             } },
         { QStringLiteral("exchange-note-print"), QStringLiteral("Exchange note"),
             [] {

@@ -396,10 +396,8 @@ QList<GallerySection> paymentGallerySections()
         { QStringLiteral("payment-processing-force-question"),
             QStringLiteral("Payment, the question whether to force the cancel"),
             [] {
-                GlobalConfirmDialogOptions options;
-                options.bodyText = t().paymentDialogConfirmCancelDialogText();
                 return new GlobalConfirmDialog(
-                    GlobalConfirmDialogType::force, options, [] {}, [] {});
+                    GlobalConfirmDialogType::force, forceCancelQuestionOptions(), [] {}, [] {});
             } },
         { QStringLiteral("payment-dialog-loading"), QStringLiteral("Payment, the dialog loading"),
             [] { return loadingDialog(true); } },

@@ -3,17 +3,27 @@
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/state_colors.h"
 #include "ui/theme/app_theme.h"
 
 GlobalChipWidget *campaignStatusChip(CampaignStatusENUM status, QWidget *parent)
 {
-    // The colours follow the look in force when the chip paints.
+    // The colours follow the look in force when the chip paints; an active
+    // one is a success chip, whose partner-look pair reads (its own dark
+    // green on the strong green read 1.8:1).
+    const bool active = status == CampaignStatusENUM::active;
     auto *chip = new GlobalChipWidget(kitText(label(status), TextStyleRole::bodyMedium, {}, 1),
         { .fill =
-                [status] {
-                    return QColor::fromRgba(backgroundColor(status, themeColors().isPartnerLook()));
+                [status, active] {
+                    return active
+                        ? stateColors(StatePair::success).background
+                        : QColor::fromRgba(backgroundColor(status, themeColors().isPartnerLook()));
                 },
-            .textColor = [status] { return QColor::fromRgba(foregroundColor(status)); } },
+            .textColor =
+                [status, active] {
+                    return active ? stateColors(StatePair::success).text
+                                  : QColor::fromRgba(foregroundColor(status));
+                } },
         parent);
     chip->setAccessibleName(label(status));
     return chip;
@@ -42,13 +52,14 @@ GlobalChipWidget *campaignInclusionChip(
     auto *chip = new GlobalChipWidget(kitText(label(inclusion), TextStyleRole::bodyMedium, {}, 1),
         { .fill =
                 [include] {
-                    if (!include)
-                        return QColor::fromRgba(0xFFF8DDD7);
-                    return QColor::fromRgba(
-                        themeColors().isPartnerLook() ? 0xFF089F3F : 0xFFDAF1E2);
+                    return include ? stateColors(StatePair::success).background
+                                   : QColor::fromRgba(0xFFF8DDD7);
                 },
-            .textColor
-            = [include] { return QColor::fromRgba(include ? 0xFF066F2C : 0xFFC20A0A); } },
+            .textColor =
+                [include] {
+                    return include ? stateColors(StatePair::success).text
+                                   : QColor::fromRgba(0xFFC20A0A);
+                } },
         parent);
     chip->setAccessibleName(label(inclusion));
     return chip;

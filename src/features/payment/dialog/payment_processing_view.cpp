@@ -105,15 +105,19 @@ QWidget *messagesList(
 
 QCoro::Task<> askForce(QPointer<PaymentProcessingView> view, QPointer<PaymentProcessingCubit> cubit)
 {
-    GlobalConfirmDialogOptions options;
-    options.bodyText = t().paymentDialogConfirmCancelDialogText();
-    const auto sure
-        = co_await GlobalConfirmDialog::open(view, GlobalConfirmDialogType::force, options);
+    const auto sure = co_await GlobalConfirmDialog::open(
+        view, GlobalConfirmDialogType::force, forceCancelQuestionOptions());
     if (view && cubit && sure.value_or(false))
         co_await cubit->onUserCanceledPayment(true);
 }
 
 } // namespace
+
+GlobalConfirmDialogOptions forceCancelQuestionOptions()
+{
+    return { .title = t().paymentForceCancelDialogTitle(),
+        .bodyText = t().paymentDialogConfirmCancelDialogText() };
+}
 
 QString settlementStatusMessage(SettlementStatusENUM status)
 {

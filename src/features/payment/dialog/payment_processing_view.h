@@ -17,6 +17,7 @@
 class PaymentDialog;
 class PaymentProcessingCubit;
 class QStackedWidget;
+struct GlobalConfirmDialogOptions;
 struct PaymentProcessingState;
 
 class PaymentProcessingView final : public QWidget {
@@ -56,3 +57,6 @@ private:
 
 // The text of a finished settlement's status, as the cancelled panel shows it.
 QString settlementStatusMessage(SettlementStatusENUM status);
+
+// The question offered when a cancel did not take: whether to force it.
+GlobalConfirmDialogOptions forceCancelQuestionOptions();

@@ -5,6 +5,14 @@
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
+GlobalConfirmDialogOptions customerRequirementsMissingInfoOptions(
+    bool customerAsked, const QString &message)
+{
+    return { .title
+        = customerAsked ? t().customerRequiredDialogTitle() : t().customerInfoMissingDialogTitle(),
+        .bodyText = message };
+}
+
 QCoro::Task<std::optional<CustomerMissingDialogResultENUM>>
 openCustomerRequirementsMissingInfoDialog(QWidget *context, QPointer<SaleCubit> sale,
     std::optional<QList<OrderItem>> items, bool prePayment)
@@ -24,8 +32,8 @@ openCustomerRequirementsMissingInfoDialog(QWidget *context, QPointer<SaleCubit> 
         ? t().prePaymentCustomerRequirementMissingText()
         : missingCustomerInfoText(
             customer.has_value(), lines.size() > 1, sale->state().getMissingCustomerInfo(lines));
-    const auto confirmed = co_await GlobalConfirmDialog::open(
-        context, GlobalConfirmDialogType::add, { .bodyText = message });
+    const auto confirmed = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add,
+        customerRequirementsMissingInfoOptions(prePayment || !customer, message));
     if (!guard || !confirmed.value_or(false))
         co_return std::nullopt;
     if (!customer)

@@ -14,6 +14,12 @@
 
 class SaleCubit;
 class QWidget;
+struct GlobalConfirmDialogOptions;
+
+// The question's title and text: a customer asked for when none is chosen
+// (or to take a pre-payment), else what the chosen one lacks.
+GlobalConfirmDialogOptions customerRequirementsMissingInfoOptions(
+    bool customerAsked, const QString &message);
 
 // None without lines (the given ones, else the open order's), or when the
 // cashier declined.

@@ -99,8 +99,7 @@ ColorPair chipColors(InternalPurchaseOrderStatusENUM status)
     case S::arrived:
         return stateColors(StatePair::information);
     case S::complete:
-        return { themeColors().isPartnerLook() ? QColor(0xFF089F3F) : QColor(0xFF066F2C),
-            QColor(0xFFDAF1E2) };
+        return stateColors(StatePair::success);
     case S::cancelled:
     case S::unknown:
         break;

@@ -2,6 +2,7 @@
 
 #include "data/support/enums/enum_traits.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/state_colors.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 
@@ -15,9 +16,7 @@ ColorPair purchaseOrderStatusColors(PurchaseOrderStatusENUM status)
     case E::new_:
         return stateColors(StatePair::neutral);
     case E::received:
-        return { QColor::fromRgba(0xFF066F2C),
-            themeColors().isPartnerLook() ? QColor::fromRgba(0xFF089F3F)
-                                          : QColor::fromRgba(0xFFDAF1E2) };
+        return stateColors(StatePair::success);
     case E::closed:
         return { QColor::fromRgba(0xFF9C5302), QColor::fromRgba(0xFFFCD7AE) };
     case E::cancelledBySupplier:

@@ -22,6 +22,7 @@
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/pdf/pdf_printing.h"
 #include "ui/tables/global_table.h"
+#include "ui/theme/app_theme.h"
 #include "ui/touch/wrap_layout.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/forms/global_stepper_widget.h"
@@ -62,8 +63,10 @@ QWidget *party(const QString &label, const QString &name, const QString &address
     setPlainToolTip(shownName, name);
     column->addWidget(shownName);
     column->addWidget(address.isEmpty()
+            // The secondary text of the look: a fixed grey read 3.4:1 on
+            // the partner look's navy and 3.9:1 on white.
             ? kitText(t().addressMissingPlaceholder(), TextStyleRole::bodyMedium,
-                SpanStyle { .color = QColor(0x80, 0x80, 0x80) })
+                SpanStyle { .color = themeColors().onBackgroundMedium })
             : kitText(address));
     column->addWidget(kitText(postalCode + u' ' + city));
     if (!extra.isEmpty())

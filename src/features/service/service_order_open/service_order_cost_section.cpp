@@ -43,7 +43,7 @@ QColor paidFill(bool paid)
 {
     if (!paid)
         return QColor(0xF8, 0xDD, 0xD7);
-    return themeColors().isPartnerLook() ? QColor(0x08, 0x9F, 0x3F) : QColor(0xDA, 0xF1, 0xE2);
+    return stateColors(StatePair::success).background;
 }
 
 GlobalChipWidget *paidChip(const QString &label, bool paid)

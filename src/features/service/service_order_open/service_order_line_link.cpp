@@ -68,8 +68,7 @@ ServiceOrderSelectProductDialog::ServiceOrderSelectProductDialog(
                     .child = new GlobalCellTextWidget(toPrice(item.totalPrice).displayable(), 1) },
             } };
         if (isSelected)
-            args.color = themeColors().isPartnerLook() ? QColor(0x08, 0x9F, 0x3F)
-                                                       : QColor(0xDA, 0xF1, 0xE2);
+            args.color = listItemSelectedColor();
         else
             args.onTap = [this, item] { closeWith(item); };
         if (!isSelected)

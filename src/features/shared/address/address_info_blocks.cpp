@@ -36,8 +36,10 @@ QWidget *lineWidget(const AddressInfoLine &line)
     case Kind::name:
         return kitText(line.text, TextStyleRole::bodyMedium, SpanStyle { .weight = 600 });
     case Kind::missing:
-        return kitText(
-            line.text, TextStyleRole::bodyMedium, SpanStyle { .color = themeColors().muted });
+        // The secondary text of the look, which reads on either ground (the
+        // muted colour is a translucent grey on white).
+        return kitText(line.text, TextStyleRole::bodyMedium,
+            SpanStyle { .color = themeColors().onBackgroundMedium });
     case Kind::plain:
         break;
     }

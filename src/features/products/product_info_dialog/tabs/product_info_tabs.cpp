@@ -86,7 +86,7 @@ QWidget *tableText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Set before the style is: the rows stand on the light row background,
+    // Set before the style is: the rows stand on the row background,
     // which takes the theme's text for it.
     label->setProperty("lightRow", true);
     setTextStyle(label, TextStyleRole::bodyMedium);
