@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +77,9 @@ QString quantity(qint64 hundredths)
 }
 
 // The warehouse chips in one line as tall as they are, asking no width of
-// the row: what does not fit scrolls.
+// the row: what does not fit scrolls. A chip the strip's edge would cut
+// ("Bakrom: 2 / 0 /", its total gone) is not drawn at all: the strip shows
+// the chips that fit whole, and the rest as it is scrolled to them.
 class StockStrip : public GlobalSingleChildScrollViewWidget {
 public:
     explicit StockStrip(QWidget *chips)
@@ -97,7 +100,52 @@ protected:
             widget()->resize(widget()->sizeHint());
             updateGeometry();
         }
+        if (watched == widget()
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+            showWholeChips();
         return GlobalSingleChildScrollViewWidget::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        GlobalSingleChildScrollViewWidget::resizeEvent(event);
+        showWholeChips();
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        GlobalSingleChildScrollViewWidget::scrollContentsBy(dx, dy);
+        showWholeChips();
+    }
+
+private:
+    // The viewport draws from the first chip wholly in sight to the last;
+    // a single chip wider than the strip is drawn as far as it goes.
+    void showWholeChips()
+    {
+        QWidget *content = widget();
+        QLayout *strip = content ? content->layout() : nullptr;
+        if (!strip)
+            return;
+        const int shown = viewport()->width();
+        int from = -1;
+        int to = -1;
+        bool cut = false;
+        for (int i = 0; i < strip->count(); ++i) {
+            const QWidget *chip = strip->itemAt(i)->widget();
+            if (!chip || !chip->isVisibleTo(content))
+                continue;
+            const int left = chip->x() + content->x();
+            const int right = left + chip->width();
+            if (left < 0 || right > shown) {
+                cut = cut || (right > 0 && left < shown);
+                continue;
+            }
+            from = from < 0 ? left : std::min(from, left);
+            to = std::max(to, right);
+        }
+        if (!cut || from < 0)
+            viewport()->clearMask();
+        else
+            viewport()->setMask(QRegion(from, 0, to - from, viewport()->height()));
     }
     void showEvent(QShowEvent *event) override
     {

@@ -117,6 +117,53 @@ private Q_SLOTS:
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
     }
 
+    // A strip narrower than its chips draws each chip whole or not at all,
+    // scrolled or not: "Bakrom: 2 / 0 /" with its total cut off reads as
+    // another figure. A chip wider than the strip alone shows as far as it goes.
+    void aWarehouseChipIsDrawnWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("the second chip at the edge") << 520 << 0;
+        QTest::newRow("scrolled part of the way") << 520 << 60;
+        QTest::newRow("every chip in sight") << 900 << 0;
+    }
+    void aWarehouseChipIsDrawnWholeOrNotAtAll()
+    {
+        QFETCH(int, width);
+        QFETCH(int, scrolled);
+        StoreProduct product = stocked(ProductTypeENUM::stock, true);
+        product.storeProductDetails.warehouseStockDetails
+            << warehouse(QStringLiteral("w2"), QStringLiteral("Bakrom"))
+            << warehouse(QStringLiteral("w3"), QStringLiteral("Lager Sentrum"));
+        GlobalListItemBodyProduct body(product, {}, false);
+        QAbstractScrollArea *strip = body.stockStrip();
+        QVERIFY(strip);
+        body.resize(width, body.heightForWidth(width) > 0 ? body.heightForWidth(width) : 120);
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        strip->horizontalScrollBar()->setValue(scrolled);
+        QApplication::processEvents();
+        QWidget *viewport = strip->viewport();
+        const QRegion drawn = viewport->mask().isEmpty()
+            ? QRegion(viewport->rect())
+            : viewport->mask().intersected(viewport->rect());
+        const QStringList names { QStringLiteral("Main"), QStringLiteral("Bakrom"),
+            QStringLiteral("Lager Sentrum") };
+        int whole = 0;
+        const QList<QWidget *> chips = viewport->findChildren<QWidget *>();
+        for (QWidget *chip : chips) {
+            if (!names.contains(chip->accessibleName()))
+                continue;
+            const QRect at(chip->mapTo(viewport, QPoint()), chip->size());
+            const QRegion seen = drawn.intersected(at);
+            QVERIFY2(seen.isEmpty() || seen == QRegion(at),
+                qPrintable(chip->accessibleName() + QStringLiteral(" drawn in part")));
+            whole += seen.isEmpty() ? 0 : 1;
+        }
+        QVERIFY(whole >= 1);
+    }
+
     void manyPropertyChipsWrapOntoMoreLinesFourApart()
     {
         StoreProduct product = stocked(ProductTypeENUM::stock, false);

@@ -2,7 +2,7 @@
 // reaches no backend): the order handling dialog not started, partly
 // marked, all marked with the completion options, and completed; the
 // shipping-label choice; the customer orders list, its rows with every
-// chip state, and the purchase-order choice.
+// chip state, its row's menu open, and the purchase-order choice.
 
 #include "gallery_sections.h"
 
@@ -10,9 +10,15 @@
 #include "features/orders/customer_orders/order_purchase_order_selection_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_handling_open/print_profrakt_shipping_labels_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "gallery_backend.h"
 #include "gallery_order_repositories.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/widgets/global_button_options.h"
+
+#include <QPointer>
 
 #include <QVBoxLayout>
 
@@ -235,6 +241,28 @@ QWidget *customerOrderRows()
     return box;
 }
 
+// The customer orders with the first row's menu open, as a tap on its
+// button opens it: the menu stands beside the row's picture.
+QWidget *customerOrderRowMenu()
+{
+    auto &r = handlingRepositories();
+    GlobalDialog *dialog
+        = buildCustomerOrderSearchDialog(nullptr, r.orderRepositories(), r.notifications);
+    const QPointer<GlobalDialog> shown(dialog);
+    gallery_backend::whenReady(dialog, [shown] {
+        auto *list = shown ? shown->findChild<PagedRowsView *>() : nullptr;
+        if (!list || !list->isVisible() || list->model()->rowCount() == 0)
+            return false;
+        GlobalListItem *row = list->rowWidget(0);
+        auto *more = row ? row->findChild<GlobalButtonOptions *>() : nullptr;
+        if (!more)
+            return false;
+        more->click();
+        return true;
+    });
+    return dialog;
+}
+
 QWidget *purchaseOrderChoice()
 {
     OrderWithStockInfo order = customerOrder();
@@ -273,6 +301,8 @@ QList<GallerySection> orderHandlingGallerySections()
             } },
         { QStringLiteral("orders-customer-order-rows"), QStringLiteral("Customer orders, rows"),
             customerOrderRows },
+        { QStringLiteral("orders-customer-order-row-menu"),
+            QStringLiteral("Customer orders, a row's menu"), customerOrderRowMenu },
         { QStringLiteral("orders-customer-order-purchase-orders"),
             QStringLiteral("Customer orders, purchase order choice"), purchaseOrderChoice },
     };
