@@ -54,6 +54,7 @@ constexpr OverlapByDesign kOverlapsByDesign[] = {
     { "appMainMenuCardShadow", "the menu card's shadow is cast by a plain widget under the card" },
     { "VexarexIdleAnimationWidget", "the sign-in figure's idle animation moves over the figure" },
     { "GlobalAnimatedSkyBackgroundWidget", "the animated sky is the background a page lies on" },
+    { "stockStripMore", "the count of warehouse chips left out stands in the room they leave" },
 };
 
 bool overlapsByDesign(const QWidget *widget)

@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRegion>
 #include <QVBoxLayout>
 
@@ -84,7 +85,14 @@ class StockStrip : public GlobalSingleChildScrollViewWidget {
 public:
     explicit StockStrip(QWidget *chips)
         : GlobalSingleChildScrollViewWidget(chips, { .direction = Qt::Horizontal })
+        , m_chips(chips)
+        , m_more(new QLabel(this))
     {
+        // How many chips are left out, beside the ones shown.
+        m_more->setObjectName(QStringLiteral("stockStripMore"));
+        m_more->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_more->setFont(themeText().bodySmall.font());
+        m_more->hide();
         // The content keeps its own size, so chips never squeeze into the
         // view's width; it follows each new layout (fonts, touch sizes).
         setWidgetResizable(false);
@@ -110,6 +118,11 @@ protected:
         GlobalSingleChildScrollViewWidget::resizeEvent(event);
         showWholeChips();
     }
+    void showEvent(QShowEvent *event) override
+    {
+        GlobalSingleChildScrollViewWidget::showEvent(event);
+        showWholeChips();
+    }
     void scrollContentsBy(int dx, int dy) override
     {
         GlobalSingleChildScrollViewWidget::scrollContentsBy(dx, dy);
@@ -117,42 +130,76 @@ protected:
     }
 
 private:
-    // The viewport draws from the first chip wholly in sight to the last;
-    // a single chip wider than the strip is drawn as far as it goes.
+    // The chips wholly in sight are shown, the ones the edges cut are not
+    // (each keeps its room, so the strip's size stays); when none fits
+    // whole, a single chip wider than the strip shows as far as it goes.
+    // A list draws its rows the moment they are laid out, before posted
+    // layout requests are seen: the chips are placed here first.
     void showWholeChips()
     {
         QWidget *content = widget();
-        QLayout *strip = content ? content->layout() : nullptr;
-        if (!strip)
+        QLayout *strip = m_chips ? m_chips->layout() : nullptr;
+        if (!content || !strip)
             return;
+        if (content->size() != content->sizeHint())
+            content->resize(content->sizeHint());
+        if (content->layout())
+            content->layout()->activate();
+        strip->activate();
         const int shown = viewport()->width();
+        // Where the chips' row stands in the viewport, however deep the
+        // scroll view holds it.
+        int offset = 0;
+        for (const QWidget *at = m_chips; at && at != viewport(); at = at->parentWidget())
+            offset += at->geometry().x();
+        QList<QWidget *> chips;
+        QList<bool> whole;
+        for (int i = 0; i < strip->count(); ++i) {
+            QWidget *chip = strip->itemAt(i)->widget();
+            if (!chip)
+                continue;
+            const int left = chip->geometry().x() + offset;
+            chips << chip;
+            whole << (left >= 0 && left + chip->geometry().width() <= shown);
+        }
+        const bool any = whole.contains(true);
         int from = -1;
         int to = -1;
-        bool cut = false;
-        for (int i = 0; i < strip->count(); ++i) {
-            const QWidget *chip = strip->itemAt(i)->widget();
-            if (!chip || !chip->isVisibleTo(content))
+        for (qsizetype i = 0; i < chips.size(); ++i) {
+            if (chips[i]->isHidden() == (whole[i] || !any))
+                chips[i]->setVisible(whole[i] || !any);
+            if (!whole[i])
                 continue;
-            const int left = chip->x() + content->x();
-            const int right = left + chip->width();
-            if (left < 0 || right > shown) {
-                cut = cut || (right > 0 && left < shown);
-                continue;
-            }
+            const int left = chips[i]->geometry().x() + offset + viewport()->x();
             from = from < 0 ? left : std::min(from, left);
-            to = std::max(to, right);
+            to = std::max(to, left + chips[i]->geometry().width());
         }
-        if (!cut || from < 0)
-            viewport()->clearMask();
-        else
-            viewport()->setMask(QRegion(from, 0, to - from, viewport()->height()));
+        // The strip's own ground ends with the chips shown, followed by how
+        // many are left out ("+1"): the room of a chip left out would read
+        // as an empty one.
+        const qsizetype left = whole.count(false);
+        if (!any || left == 0) {
+            m_more->hide();
+            clearMask();
+            return;
+        }
+        m_more->setText(QStringLiteral("+%1").arg(left));
+        m_more->adjustSize();
+        const int markAt = to + kMoreGap;
+        const bool marked = markAt + m_more->width() <= width();
+        m_more->move(markAt, (height() - m_more->height()) / 2);
+        m_more->setVisible(marked);
+        if (marked)
+            m_more->raise();
+        QRegion drawn(from, 0, to - from, height());
+        if (marked)
+            drawn += m_more->geometry();
+        setMask(drawn);
     }
-    void showEvent(QShowEvent *event) override
-    {
-        widget()->resize(widget()->sizeHint());
-        updateGeometry();
-        GlobalSingleChildScrollViewWidget::showEvent(event);
-    }
+
+    static constexpr int kMoreGap = 6;
+    QWidget *m_chips;
+    QLabel *m_more;
 };
 
 // The mark of a product sold through its variants: the variants icon and the
@@ -272,7 +319,11 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
         strip->setContentsMargins(0, 0, 0, 0);
         strip->setSpacing(0);
         for (const auto &line : lines) {
-            strip->addWidget(stockChip(line, anyLocation));
+            QWidget *chip = stockChip(line, anyLocation);
+            QSizePolicy kept = chip->sizePolicy();
+            kept.setRetainSizeWhenHidden(true);
+            chip->setSizePolicy(kept);
+            strip->addWidget(chip);
             m_warehouses << line.warehouseName;
         }
         strip->addStretch();

@@ -145,21 +145,17 @@ private Q_SLOTS:
         strip->horizontalScrollBar()->setValue(scrolled);
         QApplication::processEvents();
         QWidget *viewport = strip->viewport();
-        const QRegion drawn = viewport->mask().isEmpty()
-            ? QRegion(viewport->rect())
-            : viewport->mask().intersected(viewport->rect());
         const QStringList names { QStringLiteral("Main"), QStringLiteral("Bakrom"),
             QStringLiteral("Lager Sentrum") };
         int whole = 0;
         const QList<QWidget *> chips = viewport->findChildren<QWidget *>();
         for (QWidget *chip : chips) {
-            if (!names.contains(chip->accessibleName()))
+            if (!names.contains(chip->accessibleName()) || !chip->isVisibleTo(viewport))
                 continue;
             const QRect at(chip->mapTo(viewport, QPoint()), chip->size());
-            const QRegion seen = drawn.intersected(at);
-            QVERIFY2(seen.isEmpty() || seen == QRegion(at),
+            QVERIFY2(viewport->rect().contains(at),
                 qPrintable(chip->accessibleName() + QStringLiteral(" drawn in part")));
-            whole += seen.isEmpty() ? 0 : 1;
+            ++whole;
         }
         QVERIFY(whole >= 1);
     }

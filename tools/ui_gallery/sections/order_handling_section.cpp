@@ -6,6 +6,7 @@
 
 #include "gallery_sections.h"
 
+#include "demo_order_handlings.h"
 #include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/customer_orders/order_purchase_order_selection_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
@@ -241,26 +242,34 @@ QWidget *customerOrderRows()
     return box;
 }
 
-// The customer orders with the first row's menu open, as a tap on its
-// button opens it: the menu stands beside the row's picture.
+// The customer orders of the demo tenant with the first row's menu open,
+// as a tap on its button opens it: the menu stands by the row's picture,
+// inside the dialog.
 QWidget *customerOrderRowMenu()
 {
-    auto &r = handlingRepositories();
-    GlobalDialog *dialog
-        = buildCustomerOrderSearchDialog(nullptr, r.orderRepositories(), r.notifications);
-    const QPointer<GlobalDialog> shown(dialog);
-    gallery_backend::whenReady(dialog, [shown] {
-        auto *list = shown ? shown->findChild<PagedRowsView *>() : nullptr;
-        if (!list || !list->isVisible() || list->model()->rowCount() == 0)
-            return false;
-        GlobalListItem *row = list->rowWidget(0);
-        auto *more = row ? row->findChild<GlobalButtonOptions *>() : nullptr;
-        if (!more)
-            return false;
-        more->click();
-        return true;
+    return gallery_backend::linked([] {
+        static bool seeded = false;
+        if (!seeded) {
+            seeded = true;
+            standin::seedCustomerOrdersDemo(gallery_backend::backend());
+        }
+        auto &r = handlingRepositories();
+        GlobalDialog *dialog
+            = buildCustomerOrderSearchDialog(nullptr, r.orderRepositories(), r.notifications);
+        const QPointer<GlobalDialog> shown(dialog);
+        gallery_backend::whenReady(dialog, [shown] {
+            auto *list = shown ? shown->findChild<PagedRowsView *>() : nullptr;
+            if (!list || !list->isVisible() || list->model()->rowCount() == 0)
+                return false;
+            GlobalListItem *row = list->rowWidget(0);
+            auto *more = row ? row->findChild<GlobalButtonOptions *>() : nullptr;
+            if (!more)
+                return false;
+            more->click();
+            return true;
+        });
+        return dialog;
     });
-    return dialog;
 }
 
 QWidget *purchaseOrderChoice()
