@@ -132,7 +132,8 @@ protected:
 private:
     // The chips wholly in sight are shown, the ones the edges cut are not
     // (each keeps its room, so the strip's size stays); when none fits
-    // whole, a single chip wider than the strip shows as far as it goes.
+    // whole (a chip wider than the strip, or a drag stopped halfway
+    // between two) they show as they stand.
     // A list draws its rows the moment they are laid out, before posted
     // layout requests are seen: the chips are placed here first.
     void showWholeChips()
@@ -163,31 +164,45 @@ private:
             whole << (left >= 0 && left + chip->geometry().width() <= shown);
         }
         const bool any = whole.contains(true);
-        int from = -1;
-        int to = -1;
-        for (qsizetype i = 0; i < chips.size(); ++i) {
-            if (chips[i]->isHidden() == (whole[i] || !any))
-                chips[i]->setVisible(whole[i] || !any);
-            if (!whole[i])
-                continue;
-            const int left = chips[i]->geometry().x() + offset + viewport()->x();
-            from = from < 0 ? left : std::min(from, left);
-            to = std::max(to, left + chips[i]->geometry().width());
-        }
-        // The strip's own ground ends with the chips shown, followed by how
-        // many are left out ("+1"): the room of a chip left out would read
-        // as an empty one.
-        const qsizetype left = whole.count(false);
-        if (!any || left == 0) {
+        if (!any || !whole.contains(false)) {
+            for (QWidget *chip : chips)
+                chip->setVisible(true);
             m_more->hide();
             clearMask();
             return;
         }
-        m_more->setText(QStringLiteral("+%1").arg(left));
-        m_more->adjustSize();
-        const int markAt = to + kMoreGap;
-        const bool marked = markAt + m_more->width() <= width();
-        m_more->move(markAt, (height() - m_more->height()) / 2);
+        // The strip's own ground ends with the chips shown, followed by how
+        // many are left out ("+1"): the room of a chip left out would read
+        // as an empty one. Where the count finds no room, the last chip
+        // shown makes room for it, as long as one is left.
+        const auto extent = [&](int &from, int &to) {
+            from = -1;
+            to = -1;
+            for (qsizetype i = 0; i < chips.size(); ++i) {
+                if (!whole[i])
+                    continue;
+                const int left = chips[i]->geometry().x() + offset + viewport()->x();
+                from = from < 0 ? left : std::min(from, left);
+                to = std::max(to, left + chips[i]->geometry().width());
+            }
+        };
+        int from = -1;
+        int to = -1;
+        extent(from, to);
+        for (;;) {
+            m_more->setText(QStringLiteral("+%1").arg(whole.count(false)));
+            m_more->adjustSize();
+            if (to + kMoreGap + m_more->width() <= width() || whole.count(true) <= 1)
+                break;
+            whole[whole.lastIndexOf(true)] = false;
+            extent(from, to);
+        }
+        for (qsizetype i = 0; i < chips.size(); ++i) {
+            if (chips[i]->isHidden() == whole[i])
+                chips[i]->setVisible(whole[i]);
+        }
+        const bool marked = to + kMoreGap + m_more->width() <= width();
+        m_more->move(to + kMoreGap, (height() - m_more->height()) / 2);
         m_more->setVisible(marked);
         if (marked)
             m_more->raise();

@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -117,47 +118,77 @@ private Q_SLOTS:
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
     }
 
-    // A strip narrower than its chips draws each chip whole or not at all,
-    // scrolled or not: "Bakrom: 2 / 0 /" with its total cut off reads as
-    // another figure. A chip wider than the strip alone shows as far as it goes.
-    void aWarehouseChipIsDrawnWholeOrNotAtAll_data()
+    // A strip narrower than its chips shows each chip whole or not at all,
+    // at every width, at the start and scrolled: "Bakrom: 2 / 0 /" with its total
+    // cut off reads as another figure. What it leaves out it counts ("+1")
+    // beside the chips it shows.
+    void aWarehouseChipIsShownWholeOrCounted_data()
     {
-        QTest::addColumn<int>("width");
         QTest::addColumn<int>("scrolled");
-        QTest::newRow("the second chip at the edge") << 520 << 0;
-        QTest::newRow("scrolled part of the way") << 520 << 60;
-        QTest::newRow("every chip in sight") << 900 << 0;
+        QTest::newRow("at the start") << 0;
+        QTest::newRow("scrolled part of the way") << 60;
     }
-    void aWarehouseChipIsDrawnWholeOrNotAtAll()
+    void aWarehouseChipIsShownWholeOrCounted()
     {
-        QFETCH(int, width);
         QFETCH(int, scrolled);
         StoreProduct product = stocked(ProductTypeENUM::stock, true);
         product.storeProductDetails.warehouseStockDetails
             << warehouse(QStringLiteral("w2"), QStringLiteral("Bakrom"))
             << warehouse(QStringLiteral("w3"), QStringLiteral("Lager Sentrum"));
+        const QStringList names { QStringLiteral("Main"), QStringLiteral("Bakrom"),
+            QStringLiteral("Lager Sentrum") };
         GlobalListItemBodyProduct body(product, {}, false);
         QAbstractScrollArea *strip = body.stockStrip();
         QVERIFY(strip);
-        body.resize(width, body.heightForWidth(width) > 0 ? body.heightForWidth(width) : 120);
+        body.resize(900, 160);
         body.show();
         QVERIFY(QTest::qWaitForWindowExposed(&body));
-        strip->horizontalScrollBar()->setValue(scrolled);
-        QApplication::processEvents();
-        QWidget *viewport = strip->viewport();
-        const QStringList names { QStringLiteral("Main"), QStringLiteral("Bakrom"),
-            QStringLiteral("Lager Sentrum") };
-        int whole = 0;
-        const QList<QWidget *> chips = viewport->findChildren<QWidget *>();
-        for (QWidget *chip : chips) {
-            if (!names.contains(chip->accessibleName()) || !chip->isVisibleTo(viewport))
+        int narrowed = 0;
+        for (int width = 900; width >= 300; width -= 10) {
+            body.resize(width, body.heightForWidth(width) > 0 ? body.heightForWidth(width) : 160);
+            QApplication::processEvents();
+            strip->horizontalScrollBar()->setValue(scrolled);
+            QApplication::processEvents();
+            QWidget *viewport = strip->viewport();
+            QList<QWidget *> chips;
+            for (QWidget *chip : viewport->findChildren<QWidget *>()) {
+                if (names.contains(chip->accessibleName()))
+                    chips << chip;
+            }
+            // Scrolled so that no chip lies whole in sight, they show as
+            // they stand: the strip is being dragged.
+            const bool anyWhole = std::any_of(chips.cbegin(), chips.cend(), [viewport](QWidget *c) {
+                return viewport->rect().contains(QRect(c->mapTo(viewport, QPoint()), c->size()));
+            });
+            if (!anyWhole)
                 continue;
-            const QRect at(chip->mapTo(viewport, QPoint()), chip->size());
-            QVERIFY2(viewport->rect().contains(at),
-                qPrintable(chip->accessibleName() + QStringLiteral(" drawn in part")));
-            ++whole;
+            int shown = 0;
+            for (QWidget *chip : std::as_const(chips)) {
+                if (!chip->isVisibleTo(viewport))
+                    continue;
+                const QRect at(chip->mapTo(viewport, QPoint()), chip->size());
+                const QString where = QStringLiteral("%1 at %2 of %3 in a body %4 wide")
+                                          .arg(chip->accessibleName())
+                                          .arg(at.x())
+                                          .arg(viewport->width())
+                                          .arg(width);
+                QVERIFY2(viewport->rect().contains(at),
+                    qPrintable(where + QStringLiteral(" drawn in part")));
+                ++shown;
+            }
+            if (shown == 0 || shown == names.size())
+                continue;
+            ++narrowed;
+            // The count stands beside them, unless a single chip left no
+            // room for it.
+            auto *more = strip->findChild<QLabel *>(QStringLiteral("stockStripMore"));
+            QVERIFY(more);
+            const bool counted = more->isVisibleTo(strip)
+                && more->text() == u'+' + QString::number(names.size() - shown);
+            QVERIFY2(counted || shown == 1,
+                qPrintable(QStringLiteral("%1 of 3 shown at %2").arg(shown).arg(width)));
         }
-        QVERIFY(whole >= 1);
+        QVERIFY(narrowed > 0);
     }
 
     void manyPropertyChipsWrapOntoMoreLinesFourApart()
