@@ -159,9 +159,13 @@ private:
             QWidget *chip = strip->itemAt(i)->widget();
             if (!chip)
                 continue;
+            // Its text whole: the padding around it may go under the edge.
+            const QMargins padding
+                = chip->layout() ? chip->layout()->contentsMargins() : QMargins();
             const int left = chip->geometry().x() + offset;
             chips << chip;
-            whole << (left >= 0 && left + chip->geometry().width() <= shown);
+            whole << (left + padding.left() >= 0
+                && left + chip->geometry().width() - padding.right() <= shown);
         }
         const bool any = whole.contains(true);
         if (!any || !whole.contains(false)) {

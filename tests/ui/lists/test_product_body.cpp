@@ -13,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -157,16 +158,20 @@ private Q_SLOTS:
             }
             // Scrolled so that no chip lies whole in sight, they show as
             // they stand: the strip is being dragged.
-            const bool anyWhole = std::any_of(chips.cbegin(), chips.cend(), [viewport](QWidget *c) {
-                return viewport->rect().contains(QRect(c->mapTo(viewport, QPoint()), c->size()));
-            });
+            // A chip's text reads whole when its padding alone is cut.
+            const auto text = [viewport](QWidget *chip) {
+                return QRect(chip->mapTo(viewport, QPoint()), chip->size())
+                    .marginsRemoved(chip->layout()->contentsMargins());
+            };
+            const bool anyWhole = std::any_of(chips.cbegin(), chips.cend(),
+                [&](QWidget *chip) { return viewport->rect().contains(text(chip)); });
             if (!anyWhole)
                 continue;
             int shown = 0;
             for (QWidget *chip : std::as_const(chips)) {
                 if (!chip->isVisibleTo(viewport))
                     continue;
-                const QRect at(chip->mapTo(viewport, QPoint()), chip->size());
+                const QRect at = text(chip);
                 const QString where = QStringLiteral("%1 at %2 of %3 in a body %4 wide")
                                           .arg(chip->accessibleName())
                                           .arg(at.x())
@@ -189,6 +194,17 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("%1 of 3 shown at %2").arg(shown).arg(width)));
         }
         QVERIFY(narrowed > 0);
+        // Wide again, every chip shows once more and nothing is counted.
+        body.resize(900, body.heightForWidth(900) > 0 ? body.heightForWidth(900) : 160);
+        QApplication::processEvents();
+        strip->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        for (QWidget *chip : strip->viewport()->findChildren<QWidget *>()) {
+            if (names.contains(chip->accessibleName()))
+                QVERIFY2(chip->isVisibleTo(strip), qPrintable(chip->accessibleName()));
+        }
+        auto *more = strip->findChild<QLabel *>(QStringLiteral("stockStripMore"));
+        QVERIFY(more && !more->isVisibleTo(strip));
     }
 
     void manyPropertyChipsWrapOntoMoreLinesFourApart()
