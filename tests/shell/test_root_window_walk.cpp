@@ -15,6 +15,7 @@
 #include "demo_delivery_options.h"
 #include "demo_domains.h"
 #include "demo_order_handlings.h"
+#include "device/app_sizes_scaler.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
 #include "features/customers/customer_edit/customer_edit_cubit.h"
@@ -28,6 +29,7 @@
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_view.h"
+#include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
@@ -77,6 +79,7 @@
 #include "timed_keys.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/dropdowns/future_customer_group_multiselect_dropdown_widget.h"
@@ -91,6 +94,7 @@
 #include "ui/widgets/choices/global_segmented_radio_buttons_widget.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/kit_pressable.h"
 #include "wait_until.h"
@@ -1547,6 +1551,79 @@ private Q_SLOTS:
         const QPoint rowTop = list->viewport()->mapTo(menu->parentWidget(), drawn.topLeft());
         QVERIFY(menu->geometry().bottom() >= rowTop.y() - 16
             && menu->geometry().top() <= rowTop.y() + drawn.height() + 16);
+    }
+
+    // A customer order row's menu, opened by a tap on its button or by
+    // Return on the row, in either mode: it stands by the row's button
+    // (within a finger's reach of it) and inside the dialog, not in a
+    // corner of the screen.
+    void aCustomerOrderRowsMenuOpensByItsButton_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("tapped");
+        QTest::addColumn<int>("row");
+        QTest::newRow("desktop, tapped, first row") << false << true << 0;
+        QTest::newRow("desktop, keys, third row") << false << false << 2;
+        QTest::newRow("touch, tapped, first row") << true << true << 0;
+        QTest::newRow("touch, tapped, third row") << true << true << 2;
+        QTest::newRow("touch, keys, first row") << true << false << 0;
+        QTest::newRow("touch, keys, third row") << true << false << 2;
+    }
+    void aCustomerOrderRowsMenuOpensByItsButton()
+    {
+        QFETCH(bool, touch);
+        QFETCH(bool, tapped);
+        QFETCH(int, row);
+        standin::seedCustomerOrdersDemo(*backend);
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        if (!menuPage)
+            return;
+        if (touch) {
+            await(DeviceManager::instance().toggleTouchMode());
+            QTRY_COMPARE(AppSizesScaler::instance().factor(), AppSizesScaler::kTouchFactor);
+        }
+        chooseInMenu(menuPage->menu(), t().customerOrders());
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleWindowNamed(QStringLiteral("customerOrdersDialog"))));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog)) && painted::rowCount(list) > row);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        if (tapped) {
+            QVERIFY(painted::clickRowButton(list, row, t().more()));
+        } else {
+            press(Qt::Key_Down);
+            QTRY_COMPARE(QApplication::focusWidget(), list);
+            painted::goToRow(list, row);
+            QCOMPARE(list->currentIndex().row(), row);
+            press(Qt::Key_Return);
+        }
+        GlobalPopover *menu = nullptr;
+        QTRY_VERIFY((menu = shownPopover(dialog)));
+        QWidget *host = menu->parentWidget();
+        QCOMPARE(host, dialog);
+        // The button as the row's picture shows it, in the dialog.
+        GlobalListItem *shown = list->rowWidget(row);
+        QVERIFY(shown);
+        auto *more = shown->findChild<GlobalButtonOptions *>();
+        QVERIFY(more);
+        const QRect drawn = painted::rowRect(list, row);
+        const QRect button(
+            list->viewport()->mapTo(host, drawn.topLeft() + more->mapTo(shown, QPoint())),
+            more->size());
+        const QRect at = menu->geometry();
+        const int across = std::max({ 0, button.left() - at.right(), at.left() - button.right() });
+        const int down = std::max({ 0, button.top() - at.bottom(), at.top() - button.bottom() });
+        const QString where = QStringLiteral("menu at %1,%2 %3x%4, button at %5,%6")
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(at.width())
+                                  .arg(at.height())
+                                  .arg(button.x())
+                                  .arg(button.y());
+        QVERIFY2(across <= 24 && down <= 24, qPrintable(where));
+        const auto *frame = qobject_cast<GlobalDialog *>(host);
+        QVERIFY2(!frame || frame->panelGeometry().contains(at), qPrintable(where));
     }
 
     // The sold-not-delivered list lists each reserved line of an order

@@ -14,8 +14,11 @@
 #include "ui/widgets/window_popup.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QWidget>
 
@@ -50,6 +54,7 @@ constexpr OverlapByDesign kOverlapsByDesign[] = {
     { "appMainMenuCardShadow", "the menu card's shadow is cast by a plain widget under the card" },
     { "VexarexIdleAnimationWidget", "the sign-in figure's idle animation moves over the figure" },
     { "GlobalAnimatedSkyBackgroundWidget", "the animated sky is the background a page lies on" },
+    { "stockStripMore", "the count of warehouse chips left out stands in the room they leave" },
 };
 
 bool overlapsByDesign(const QWidget *widget)
@@ -515,6 +520,82 @@ void paintedFrameFaults(const QWidget *framed, const QWidget *root, QStringList 
     }
 }
 
+// A text a table's delegate paints over the line it draws at a row's top
+// or bottom edge (a floating label set half above its cell): the widget
+// checks see no text there, so the picture is read. Along a cell's edge
+// the line is one colour from end to end; what breaks it for more than a
+// few pixels inside the cell is drawn over it. A cell a widget stands
+// over (an open editor) is the widget's to paint and is passed by.
+void paintedLineFaults(const QWidget *widget, const QWidget *root, QStringList &faults)
+{
+    const auto *view = qobject_cast<const QTableView *>(widget);
+    if (!view || !view->model() || !view->isVisibleTo(root))
+        return;
+    const QWidget *viewport = view->viewport();
+    if (viewport->width() <= 0 || viewport->height() <= 0)
+        return;
+    const QImage picture = const_cast<QWidget *>(viewport)->grab().toImage();
+    if (picture.isNull())
+        return;
+    const qreal ratio = picture.devicePixelRatio();
+    // Past the rounding of a corner and a border's antialiased end.
+    constexpr int kEnds = 4;
+    constexpr int kLeastBreak = 4;
+    const QAbstractItemModel *model = view->model();
+    const int rows = model->rowCount(view->rootIndex());
+    const int first = std::max(0, view->rowAt(0));
+    const int last
+        = view->rowAt(viewport->height() - 1) < 0 ? rows - 1 : view->rowAt(viewport->height() - 1);
+    const auto broken = [&](const QRect &cell, int y) {
+        const int py = int(y * ratio);
+        if (py < 0 || py >= picture.height())
+            return false;
+        const int from = int((cell.left() + kEnds) * ratio);
+        const int to = std::min(picture.width() - 1, int((cell.right() - kEnds) * ratio));
+        QHash<QRgb, int> counts;
+        for (int x = from; x <= to; ++x)
+            ++counts[picture.pixel(x, py)];
+        QRgb line = 0;
+        int most = 0;
+        for (auto at = counts.cbegin(); at != counts.cend(); ++at) {
+            if (at.value() > most) {
+                most = at.value();
+                line = at.key();
+            }
+        }
+        int run = 0;
+        for (int x = from; x <= to; ++x) {
+            run = picture.pixel(x, py) == line ? 0 : run + 1;
+            if (run >= int(kLeastBreak * ratio))
+                return true;
+        }
+        return false;
+    };
+    QList<const QWidget *> over;
+    for (const QWidget *child :
+        viewport->findChildren<const QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(root))
+            over << child;
+    }
+    for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+        for (int row = first; row <= last && row < rows; ++row) {
+            const QRect cell = view->visualRect(model->index(row, column, view->rootIndex()));
+            if (!cell.isValid() || !viewport->rect().contains(cell) || cell.width() <= 3 * kEnds
+                || std::any_of(over.cbegin(), over.cend(),
+                    [&](const QWidget *child) { return child->geometry().intersects(cell); }))
+                continue;
+            if (!broken(cell, cell.top()) && !broken(cell, cell.bottom()))
+                continue;
+            // One line a column: every row of it is drawn alike.
+            faults << QStringLiteral("text painted over a row's line (row %1, column %2): %3")
+                          .arg(row)
+                          .arg(column)
+                          .arg(describeWidget(widget));
+            break;
+        }
+    }
+}
+
 bool holdsText(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -580,8 +661,11 @@ QString popupFault(const QWidget *widget)
     const auto *dialog = qobject_cast<const GlobalDialog *>(host);
     const QRect room = dialog ? dialog->panelGeometry() : host->rect();
     const QRect at = popup->geometry();
-    // Across: a tall menu may run on over the veil below a short dialog.
-    if (at.left() < room.left() - kTextSlack || at.right() > room.right() + kTextSlack)
+    // Across, and above the top: a tall menu may run on over the veil below
+    // a short dialog, but one pushed up past the panel's top edge by the
+    // window's (the first row's menu) covers the header, away from its row.
+    if (at.left() < room.left() - kTextSlack || at.right() > room.right() + kTextSlack
+        || (dialog && at.top() < room.top() - kTextSlack))
         return QStringLiteral("popup reaches past its %1 %2: %3")
             .arg(dialog ? QStringLiteral("dialog") : QStringLiteral("window"),
                 placed(at, host->size()), describeWidget(widget));
@@ -659,6 +743,7 @@ QStringList layoutFaults(const QWidget *root)
             faults << fault;
         siblingFaults(widget, root, faults);
         paintedFrameFaults(widget, root, faults);
+        paintedLineFaults(widget, root, faults);
     }
     // A text squeezed to nothing has no size, and shows() passes it by.
     for (const QWidget *widget : std::as_const(widgets)) {

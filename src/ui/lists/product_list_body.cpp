@@ -19,6 +19,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,12 +78,21 @@ QString quantity(qint64 hundredths)
 }
 
 // The warehouse chips in one line as tall as they are, asking no width of
-// the row: what does not fit scrolls.
+// the row: what does not fit scrolls. A chip the strip's edge would cut
+// ("Bakrom: 2 / 0 /", its total gone) is not drawn at all: the strip shows
+// the chips that fit whole, and the rest as it is scrolled to them.
 class StockStrip : public GlobalSingleChildScrollViewWidget {
 public:
     explicit StockStrip(QWidget *chips)
         : GlobalSingleChildScrollViewWidget(chips, { .direction = Qt::Horizontal })
+        , m_chips(chips)
+        , m_more(new QLabel(this))
     {
+        // How many chips are left out, beside the ones shown.
+        m_more->setObjectName(QStringLiteral("stockStripMore"));
+        m_more->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_more->setFont(themeText().bodySmall.font());
+        m_more->hide();
         // The content keeps its own size, so chips never squeeze into the
         // view's width; it follows each new layout (fonts, touch sizes).
         setWidgetResizable(false);
@@ -97,14 +108,117 @@ protected:
             widget()->resize(widget()->sizeHint());
             updateGeometry();
         }
+        if (watched == widget()
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+            showWholeChips();
         return GlobalSingleChildScrollViewWidget::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        GlobalSingleChildScrollViewWidget::resizeEvent(event);
+        showWholeChips();
     }
     void showEvent(QShowEvent *event) override
     {
-        widget()->resize(widget()->sizeHint());
-        updateGeometry();
         GlobalSingleChildScrollViewWidget::showEvent(event);
+        showWholeChips();
     }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        GlobalSingleChildScrollViewWidget::scrollContentsBy(dx, dy);
+        showWholeChips();
+    }
+
+private:
+    // The chips wholly in sight are shown, the ones the edges cut are not
+    // (each keeps its room, so the strip's size stays); when none fits
+    // whole (a chip wider than the strip, or a drag stopped halfway
+    // between two) they show as they stand.
+    // A list draws its rows the moment they are laid out, before posted
+    // layout requests are seen: the chips are placed here first.
+    void showWholeChips()
+    {
+        QWidget *content = widget();
+        QLayout *strip = m_chips ? m_chips->layout() : nullptr;
+        if (!content || !strip)
+            return;
+        if (content->size() != content->sizeHint())
+            content->resize(content->sizeHint());
+        if (content->layout())
+            content->layout()->activate();
+        strip->activate();
+        const int shown = viewport()->width();
+        // Where the chips' row stands in the viewport, however deep the
+        // scroll view holds it.
+        int offset = 0;
+        for (const QWidget *at = m_chips; at && at != viewport(); at = at->parentWidget())
+            offset += at->geometry().x();
+        QList<QWidget *> chips;
+        QList<bool> whole;
+        for (int i = 0; i < strip->count(); ++i) {
+            QWidget *chip = strip->itemAt(i)->widget();
+            if (!chip)
+                continue;
+            // Its text whole: the padding around it may go under the edge.
+            const QMargins padding
+                = chip->layout() ? chip->layout()->contentsMargins() : QMargins();
+            const int left = chip->geometry().x() + offset;
+            chips << chip;
+            whole << (left + padding.left() >= 0
+                && left + chip->geometry().width() - padding.right() <= shown);
+        }
+        const bool any = whole.contains(true);
+        if (!any || !whole.contains(false)) {
+            for (QWidget *chip : chips)
+                chip->setVisible(true);
+            m_more->hide();
+            clearMask();
+            return;
+        }
+        // The strip's own ground ends with the chips shown, followed by how
+        // many are left out ("+1"): the room of a chip left out would read
+        // as an empty one. Where the count finds no room, the last chip
+        // shown makes room for it, as long as one is left.
+        const auto extent = [&](int &from, int &to) {
+            from = -1;
+            to = -1;
+            for (qsizetype i = 0; i < chips.size(); ++i) {
+                if (!whole[i])
+                    continue;
+                const int left = chips[i]->geometry().x() + offset + viewport()->x();
+                from = from < 0 ? left : std::min(from, left);
+                to = std::max(to, left + chips[i]->geometry().width());
+            }
+        };
+        int from = -1;
+        int to = -1;
+        extent(from, to);
+        for (;;) {
+            m_more->setText(QStringLiteral("+%1").arg(whole.count(false)));
+            m_more->adjustSize();
+            if (to + kMoreGap + m_more->width() <= width() || whole.count(true) <= 1)
+                break;
+            whole[whole.lastIndexOf(true)] = false;
+            extent(from, to);
+        }
+        for (qsizetype i = 0; i < chips.size(); ++i) {
+            if (chips[i]->isHidden() == whole[i])
+                chips[i]->setVisible(whole[i]);
+        }
+        const bool marked = to + kMoreGap + m_more->width() <= width();
+        m_more->move(to + kMoreGap, (height() - m_more->height()) / 2);
+        m_more->setVisible(marked);
+        if (marked)
+            m_more->raise();
+        QRegion drawn(from, 0, to - from, height());
+        if (marked)
+            drawn += m_more->geometry();
+        setMask(drawn);
+    }
+
+    static constexpr int kMoreGap = 6;
+    QWidget *m_chips;
+    QLabel *m_more;
 };
 
 // The mark of a product sold through its variants: the variants icon and the
@@ -224,7 +338,11 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
         strip->setContentsMargins(0, 0, 0, 0);
         strip->setSpacing(0);
         for (const auto &line : lines) {
-            strip->addWidget(stockChip(line, anyLocation));
+            QWidget *chip = stockChip(line, anyLocation);
+            QSizePolicy kept = chip->sizePolicy();
+            kept.setRetainSizeWhenHidden(true);
+            chip->setSizePolicy(kept);
+            strip->addWidget(chip);
             m_warehouses << line.warehouseName;
         }
         strip->addStretch();

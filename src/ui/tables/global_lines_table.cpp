@@ -270,7 +270,12 @@ private:
     {
         const ColorTheme &colors = themeColors();
         const GlobalLineCell cell = m_view->linesModel()->cellAt(index);
-        const QRect face = rect.adjusted(2, 2, -2, -2);
+        // The floating label stands across the face's top edge: the face
+        // starts low enough that the label's upper half stays inside the
+        // cell, clear of the line the row draws at its top.
+        QRect face = rect.adjusted(2, 2, -2, -2);
+        if (!cell.faceLabel.isEmpty())
+            face.setTop(rect.top() + 2 + QFontMetrics(themeText().labelSmall.font()).height() / 2);
         painter->setRenderHint(QPainter::Antialiasing);
         // A focused face has the field's focus outline.
         painter->setPen(focused ? QPen(colors.primary, 2) : QPen(colors.border, 1));

@@ -132,6 +132,19 @@ void GlobalPopover::place()
     const int left = std::max(0, laidOut.left());
     const int across = std::max(size.width(), std::min(laidOut.width(), window->width()));
     pos.setX(left + keptInside(pos.x() - left, size.width(), across, kWindowMargin));
+    // A menu above an anchor with no room above it inside that room (the
+    // first row of a dialog's list) opens below it instead, and one below
+    // with no room there opens above: pushed down or up by the window's
+    // edge alone, it stood over the dialog's header, away from its row.
+    const int top = std::max(0, laidOut.top()) + kWindowMargin;
+    const int bottom = std::min(window->height(), laidOut.bottom() + 1) - kWindowMargin;
+    const int above = at.top() - kGap - size.height();
+    const int below = at.bottom() + 1 + kGap;
+    if (m_direction == PopoverDirection::top && above < top && below + size.height() <= bottom)
+        pos.setY(below);
+    else if (m_direction == PopoverDirection::bottom && below + size.height() > bottom
+        && above >= top)
+        pos.setY(above);
     pos.setY(keptInside(pos.y(), size.height(), window->height(), kWindowMargin));
     move(pos);
 }

@@ -8,8 +8,9 @@
 // parent's frame or across a frame a widget paints itself, and a control
 // past the window's edge (right of or below it) are faults too, and so are
 // a text left less height than a line, by its rect or by a parent's edge,
-// a dialog's header with an empty title, and a menu away from the control
-// it opens from or past the dialog it opens in.
+// a dialog's header with an empty title, a menu away from the control
+// it opens from or past the dialog it opens in, and a text a table paints
+// over the line at its rows' edges.
 
 #include "layout_faults.h"
 #include "test_registry.h"
@@ -18,6 +19,7 @@
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/status/max_lines_label.h"
+#include "ui/tables/global_lines_table.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
@@ -25,10 +27,14 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -53,6 +59,32 @@ std::unique_ptr<QWidget> laidOutScreen()
     column->addStretch();
     return screen;
 }
+
+// Cells with a line at their top and bottom edges, as the lines tables
+// draw them, and a word at a height of the test's choosing.
+class LinedCells final : public QStyledItemDelegate {
+public:
+    explicit LinedCells(int textTop, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_textTop(textTop)
+    {
+    }
+    void paint(
+        QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        const QRect cell = option.rect;
+        painter->fillRect(cell, Qt::white);
+        painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), 1), Qt::lightGray);
+        painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), Qt::lightGray);
+        const QRect label(cell.left() + 12, cell.top() + m_textTop, 80, 14);
+        painter->fillRect(label, Qt::white);
+        painter->setPen(Qt::black);
+        painter->drawText(label, Qt::AlignCenter, QStringLiteral("Velg lager"));
+    }
+
+private:
+    int m_textTop;
+};
 
 // A card that draws its own rounded border over its top 56 px, the way a
 // list's row draws its outline, and says where it drew it.
@@ -480,6 +512,9 @@ private Q_SLOTS:
         // Its own place moved right, past the panel's edge.
         QTest::newRow("past its dialog's panel")
             << true << false << QPoint(200, 0) << QStringLiteral("popup reaches past its dialog");
+        // Pushed up over the dialog's header, as a first row's menu was.
+        QTest::newRow("above its dialog's panel")
+            << true << false << QPoint(0, -400) << QStringLiteral("popup reaches past its dialog");
     }
     void aPopupAwayFromItsAnchorOrPastItsDialogIsCaught()
     {
@@ -631,6 +666,73 @@ private Q_SLOTS:
         QVERIFY2(std::any_of(named.cbegin(), named.cend(),
                      [&what](const QString &fault) { return fault.startsWith(what); }),
             qPrintable(faults.join(u'\n')));
+    }
+
+    // A text a table's delegate paints over the line at a row's top or
+    // bottom edge is seen in the picture, which the widget checks never
+    // read; one inside its cell is clear. A lines table's dropdown with a
+    // floating label keeps the label inside its cell, under the line.
+    void aTextPaintedOverARowsLineIsCaught_data()
+    {
+        QTest::addColumn<int>("textTop");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("inside the cell") << 16 << false;
+        QTest::newRow("across the cell's top line") << -6 << true;
+        QTest::newRow("across the cell's bottom line") << 40 << true;
+    }
+    void aTextPaintedOverARowsLineIsCaught()
+    {
+        QFETCH(int, textTop);
+        QFETCH(bool, caught);
+        auto screen = std::make_unique<QWidget>();
+        screen->setObjectName(QStringLiteral("screen"));
+        screen->resize(640, 240);
+        auto *view = new QTableView(screen.get());
+        view->setObjectName(QStringLiteral("planted"));
+        view->setGeometry(0, 0, 640, 240);
+        auto *model = new QStandardItemModel(3, 2, view);
+        view->setModel(model);
+        view->setShowGrid(false);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(48);
+        view->setColumnWidth(0, 300);
+        view->setColumnWidth(1, 300);
+        view->setItemDelegate(new LinedCells(textTop, view));
+        screen->show();
+        QApplication::processEvents();
+        const QStringList faults
+            = layoutFaults(screen.get()).filter(QStringLiteral("painted over a row's line"));
+        QCOMPARE(faults.isEmpty(), !caught);
+        if (caught)
+            QVERIFY2(
+                faults.first().contains(QStringLiteral("#planted")), qPrintable(faults.first()));
+    }
+    void aLinesTablesDropdownLabelStaysClearOfTheRowsLines()
+    {
+        auto screen = std::make_unique<QWidget>();
+        screen->setObjectName(QStringLiteral("screen"));
+        screen->resize(640, 240);
+        auto *model = new GlobalLinesModel(screen.get());
+        QList<GlobalLineRow> rows;
+        for (const QString &key : { QStringLiteral("a"), QStringLiteral("b") }) {
+            rows << GlobalLineRow { .key = key,
+                .cells = { { .text = QStringLiteral("Ctx gryte 4,8 l") },
+                    { .text = QStringLiteral("Hovedlager"),
+                        .kind = GlobalLineCellKind::dropdown,
+                        .focusable = true,
+                        .faceLabel = QStringLiteral("Velg lager") } } };
+        }
+        model->setRows(rows, 2);
+        auto *view = new GlobalLinesView(model, QStringLiteral("Lines"), screen.get());
+        view->setGeometry(0, 0, 640, 240);
+        view->setColumnWidth(0, 320);
+        view->setColumnWidth(1, 300);
+        screen->show();
+        QApplication::processEvents();
+        const QStringList faults
+            = layoutFaults(screen.get()).filter(QStringLiteral("painted over a row's line"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A table cell's text is judged by the lines it paints: a break inside

@@ -12,6 +12,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -115,6 +117,94 @@ private Q_SLOTS:
         QVERIFY(bar->value() > 0);
         // One line, shown whole: nothing of the chips is cut off below.
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
+    }
+
+    // A strip narrower than its chips shows each chip whole or not at all,
+    // at every width, at the start and scrolled: "Bakrom: 2 / 0 /" with its total
+    // cut off reads as another figure. What it leaves out it counts ("+1")
+    // beside the chips it shows.
+    void aWarehouseChipIsShownWholeOrCounted_data()
+    {
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("at the start") << 0;
+        QTest::newRow("scrolled part of the way") << 60;
+    }
+    void aWarehouseChipIsShownWholeOrCounted()
+    {
+        QFETCH(int, scrolled);
+        StoreProduct product = stocked(ProductTypeENUM::stock, true);
+        product.storeProductDetails.warehouseStockDetails
+            << warehouse(QStringLiteral("w2"), QStringLiteral("Bakrom"))
+            << warehouse(QStringLiteral("w3"), QStringLiteral("Lager Sentrum"));
+        const QStringList names { QStringLiteral("Main"), QStringLiteral("Bakrom"),
+            QStringLiteral("Lager Sentrum") };
+        GlobalListItemBodyProduct body(product, {}, false);
+        QAbstractScrollArea *strip = body.stockStrip();
+        QVERIFY(strip);
+        body.resize(900, 160);
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        int narrowed = 0;
+        for (int width = 900; width >= 300; width -= 10) {
+            body.resize(width, body.heightForWidth(width) > 0 ? body.heightForWidth(width) : 160);
+            QApplication::processEvents();
+            strip->horizontalScrollBar()->setValue(scrolled);
+            QApplication::processEvents();
+            QWidget *viewport = strip->viewport();
+            QList<QWidget *> chips;
+            for (QWidget *chip : viewport->findChildren<QWidget *>()) {
+                if (names.contains(chip->accessibleName()))
+                    chips << chip;
+            }
+            // Scrolled so that no chip lies whole in sight, they show as
+            // they stand: the strip is being dragged.
+            // A chip's text reads whole when its padding alone is cut.
+            const auto text = [viewport](QWidget *chip) {
+                return QRect(chip->mapTo(viewport, QPoint()), chip->size())
+                    .marginsRemoved(chip->layout()->contentsMargins());
+            };
+            const bool anyWhole = std::any_of(chips.cbegin(), chips.cend(),
+                [&](QWidget *chip) { return viewport->rect().contains(text(chip)); });
+            if (!anyWhole)
+                continue;
+            int shown = 0;
+            for (QWidget *chip : std::as_const(chips)) {
+                if (!chip->isVisibleTo(viewport))
+                    continue;
+                const QRect at = text(chip);
+                const QString where = QStringLiteral("%1 at %2 of %3 in a body %4 wide")
+                                          .arg(chip->accessibleName())
+                                          .arg(at.x())
+                                          .arg(viewport->width())
+                                          .arg(width);
+                QVERIFY2(viewport->rect().contains(at),
+                    qPrintable(where + QStringLiteral(" drawn in part")));
+                ++shown;
+            }
+            if (shown == 0 || shown == names.size())
+                continue;
+            ++narrowed;
+            // The count stands beside them, unless a single chip left no
+            // room for it.
+            auto *more = strip->findChild<QLabel *>(QStringLiteral("stockStripMore"));
+            QVERIFY(more);
+            const bool counted = more->isVisibleTo(strip)
+                && more->text() == u'+' + QString::number(names.size() - shown);
+            QVERIFY2(counted || shown == 1,
+                qPrintable(QStringLiteral("%1 of 3 shown at %2").arg(shown).arg(width)));
+        }
+        QVERIFY(narrowed > 0);
+        // Wide again, every chip shows once more and nothing is counted.
+        body.resize(900, body.heightForWidth(900) > 0 ? body.heightForWidth(900) : 160);
+        QApplication::processEvents();
+        strip->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        for (QWidget *chip : strip->viewport()->findChildren<QWidget *>()) {
+            if (names.contains(chip->accessibleName()))
+                QVERIFY2(chip->isVisibleTo(strip), qPrintable(chip->accessibleName()));
+        }
+        auto *more = strip->findChild<QLabel *>(QStringLiteral("stockStripMore"));
+        QVERIFY(more && !more->isVisibleTo(strip));
     }
 
     void manyPropertyChipsWrapOntoMoreLinesFourApart()

@@ -2,17 +2,24 @@
 // reaches no backend): the order handling dialog not started, partly
 // marked, all marked with the completion options, and completed; the
 // shipping-label choice; the customer orders list, its rows with every
-// chip state, and the purchase-order choice.
+// chip state, its row's menu open, and the purchase-order choice.
 
 #include "gallery_sections.h"
 
+#include "demo_order_handlings.h"
 #include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/customer_orders/order_purchase_order_selection_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_handling_open/print_profrakt_shipping_labels_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "gallery_backend.h"
 #include "gallery_order_repositories.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/widgets/global_button_options.h"
+
+#include <QPointer>
 
 #include <QVBoxLayout>
 
@@ -235,6 +242,36 @@ QWidget *customerOrderRows()
     return box;
 }
 
+// The customer orders of the demo tenant with the first row's menu open,
+// as a tap on its button opens it: the menu stands by the row's picture,
+// inside the dialog.
+QWidget *customerOrderRowMenu()
+{
+    return gallery_backend::linked([] {
+        static bool seeded = false;
+        if (!seeded) {
+            seeded = true;
+            standin::seedCustomerOrdersDemo(gallery_backend::backend());
+        }
+        auto &r = handlingRepositories();
+        GlobalDialog *dialog
+            = buildCustomerOrderSearchDialog(nullptr, r.orderRepositories(), r.notifications);
+        const QPointer<GlobalDialog> shown(dialog);
+        gallery_backend::whenReady(dialog, [shown] {
+            auto *list = shown ? shown->findChild<PagedRowsView *>() : nullptr;
+            if (!list || !list->isVisible() || list->model()->rowCount() == 0)
+                return false;
+            GlobalListItem *row = list->rowWidget(0);
+            auto *more = row ? row->findChild<GlobalButtonOptions *>() : nullptr;
+            if (!more)
+                return false;
+            more->click();
+            return true;
+        });
+        return dialog;
+    });
+}
+
 QWidget *purchaseOrderChoice()
 {
     OrderWithStockInfo order = customerOrder();
@@ -273,6 +310,8 @@ QList<GallerySection> orderHandlingGallerySections()
             } },
         { QStringLiteral("orders-customer-order-rows"), QStringLiteral("Customer orders, rows"),
             customerOrderRows },
+        { QStringLiteral("orders-customer-order-row-menu"),
+            QStringLiteral("Customer orders, a row's menu"), customerOrderRowMenu },
         { QStringLiteral("orders-customer-order-purchase-orders"),
             QStringLiteral("Customer orders, purchase order choice"), purchaseOrderChoice },
     };
