@@ -38,6 +38,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -161,15 +162,28 @@ LoginContentBoxWidget::LoginContentBoxWidget(QWidget *child, QWidget *parent)
     layout->addWidget(child);
 }
 
-void LoginContentBoxWidget::paintEvent(QPaintEvent *)
+void LoginContentBoxWidget::paintEvent(QPaintEvent *event)
 {
     // The box itself lies 36 inside the widget; its child 36 inside the box.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = themeColors().background;
     fill.setAlphaF(0.9);
+    constexpr int radius = 6;
+    const QRect boxRect = rect().adjusted(36, 36, -36, -36);
+    // A blinking cursor or a frame of the mascot repaints a small part
+    // inside the box, away from its rounded corners: there every pixel is
+    // wholly inside, and a plain fill gives what the rounded shape's would
+    // without tracing the whole outline for it.
+    const QRect inside = boxRect.adjusted(radius, 0, -radius, 0);
+    const QRect insideTall = boxRect.adjusted(0, radius, 0, -radius);
+    const QRect dirty = event->rect();
+    if (inside.contains(dirty) || insideTall.contains(dirty)) {
+        painter.fillRect(dirty, fill);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
-    box.addRoundedRect(QRectF(rect()).adjusted(36, 36, -36, -36), 6, 6);
+    box.addRoundedRect(QRectF(boxRect), radius, radius);
     painter.fillPath(box, fill);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEasingCurve>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedLayout>
@@ -206,20 +207,47 @@ double VexarexFigureWidget::progress() const
     return m_controller ? m_controller->value() : 0.0;
 }
 
-void VexarexFigureWidget::paintEvent(QPaintEvent *)
+void VexarexFigureWidget::paintEvent(QPaintEvent *event)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QColor skin = themeColors().primary;
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_still.size() != pixels || m_still.devicePixelRatio() != ratio || m_stillSkin != skin) {
+        m_still = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_still.setDevicePixelRatio(ratio);
+        m_still.fill(Qt::transparent);
+        QPainter still(&m_still);
+        paintFigure(still, QRectF(rect()), m_pose, 0, {}, Parts::still);
+        m_stillSkin = skin;
+    }
     QPainter painter(this);
-    paintFigure(painter, QRectF(rect()), m_pose, progress());
+    painter.drawImage(QPointF(0, 0), m_still);
+    paintFigure(painter, QRectF(rect()), m_pose, progress(), QRectF(event->rect()), Parts::moving);
 }
 
-void VexarexFigureWidget::paintFigure(
-    QPainter &painter, const QRectF &box, VexarexPose pose, double progress)
+void VexarexFigureWidget::paintFigure(QPainter &painter, const QRectF &box, VexarexPose pose,
+    double progress, const QRectF &dirty, Parts parts)
 {
+    const bool still = parts != Parts::moving;
+    const bool moving = parts != Parts::still;
+    // The eyes look about only while following the user code or the watch.
+    const bool pupilsMove = pose == VexarexPose::username || pose == VexarexPose::watch;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = std::min(box.width(), box.height()) / 100.0;
-    painter.translate(box.center().x() - 50 * s, box.center().y() - 50 * s);
+    const QPointF origin(box.center().x() - 50 * s, box.center().y() - 50 * s);
+    painter.translate(origin);
     painter.scale(s, s);
+    // A frame repaints only the moving part: a shape wholly outside it
+    // would be flattened and filled for no pixel, and the body's curves
+    // cost more than the hand that moved. Two units cover the antialiased
+    // edge and the widest pen.
+    const QRectF area = dirty.isEmpty()
+        ? QRectF()
+        : QRectF((dirty.topLeft() - origin) / s, dirty.size() / s).adjusted(-2, -2, 2, 2);
+    const auto touches = [&area](const QRectF &shape, bool drawn) {
+        return drawn && (area.isEmpty() || area.intersects(shape));
+    };
 
     const QColor skin = themeColors().primary;
     const QColor belly = ColorUtils::withLightOverlay(skin, Emphasis::high);
@@ -227,20 +255,25 @@ void VexarexFigureWidget::paintFigure(
     painter.setPen(Qt::NoPen);
 
     // Body and head: one rounded shape with a little crest on top.
-    QPainterPath body;
-    body.addRoundedRect(QRectF(22, 30, 56, 62), 26, 26);
     painter.setBrush(skin);
-    painter.drawPath(body);
-    QPainterPath crest;
-    crest.moveTo(38, 32);
-    crest.lineTo(44, 20);
-    crest.lineTo(50, 30);
-    crest.lineTo(56, 19);
-    crest.lineTo(62, 32);
-    crest.closeSubpath();
-    painter.drawPath(crest);
+    if (const QRectF bodyBox(22, 30, 56, 62); touches(bodyBox, still)) {
+        QPainterPath body;
+        body.addRoundedRect(bodyBox, 26, 26);
+        painter.drawPath(body);
+    }
+    if (touches(QRectF(38, 19, 24, 13), still)) {
+        QPainterPath crest;
+        crest.moveTo(38, 32);
+        crest.lineTo(44, 20);
+        crest.lineTo(50, 30);
+        crest.lineTo(56, 19);
+        crest.lineTo(62, 32);
+        crest.closeSubpath();
+        painter.drawPath(crest);
+    }
     painter.setBrush(belly);
-    painter.drawEllipse(QRectF(34, 60, 32, 28));
+    if (const QRectF bellyBox(34, 60, 32, 28); touches(bellyBox, still))
+        painter.drawEllipse(bellyBox);
 
     // Eyes: the pupils travel from the far left (progress 0) to the right
     // (progress 1) while following the user code; look ahead otherwise.
@@ -251,51 +284,66 @@ void VexarexFigureWidget::paintFigure(
         look = 0.5 - 0.35 * std::sin(progress * kPi);
     const double pupilShift = (look - 0.5) * 6.0;
     const double pupilDrop = pose == VexarexPose::username ? 2.0 + 2.0 * (1.0 - progress) : 0.0;
+    const auto round = [](QPointF at, double radius) {
+        return QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius);
+    };
     for (const double x : { 40.0, 60.0 }) {
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QPointF(x, 46), 8, 8);
-        painter.setBrush(ink);
-        painter.drawEllipse(QPointF(x + pupilShift, 46 + pupilDrop), 3.4, 3.4);
+        if (touches(round({ x, 46 }, 8), still)) {
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(QPointF(x, 46), 8, 8);
+        }
+        // Inside the eye's white, and clear of the smile and the hands.
+        if (touches(round({ x, 46 }, 8), pupilsMove ? moving : still)) {
+            painter.setBrush(ink);
+            painter.drawEllipse(QPointF(x + pupilShift, 46 + pupilDrop), 3.4, 3.4);
+        }
     }
     // Smile.
-    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(43, 52, 14, 8), 200 * 16, 140 * 16);
-    painter.setPen(Qt::NoPen);
+    if (const QRectF smile(43, 52, 14, 8); touches(smile, still)) {
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(smile, 200 * 16, 140 * 16);
+        painter.setPen(Qt::NoPen);
+    }
 
     // Arms, by pose.
     painter.setBrush(skin.darker(115));
-    const auto hand
-        = [&painter](QPointF at, double radius = 6.5) { painter.drawEllipse(at, radius, radius); };
+    // The moving hands are drawn last, over everything still.
+    const auto hand = [&painter, &touches, &round](QPointF at, bool drawn, double radius = 6.5) {
+        if (touches(round(at, radius), drawn))
+            painter.drawEllipse(at, radius, radius);
+    };
     switch (pose) {
     case VexarexPose::username:
-        hand({ 24, 74 });
-        hand({ 76, 74 });
+        hand({ 24, 74 }, still);
+        hand({ 76, 74 }, still);
         break;
     case VexarexPose::password: {
         // Fully over the eyes at 0.3; in between the hands are on their way.
         const double cover = std::clamp(progress / 0.3, 0.0, 1.0);
-        hand({ 24 + cover * 16, 74 - cover * 28 }, 8.5);
-        hand({ 76 - cover * 16, 74 - cover * 28 }, 8.5);
+        hand({ 24 + cover * 16, 74 - cover * 28 }, moving, 8.5);
+        hand({ 76 - cover * 16, 74 - cover * 28 }, moving, 8.5);
         break;
     }
     case VexarexPose::knocking: {
         // Three knocks on the glass over the run to 0.8.
         const double knock = std::abs(std::sin(progress / 0.8 * 3 * kPi));
-        hand({ 24, 74 });
-        hand({ 80 - knock * 6, 40 + knock * 4 }, 7.5);
+        hand({ 24, 74 }, still);
+        hand({ 80 - knock * 6, 40 + knock * 4 }, moving, 7.5);
         break;
     }
     case VexarexPose::watch: {
         const double raise = std::sin(progress * kPi / 2);
-        hand({ 76, 74 });
+        hand({ 76, 74 }, still);
         const QPointF wrist(24 + raise * 12, 74 - raise * 16);
-        hand(wrist);
-        painter.setBrush(Qt::white);
-        painter.setPen(QPen(ink, 1.2));
-        painter.drawEllipse(wrist + QPointF(0, -1), 4, 4);
-        painter.drawLine(wrist + QPointF(0, -1), wrist + QPointF(0, -4));
-        painter.setPen(Qt::NoPen);
+        hand(wrist, moving);
+        if (touches(round(wrist + QPointF(0, -1), 4), moving)) {
+            painter.setBrush(Qt::white);
+            painter.setPen(QPen(ink, 1.2));
+            painter.drawEllipse(wrist + QPointF(0, -1), 4, 4);
+            painter.drawLine(wrist + QPointF(0, -1), wrist + QPointF(0, -4));
+            painter.setPen(Qt::NoPen);
+        }
         break;
     }
     }

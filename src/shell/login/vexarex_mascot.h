@@ -14,6 +14,8 @@
 //   auto *mascot = new LoginVexarexFormUserWidget(userCodeEditor, pinEditor);
 //   ... clock.set(now.addMSecs(800)); mascot->timeline()->tick();
 
+#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -116,8 +118,12 @@ public:
 
     VexarexPose pose() const { return m_pose; }
     double progress() const;
-    static void paintFigure(
-        QPainter &painter, const QRectF &box, VexarexPose pose, double progress);
+    // What of the figure is drawn: what the pose moves, or the rest.
+    enum class Parts { all, still, moving };
+    // Draws only what touches `dirty` (in the painter's coordinates, as
+    // the box), or all of it for an empty rectangle.
+    static void paintFigure(QPainter &painter, const QRectF &box, VexarexPose pose, double progress,
+        const QRectF &dirty = {}, Parts parts = Parts::all);
     // Where anything of the pose moves, over every progress value, in the
     // figure's own 100 x 100 units: a new value repaints only that part (a
     // knock frame repainted the whole figure and every layer beneath it).
@@ -131,6 +137,10 @@ protected:
 private:
     VexarexPose m_pose;
     QPointer<MascotController> m_controller;
+    // The parts the pose never moves, drawn once for the skin's colour: a
+    // frame lays them and draws only what moved over them.
+    QImage m_still;
+    QColor m_stillSkin;
 };
 
 // Knocks after 10 s without input while the user code (or nothing) has

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -106,6 +105,18 @@ void widenRow(const QRgb *row, int times, int from, int count, QRgb *out)
             _mm_storeu_si128(
                 reinterpret_cast<__m128i *>(out + at + 4), _mm_unpackhi_epi32(four, four));
         }
+    } else if (times == 4) {
+        for (; (from + at) % 4 && at < count; ++at)
+            out[at] = row[(from + at) / 4];
+        const QRgb *source = row + (from + at) / 4;
+        for (; at + 16 <= count; at += 16, source += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source));
+            auto *to = reinterpret_cast<__m128i *>(out + at);
+            _mm_storeu_si128(to, _mm_shuffle_epi32(four, 0x00));
+            _mm_storeu_si128(to + 1, _mm_shuffle_epi32(four, 0x55));
+            _mm_storeu_si128(to + 2, _mm_shuffle_epi32(four, 0xaa));
+            _mm_storeu_si128(to + 3, _mm_shuffle_epi32(four, 0xff));
+        }
     }
 #endif
     for (; at < count; ++at)
@@ -147,6 +158,9 @@ void sourceOverRow(const QRgb *over, QRgb *under, int count)
     };
     for (; i + 4 <= count; i += 4) {
         const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + i));
+        // A form's margins and gaps are clear: nothing of it lies there.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(o, zero)) == 0xffff)
+            continue;
         const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(under + i));
         const __m128i low = times(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(o, zero));
         const __m128i high = times(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(o, zero));
@@ -156,6 +170,37 @@ void sourceOverRow(const QRgb *over, QRgb *under, int count)
 #endif
     for (; i < count; ++i)
         under[i] = sourceOver(over[i], under[i]);
+}
+
+// Writes a run of pixels over what is shown where the two differ; whether
+// they did. Inline: the frame has some forty thousand such runs, and a
+// call to compare and another to copy each cost more than its pixels.
+inline bool copyIfChanged(const QRgb *laid, QRgb *shown, int count)
+{
+    int i = 0;
+    bool changed = false;
+#if defined(__SSE2__)
+    for (; i + 8 <= count; i += 8) {
+        const auto *from = reinterpret_cast<const __m128i *>(laid + i);
+        auto *to = reinterpret_cast<__m128i *>(shown + i);
+        const __m128i a = _mm_loadu_si128(from);
+        const __m128i b = _mm_loadu_si128(from + 1);
+        const __m128i differs = _mm_or_si128(
+            _mm_xor_si128(a, _mm_loadu_si128(to)), _mm_xor_si128(b, _mm_loadu_si128(to + 1)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(differs, _mm_setzero_si128())) != 0xffff) {
+            _mm_storeu_si128(to, a);
+            _mm_storeu_si128(to + 1, b);
+            changed = true;
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        if (shown[i] != laid[i]) {
+            shown[i] = laid[i];
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace
@@ -619,13 +664,14 @@ void GlobalAnimatedSkyBackgroundWidget::showNextFrame()
 void GlobalAnimatedSkyBackgroundWidget::showFrameAt(double phase)
 {
     m_phase = phase;
-    m_frameValid = false;
     // Whatever else waits to be painted (typed text, a cursor, a hover) is
-    // painted first, the usual way; the frame is then painted at once with
-    // nothing else in it, so the layers above may lay their kept pictures.
+    // painted first, the usual way and over the frame shown; the new frame
+    // is then painted at once with nothing else in it, so the layers above
+    // may lay their kept pictures.
     m_lastInPlace = false;
     if (QWidget *top = window(); top && isVisible()) {
         QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+        m_frameValid = false;
         m_lastInPlace = showInPlace();
         if (m_lastInPlace)
             return;
@@ -633,6 +679,7 @@ void GlobalAnimatedSkyBackgroundWidget::showFrameAt(double phase)
         repaint();
         g_skyFrameOnly = false;
     } else {
+        m_frameValid = false;
         update();
     }
 }
@@ -711,7 +758,7 @@ bool GlobalAnimatedSkyBackgroundWidget::showInPlace()
     const QRect inFrame(QPoint(), m_smooth.size() * kSmoothPart);
     if (!inFrame.contains(rect()))
         return false;
-    return KitAnimations::showInWindow(
+    const bool laidInPlace = KitAnimations::showInWindow(
         top, inTop, [this, &layers, &pictures, inTop](QImage &image) -> std::optional<QRegion> {
             // An opaque window's store: every pixel's alpha is full, so the
             // premultiplied form (which X's store takes for speed) holds the
@@ -727,27 +774,67 @@ bool GlobalAnimatedSkyBackgroundWidget::showInPlace()
             const int blocks = (width() + block - 1) / block;
             std::vector<unsigned char> changedBlocks(static_cast<size_t>(blocks));
             QRegion changed;
+            // Where no form lies, the window shows the last frame's sky as
+            // it was widened: whether a block changed is told by the two
+            // frames, a sixteenth of the pixels, and the store is not read
+            // there (most of the window, and reading it cost more than the
+            // sky's own drawing). Until a frame has been laid here, or once
+            // another was painted, the store itself is compared.
+            const bool knowsShown = m_shownSmoothValid && m_shownSmooth.size() == m_smooth.size();
+            std::vector<unsigned char> skyChanged(static_cast<size_t>(blocks));
+            std::vector<unsigned char> underLayer(static_cast<size_t>(blocks));
+            // The sky's rows come in groups: each is widened once, and copied
+            // only where a form is laid over it.
+            std::vector<QRgb> skyRow(static_cast<size_t>(width()));
             std::vector<QRgb> row(static_cast<size_t>(width()));
-            QRgb *const laid = row.data();
+            int widened = -1;
             for (int y = 0; y < height(); ++y) {
-                widenRow(reinterpret_cast<const QRgb *>(m_smooth.constScanLine(y / kSmoothPart)),
-                    kSmoothPart, 0, width(), laid);
+                if (y / kSmoothPart != widened) {
+                    widened = y / kSmoothPart;
+                    const auto *now
+                        = reinterpret_cast<const QRgb *>(m_smooth.constScanLine(widened));
+                    widenRow(now, kSmoothPart, 0, width(), skyRow.data());
+                    if (knowsShown) {
+                        const auto *was
+                            = reinterpret_cast<const QRgb *>(m_shownSmooth.constScanLine(widened));
+                        constexpr int across = block / kSmoothPart;
+                        for (int b = 0; b < blocks; ++b) {
+                            const int first = b * across;
+                            const int count = std::min(
+                                across, (width() + kSmoothPart - 1) / kSmoothPart - first);
+                            skyChanged[size_t(b)]
+                                = !std::equal(now + first, now + first + count, was + first);
+                        }
+                    }
+                }
+                const QRgb *laid = skyRow.data();
+                std::fill(underLayer.begin(), underLayer.end(), 0);
                 for (qsizetype i = 0; i < layers->size(); ++i) {
                     const LaidLayer &layer = layers->at(i);
                     if (y < layer.shown.top() || y > layer.shown.bottom())
                         continue;
+                    if (laid != row.data()) {
+                        std::copy(skyRow.cbegin(), skyRow.cend(), row.begin());
+                        laid = row.data();
+                    }
                     const auto *over = reinterpret_cast<const QRgb *>(
                                            pictures.at(i)->constScanLine(y - layer.at.y()))
                         - layer.at.x();
-                    sourceOverRow(
-                        over + layer.shown.left(), laid + layer.shown.left(), layer.shown.width());
+                    sourceOverRow(over + layer.shown.left(), row.data() + layer.shown.left(),
+                        layer.shown.width());
+                    for (int b = layer.shown.left() / block; b <= layer.shown.right() / block; ++b)
+                        underLayer[size_t(b)] = 1;
                 }
                 auto *shown
                     = reinterpret_cast<QRgb *>(image.scanLine(inTop.top() + y)) + inTop.left();
                 for (int at = 0, b = 0; at < width(); at += block, ++b) {
-                    const size_t bytes = size_t(std::min(block, width() - at)) * sizeof(QRgb);
-                    if (std::memcmp(shown + at, laid + at, bytes) != 0) {
-                        std::memcpy(shown + at, laid + at, bytes);
+                    const int count = std::min(block, width() - at);
+                    if (knowsShown && !underLayer[size_t(b)]) {
+                        if (skyChanged[size_t(b)]) {
+                            std::copy(laid + at, laid + at + count, shown + at);
+                            changedBlocks[size_t(b)] = 1;
+                        }
+                    } else if (copyIfChanged(laid + at, shown + at, count)) {
                         changedBlocks[size_t(b)] = 1;
                     }
                 }
@@ -770,6 +857,12 @@ bool GlobalAnimatedSkyBackgroundWidget::showInPlace()
             }
             return changed;
         });
+    if (laidInPlace) {
+        // Shared until the next frame is drawn into m_smooth.
+        m_shownSmooth = m_smooth;
+        m_shownSmoothValid = true;
+    }
+    return laidInPlace;
 }
 
 void GlobalAnimatedSkyBackgroundWidget::showEvent(QShowEvent *event)
@@ -789,6 +882,7 @@ void GlobalAnimatedSkyBackgroundWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_frameValid = false;
+    m_shownSmoothValid = false;
 }
 
 void GlobalAnimatedSkyBackgroundWidget::renderFrame()
@@ -853,19 +947,30 @@ void GlobalAnimatedSkyBackgroundWidget::enlargeFrame()
         m_tapsAcross = enlargeTaps(columns, smoothSize.width());
         m_tapsDown = enlargeTaps(rows, smoothSize.height());
         // An enlargement by four puts four pixels between two centres of
-        // the frame, at quarter steps from two in on: the common case,
-        // written four at a time. Any other falls to the taps one by one.
-        const int last = smoothSize.width() - 1;
-        m_quarterSteps = smoothFactor == 4 && columns > 1;
-        for (int x = 0; m_quarterSteps && x <= last; ++x) {
-            const EnlargeTap &tap = m_tapsAcross[size_t(x)];
-            const bool edge = x < 2 || x > last - 2;
-            m_quarterSteps = edge
-                ? tap.weight == 0
-                : tap.from == (x - 2) / 4 && tap.weight == uint(32 + 64 * ((x - 2) % 4));
-        }
+        // the frame, at quarter steps from two in on: written four at a
+        // time. By two, the two pixels between lie a quarter and three
+        // quarters of the way, from one in on: each of the two a row of
+        // mixes, laid in turn. Any other falls to the taps one by one.
+        // Whether the taps put the pixels between two centres at even
+        // steps, from half the factor in on, the edges the edge pixels.
+        const auto evenSteps = [](const std::vector<EnlargeTap> &taps, int factor) {
+            const int edge = factor / 2;
+            const int last = int(taps.size()) - 1;
+            for (int x = 0; x <= last; ++x) {
+                const EnlargeTap &tap = taps[size_t(x)];
+                const bool atEdge = x < edge || x > last - edge;
+                const auto weight = uint(128 / factor + 256 / factor * ((x - edge) % factor));
+                if (atEdge ? tap.weight != 0
+                           : tap.from != (x - edge) / factor || tap.weight != weight)
+                    return false;
+            }
+            return true;
+        };
+        m_quarterSteps = columns > 1 && smoothFactor == 4 && evenSteps(m_tapsAcross, 4);
+        m_halfSteps = columns > 1 && smoothFactor == 2 && evenSteps(m_tapsAcross, 2);
     }
     m_downRow.resize(size_t(columns));
+    m_stepRows.resize(2 * size_t(std::max(0, columns - 1)));
     for (int y = 0; y < smoothSize.height(); ++y) {
         const EnlargeTap &down = m_tapsDown[size_t(y)];
         const auto *top = reinterpret_cast<const QRgb *>(m_frame.constScanLine(down.from));
@@ -883,6 +988,17 @@ void GlobalAnimatedSkyBackgroundWidget::enlargeFrame()
             for (int from = 0; from + 1 < columns; ++from)
                 quarterSteps(row[from], row[from + 1], target + 2 + 4 * from);
             target[smoothSize.width() - 2] = target[smoothSize.width() - 1] = row[columns - 1];
+        } else if (m_halfSteps) {
+            QRgb *const nearer = m_stepRows.data();
+            QRgb *const farther = nearer + (columns - 1);
+            mixRows(row, row + 1, 64, nearer, columns - 1);
+            mixRows(row, row + 1, 192, farther, columns - 1);
+            target[0] = row[0];
+            for (int from = 0; from + 1 < columns; ++from) {
+                target[1 + 2 * from] = nearer[from];
+                target[2 + 2 * from] = farther[from];
+            }
+            target[smoothSize.width() - 1] = row[columns - 1];
         } else {
             for (int x = 0; x < smoothSize.width(); ++x) {
                 const EnlargeTap &across = m_tapsAcross[size_t(x)];
@@ -944,6 +1060,10 @@ void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *event)
 {
     if (!m_frameValid)
         renderFrame();
+    // A frame other than the one laid in place (the two share their
+    // pixels until the next is drawn): the window may now show both.
+    if (m_shownSmooth.constBits() != m_smooth.constBits())
+        m_shownSmoothValid = false;
     // The frame's last row and column lie beyond the widget's edge, so the
     // scaled picture has no darker border. The smooth part of the scaling
     // is done once per frame; the widening of its pixels (which the soft

@@ -187,8 +187,11 @@ public:
     static constexpr int kInactiveRestMs = 30000;
     // The frame is drawn at this fraction of the widget's size.
     static constexpr int kFrameScale = 8;
-    // Of that scale, the part left to each paint (without smoothing).
-    static constexpr int kSmoothPart = 2;
+    // Of that scale, the part left to each paint (without smoothing): the
+    // frame's neighbouring pixels differ by a shade or two, so blocks of
+    // four pixels a side lie about a shade apart, and there are a quarter
+    // as many pixels to mix as with blocks of two.
+    static constexpr int kSmoothPart = 4;
 
     explicit GlobalAnimatedSkyBackgroundWidget(QWidget *parent = nullptr);
 
@@ -257,10 +260,10 @@ private:
     qint64 m_elapsedBeforeMs = 0;
     double m_phase = 0;
     QImage m_frame;
-    // The frame smoothly scaled up to half the widget's size; painted with
-    // each pixel doubled.
+    // The frame smoothly scaled up to a kSmoothPart-th of the widget's
+    // size; painted with each pixel widened to a block of that side.
     QImage m_smooth;
-    // m_smooth with each pixel doubled, made for a paint that cannot write
+    // m_smooth with each pixel widened, made for a paint that cannot write
     // the window's pixels itself (a grab, a render).
     QImage m_paintedFrame;
     bool m_paintedValid = false;
@@ -269,7 +272,13 @@ private:
     std::vector<EnlargeTap> m_tapsAcross;
     std::vector<EnlargeTap> m_tapsDown;
     std::vector<QRgb> m_downRow;
+    std::vector<QRgb> m_stepRows;
+    // The smooth frame the window shows where only the sky lies, once a
+    // frame was laid in place and none painted since.
+    QImage m_shownSmooth;
+    bool m_shownSmoothValid = false;
     bool m_quarterSteps = false;
+    bool m_halfSteps = false;
     bool m_frameValid = false;
     bool m_rested = false; // inactive for longer than kInactiveRestMs
     bool m_lastInPlace = false;

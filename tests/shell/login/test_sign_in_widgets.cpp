@@ -7,6 +7,7 @@
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "picture_difference.h"
 #include "raw_answer_server.h"
 #include "shell/login/login_cubit.h"
 #include "shell/login/login_page.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -475,11 +477,34 @@ private Q_SLOTS:
         QVERIFY(moving.width() * moving.height() < figure->width() * figure->height());
 
         // Everything outside the moving part stands still at every value,
-        // so the part repainted leaves no trace of a former frame.
+        // so the part repainted leaves no trace of a former frame. Each
+        // frame, laid from the parts that never move and only the moving
+        // part repainted over the former frame, is the figure drawn whole.
         const QImage first = figure->grab().toImage();
+        // A grab lays the figure over the window's background.
+        const QColor ground = first.pixelColor(0, 0);
+        QImage former = first;
         for (int step = 1; step <= 40; ++step) {
             controller->setValue(step / 40.0);
             const QImage frame = figure->grab().toImage();
+            QImage whole(frame.size(), QImage::Format_ARGB32_Premultiplied);
+            whole.setDevicePixelRatio(frame.devicePixelRatio());
+            whole.fill(ground);
+            {
+                QPainter painter(&whole);
+                VexarexFigureWidget::paintFigure(
+                    painter, QRectF(figure->rect()), pose, step / 40.0);
+            }
+            QImage repainted = former.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter clear(&repainted);
+                clear.setCompositionMode(QPainter::CompositionMode_Source);
+                clear.fillRect(moving, ground);
+            }
+            figure->render(&repainted, moving.topLeft(), QRegion(moving));
+            former = frame;
+            QCOMPARE_LE(testing::largestDifference(frame, whole), testing::kRoundedApart);
+            QCOMPARE_LE(testing::largestDifference(repainted, whole), testing::kRoundedApart);
             for (int y = 0; y < frame.height(); ++y) {
                 for (int x = 0; x < frame.width(); ++x) {
                     if (!moving.contains(x, y) && frame.pixel(x, y) != first.pixel(x, y))

@@ -396,6 +396,29 @@ private Q_SLOTS:
         QCOMPARE_LE(page.shownApartFromFresh(page.window.rect()), testing::kRoundedApart);
     }
 
+    // A frame laid in place writes only the sky that changed since the
+    // frame the window shows: one painted by the repaint in between (a
+    // label over the sky for a while) is what it starts from, not the
+    // last one laid, even where the two frames agree.
+    void aFrameLaidInPlaceStartsFromTheFrameShown()
+    {
+        AnimationsOn on;
+        SkyWithForm page;
+        QVERIFY(page.showAndMove());
+        page.sky->showFrameAt(0.1);
+        QVERIFY(page.sky->lastFrameShownInPlace());
+        auto *label = new QLabel(QStringLiteral("Offline"), &page.window);
+        label->setGeometry(10, 300, 200, 40);
+        label->show();
+        page.sky->showFrameAt(0.5);
+        QVERIFY(!page.sky->lastFrameShownInPlace());
+        delete label;
+        QTRY_COMPARE_LE(page.shownApartFromFresh(page.window.rect()), testing::kRoundedApart);
+        page.sky->showFrameAt(0.1);
+        QVERIFY(page.sky->lastFrameShownInPlace());
+        QCOMPARE_LE(page.shownApartFromFresh(page.window.rect()), testing::kRoundedApart);
+    }
+
     // Typed text and the cursor show at once however the typing and the
     // sky's frames fall: a change waiting to be painted when a frame comes
     // is painted first, not covered by the form's older picture.
