@@ -1,6 +1,7 @@
 #include "ui/keys/key_router.h"
 
 #include "foundation/error_reporter.h"
+#include "ui/focus/caret_rest.h"
 #include "ui/focus/press_target_keeper.h"
 #include "ui/keys/held_keys.h"
 
@@ -80,6 +81,7 @@ private:
         qApp->installEventFilter(this);
         HeldKeys::instance().install();
         PressTargetKeeper::instance().install();
+        CaretRest::instance().install();
         m_installed = true;
     }
 

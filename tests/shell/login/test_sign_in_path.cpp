@@ -22,6 +22,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/display/animations.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/focus/caret_rest.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -291,6 +292,33 @@ private Q_SLOTS:
         QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
         QTest::keyClicks(form->userCodeField()->editor(), QStringLiteral("AnNa"));
         QCOMPARE(form->userCodeField()->text(), QStringLiteral("anna"));
+    }
+
+    // The sign-in waits all day with the caret in the user code: once
+    // nobody has typed for a while the caret stands still (no frame twice a
+    // second), still shown, and the next key both blinks it again and is
+    // typed.
+    void theCaretRestsWhileNobodyTypesAndTheNextKeyIsTyped()
+    {
+        const int flashTime = QApplication::cursorFlashTime();
+        QVERIFY(flashTime > 0);
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *form = userForm();
+        QWidget *editor = form->userCodeField()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        const auto restored
+            = qScopeGuard([] { CaretRest::instance().setRestAfter(CaretRest::kRestAfterMs); });
+        CaretRest::instance().setRestAfter(1);
+        QTRY_VERIFY(CaretRest::instance().resting());
+        QCOMPARE(QApplication::cursorFlashTime(), 0);
+        QVERIFY(editor->hasFocus());
+
+        CaretRest::instance().setRestAfter(CaretRest::kRestAfterMs);
+        QTest::keyClicks(editor, QStringLiteral("demo"));
+        QVERIFY(!CaretRest::instance().resting());
+        QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+        QCOMPARE(form->userCodeField()->text(), QStringLiteral("demo"));
     }
 
     void aWrongPinShowsTheBackendsMessageAndKeepsNothing()
