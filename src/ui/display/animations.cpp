@@ -549,7 +549,7 @@ GlobalAnimatedSkyBackgroundWidget::GlobalAnimatedSkyBackgroundWidget(QWidget *pa
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Every pixel is painted: nothing below needs to be drawn first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_tick->setInterval(1000 / kFramesPerSecond);
+    m_tick->setInterval(kFrameMs);
     m_tick->setTimerType(Qt::CoarseTimer);
     connect(m_tick, &QTimer::timeout, this, &GlobalAnimatedSkyBackgroundWidget::showNextFrame);
     m_inactiveRest->setSingleShot(true);

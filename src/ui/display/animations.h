@@ -169,9 +169,11 @@ private:
 // blobs of four colours from the theme's primary towards warm white.
 //
 // A till waits on these screens for hours, so the sky rests as much as it
-// can: it moves one frame a second (its blobs are a window wide and circle
-// once in two minutes, so a step shifts a colour by a shade or two), draws
-// each frame small and scales it up (the blobs have no edges to lose), lays
+// can: it moves one frame in two seconds (its blobs are a window wide and
+// circle once in two minutes, so a step shifts a colour by a few shades of
+// a blurred gradient; at a frame a second the frames were most of what the
+// sign-in page cost at rest), draws each frame small and scales it up (the
+// blobs have no edges to lose), lays
 // the forms above it as kept pictures (keepLayerAbove), and stands still
 // while the window is hidden, minimised, or not active for a while, and with
 // animations off. Where nothing but those forms lies over it, a frame is
@@ -181,7 +183,7 @@ private:
 class GlobalAnimatedSkyBackgroundWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kFramesPerSecond = 1;
+    static constexpr int kFrameMs = 2000;
     static constexpr int kPeriodMs = 120000;
     // How long the sky keeps moving in a window that lost activation.
     static constexpr int kInactiveRestMs = 30000;
